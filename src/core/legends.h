@@ -1,0 +1,47 @@
+#pragma once
+// Captions and messages in the user's language: ZarvelMsg_<lang>.txt, line n = legend n.
+#include "core/questions.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zarvel {
+
+struct LegendRecord {
+    std::string code;  // the line's first 4 characters, kept but never used for look-up
+    std::string text;  // characters 6 to 260 of the line
+};
+
+class LegendTable {
+public:
+    // Loads folder + "ZarvelMsg_" + language + ".txt" (a separator is added to folder when
+    // it lacks one). Returns the number of records, or -1 after a failure at which the
+    // user chose to go on (the table then holds one empty record). A language code that
+    // holds a path separator or ".." counts as a missing file.
+    int LoadLegends(const std::string& folder, const std::string& language, UserQuestions& questions);
+
+    // The text of legend n without leading and trailing blanks. Out of range: the
+    // question naming the legend file, then "".
+    std::string GetLegends(int n, UserQuestions& questions) const;
+
+    // What LoadLegends does once it has the file's bytes: splits them into lines (CR LF,
+    // LF or a lone CR end a line) and fills the table, asking the load question when
+    // there is no line at all. Returns as LoadLegends does.
+    int loadFromBytes(std::string_view bytes, UserQuestions& questions);
+
+    int size() const { return static_cast<int>(records_.size()); }
+    const LegendRecord& record(int n) const { return records_.at(static_cast<std::size_t>(n - 1)); }
+
+private:
+    std::vector<LegendRecord> records_{LegendRecord{}};
+    std::string filePath_;  // the file named in the out-of-range question
+};
+
+// A control and the legend it shows (per-tab legend tables of the editors).
+struct LegendBinding {
+    std::string_view control;
+    int legend;
+};
+
+} // namespace zarvel

@@ -1,0 +1,22 @@
+#pragma once
+// A module of the add-on: its var.ini section, its LISP file and its catalog of keys.
+#include "core/value.h"
+
+#include <span>
+#include <string_view>
+
+namespace zarvel {
+
+struct CatalogEntry {
+    std::string_view key;
+    DefaultValue def;
+};
+
+struct ModuleInfo {
+    std::string_view sectionRead;     // "Var_treil"
+    std::string_view sectionWritten;  // "Var_Treil"
+    std::string_view lispFile;        // "VAR_TREI.LSP"
+    std::span<const CatalogEntry> catalog;  // in load order
+};
+
+} // namespace zarvel

@@ -1,0 +1,55 @@
+#pragma once
+// The variables of every module while the program runs, plus the environment values.
+#include "core/environment.h"
+#include "core/module.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zarvel {
+
+class Slot {
+public:
+    enum class Kind { Unset, Text, Number };
+    Slot() = default;
+    static Slot text(std::string t);
+    static Slot number(double n);
+
+    Kind kind() const { return kind_; }
+    bool isUnset() const { return kind_ == Kind::Unset; }
+    // The text a text box shows: the text as stored, or the number rendered with
+    // decimalSeparator (30, 0,7). An unset slot renders as "".
+    std::string render(char decimalSeparator) const;
+    // The numeric value: a number slot's number, a text slot read as a number ("01" is 1),
+    // nothing for a text that is not a number or an unset slot.
+    std::optional<double> numericValue(char decimalSeparator) const;
+    // Numeric comparison: a text that is not a number equals no number.
+    bool equalsNumber(double n, char decimalSeparator) const;
+
+private:
+    Kind kind_ = Kind::Unset;
+    std::string text_;
+    double number_ = 0;
+};
+
+class VariableStore {
+public:
+    Environment env;
+    std::string lispPathText;  // set by PathForLisp
+
+    // Slots are addressed by the module's section as read and the key, without regard
+    // to case.
+    const Slot& slot(std::string_view section, std::string_view key) const;
+    void set(std::string_view section, std::string_view key, Slot value);
+
+private:
+    std::map<std::string, Slot> slots_;
+};
+
+// The loader pattern: reads var.ini once and sets every key of the module's catalog in
+// order; a key whose text is "" gets its default.
+void loadModuleVariables(VariableStore& store, const ModuleInfo& module);
+
+} // namespace zarvel
