@@ -1,0 +1,18 @@
+# Debian packages the build, the tests and the demo need; sourced by the other scripts.
+ZARVEL_PACKAGES=(cmake ninja-build g++ clang libclang-rt-14-dev qt6-base-dev libgl-dev
+                 libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core)
+
+# Installs whatever is missing (as root on Debian; nothing is done when all is there).
+zarvel_install_missing() {
+    local missing=() p
+    for p in "${ZARVEL_PACKAGES[@]}" "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    if ((${#missing[@]})); then
+        echo "Installing: ${missing[*]}"
+        local sudo=""
+        [ "$(id -u)" -ne 0 ] && sudo="sudo"
+        $sudo apt-get update -qq
+        DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    fi
+}

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test headless:
+# the short fuzzing runs, the benchmark bound, then the unit and GUI tests.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+zarvel_install_missing
+
+jobs=$(nproc 2>/dev/null || echo 2)
+fuzz_seconds=${ZARVEL_FUZZ_SECONDS:-20}
+
+echo "== fuzzing (libFuzzer, ${fuzz_seconds}s each)"
+CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DZARVEL_FUZZ=ON -DZARVEL_GUI=OFF -DZARVEL_TESTS=OFF -DZARVEL_SANITIZE=ON >/dev/null
+cmake --build build/fuzz -j"$jobs"
+for fuzzer in build/fuzz/fuzz_*; do
+    [ -x "$fuzzer" ] || continue
+    name=$(basename "$fuzzer")
+    corpus=build/fuzz/corpus-$name
+    mkdir -p "$corpus"
+    seeds=()
+    [ -d "tests/data/fuzz/$name" ] && seeds=("tests/data/fuzz/$name")
+    "$fuzzer" -max_total_time="$fuzz_seconds" -rss_limit_mb=4096 -print_final_stats=0 "$corpus" "${seeds[@]}" \
+        >"build/fuzz/$name.log" 2>&1 || { tail -n 60 "build/fuzz/$name.log"; echo "$name found a fault"; exit 1; }
+    echo "$name: $(grep -E '^(#[0-9]+|Done)' "build/fuzz/$name.log" | tail -n 1)"
+done
+
+echo "== benchmark (release build)"
+cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DZARVEL_BENCH=ON -DZARVEL_GUI=OFF -DZARVEL_TESTS=OFF >/dev/null
+cmake --build build/bench -j"$jobs"
+for bench in build/bench/bench_*; do
+    [ -x "$bench" ] && "$bench"
+done
+
+echo "== unit and GUI tests (AddressSanitizer, UndefinedBehaviorSanitizer, offscreen)"
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZARVEL_SANITIZE=ON >/dev/null
+cmake --build build/test -j"$jobs"
+cd build/test
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs"
