@@ -318,5 +318,32 @@ TEST_F(LegendsTest, LoadFromBytesAsksWhenThereIsNoLine) {
     EXPECT_EQ(table.loadFromBytes("0001 a\n0002 b", questions), 2);
 }
 
+// ---- the French legend file installed with the program ---------------------
+
+TEST(InstalledFrenchLegends, HoldTheCaptionsOfTheForms) {
+    FakeQuestions questions;
+    LegendTable table;
+    const std::string folder = std::string(ZARVEL_SOURCE_DIR) + "/data/Lang";
+    ASSERT_EQ(table.LoadLegends(folder, "FRA", questions), 2150);
+
+    const std::pair<int, std::string> cases[] = {
+        {300, "Annuler"},
+        {457, "Orientation"},
+        {520, "Choisir"},
+        {702, "Zarvel  version"},
+        {790, "Veuillez entrer une valeur numérique."},
+        {791, "Valeur incorrecte"},
+        {862, "Facteur d'insertion"},
+        {1934, "Armature préfabriquées"},
+        {2150, "Anciennes versions"},
+        {973, ""},
+    };
+    for (const auto& [n, text] : cases)
+        EXPECT_EQ(table.GetLegends(n, questions), text) << "legend " << n;
+    for (const auto& [n, code] : {std::pair{1, "0001"}, std::pair{790, "0790"}, std::pair{2150, "2150"}})
+        EXPECT_EQ(table.record(n).code, code);
+    EXPECT_TRUE(questions.asked.empty());
+}
+
 } // namespace
 } // namespace zarvel
