@@ -1,0 +1,183 @@
+// Time to load a module's keys from var.ini and to commit a save, for a var.ini of a
+// thousand and of a hundred thousand lines. The program exits non-zero when, at a hundred
+// thousand lines, a load or a commit takes 50 ms or more on average.
+#include "core/save.h"
+#include "core/store.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <random>
+
+namespace zarvel {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kKeyCount = 60;
+constexpr double kLimitSeconds = 0.050;
+constexpr long kLargeLineCount = 100'000;
+
+const std::array<std::string, kKeyCount>& keyNames() {
+    static const auto names = [] {
+        std::array<std::string, kKeyCount> n;
+        for (std::size_t i = 0; i < kKeyCount; ++i)
+            n[i] = "cle_module_" + std::to_string(i);
+        return n;
+    }();
+    return names;
+}
+
+// A module of sixty keys, half with a text default and half with a number default.
+const ModuleInfo& benchModule() {
+    static const auto catalog = [] {
+        std::array<CatalogEntry, kKeyCount> c;
+        for (std::size_t i = 0; i < kKeyCount; ++i)
+            c[i] = {keyNames()[i], i % 2 ? numberDefault(double(i)) : textDefault("Defaut")};
+        return c;
+    }();
+    static const ModuleInfo module{"Var_mesure", "Var_Mesure", "VAR_MES.LSP", catalog};
+    return module;
+}
+
+// Many sections of nine keys, the module's section in the middle; every third module
+// key is empty, so that its default applies.
+std::string bigVarIni(std::size_t lineCount) {
+    std::string out;
+    std::size_t lines = 0;
+    bool modulePlaced = false;
+    for (std::size_t section = 0; lines < lineCount; ++section) {
+        if (!modulePlaced && lines >= lineCount / 2) {
+            out += "[Var_mesure]\r\n";
+            for (std::size_t i = 0; i < kKeyCount; ++i)
+                out += keyNames()[i] + "=" + (i % 3 ? "lu " + std::to_string(i) : "") + "\r\n";
+            lines += kKeyCount + 1;
+            modulePlaced = true;
+            continue;
+        }
+        out += "[Section_" + std::to_string(section) + "]\r\n";
+        ++lines;
+        for (int k = 0; k < 9 && lines < lineCount; ++k, ++lines)
+            out += "cle_" + std::to_string(k) + "=valeur " + std::to_string(section * 9 + k) + "\r\n";
+    }
+    return out;
+}
+
+SavePlan benchPlan() {
+    SavePlan plan;
+    plan.lispFile = "VAR_MES.LSP";
+    for (std::size_t i = 0; i < kKeyCount; ++i) {
+        const std::string value = std::to_string(i * 10);
+        plan.lines.push_back("(setq " + keyNames()[i] + " " + value + ") ;Valeur numéro " +
+                             std::to_string(i));
+        plan.iniWrites.push_back({"Var_Mesure", keyNames()[i], value});
+    }
+    return plan;
+}
+
+fs::path& benchRoot() {
+    static fs::path root;
+    return root;
+}
+
+// One user folder per size, holding a var.ini of that many lines.
+Environment environmentFor(long lineCount) {
+    static std::map<long, Environment> made;
+    if (auto it = made.find(lineCount); it != made.end())
+        return it->second;
+    Environment env;
+    env.variablesFolder = (benchRoot() / ("lignes_" + std::to_string(lineCount))).string();
+    env.currentUser = "Dupont";
+    fs::create_directories(fs::path(env.variablesFolder) / env.currentUser);
+    std::ofstream(VarIniPath(env), std::ios::binary) << bigVarIni(std::size_t(lineCount));
+    made[lineCount] = env;
+    return env;
+}
+
+void BM_Load(benchmark::State& state) {
+    VariableStore store;
+    store.env = environmentFor(state.range(0));
+    for (auto _ : state) {
+        loadModuleVariables(store, benchModule());
+        benchmark::ClobberMemory();
+    }
+    if (store.slot("Var_mesure", "cle_module_1").render(',') != "lu 1")
+        state.SkipWithError("the module's section was not read");
+}
+BENCHMARK(BM_Load)->Arg(1'000)->Arg(kLargeLineCount)->Unit(benchmark::kMillisecond);
+
+void BM_Commit(benchmark::State& state) {
+    const Environment env = environmentFor(state.range(0));
+    const SavePlan plan = benchPlan();
+    for (auto _ : state) {
+        if (auto error = commitSave(env, plan)) {
+            state.SkipWithError(saveErrorMessage(*error).c_str());
+            break;
+        }
+    }
+}
+BENCHMARK(BM_Commit)->Arg(1'000)->Arg(kLargeLineCount)->Unit(benchmark::kMillisecond);
+
+// Shows the usual table and keeps the mean time per iteration of each large run.
+class LimitReporter : public benchmark::ConsoleReporter {
+  public:
+    struct Total {
+        double realSeconds = 0;
+        double cpuSeconds = 0;
+        double iterations = 0;
+    };
+    std::map<std::string, Total> largeRuns;
+    bool failed = false;
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.error_occurred) {
+                failed = true;
+                continue;
+            }
+            if (run.run_type != Run::RT_Iteration || run.run_name.args != std::to_string(kLargeLineCount))
+                continue;
+            Total& total = largeRuns[run.run_name.function_name];
+            total.realSeconds += run.real_accumulated_time;
+            total.cpuSeconds += run.cpu_accumulated_time;
+            total.iterations += double(run.iterations);
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+} // namespace
+} // namespace zarvel
+
+int main(int argc, char** argv) {
+    using namespace zarvel;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+
+    benchRoot() = fs::temp_directory_path() / ("zarvel-bench-" + std::to_string(std::random_device{}()));
+    fs::create_directories(benchRoot());
+    LimitReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    std::error_code ec;
+    fs::remove_all(benchRoot(), ec);
+
+    int status = reporter.failed ? 1 : 0;
+    for (const auto& [name, total] : reporter.largeRuns) {
+        // The user waits for the real time, disk included; the processor time is shown
+        // beside it because a busy machine inflates the real time.
+        const double mean = total.realSeconds / total.iterations;
+        const bool tooSlow = mean >= kLimitSeconds;
+        std::cout << name << " at " << kLargeLineCount << " lines: " << mean * 1e3 << " ms per run ("
+                  << total.cpuSeconds / total.iterations * 1e3 << " ms of processor), limit "
+                  << kLimitSeconds * 1e3 << " ms: " << (tooSlow ? "TOO SLOW" : "ok") << "\n";
+        if (tooSlow)
+            status = 1;
+    }
+    return status;
+}
