@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <ostream>
 #include <set>
 #include <string>
 #include <string_view>
@@ -61,6 +62,10 @@ const ModuleCase kModules[] = {
     {"maps", &maps::module, &maps::LoadVarMaps, "Var_maps", "Var_Maps", "VAR_MAPS.LSP", 14, "ep_poly_maps",
      "xm_la_ac"},
 };
+
+void PrintTo(const ModuleCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Catalog : public ::testing::TestWithParam<ModuleCase> {};
 
