@@ -122,15 +122,17 @@ void BM_Commit(benchmark::State& state) {
 }
 BENCHMARK(BM_Commit)->Arg(1'000)->Arg(kLargeLineCount)->Unit(benchmark::kMillisecond);
 
-// Shows the usual table and keeps the mean time per iteration of each large run.
+// Shows the usual table and keeps, for each benchmark at the large size, the mean time
+// of one run: from the "mean" line when repetitions are asked for, else from the runs.
 class LimitReporter : public benchmark::ConsoleReporter {
   public:
-    struct Total {
+    struct Mean {
         double realSeconds = 0;
         double cpuSeconds = 0;
-        double iterations = 0;
+        int runs = 0;
+        bool fromAggregate = false;
     };
-    std::map<std::string, Total> largeRuns;
+    std::map<std::string, Mean> largeRuns;
     bool failed = false;
 
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -139,12 +141,18 @@ class LimitReporter : public benchmark::ConsoleReporter {
                 failed = true;
                 continue;
             }
-            if (run.run_type != Run::RT_Iteration || run.run_name.args != std::to_string(kLargeLineCount))
+            if (run.run_name.args != std::to_string(kLargeLineCount))
                 continue;
-            Total& total = largeRuns[run.run_name.function_name];
-            total.realSeconds += run.real_accumulated_time;
-            total.cpuSeconds += run.cpu_accumulated_time;
-            total.iterations += double(run.iterations);
+            const double toSeconds = 1.0 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            Mean& mean = largeRuns[run.run_name.function_name];
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean") {
+                mean = {run.GetAdjustedRealTime() * toSeconds, run.GetAdjustedCPUTime() * toSeconds, 1, true};
+            } else if (run.run_type == Run::RT_Iteration && !mean.fromAggregate) {
+                // Running mean over the repetitions seen so far.
+                ++mean.runs;
+                mean.realSeconds += (run.GetAdjustedRealTime() * toSeconds - mean.realSeconds) / mean.runs;
+                mean.cpuSeconds += (run.GetAdjustedCPUTime() * toSeconds - mean.cpuSeconds) / mean.runs;
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -168,13 +176,12 @@ int main(int argc, char** argv) {
     fs::remove_all(benchRoot(), ec);
 
     int status = reporter.failed ? 1 : 0;
-    for (const auto& [name, total] : reporter.largeRuns) {
+    for (const auto& [name, mean] : reporter.largeRuns) {
         // The user waits for the real time, disk included; the processor time is shown
         // beside it because a busy machine inflates the real time.
-        const double mean = total.realSeconds / total.iterations;
-        const bool tooSlow = mean >= kLimitSeconds;
-        std::cout << name << " at " << kLargeLineCount << " lines: " << mean * 1e3 << " ms per run ("
-                  << total.cpuSeconds / total.iterations * 1e3 << " ms of processor), limit "
+        const bool tooSlow = mean.realSeconds >= kLimitSeconds;
+        std::cout << name << " at " << kLargeLineCount << " lines: " << mean.realSeconds * 1e3
+                  << " ms per run (" << mean.cpuSeconds * 1e3 << " ms of processor), limit "
                   << kLimitSeconds * 1e3 << " ms: " << (tooSlow ? "TOO SLOW" : "ok") << "\n";
         if (tooSlow)
             status = 1;
