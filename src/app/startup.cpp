@@ -1,0 +1,66 @@
+#include "app/startup.h"
+
+#include "dialogs/about_form.h"
+#include "dialogs/choix_form.h"
+#include "modules/general/catalog.h"
+#include "modules/metal/metal_form.h"
+#include "modules/treillis/treillis_form.h"
+#include "ui/context.h"
+#include "ui/services.h"
+
+#include <QWidget>
+
+namespace zarvel::app {
+namespace {
+
+bool available(FormId form) {
+    switch (form) {
+    case FormId::Chooser:
+    case FormId::About:
+    case FormId::Treillis:
+    case FormId::Metal:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QWidget* showModeless(QWidget* w) {
+    w->show();
+    return w;
+}
+
+QWidget* open(FormId form) {
+    switch (form) {
+    case FormId::About:
+        return dialogs::CAboutForm::showAbout();
+    case FormId::Treillis:
+        return showModeless(new treillis::CTreillisForm);
+    case FormId::Metal:
+        return showModeless(new metal::CMetalForm);
+    case FormId::Chooser:
+        return showModeless(new dialogs::CChoixForm);
+    default:
+        // An editor this version does not have: say so, and offer the chooser.
+        ui::MessageBox::information(QStringLiteral("Zarvel"), dialogs::notAvailableText());
+        return showModeless(new dialogs::CChoixForm);
+    }
+}
+
+} // namespace
+
+void registerWindows() { ui::context().setOpener(open, available); }
+
+QWidget* Main(const QString& argument) {
+    ui::Context& ctx = ui::context();
+    ctx.readZarvelIni();
+    general::LoadVarGene(ctx.store);
+    const std::string language = ctx.store.slot(general::module().sectionRead, "x_lang").render('.');
+    ctx.legends.LoadLegends(LegendFolder(ctx.store.env), language, ctx.questions);
+    if (ui::ProgramEnd::requested())
+        return nullptr;
+    QWidget* first = ctx.open(formForKeyword(argument.toStdString()));
+    return ui::ProgramEnd::requested() ? nullptr : first;
+}
+
+} // namespace zarvel::app

@@ -1,0 +1,118 @@
+#include "dialogs/about_form.h"
+
+#include "core/platform/platform.h"
+#include "ui/context.h"
+#include "ui/services.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace zarvel::dialogs {
+namespace {
+
+QPointer<CAboutForm> gInstance;
+
+// The program's emblem: a section of a reinforced beam.
+class Emblem : public QWidget {
+public:
+    explicit Emblem(QWidget* parent) : QWidget(parent) {
+        setFixedSize(64, 64);
+        setAccessibleName("Zarvel");
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF r = QRectF(rect()).adjusted(6, 4, -6, -4);
+        p.setPen(QPen(QColor(90, 90, 90), 1.5));
+        p.setBrush(QColor(205, 205, 200));
+        p.drawRect(r);
+        p.setPen(QPen(QColor(40, 70, 120), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(r.adjusted(5, 5, -5, -5), 3, 3);
+        p.setBrush(QColor(40, 70, 120));
+        p.setPen(Qt::NoPen);
+        for (const QPointF& c : {r.topLeft() + QPointF(9, 9), r.topRight() + QPointF(-9, 9),
+                                 r.bottomLeft() + QPointF(9, -9), r.bottomRight() + QPointF(-9, -9)})
+            p.drawEllipse(c, 3, 3);
+    }
+};
+
+} // namespace
+
+CAboutForm* CAboutForm::current() { return gInstance; }
+
+CAboutForm* CAboutForm::showAbout() {
+    if (!gInstance) {
+        gInstance = new CAboutForm;
+        gInstance->show();
+    }
+    gInstance->raise();
+    gInstance->activateWindow();
+    return gInstance;
+}
+
+CAboutForm::CAboutForm(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName("CAboutForm");
+    setWindowTitle("About");
+    ui::trackWindow(this);
+    ui::Context& ctx = ui::context();
+
+    // Label texts by index: the title, the credits and the version lines.
+    const QString acad = QString::fromStdString(ctx.store.env.acadVersion);
+    const std::pair<int, QString> texts[] = {
+        {0, "Variables"},
+        {1, QString::fromUtf8("Éditeur des variables utilisateur de Zarvel")},
+        {2, QString::fromUtf8("Dessin du béton armé pour AutoCAD")},
+        {4, ctx.legend(700)},
+        {5, QString::fromUtf8("l'équipe de développement de Zarvel")},
+        {8, ctx.legend(702) + " " + "202x"},
+        {9, ctx.legend(703) + " " + (acad.isEmpty() ? QStringLiteral("202x") : acad)},
+    };
+    auto* layout = new QHBoxLayout(this);
+    auto* pictures = new QVBoxLayout;
+    pictures->addWidget(new Emblem(this));
+    pictures->addStretch(1);
+    layout->addLayout(pictures);
+    auto* column = new QVBoxLayout;
+    for (const auto& [index, text] : texts) {
+        auto* label = new QLabel(text, this);
+        label->setObjectName(QStringLiteral("txt_about_%1").arg(index));
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        if (index == 0) {
+            QFont font = label->font();
+            font.setBold(true);
+            font.setPointSizeF(font.pointSizeF() * 1.4);
+            label->setFont(font);
+        }
+        column->addWidget(label);
+        if (index == 2 || index == 5)
+            column->addSpacing(8);
+    }
+    column->addStretch(1);
+    auto* buttons = new QHBoxLayout;
+    auto* info = new QPushButton(ctx.legend(698), this);
+    info->setObjectName("Command1");
+    const QString program = ui::Shell::systemInfoProgram();
+    info->setEnabled(!program.isEmpty());
+    connect(info, &QPushButton::clicked, this, [program] { ui::Shell::startProgram(program, {}); });
+    auto* ok = new QPushButton("OK", this);
+    ok->setObjectName("CmdOK");
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QWidget::close);
+    buttons->addStretch(1);
+    buttons->addWidget(info);
+    buttons->addWidget(ok);
+    column->addLayout(buttons);
+    layout->addLayout(column, 1);
+    setFixedSize(sizeHint().expandedTo(QSize(ui::twips(5730), ui::twips(3000))));
+    ui::centreOnScreen(this);
+}
+
+} // namespace zarvel::dialogs

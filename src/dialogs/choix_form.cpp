@@ -1,0 +1,176 @@
+#include "dialogs/choix_form.h"
+
+#include "core/platform/platform.h"
+#include "ui/context.h"
+#include "ui/services.h"
+
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QPainter>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace zarvel::dialogs {
+namespace {
+
+using ui::twips;
+
+// The logo across the top of the chooser, drawn so that it stays sharp at any scale.
+class Logo : public QWidget {
+public:
+    explicit Logo(QWidget* parent) : QWidget(parent) {
+        setObjectName("Image1");
+        setAccessibleName("Zarvel");
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
+        QLinearGradient sky(r.topLeft(), r.bottomLeft());
+        sky.setColorAt(0, QColor(40, 70, 120));
+        sky.setColorAt(1, QColor(90, 120, 170));
+        p.setPen(Qt::NoPen);
+        p.setBrush(sky);
+        p.drawRoundedRect(r, 4, 4);
+        // A reinforcing bar with its stirrups under the name.
+        p.setPen(QPen(QColor(230, 160, 60), 2));
+        const double y = r.bottom() - r.height() * 0.22;
+        p.drawLine(QPointF(r.left() + 12, y), QPointF(r.right() - 12, y));
+        for (double x = r.left() + 20; x < r.right() - 12; x += 18)
+            p.drawLine(QPointF(x, y - 5), QPointF(x, y + 5));
+        QFont font = p.font();
+        font.setBold(true);
+        font.setPixelSize(static_cast<int>(r.height() * 0.45));
+        font.setLetterSpacing(QFont::AbsoluteSpacing, 3);
+        p.setFont(font);
+        p.setPen(Qt::white);
+        p.drawText(r.adjusted(0, 0, 0, -r.height() * 0.3), Qt::AlignCenter, "ZARVEL");
+    }
+};
+
+struct ButtonPlace {
+    const char* name;
+    const char* caption;
+    int legend;  // 0: none
+    int left, top, width, height;  // twips
+    FormId form;
+};
+
+constexpr int kW = 975, kH = 375;
+constexpr ButtonPlace kVisible[] = {
+    {"CmdChoixGeneral", "Général", 715, 120, 1200, kW, kH, FormId::General},
+    {"CmdChoixArm", "Armature", 453, 1200, 1200, kW, kH, FormId::Armature},
+    {"CmdChoixMetal", "Métal", 711, 2280, 1200, kW, kH, FormId::Metal},
+    {"CmdChoixPrefa", "Armature préfabriquées", 1934, 1200, 1680, 2055, 495, FormId::Prefa},
+    {"CmdChoixRipa", "Fi-Ripa", 714, 120, 2280, kW, kH, FormId::Ripa},
+    {"CmdChoixTreil", "Treillis", 688, 1200, 2280, 2055, kH, FormId::Treillis},
+    {"CmdChoixAbout", "A propos", 713, 2280, 2760, kW, kH, FormId::About},
+    {"CmdChoixQuitter", "Quitter", 712, 3360, 2760, kW, kH, FormId::Chooser},
+};
+constexpr int kClientWidth = 4425, kClientHeight = 3210;
+
+} // namespace
+
+QString notAvailableText() {
+    return QString::fromUtf8("Ce module n'est pas encore disponible dans cette version du programme.");
+}
+
+CChoixForm::CChoixForm(QWidget* parent) : QWidget(parent) {
+    setObjectName("CChoixForm");
+    setWindowTitle("Zarvel");
+    ui::trackWindow(this);
+    ui::Context& ctx = ui::context();
+
+    // Captions first, so that the buttons can be sized to hold them.
+    std::vector<QPushButton*> buttons;
+    for (const ButtonPlace& place : kVisible) {
+        auto* button = new QPushButton(ctx.legend(place.legend), this);
+        button->setObjectName(place.name);
+        button->setAutoDefault(false);
+        buttons.push_back(button);
+    }
+    setWindowTitle(ctx.legend(453));
+
+    // The window keeps its proportions; it grows as a whole when a caption would not fit.
+    double scale = 1.0;
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const int needed = buttons[i]->fontMetrics().horizontalAdvance(buttons[i]->text()) + 16;
+        scale = std::max(scale, needed / static_cast<double>(twips(kVisible[i].width)));
+    }
+    auto px = [scale](int t) { return static_cast<int>(twips(t) * scale + 0.5); };
+    setFixedSize(px(kClientWidth), px(kClientHeight));
+
+    auto* logo = new Logo(this);
+    logo->setGeometry(px(120), px(120), px(4155), px(915));
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const ButtonPlace& place = kVisible[i];
+        buttons[i]->setGeometry(px(place.left), px(place.top), px(place.width), px(place.height));
+        if (place.form == FormId::Chooser)
+            connect(buttons[i], &QPushButton::clicked, this, [] { ui::ProgramEnd::request(0); });
+        else if (place.form == FormId::About)
+            connect(buttons[i], &QPushButton::clicked, this, [] { ui::context().open(FormId::About); });
+        else
+            connect(buttons[i], &QPushButton::clicked, this, [this, form = place.form] { choose(form); });
+    }
+
+    // Beyond the client area: never seen, but in the focus order and working from the
+    // keyboard.
+    int offTop = 0;
+    auto offButton = [&](const char* name, const QString& caption, QWidget* parent = nullptr) {
+        auto* button = new QPushButton(caption, parent ? parent : this);
+        button->setObjectName(name);
+        button->setAutoDefault(false);
+        if (!parent) {
+            button->setGeometry(width() + 40, offTop, px(kW), px(kH));
+            offTop += px(kH);
+        }
+        return button;
+    };
+    auto* maps = offButton("CmdChoixMaps", ctx.legend(804));
+    connect(maps, &QPushButton::clicked, this, [this] { choose(FormId::Maps); });
+    // The bar-list and automatic reinforcement dialogs are not part of this version.
+    offButton("Command1", "Liste de fers")->setEnabled(false);
+    offButton("CmdChoixArmAuto", "Armature automatique")->setEnabled(false);
+    offButton("CmdChoixCof", "Coffrage")->setEnabled(false);
+    auto* mac = offButton("CommandMAC", "MAC");
+    connect(mac, &QPushButton::clicked, this, [] {
+        ui::MessageBox::information(QStringLiteral("Zarvel"), AdapterAddressText());
+    });
+    auto* formwork = new QGroupBox("Coffrage", this);
+    formwork->setObjectName("Frame1");
+    formwork->setGeometry(width() + 40, offTop, px(kW) * 2, px(kH) * 6);
+    int placeholderTop = px(kH) / 2;
+    for (const auto& [name, caption] : {std::pair{"CmdChoixNiveaux", "Niveaux"}, std::pair{"CmdChoixOmbre", "Ombrage"},
+                                        std::pair{"CmdChoixAxe", "Axe"},
+                                        std::pair{"CmdChoixMarque", "Marquage de coupes"},
+                                        std::pair{"CmdChoixCoupeParam", "Coupes paramètes"}}) {
+        // Placeholders of formwork tools that lead to no window of this program.
+        auto* button = offButton(name, QString::fromUtf8(caption), formwork);
+        button->setGeometry(8, placeholderTop, px(kW) * 2 - 16, px(kH));
+        button->setEnabled(false);
+        placeholderTop += px(kH);
+    }
+    ui::centreOnScreen(this);
+}
+
+void CChoixForm::choose(FormId form) {
+    if (!ui::context().canOpen(form)) {
+        ui::MessageBox::information(windowTitle(), notAvailableText());
+        return;
+    }
+    close();
+    ui::context().open(form);
+}
+
+QString CChoixForm::AdapterAddressText() {
+    const auto address = platform::adapterAddress();
+    QStringList pairs;
+    for (std::uint8_t byte : address)
+        pairs << QStringLiteral("%1").arg(byte, 2, 16, QLatin1Char('0')).toUpper();
+    return pairs.join(' ');
+}
+
+} // namespace zarvel::dialogs

@@ -1,0 +1,24 @@
+#pragma once
+// CChoixForm: the module chooser.
+#include "core/environment.h"
+
+#include <QWidget>
+
+namespace zarvel::dialogs {
+
+class CChoixForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit CChoixForm(QWidget* parent = nullptr);
+
+    // The text CommandMAC shows: the adapter's six bytes as upper-case hex pairs.
+    static QString AdapterAddressText();
+
+private:
+    void choose(FormId form);
+};
+
+// The text shown when a module's editor is not part of this version.
+QString notAvailableText();
+
+} // namespace zarvel::dialogs

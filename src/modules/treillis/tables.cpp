@@ -1,0 +1,67 @@
+#include "modules/treillis/tables.h"
+
+namespace zarvel::treillis {
+namespace {
+
+constexpr const char* kTitles[] = {"Pastille", "Recouvrement", "Marque", "Générale"};
+constexpr int kTitleLegends[] = {809, 968, 388, 315};
+
+constexpr LegendBinding kTab0[] = {{"Cadre2", 457}, {"Label1_0", 854}, {"Label1_1", 853}, {"Etiquette5", 862}};
+constexpr LegendBinding kTab1[] = {{"Etiquette1", 977}, {"Etiquette3", 978}};
+constexpr LegendBinding kTab2[] = {{"Option8", 975},  {"Option1", 970}, {"Option2", 971},  {"Option10", 1971},
+                                   {"Option7", 974},  {"Option9", 969}, {"Option6", 851},  {"Option5", 972},
+                                   {"Option11", 975}, {"Option12", 2150}};
+constexpr LegendBinding kTab3[] = {{"Frame1", 420}, {"Option4", 822}, {"Option3", 823}, {"Check1", 976}};
+constexpr std::span<const LegendBinding> kTabs[] = {kTab0, kTab1, kTab2, kTab3};
+
+constexpr BoxRule kRules[] = {
+    {"Text1", FieldRule::Number, numberDefault(30)},
+    {"Text2", FieldRule::Number, numberDefault(50)},
+    {"Text3", FieldRule::Number, numberDefault(1)},
+};
+
+constexpr ArtecOption kArtec[] = {
+    {"Option2", "0"}, {"Option1", "1"}, {"Option5", "2"},  {"Option6", "3"},  {"Option7", "4"},
+    {"Option8", "5"}, {"Option9", "6"}, {"Option10", "7"}, {"Option11", "8"}, {"Option12", "9"},
+};
+
+using K = LineKind;
+constexpr SaveRow kRows[] = {
+    {"Image1", K::Fixed, "(setq choi_mod_tnum 0) ;Orientation du numéro de la pastille - Normale", {}, {},
+     "choi_mod_tnum", "0"},
+    {"Image2", K::Fixed, "(setq choi_mod_tnum 1) ;Orientation du numéro de la pastille - Horizontale", {}, {},
+     "choi_mod_tnum", "1"},
+    {"", K::Composed, "(setq rec_min_trans ", "Text1", ") ;Recouvrement minimum entre plaques transversalement",
+     "rec_min_trans"},
+    {"", K::Composed, "(setq rec_min_long ", "Text2", ") ;Recouvrement minimum entre plaques longitudinalement",
+     "rec_min_long"},
+    {"", K::Composed, "(setq fact_ins_tpast ", "Text3", ") ;Facteur d'insertion du bloc de la pastille",
+     "fact_ins_tpast"},
+    {"Option1", K::Fixed, "(setq ch_artec 1) ;Utilise le type Artec plus", {}, {}, "ch_artec", "1"},
+    {"Option8", K::Fixed, "(setq ch_artec 5) ;Utilise le type Artec 500", {}, {}, "ch_artec", "5"},
+    {"Option9", K::Fixed, "(setq ch_artec 6) ;Utilise le type Topar-M", {}, {}, "ch_artec", "6"},
+    {"Option2", K::Fixed, "(setq ch_artec 0) ;Utilise le type Artec standard", {}, {}, "ch_artec", "0"},
+    {"Option10", K::Fixed, "(setq ch_artec 7) ;Utilise le type ATM", {}, {}, "ch_artec", "7"},
+    {"Option5", K::Fixed, "(setq ch_artec 2) ;Utilise le type Forwa", {}, {}, "ch_artec", "2"},
+    {"Option6", K::Fixed, "(setq ch_artec 3) ;Utilise le type Bimatte", {}, {}, "ch_artec", "3"},
+    {"Option7", K::Fixed, "(setq ch_artec 4) ;Utilise le type Static", {}, {}, "ch_artec", "4"},
+    {"Option11", K::Fixed, "(setq ch_artec 8) ;Utilise le type Artec 500", {}, {}, "ch_artec", "8"},
+    {"Option12", K::Fixed, "(setq ch_artec 9) ;Utilise les anciennes versions", {}, {}, "ch_artec", "9"},
+    {"Option3", K::Quoted, "(setq layere ", {}, ") ;Nappe de treillis choisie pour le pose des plaques", "layere",
+     "Inf"},
+    {"Option4", K::Quoted, "(setq layere ", {}, ") ;Nappe de treillis choisie pour le pose des plaques", "layere",
+     "Sup"},
+    {"Check1", K::Fixed, "(setq cotat_tr 1) ;Cotation entre plaque - Active", {}, {}, "cotat_tr", "1"},
+    {"!Check1", K::Fixed, "(setq cotat_tr 0) ;Cotation entre plaque - Inactive", {}, {}, "cotat_tr", "0"},
+};
+
+} // namespace
+
+const std::span<const char* const> kTabTitles = kTitles;
+const std::span<const int> kTabTitleLegends = kTitleLegends;
+const std::span<const std::span<const LegendBinding>> kTabLegends = kTabs;
+const std::span<const BoxRule> kBoxRules = kRules;
+const std::span<const SaveRow> kSaveRows = kRows;
+const std::span<const ArtecOption> kArtecOptions = kArtec;
+
+} // namespace zarvel::treillis

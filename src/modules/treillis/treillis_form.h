@@ -1,0 +1,31 @@
+#pragma once
+// CTreillisForm: the welded-mesh editor.
+#include "ui/editor_form.h"
+
+namespace zarvel::ui {
+class PickerGroup;
+}
+
+namespace zarvel::treillis {
+
+class CTreillisForm : public ui::EditorForm {
+    Q_OBJECT
+public:
+    explicit CTreillisForm(QWidget* parent = nullptr);
+
+    ui::PickerGroup* orientationPicker() const { return orientation_; }
+
+protected:
+    void fillFromStore() override;
+
+private:
+    void buildTagTab(QWidget* page);
+    void buildOverlapTab(QWidget* page);
+    void buildMakeTab(QWidget* page);
+    void buildGeneralTab(QWidget* page);
+    void buildOffArea();
+
+    ui::PickerGroup* orientation_ = nullptr;
+};
+
+} // namespace zarvel::treillis

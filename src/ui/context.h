@@ -1,0 +1,72 @@
+#pragma once
+// What every window of the program shares: the variable store, the legend table, the
+// questions the core asks, the user's decimal separator, and the opening of windows.
+#include "core/environment.h"
+#include "core/legends.h"
+#include "core/questions.h"
+#include "core/store.h"
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace zarvel::ui {
+
+// The core's legend questions, asked in error boxes with Yes and No.
+class MessageBoxQuestions : public UserQuestions {
+public:
+    bool askYesNo(const std::string& title, const std::string& text) override;
+    void endProgram() override;
+};
+
+class Context {
+public:
+    static Context& instance();
+
+    VariableStore store;
+    LegendTable legends;
+    MessageBoxQuestions questions;
+
+    // GetLegends(n) as a QString.
+    QString legend(int n);
+
+    // The decimal separator of the user's regional settings.
+    static char decimalSeparator();
+
+    // ReadZarvelIni from the folder that holds zarvel.ini.
+    void readZarvelIni();
+
+    // Opens one of the program's windows, modeless; returns it (or nullptr when that
+    // window does not exist in this program).
+    using Opener = std::function<QWidget*(FormId)>;
+    using Availability = std::function<bool(FormId)>;
+    void setOpener(Opener opener, Availability available) {
+        opener_ = std::move(opener);
+        available_ = std::move(available);
+    }
+    QWidget* open(FormId form) { return opener_ ? opener_(form) : nullptr; }
+    bool canOpen(FormId form) const { return available_ && available_(form); }
+
+    // A fresh store and legend table (tests start each case from scratch).
+    void reset();
+
+private:
+    Opener opener_;
+    Availability available_;
+};
+
+inline Context& context() { return Context::instance(); }
+
+// Marks w as one of the program's windows: deleted when closed, and the program ends
+// when the last of them is gone.
+void trackWindow(QWidget* w);
+
+// Centres w on the screen it is on.
+void centreOnScreen(QWidget* w);
+
+// Twips (1/1440 inch) to device-independent pixels at 96 dpi.
+constexpr int twips(int t) { return (t + 7) / 15; }
+
+} // namespace zarvel::ui

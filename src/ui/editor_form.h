@@ -1,0 +1,102 @@
+#pragma once
+// The frame every module editor stands on: the tabs, the four buttons along the bottom,
+// the load sequence (legends, variables, controls), the field rules of the text boxes,
+// and OK, which writes the module's LISP file and var.ini and ends the program.
+#include "core/field_rules.h"
+#include "core/legends.h"
+#include "core/module.h"
+#include "core/save.h"
+
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+#include <span>
+#include <vector>
+
+class QPushButton;
+class QTabWidget;
+class QHBoxLayout;
+
+namespace zarvel::ui {
+
+class RuledLineEdit;
+
+// What distinguishes one editor from another, as tables.
+struct EditorSpec {
+    const char* formName;           // "CTreillisForm"
+    const char* designCaption;      // shown when no legend is applied
+    int captionLegend;              // 0: the design caption stays
+    const char* chooserButtonName;  // "Command1"
+    const char* chooserDesignCaption;
+    QSize clientTwips;  // the window's client area
+    const ModuleInfo* module;
+    std::span<const char* const> tabDesignTitles;
+    std::span<const int> tabTitleLegends;
+    std::span<const std::span<const LegendBinding>> tabLegends;  // applied when the tab is shown
+    std::span<const BoxRule> rules;
+    std::span<const SaveRow> saveRows;
+    bool readsZarvelIni;  // reads zarvel.ini again before loading its module
+};
+
+class EditorForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit EditorForm(const EditorSpec& spec, QWidget* parent = nullptr);
+    ~EditorForm() override;
+
+    QTabWidget* tabs() const { return tabs_; }
+    // The page of tab i.
+    QWidget* page(int i) const;
+
+    // Puts the legends of the controls of tab index (also done on every tab change).
+    void applyTabLegends(int index);
+
+    // The controls' values as the save reads them.
+    const FormReader& reader() const;
+
+    // OK: composes and writes the files, then ends the program. False when a text box
+    // refused its text or the files could not be written.
+    bool SaveAndExit();
+
+protected:
+    // The load sequence; an editor calls it at the end of its constructor.
+    void load();
+    // Sets the controls from the store (after the module is loaded).
+    virtual void fillFromStore() = 0;
+
+    // Adds a tab with its design title and returns its page.
+    QWidget* addPage();
+    // Gives a ruled box its rule from the spec's table (by objectName).
+    void applyRuleTables();
+    // A control placed beyond the client area: kept, filled and saved, never seen.
+    QWidget* offArea() const { return offArea_; }
+
+    // Text of a store slot of this module as a text box shows it.
+    QString slotText(std::string_view key) const;
+    bool slotEquals(std::string_view key, double n) const;
+
+    QHBoxLayout* buttonRow() const { return buttonRow_; }
+
+private:
+    void applyLegend(const LegendBinding& binding);
+    bool refusedBoxBlocks();
+    void finishLayout();
+
+    const EditorSpec& spec_;
+    QTabWidget* tabs_ = nullptr;
+    QWidget* offArea_ = nullptr;
+    QHBoxLayout* buttonRow_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+    QPushButton* aboutButton_ = nullptr;
+    QPushButton* chooserButton_ = nullptr;
+    class WidgetReader;
+    std::unique_ptr<WidgetReader> reader_;
+};
+
+// Puts a legend text on a control: a label's text, a frame's title, a button's caption.
+void setCaption(QWidget* control, const QString& text);
+
+} // namespace zarvel::ui

@@ -1,0 +1,159 @@
+#include "ui/services.h"
+
+#include "core/platform/platform.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QWidget>
+
+namespace zarvel::ui {
+namespace {
+
+struct MessageState {
+    bool hooked = false;
+    std::deque<MessageBox::Answer> answers;
+    std::vector<MessageBox::Shown> shown;
+};
+MessageState& messages() {
+    static MessageState state;
+    return state;
+}
+
+struct FileState {
+    bool hooked = false;
+    std::deque<QString> names;
+    std::vector<FileDialog::Request> requests;
+};
+FileState& files() {
+    static FileState state;
+    return state;
+}
+
+struct ShellState {
+    bool hooked = false;
+    std::vector<Shell::Started> started;
+    std::optional<QString> systemInfo;
+};
+ShellState& shell() {
+    static ShellState state;
+    return state;
+}
+
+struct EndState {
+    bool requested = false;
+    int status = 0;
+};
+EndState& ending() {
+    static EndState state;
+    return state;
+}
+
+} // namespace
+
+MessageBox::Answer MessageBox::show(Icon icon, Buttons buttons, const QString& title, const QString& text) {
+    auto& state = messages();
+    state.shown.push_back({icon, buttons, title, text});
+    if (state.hooked) {
+        if (!state.answers.empty()) {
+            const Answer a = state.answers.front();
+            state.answers.pop_front();
+            return a;
+        }
+        return buttons == Buttons::Ok ? Answer::Ok : Answer::Yes;
+    }
+    QMessageBox box(icon == Icon::Error ? QMessageBox::Critical : QMessageBox::Information, title, text,
+                    buttons == Buttons::Ok ? QMessageBox::Ok : (QMessageBox::Yes | QMessageBox::No));
+    box.setWindowModality(Qt::ApplicationModal);
+    const int result = box.exec();
+    if (buttons == Buttons::Ok)
+        return Answer::Ok;
+    return result == QMessageBox::Yes ? Answer::Yes : Answer::No;
+}
+
+void MessageBox::setNextAnswer(Answer answer) { messages().answers.push_back(answer); }
+void MessageBox::installTestHook(bool on) {
+    messages().hooked = on;
+    messages().answers.clear();
+}
+const std::vector<MessageBox::Shown>& MessageBox::shown() { return messages().shown; }
+void MessageBox::clearShown() { messages().shown.clear(); }
+
+QString FileDialog::getOpenFileName(QWidget* parent, const Request& request) {
+    auto& state = files();
+    state.requests.push_back(request);
+    if (state.hooked) {
+        if (state.names.empty())
+            return {};
+        QString name = state.names.front();
+        state.names.pop_front();
+        return name;
+    }
+    // "Texte (*.txt)|*.txt|Tous (*.*)|*.*" becomes Qt's "Texte (*.txt) (*.txt);;Tous (*.*) (*.*)".
+    const QStringList parts = request.filter.split('|');
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2)
+        filters << parts[i] + " (" + QString(parts[i + 1]).replace(';', ' ') + ")";
+    QFileDialog dialog(parent, request.title);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(filters);
+    if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
+        dialog.selectNameFilter(filters[request.filterIndex - 1]);
+    if (!request.initialFileName.isEmpty())
+        dialog.selectFile(request.initialFileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return QDir::toNativeSeparators(dialog.selectedFiles().first());
+}
+
+void FileDialog::setNextFileName(const QString& path) { files().names.push_back(path); }
+void FileDialog::installTestHook(bool on) {
+    files().hooked = on;
+    files().names.clear();
+    files().requests.clear();
+}
+const std::vector<FileDialog::Request>& FileDialog::requests() { return files().requests; }
+
+bool Shell::startProgram(const QString& program, const QStringList& arguments) {
+    auto& state = shell();
+    if (state.hooked) {
+        state.started.push_back({program, arguments});
+        return true;
+    }
+    std::vector<std::string> args;
+    for (const QString& a : arguments)
+        args.push_back(a.toStdString());
+    return platform::startProgram(program.toStdString(), args);
+}
+
+void Shell::installTestHook(bool on) {
+    shell().hooked = on;
+    shell().started.clear();
+}
+const std::vector<Shell::Started>& Shell::started() { return shell().started; }
+
+QString Shell::systemInfoProgram() {
+    if (shell().systemInfo)
+        return *shell().systemInfo;
+    return QString::fromStdString(platform::systemInfoProgram());
+}
+
+void Shell::setSystemInfoProgramForTest(std::optional<QString> program) { shell().systemInfo = std::move(program); }
+
+void ProgramEnd::request(int status) {
+    auto& state = ending();
+    if (!state.requested)
+        state.status = status;
+    state.requested = true;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isWindow() && !w->isHidden())
+            w->close();
+    }
+    QCoreApplication::exit(state.status);
+}
+
+bool ProgramEnd::requested() { return ending().requested; }
+int ProgramEnd::status() { return ending().status; }
+void ProgramEnd::reset() { ending() = {}; }
+
+} // namespace zarvel::ui

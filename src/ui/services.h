@@ -1,0 +1,86 @@
+#pragma once
+// The program's windows that a test must be able to answer: message boxes, the file-open
+// dialog, starting another program and ending this one. Each has a hook by which a test
+// answers in advance instead of a person.
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+class QWidget;
+
+namespace zarvel::ui {
+
+class MessageBox {
+public:
+    enum class Icon { Information, Error };
+    enum class Buttons { Ok, YesNo };
+    enum class Answer { Ok, Yes, No };
+
+    struct Shown {
+        Icon icon;
+        Buttons buttons;
+        QString title;
+        QString text;
+    };
+
+    // Modal to the whole application; returns the button the user pressed.
+    static Answer show(Icon icon, Buttons buttons, const QString& title, const QString& text);
+    static void information(const QString& title, const QString& text) {
+        show(Icon::Information, Buttons::Ok, title, text);
+    }
+
+    // Tests: answer the next boxes without showing them (queued, oldest first). While a
+    // test hook is installed, a box without a queued answer takes its first button.
+    static void setNextAnswer(Answer answer);
+    static void installTestHook(bool on);
+    static const std::vector<Shown>& shown();
+    static void clearShown();
+};
+
+class FileDialog {
+public:
+    struct Request {
+        QString title;
+        QString filter;  // "description|pattern|description|pattern"
+        int filterIndex = 1;
+        QString initialFileName;
+    };
+    // The chosen full path, or "" when the user cancelled.
+    static QString getOpenFileName(QWidget* parent, const Request& request);
+
+    static void setNextFileName(const QString& path);  // tests
+    static void installTestHook(bool on);
+    static const std::vector<Request>& requests();
+};
+
+class Shell {
+public:
+    // Starts a program without a shell and without waiting.
+    static bool startProgram(const QString& program, const QStringList& arguments);
+
+    struct Started {
+        QString program;
+        QStringList arguments;
+    };
+    static void installTestHook(bool on);  // tests: record instead of starting
+    static const std::vector<Started>& started();
+
+    // The platform's system-information program, or "" when it is not installed.
+    static QString systemInfoProgram();
+    static void setSystemInfoProgramForTest(std::optional<QString> program);
+};
+
+class ProgramEnd {
+public:
+    // Closes every window and ends the program with the given status.
+    static void request(int status);
+    static bool requested();
+    static int status();
+    static void reset();  // tests
+};
+
+} // namespace zarvel::ui

@@ -1,0 +1,104 @@
+#include "gui/gui_support.h"
+
+#include "app/startup.h"
+#include "ui/context.h"
+#include "ui/services.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include <cstdlib>
+
+namespace zarvel::test {
+
+void GuiTest::SetUp() {
+    ::setenv("ZARVEL_WINDIR", (dir_.path() / "windows").c_str(), 1);
+    std::filesystem::create_directories(dir_.path() / "windows");
+    std::filesystem::create_directories(dir_.path() / "install" / "Lang");
+    std::filesystem::copy_file(std::filesystem::path(ZARVEL_SOURCE_DIR) / "data" / "Lang" / "ZarvelMsg_FRA.txt",
+                               dir_.path() / "install" / "Lang" / "ZarvelMsg_FRA.txt");
+    writeZarvelIni(user_);
+    std::filesystem::create_directories(userFolder());
+    ui::context().reset();
+    ui::ProgramEnd::reset();
+    ui::MessageBox::installTestHook(true);
+    ui::MessageBox::clearShown();
+    ui::FileDialog::installTestHook(true);
+    ui::Shell::installTestHook(true);
+    ui::Shell::setSystemInfoProgramForTest(std::nullopt);
+    app::registerWindows();
+}
+
+void GuiTest::TearDown() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->property("zarvelWindow").toBool())
+            delete w;
+    settle();
+    ui::ProgramEnd::reset();
+}
+
+void GuiTest::writeZarvelIni(const std::string& user, const std::string& acadVersion) {
+    std::string text = "[Chemins]\r\nZarvel=" + (dir_.path() / "install").string() + "\r\nVariables=" +
+                       (dir_.path() / "vars").string() + "\r\n[Users]\r\nactuel=" + (user.empty() ? "Default" : user) +
+                       "\r\n[VZarvel]\r\nNo_version_zarvel=2024\r\n";
+    if (!acadVersion.empty())
+        text += "No_version_acad=" + acadVersion + "\r\n";
+    writeBytes(dir_.path() / "windows" / "zarvel.ini", text);
+    user_ = user;
+}
+
+std::filesystem::path GuiTest::userFolder() const { return dir_.path() / "vars" / user_; }
+
+QWidget* GuiTest::start(const QString& argument) { return app::Main(argument); }
+
+QWidget* GuiTest::window(const QString& objectName) {
+    QWidget* found = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == objectName && w->property("zarvelWindow").toBool() && !w->isHidden()) {
+            EXPECT_EQ(found, nullptr) << "two windows named " << objectName.toStdString();
+            found = w;
+        }
+    }
+    return found;
+}
+
+void GuiTest::activate(QWidget* w) {
+    w->show();
+    w->activateWindow();
+    QApplication::setActiveWindow(w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+}
+
+void GuiTest::enter(QLineEdit* box) {
+    ASSERT_NE(box, nullptr);
+    activate(box->window());
+    box->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(box->hasFocus());
+}
+
+void GuiTest::moveFocusTo(QWidget* w) {
+    ASSERT_NE(w, nullptr);
+    activate(w->window());
+    w->setFocus(Qt::MouseFocusReason);
+}
+
+void GuiTest::typeInto(QLineEdit* box, const QString& text) {
+    enter(box);
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, text);
+}
+
+void GuiTest::click(QWidget* w) {
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+void GuiTest::settle() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+} // namespace zarvel::test

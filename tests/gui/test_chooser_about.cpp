@@ -1,0 +1,218 @@
+// Start-up dispatch, the module chooser and the about dialog.
+#include "dialogs/about_form.h"
+#include "dialogs/choix_form.h"
+#include "gui/gui_support.h"
+#include "ui/context.h"
+#include "ui/services.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace zarvel::test {
+namespace {
+
+using ui::MessageBox;
+
+class ChooserTest : public GuiTest {};
+
+TEST_F(ChooserTest, KeywordsOpenTheirWindowAndAnythingElseTheChooser) {
+    struct Case {
+        const char* argument;
+        const char* window;
+    };
+    const Case cases[] = {
+        {"VTreil", "CTreillisForm"}, {"VMetal", "CMetalForm"}, {"VAbout", "CAboutForm"},
+        {"", "CChoixForm"},          {"vtreil", "CChoixForm"}, {"VTreil x", "CChoixForm"},
+    };
+    for (const Case& c : cases) {
+        QWidget* first = start(c.argument);
+        ASSERT_NE(first, nullptr) << c.argument;
+        EXPECT_EQ(first->objectName(), c.window) << c.argument;
+        int windows = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            windows += w->property("zarvelWindow").toBool() && !w->isHidden();
+        EXPECT_EQ(windows, 1) << c.argument;
+        delete first;
+        settle();
+    }
+}
+
+TEST_F(ChooserTest, ShowsTheEightButtonsWithTheirLegendsInsideTheWindow) {
+    QWidget* chooser = start("");
+    const std::pair<const char*, const char*> buttons[] = {
+        {"CmdChoixGeneral", "Général"}, {"CmdChoixArm", "Armature"},  {"CmdChoixMetal", "Métal"},
+        {"CmdChoixPrefa", "Armature préfabriquées"}, {"CmdChoixRipa", "Fi-Ripa"},
+        {"CmdChoixTreil", "Treillis"},  {"CmdChoixAbout", "A propos"}, {"CmdChoixQuitter", "Quitter"},
+    };
+    const QRect client = chooser->rect();
+    for (const auto& [name, caption] : buttons) {
+        auto* button = child<QPushButton>(chooser, name);
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_EQ(button->text(), QString::fromUtf8(caption));
+        EXPECT_TRUE(client.contains(button->geometry())) << name;
+        EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(button->text())) << name;
+    }
+    for (const char* name : {"CmdChoixMaps", "Command1", "CmdChoixArmAuto", "CmdChoixCof", "CommandMAC"}) {
+        auto* button = child<QPushButton>(chooser, name);
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_FALSE(button->isHidden()) << name;
+        EXPECT_FALSE(client.intersects(button->geometry())) << name;
+    }
+    EXPECT_FALSE(child<QPushButton>(chooser, "CmdChoixCof")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>(chooser, "CmdChoixNiveaux")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>(chooser, "CommandMAC")->isEnabled());
+}
+
+TEST_F(ChooserTest, RoundTripThroughAnEditorLoadsAfresh) {
+    writeBytes(varIni(), "[Var_treil]\r\nrec_min_trans=35\r\n");
+    QWidget* chooser = start("");
+    click(child<QPushButton>(chooser, "CmdChoixTreil"));
+    settle();
+    EXPECT_EQ(window("CChoixForm"), nullptr);  // no chooser left behind
+    QWidget* editor = window("CTreillisForm");
+    ASSERT_NE(editor, nullptr);
+    typeInto(child<QLineEdit>(editor, "Text1"), "99");
+    click(child<QPushButton>(editor, "Command1"));
+    settle();
+    EXPECT_EQ(window("CTreillisForm"), nullptr);
+    chooser = window("CChoixForm");
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(child<QPushButton>(chooser, "CmdChoixTreil")->text(), "Treillis");
+    click(child<QPushButton>(chooser, "CmdChoixTreil"));
+    settle();
+    editor = window("CTreillisForm");
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(child<QLineEdit>(editor, "Text1")->text(), "35");  // var.ini, not what was typed
+    EXPECT_FALSE(std::filesystem::exists(userFolder() / "VAR_TREI.LSP"));
+}
+
+TEST_F(ChooserTest, ModuleNotInThisVersionIsSaidAndTheChooserStays) {
+    QWidget* chooser = start("");
+    click(child<QPushButton>(chooser, "CmdChoixArm"));
+    settle();
+    ASSERT_EQ(MessageBox::shown().size(), 1u);
+    EXPECT_EQ(window("CChoixForm"), chooser);
+}
+
+TEST_F(ChooserTest, QuitEndsTheProgramEvenWithTheAboutDialogOpen) {
+    QWidget* chooser = start("");
+    click(child<QPushButton>(chooser, "CmdChoixAbout"));
+    click(child<QPushButton>(chooser, "CmdChoixAbout"));
+    int abouts = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        abouts += w->objectName() == "CAboutForm" && !w->isHidden();
+    EXPECT_EQ(abouts, 1);
+    EXPECT_TRUE(chooser->isEnabled());
+    click(child<QPushButton>(chooser, "CmdChoixQuitter"));
+    EXPECT_TRUE(ui::ProgramEnd::requested());
+    EXPECT_EQ(ui::ProgramEnd::status(), 0);
+    settle();
+    EXPECT_EQ(window("CAboutForm"), nullptr);
+}
+
+TEST_F(ChooserTest, AdapterAddressFromTheKeyboard) {
+    QWidget* chooser = start("");
+    activate(chooser);
+    // Tab through the focus chain until the off-area button has the focus.
+    auto* mac = child<QPushButton>(chooser, "CommandMAC");
+    for (int i = 0; i < 30 && !mac->hasFocus(); ++i)
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : chooser, Qt::Key_Tab);
+    ASSERT_TRUE(mac->hasFocus());
+    QTest::keyClick(mac, Qt::Key_Space);
+    ASSERT_EQ(MessageBox::shown().size(), 1u);
+    EXPECT_TRUE(MessageBox::shown()[0].text.contains(
+        QRegularExpression("^[0-9A-F]{2}( [0-9A-F]{2}){5}$")))
+        << MessageBox::shown()[0].text.toStdString();
+}
+
+class AboutTest : public GuiTest {};
+
+TEST_F(AboutTest, VersionLinesAndLegends) {
+    struct Case {
+        const char* acad;
+        const char* line;
+    };
+    for (const Case& c : {Case{"2021", "Autocad version 2021"}, Case{"", "Autocad version 202x"}}) {
+        writeZarvelIni(user_, c.acad);
+        QWidget* about = start("VAbout");
+        ASSERT_NE(about, nullptr);
+        EXPECT_EQ(about->windowTitle(), "About");
+        EXPECT_EQ(child<QLabel>(about, "txt_about_0")->text(), "Variables");
+        EXPECT_EQ(child<QLabel>(about, "txt_about_4")->text(), QString::fromUtf8("Ce produit a été développé par"));
+        EXPECT_EQ(child<QLabel>(about, "txt_about_8")->text(), "Zarvel  version 202x");
+        EXPECT_EQ(child<QLabel>(about, "txt_about_9")->text(), c.line);
+        delete about;
+        settle();
+    }
+}
+
+TEST_F(AboutTest, SystemInformationButtonOnlyWhenTheProgramExists) {
+    QWidget* about = start("VAbout");
+    EXPECT_FALSE(child<QPushButton>(about, "Command1")->isEnabled());
+    delete about;
+    settle();
+    ui::Shell::setSystemInfoProgramForTest(QStringLiteral("/opt/sysinfo"));
+    about = start("VAbout");
+    auto* info = child<QPushButton>(about, "Command1");
+    EXPECT_TRUE(info->isEnabled());
+    click(info);
+    ASSERT_EQ(ui::Shell::started().size(), 1u);
+    EXPECT_EQ(ui::Shell::started()[0].program, "/opt/sysinfo");
+    EXPECT_EQ(window("CAboutForm"), about);  // the dialog stays open
+}
+
+TEST_F(AboutTest, OkClosesOnlyTheAboutDialogAndTheEditorKeepsItsText) {
+    QWidget* editor = start("VTreil");
+    typeInto(child<QLineEdit>(editor, "Text1"), "44");
+    click(child<QPushButton>(editor, "cmdAbout"));
+    click(child<QPushButton>(editor, "cmdAbout"));
+    QWidget* about = window("CAboutForm");
+    ASSERT_NE(about, nullptr);
+    click(child<QPushButton>(about, "CmdOK"));
+    settle();
+    EXPECT_EQ(window("CAboutForm"), nullptr);
+    EXPECT_EQ(window("CTreillisForm"), editor);
+    EXPECT_EQ(child<QLineEdit>(editor, "Text1")->text(), "44");
+    EXPECT_FALSE(ui::ProgramEnd::requested());
+}
+
+class StartupTest : public GuiTest {};
+
+TEST_F(StartupTest, MissingLegendFileAsksAndNoContinuesWithEmptyCaptions) {
+    std::filesystem::remove(dir_.path() / "install" / "Lang" / "ZarvelMsg_FRA.txt");
+    for (int i = 0; i < 100; ++i)
+        MessageBox::setNextAnswer(MessageBox::Answer::No);
+    QWidget* chooser = start("");
+    ASSERT_NE(chooser, nullptr);
+    ASSERT_GE(MessageBox::shown().size(), 2u);
+    EXPECT_EQ(MessageBox::shown()[0].title, "MainModule");
+    EXPECT_TRUE(MessageBox::shown()[0].text.startsWith(
+        QString::fromUtf8("Une erreur non gérée est survenue dans la procédure LoadLegends().")));
+    EXPECT_TRUE(MessageBox::shown()[1].text.contains("ZarvelMsg_FRA.txt non trouvé,"));
+    EXPECT_EQ(child<QPushButton>(chooser, "CmdChoixTreil")->text(), "");
+    EXPECT_FALSE(ui::ProgramEnd::requested());
+}
+
+TEST_F(StartupTest, YesToTheLegendQuestionEndsTheProgram) {
+    std::filesystem::remove(dir_.path() / "install" / "Lang" / "ZarvelMsg_FRA.txt");
+    MessageBox::setNextAnswer(MessageBox::Answer::Yes);
+    EXPECT_EQ(start("VTreil"), nullptr);
+    EXPECT_TRUE(ui::ProgramEnd::requested());
+    EXPECT_NE(ui::ProgramEnd::status(), 0);
+    EXPECT_EQ(MessageBox::shown().size(), 1u);
+}
+
+TEST_F(StartupTest, LanguageComesFromTheGeneralVariables) {
+    writeBytes(varIni(), "[Var_gene]\r\nx_lang=ENG\r\n");
+    writeBytes(dir_.path() / "install" / "Lang" / "ZarvelMsg_ENG.txt", "0001 One\r\n0002 Two\r\n");
+    start("");
+    // The English file is loaded: it is too short for the chooser, which asks about it.
+    ASSERT_FALSE(MessageBox::shown().empty());
+    EXPECT_TRUE(MessageBox::shown()[0].text.contains("ZarvelMsg_ENG.txt"));
+}
+
+} // namespace
+} // namespace zarvel::test
