@@ -6,6 +6,8 @@
 #include "ui/ruled_line_edit.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -30,52 +32,69 @@ const ui::EditorSpec& spec() {
 CMetalForm::CMetalForm(QWidget* parent) : EditorForm(spec(), parent) {
     QWidget* page = addPage();
     auto* outer = new QVBoxLayout(page);
+    // One grid holds the row labels and the boxes, so that every label stands level with
+    // its boxes; each frame spans its column behind the boxes.
     auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(4);
     outer->addLayout(grid);
 
     const char* frameNames[] = {"Frame1_0", "Frame1_1", "Frame1_2"};
     const char* frameCaptions[] = {"Couche", "Couleur", "Type ligne"};
+    const int rows = static_cast<int>(kGrid.size());
     QGroupBox* frames[3];
-    QGridLayout* columns[3];
     for (int c = 0; c < 3; ++c) {
         frames[c] = new QGroupBox(QString::fromUtf8(frameCaptions[c]), page);
         frames[c]->setObjectName(frameNames[c]);
-        columns[c] = new QGridLayout(frames[c]);
-        grid->addWidget(frames[c], 0, c + 1);
-        grid->setColumnStretch(c + 1, c == 1 ? 1 : 2);
+        grid->addWidget(frames[c], 0, c + 1, rows + 2, 1);
     }
-    // The row labels stand left of the frames, each level with its boxes.
-    auto* labels = new QWidget(page);
-    auto* labelColumn = new QGridLayout(labels);
-    labelColumn->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(labels, 0, 0, Qt::AlignBottom);
-    int row = 0;
+    // Room for the frames' titles above the boxes and their border below.
+    grid->setRowMinimumHeight(0, frames[0]->fontMetrics().height() + 6);
+    grid->setRowMinimumHeight(rows + 1, 6);
+
+    const QFontMetrics metrics(font());
+    const int nameWidth = metrics.horizontalAdvance("Metal_cache_xx") + 12;
+    const int colourWidth = metrics.horizontalAdvance("0000") + 16;
+    auto cell = [&](QWidget* box, int row, int column, int width) {
+        auto* padding = new QHBoxLayout;
+        padding->setContentsMargins(8, 0, 8, 0);
+        padding->addWidget(box);
+        box->setMinimumWidth(width);
+        // A hidden box keeps its place, so the rows stay level.
+        QSizePolicy policy = box->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        box->setSizePolicy(policy);
+        grid->addLayout(padding, row, column);
+    };
+    int row = 1;
     for (const GridRow& r : kGrid) {
-        auto* label = new QLabel(QString::fromUtf8(r.labelCaption), labels);
+        auto* label = new QLabel(QString::fromUtf8(r.labelCaption), page);
         label->setObjectName(r.label);
-        auto* layer = new ui::RuledLineEdit(r.layerBox, frames[0]);
-        auto* colour = new ui::RuledLineEdit(r.colourBox, frames[1]);
-        auto* lineType = new ui::RuledLineEdit(r.lineTypeBox, frames[2]);
-        colour->setMaximumWidth(60);
+        auto* layer = new ui::RuledLineEdit(r.layerBox, page);
+        auto* colour = new ui::RuledLineEdit(r.colourBox, page);
+        auto* lineType = new ui::RuledLineEdit(r.lineTypeBox, page);
         label->setBuddy(layer);
         layer->setAccessibleName(label->text() + " - couche");
         colour->setAccessibleName(label->text() + " - couleur");
         lineType->setAccessibleName(label->text() + " - type de ligne");
-        // A hidden box keeps its cell, so the rows stay level.
-        for (QWidget* w : {static_cast<QWidget*>(layer), static_cast<QWidget*>(colour),
-                           static_cast<QWidget*>(lineType)}) {
-            QSizePolicy policy = w->sizePolicy();
-            policy.setRetainSizeWhenHidden(true);
-            w->setSizePolicy(policy);
-        }
-        label->setFixedHeight(layer->sizeHint().height());
-        labelColumn->addWidget(label, row, 0);
-        columns[0]->addWidget(layer, row, 0);
-        columns[1]->addWidget(colour, row, 0);
-        columns[2]->addWidget(lineType, row, 0);
+        grid->addWidget(label, row, 0);
+        cell(layer, row, 1, nameWidth);
+        cell(colour, row, 2, colourWidth);
+        cell(lineType, row, 3, nameWidth);
         ++row;
     }
-    labelColumn->setVerticalSpacing(columns[0]->verticalSpacing());
+    // The focus goes along each row, as the boxes read.
+    QWidget* previous = nullptr;
+    for (const GridRow& r : kGrid) {
+        for (const char* name : {r.layerBox, r.colourBox, r.lineTypeBox}) {
+            QWidget* box = findChild<QWidget*>(name);
+            if (previous)
+                setTabOrder(previous, box);
+            previous = box;
+        }
+    }
+    grid->setColumnStretch(1, 2);
+    grid->setColumnStretch(3, 2);
     auto* check = new QCheckBox("Forcer les couleurs de la couche profilé", page);
     check->setObjectName("Check1");
     outer->addWidget(check);

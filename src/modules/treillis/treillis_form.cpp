@@ -154,8 +154,10 @@ void CTreillisForm::buildTagTab(QWidget* page) {
     label->setObjectName("Etiquette5");
     auto* factor = new ui::RuledLineEdit("Text3", page);
     label->setBuddy(factor);
+    factor->setMaximumWidth(80);
     row->addWidget(label);
     row->addWidget(factor);
+    row->addStretch(1);
     layout->addLayout(row);
     layout->addStretch(1);
 }
