@@ -7,10 +7,10 @@ namespace zarvel {
 namespace {
 
 // Code points of bytes 0x80..0x9F; the other bytes map to the same code point.
-constexpr std::array<char32_t, 32> kHigh = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr std::array<char32_t, 32> kHigh = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                            0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                            0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                            0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 void appendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
@@ -62,37 +62,55 @@ std::string encodeCp1252(std::string_view utf8) {
             ++i;
             continue;
         }
+        // Well-formed sequences only (no overlong forms, no surrogates, nothing past
+        // U+10FFFF): the range allowed for the second byte depends on the first one.
         int extra = 0;
         char32_t c = 0;
-        if ((b & 0xE0) == 0xC0) {
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (b >= 0xC2 && b <= 0xDF) {
             extra = 1;
             c = b & 0x1F;
-        } else if ((b & 0xF0) == 0xE0) {
+        } else if (b >= 0xE0 && b <= 0xEF) {
             extra = 2;
             c = b & 0x0F;
-        } else if ((b & 0xF8) == 0xF0) {
+            if (b == 0xE0)
+                low = 0xA0;
+            else if (b == 0xED)
+                high = 0x9F;
+        } else if (b >= 0xF0 && b <= 0xF4) {
             extra = 3;
             c = b & 0x07;
+            if (b == 0xF0)
+                low = 0x90;
+            else if (b == 0xF4)
+                high = 0x8F;
         } else {
             out += '?';
             ++i;
             continue;
         }
-        bool ok = i + static_cast<std::size_t>(extra) < n;
-        for (int k = 1; ok && k <= extra; ++k) {
-            const auto cb = static_cast<unsigned char>(utf8[i + k]);
-            if ((cb & 0xC0) != 0x80)
+        // A malformed sequence gives one "?" for the bytes that began it (the longest
+        // start of a valid sequence), then decoding goes on at the byte that broke it.
+        std::size_t used = 1;
+        bool ok = true;
+        for (int k = 1; k <= extra; ++k) {
+            if (i + used >= n) {
                 ok = false;
-            else
-                c = (c << 6) | (cb & 0x3F);
+                break;
+            }
+            const auto cb = static_cast<unsigned char>(utf8[i + used]);
+            if (cb < low || cb > high) {
+                ok = false;
+                break;
+            }
+            c = (c << 6) | (cb & 0x3F);
+            ++used;
+            low = 0x80;
+            high = 0xBF;
         }
-        if (!ok) {
-            out += '?';
-            ++i;
-            continue;
-        }
-        out += toByte(c);
-        i += static_cast<std::size_t>(extra) + 1;
+        out += ok ? toByte(c) : '?';
+        i += used;
     }
     return out;
 }

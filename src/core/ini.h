@@ -5,6 +5,8 @@
 // saved exactly as it was read (comments, blank lines, LF-only endings, odd spacing,
 // duplicate sections). Names and values cross this interface as UTF-8; the file is
 // Windows-1252.
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,7 +14,7 @@
 namespace zarvel {
 
 class IniDocument {
-public:
+  public:
     IniDocument() = default;
     // A file that is missing or cannot be read gives an empty document.
     static IniDocument load(const std::string& path);
@@ -28,12 +30,57 @@ public:
     // The document as Windows-1252 bytes.
     std::string bytes() const;
 
-private:
+  private:
+    // Offsets and line numbers are 32-bit to keep a large document small in memory; a
+    // file of 4 GiB or more is treated as one that cannot be read.
+    using Index = std::uint32_t;
+    static constexpr Index kNone = static_cast<Index>(-1);
+
+    enum class Ending : unsigned char { None, CrLf, Lf, Cr };
+    // One line of the file, without its line ending. Its text lies in source_ (the bytes
+    // as loaded) or, once a write has set or added it, in added_.
     struct Line {
-        std::string text;   // without its line ending
-        std::string ending; // "\r\n", "\n", "\r" or "" (last line without a break)
+        Index begin = 0;
+        Index size = 0;
+        Index next = kNone; // the line that follows in the file
+        bool added = false;
+        Ending ending = Ending::None; // None only for a last line without a break
     };
+    // The first section of each name (later sections of the same name are never used).
+    struct Section {
+        Index header = kNone;
+        Index last = kNone; // its last non-blank line: new keys go after it
+    };
+    // One entry of the name index, an open-addressing table over the case-folded names:
+    // for a section (group kNone) the value is its place in sections_, for a key (group =
+    // its section) its line. Names are compared with the lines themselves, so the index
+    // holds no text of its own.
+    struct Slot {
+        Index hash = 0;
+        Index group = kNone;
+        Index value = kNone; // kNone: a free slot
+    };
+
+    std::string_view text(Index line) const;
+    void setText(Index line, std::string_view text);
+    Index insertAfter(Index line, std::string_view text);
+    void buildIndex();
+    void rebuild();
+    std::string_view slotName(const Slot& slot) const;
+    Index find(Index group, std::string_view name) const;
+    void remember(Index group, std::string_view name, Index value);
+    void reserveSlots(std::size_t names);
+
+    std::string source_;
+    std::string added_;
+    // Lines in the order they were created; the file order follows `next` from head_,
+    // so that inserting a line moves no other line and keeps every index valid.
     std::vector<Line> lines_;
+    Index head_ = kNone;
+    Index tail_ = kNone;
+    std::vector<Section> sections_;
+    std::vector<Slot> slots_; // at most three quarters used
+    std::size_t used_ = 0;
 };
 
 // One read, as GetPrivateProfileString with default "" and a 255-character buffer.

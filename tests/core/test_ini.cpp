@@ -1,0 +1,549 @@
+#include "core/ini.h"
+
+#include "core/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace zarvel {
+namespace {
+
+namespace fs = std::filesystem;
+using test::TempDir;
+
+std::string paramName(const char* name) {
+    return name;
+}
+
+// ---------------------------------------------------------------------------------------
+// Reading
+
+struct ReadCase {
+    const char* name;
+    std::string file;
+    std::string section;
+    std::string key;
+    std::string expected;
+};
+
+const std::string k300 = std::string(300, 'a') + std::string(300, 'b');
+
+const ReadCase kReadCases[] = {
+    // Sections
+    {"Plain", "[Var_treil]\r\nlayere=3\r\n", "Var_treil", "layere", "3"},
+    {"UpperCaseHeaderAndKey", "[VAR_TREIL]\r\nLAYERE=3\r\n", "Var_treil", "layere", "3"},
+    {"MixedCaseArguments", "[var_treil]\r\nlayere=3\r\n", "Var_Treil", "LaYeRe", "3"},
+    {"BlanksBeforeBracket", " \t [Sec]\r\nk=1\r\n", "Sec", "k", "1"},
+    {"BlanksInsideBrackets", "[  Sec \t]\r\nk=1\r\n", "Sec", "k", "1"},
+    {"HeaderWithoutClosingBracket", "[Sec\r\nk=1\r\n", "Sec", "k", "1"},
+    {"HeaderWithoutBracketTrimmed", "[ Sec  \r\nk=1\r\n", "Sec", "k", "1"},
+    {"TextAfterHeader", "[Sec] ; note\r\nk=1\r\n", "Sec", "k", "1"},
+    {"NameEndsAtFirstBracket", "[Sec]x]\r\nk=1\r\n", "Sec", "k", "1"},
+    {"NameEndsAtFirstBracketOnly", "[Sec]x]\r\nk=1\r\n", "Sec]x", "k", ""},
+    {"BlanksAroundArguments", "[Sec]\r\nk=1\r\n", " Sec\t", "\tk ", "1"},
+    {"AccentedNamesFolded", "[\xC9T\xC9]\r\n\xC9L\xC9MENT=2\r\n", "été", "élément", "2"},
+    {"Cp1252CapitalsFolded", "[\x8C\x9F]\r\nk=2\r\n", "œÿ", "k", "2"},
+    {"MultiplicationSignIsNotALetter", "[\xD7]\r\nk=2\r\n", "÷", "k", ""},
+    {"FirstSectionOnly", "[S]\r\na=1\r\n[T]\r\n[s]\r\nb=3\r\n", "S", "b", ""},
+    {"LaterSectionsOfOtherNames", "[S]\r\na=1\r\n[T]\r\nb=2\r\n[s]\r\nb=3\r\n", "T", "b", "2"},
+    {"FirstKeyOnly", "[S]\r\nk=1\r\nK=2\r\n", "S", "k", "1"},
+    {"KeyOfAnotherSection", "[S]\r\na=1\r\n[T]\r\nk=2\r\n", "S", "k", ""},
+    {"KeyBeforeAnySectionIgnored", "k=0\r\n[S]\r\nk=1\r\n", "S", "k", "1"},
+    {"MissingSection", "[S]\r\nk=1\r\n", "T", "k", ""},
+    {"MissingKey", "[S]\r\nk=1\r\n", "S", "j", ""},
+    {"EmptyFile", "", "S", "k", ""},
+    // Lines
+    {"CommentLines", "[S]\r\n;k=1\r\n \t;k=2\r\nk=3\r\n", "S", "k", "3"},
+    {"ValueStartingWithSemicolon", "[S]\r\nk=;x\r\n", "S", "k", ";x"},
+    {"InlineSemicolonIsPartOfValue", "[S]\r\nk=1 ;c\r\n", "S", "k", "1 ;c"},
+    {"LineWithoutEqualsIsNoKey", "[S]\r\nk\r\nk=5\r\n", "S", "k", "5"},
+    {"OnlyLineWithoutEquals", "[S]\r\nk\r\n", "S", "k", ""},
+    {"KeyNameTrimmed", "[S]\r\n  k \t= 1\r\n", "S", "k", "1"},
+    {"ValueAfterFirstEquals", "[S]\r\nk=a=b\r\n", "S", "k", "a=b"},
+    {"KeyWithBlankInside", "[S]\r\nmy key=1\r\n", "S", "my key", "1"},
+    {"LfEndings", "[S]\nk=1\nj=2\n", "S", "j", "2"},
+    {"LoneCrEndings", "[S]\rk=1\rj=2", "S", "j", "2"},
+    {"MixedEndings", "[S]\r\nk=1\nj=2\rm=3", "S", "m", "3"},
+    {"LastLineWithoutBreak", "[S]\r\nk=1", "S", "k", "1"},
+    // Values
+    {"EmptyValue", "[S]\r\nk=\r\n", "S", "k", ""},
+    {"BlanksOnlyValue", "[S]\r\nk= \t\v \r\n", "S", "k", ""},
+    {"BlanksAroundValue", "[S]\r\nk= \t\v30 \v\t\r\n", "S", "k", "30"},
+    {"BlanksInsideValueKept", "[S]\r\nk=a  b\r\n", "S", "k", "a  b"},
+    {"DoubleQuotesRemoved", "[S]\r\nk=\"  x \"\r\n", "S", "k", "  x "},
+    {"SingleQuotesRemoved", "[S]\r\nk='x'\r\n", "S", "k", "x"},
+    {"QuotesAfterBlanks", "[S]\r\nk=  \"x\"  \r\n", "S", "k", "x"},
+    {"OnePairOnly", "[S]\r\nk=\"\"x\"\"\r\n", "S", "k", "\"x\""},
+    {"MismatchedQuotesKept", "[S]\r\nk=\"x'\r\n", "S", "k", "\"x'"},
+    {"QuoteAtOneEndKept", "[S]\r\nk=\"x\r\n", "S", "k", "\"x"},
+    {"LoneQuoteKept", "[S]\r\nk=\"\r\n", "S", "k", "\""},
+    {"EmptyQuotes", "[S]\r\nk=\"\"\r\n", "S", "k", ""},
+    {"QuotesInsideKept", "[S]\r\nk=a\"b\"\r\n", "S", "k", "a\"b\""},
+    {"LongValueCut", "[S]\r\nk=" + k300 + "\r\n", "S", "k", k300.substr(0, 254)},
+    {"LongQuotedValueCut", "[S]\r\nk=\"" + k300 + "\"\r\n", "S", "k", k300.substr(0, 254)},
+    {"Exactly254Kept", "[S]\r\nk=" + std::string(254, 'z') + "\r\n", "S", "k", std::string(254, 'z')},
+    {"Cp1252Decoded", "[S]\r\nk=R\xE9sum\xE9 \x80\r\n", "S", "k", "Résumé €"},
+    {"UnassignedByteDecoded", "[S]\r\nk=\x81\x8D\r\n", "S", "k", "\u0081\u008D"},
+    {"LongAccentedValueCutOnCharacters", "[S]\r\nk=" + std::string(300, '\xE9') + "\r\n", "S", "k",
+     [] {
+         std::string s;
+         for (int i = 0; i < 254; ++i)
+             s += "é";
+         return s;
+     }()},
+};
+
+class IniRead : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(IniRead, Document) {
+    const ReadCase& c = GetParam();
+    EXPECT_EQ(IniDocument::fromBytes(c.file).read(c.section, c.key), c.expected);
+}
+
+TEST_P(IniRead, File) {
+    const ReadCase& c = GetParam();
+    TempDir dir;
+    test::writeBytes(dir.file("var.ini"), c.file);
+    EXPECT_EQ(ReadIniText(dir.file("var.ini"), c.section, c.key), c.expected);
+    EXPECT_EQ(IniDocument::load(dir.file("var.ini")).read(c.section, c.key), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, IniRead, testing::ValuesIn(kReadCases),
+                         [](const testing::TestParamInfo<ReadCase>& info) {
+                             return paramName(info.param.name);
+                         });
+
+// ---------------------------------------------------------------------------------------
+// Writing
+
+struct Write {
+    std::string section;
+    std::string key;
+    std::string value;
+};
+
+struct WriteCase {
+    const char* name;
+    std::string before;
+    std::vector<Write> writes;
+    std::string after;
+};
+
+const WriteCase kWriteCases[] = {
+    // An existing key
+    {"ReplaceKeepsPlaceAndNameCase",
+     "[Var_treil]\r\nLAYERE=1\r\nx=2\r\n",
+     {{"Var_Treil", "layere", "5"}},
+     "[Var_treil]\r\nLAYERE=5\r\nx=2\r\n"},
+    {"UpperCaseSectionUpdatedInPlace",
+     "[VAR_TREIL]\r\nLAYERE=1\r\n\r\n[Var_arm]\r\nk=1\r\n",
+     {{"Var_Treil", "layere", "0"}},
+     "[VAR_TREIL]\r\nLAYERE=0\r\n\r\n[Var_arm]\r\nk=1\r\n"},
+    {"ReplacedLineLosesItsSpacing", "[S]\r\n  k \t=  1  \r\n", {{"S", "k", "9"}}, "[S]\r\nk=9\r\n"},
+    {"ReplacedLineKeepsLf", "[S]\nk=1\nj=2\n", {{"S", "k", "9"}}, "[S]\nk=9\nj=2\n"},
+    {"ReplacedLineKeepsLoneCr", "[S]\rk=1\rj=2", {{"S", "k", "9"}}, "[S]\rk=9\rj=2"},
+    {"ReplacedLastLineStaysWithoutBreak", "[S]\r\nk=1", {{"S", "k", "9"}}, "[S]\r\nk=9"},
+    {"FirstOfDuplicateKeys", "[S]\r\nk=1\r\nK=2\r\n", {{"S", "k", "9"}}, "[S]\r\nk=9\r\nK=2\r\n"},
+    {"FirstOfDuplicateSections",
+     "[S]\r\na=1\r\n[T]\r\n[s]\r\nk=old\r\n",
+     {{"S", "k", "new"}},
+     "[S]\r\na=1\r\nk=new\r\n[T]\r\n[s]\r\nk=old\r\n"},
+    {"AccentedSectionMatched", "[\xC9t\xE9]\r\nk=1\r\n", {{"ÉTÉ", "K", "2"}}, "[\xC9t\xE9]\r\nk=2\r\n"},
+    {"ArgumentsTrimmed", "[S]\r\nk=1\r\n", {{" S ", "\tk ", "2"}}, "[S]\r\nk=2\r\n"},
+    // A new key in an existing section
+    {"NewKeyAfterLastLineBlankLinesStay",
+     "[S]\r\na=1\r\n\r\n  \r\n[T]\r\nb=2\r\n",
+     {{"S", "k", "3"}},
+     "[S]\r\na=1\r\nk=3\r\n\r\n  \r\n[T]\r\nb=2\r\n"},
+    {"NewKeyAfterCommentClosingSection",
+     "[S]\r\na=1\r\n;note\r\n\r\n[T]\r\n",
+     {{"S", "k", "3"}},
+     "[S]\r\na=1\r\n;note\r\nk=3\r\n\r\n[T]\r\n"},
+    {"NewKeyInEmptySection", "[S]\r\n\r\n[T]\r\n", {{"S", "k", "3"}}, "[S]\r\nk=3\r\n\r\n[T]\r\n"},
+    {"NewKeyInSectionWithoutBracket", "[S\r\na=1\r\n", {{"S", "k", "3"}}, "[S\r\na=1\r\nk=3\r\n"},
+    {"NewKeyAtEndWithoutFinalBreak", "[S]\r\na=1", {{"S", "k", "3"}}, "[S]\r\na=1\r\nk=3\r\n"},
+    {"NewKeyAfterHeaderWithoutFinalBreak", "[S]", {{"S", "k", "3"}}, "[S]\r\nk=3\r\n"},
+    {"NewKeyAfterFinalLoneCr", "[S]\r\na=1\r", {{"S", "k", "3"}}, "[S]\r\na=1\rk=3\r\n"},
+    {"NewKeyInLfFileEndsWithCrLf", "[S]\na=1\n", {{"S", "k", "3"}}, "[S]\na=1\nk=3\r\n"},
+    {"NewKeyBeforeTrailingBlankLines",
+     "[S]\r\na=1\r\n\r\n\r\n",
+     {{"S", "k", "3"}},
+     "[S]\r\na=1\r\nk=3\r\n\r\n\r\n"},
+    {"CommentedKeyIsNotTheKey", "[S]\r\n;k=1\r\n", {{"S", "k", "2"}}, "[S]\r\n;k=1\r\nk=2\r\n"},
+    {"KeyBeforeAnySectionNotTouched", "k=0\r\n[S]\r\n", {{"S", "k", "1"}}, "k=0\r\n[S]\r\nk=1\r\n"},
+    {"NewKeysKeepTheirOrder",
+     "[S]\r\na=1\r\n\r\n[T]\r\n",
+     {{"S", "b", "2"}, {"S", "c", "3"}},
+     "[S]\r\na=1\r\nb=2\r\nc=3\r\n\r\n[T]\r\n"},
+    {"NewKeyNamedAsPassed", "[S]\r\n", {{"S", " MyKey ", "1"}}, "[S]\r\nMyKey=1\r\n"},
+    // A new section
+    {"NewSectionAppended",
+     "[S]\r\na=1\r\n",
+     {{"Var_Treil", "layere", "3"}},
+     "[S]\r\na=1\r\n[Var_Treil]\r\nlayere=3\r\n"},
+    {"NewSectionAfterFileWithoutFinalBreak", "[S]\r\na=1", {{"T", "k", "3"}}, "[S]\r\na=1\r\n[T]\r\nk=3\r\n"},
+    {"NewSectionAfterBlankLastLineWithoutBreak",
+     "[S]\r\n  ",
+     {{"T", "k", "3"}},
+     "[S]\r\n  \r\n[T]\r\nk=3\r\n"},
+    {"NewSectionAfterTrailingBlankLines",
+     "[S]\r\na=1\r\n\r\n",
+     {{"T", "k", "3"}},
+     "[S]\r\na=1\r\n\r\n[T]\r\nk=3\r\n"},
+    {"NewSectionInLfFile", "[S]\na=1\n", {{"T", "k", "3"}}, "[S]\na=1\n[T]\r\nk=3\r\n"},
+    {"NewSectionInEmptyFile", "", {{"T", "k", "3"}}, "[T]\r\nk=3\r\n"},
+    {"NewSectionThenMoreKeys",
+     "",
+     {{"Var_Arm", "a", "1"}, {"Var_Arm", "b", "2"}, {"var_arm", "A", "9"}},
+     "[Var_Arm]\r\na=9\r\nb=2\r\n"},
+    {"TwoNewSections",
+     "; top\r\n",
+     {{"A", "x", "1"}, {"B", "y", "2"}, {"A", "z", "3"}},
+     "; top\r\n[A]\r\nx=1\r\nz=3\r\n[B]\r\ny=2\r\n"},
+    // Values
+    {"ValueVerbatimWithBlanks", "[S]\r\n", {{"S", "k", " 30 "}}, "[S]\r\nk= 30 \r\n"},
+    {"EmptyValueWritesKeyAndEquals", "[S]\r\nk=1\r\n", {{"S", "k", ""}}, "[S]\r\nk=\r\n"},
+    {"QuotesWrittenAsGiven", "[S]\r\n", {{"S", "k", "\"x\""}}, "[S]\r\nk=\"x\"\r\n"},
+    {"PathKeepsSingleBackslashes", "[S]\r\n", {{"S", "k", "C:\\Zarvel\\x"}}, "[S]\r\nk=C:\\Zarvel\\x\r\n"},
+    {"ValueEncodedToCp1252", "[S]\r\n", {{"S", "k", "Résumé €Ω😀"}}, "[S]\r\nk=R\xE9sum\xE9 \x80??\r\n"},
+    {"NamesEncodedToCp1252", "", {{"Été", "clé", "1"}}, "[\xC9t\xE9]\r\ncl\xE9=1\r\n"},
+};
+
+class IniWrite : public testing::TestWithParam<WriteCase> {};
+
+TEST_P(IniWrite, Document) {
+    const WriteCase& c = GetParam();
+    IniDocument doc = IniDocument::fromBytes(c.before);
+    for (const Write& w : c.writes)
+        doc.write(w.section, w.key, w.value);
+    EXPECT_EQ(doc.bytes(), c.after);
+}
+
+TEST_P(IniWrite, File) {
+    const WriteCase& c = GetParam();
+    TempDir dir;
+    const std::string path = dir.file("var.ini");
+    if (!c.before.empty())
+        test::writeBytes(path, c.before);
+    for (const Write& w : c.writes)
+        EXPECT_TRUE(WriteIniText(path, w.section, w.key, w.value));
+    EXPECT_EQ(test::readBytes(path), c.after);
+    // Nothing but the file itself is left in the folder.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
+
+// What a document holds after writes is what a fresh read of its bytes finds.
+TEST_P(IniWrite, DocumentAgreesWithItsBytes) {
+    const WriteCase& c = GetParam();
+    IniDocument doc = IniDocument::fromBytes(c.before);
+    for (const Write& w : c.writes)
+        doc.write(w.section, w.key, w.value);
+    const IniDocument reread = IniDocument::fromBytes(doc.bytes());
+    for (const Write& w : c.writes)
+        EXPECT_EQ(doc.read(w.section, w.key), reread.read(w.section, w.key)) << w.section << "/" << w.key;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, IniWrite, testing::ValuesIn(kWriteCases),
+                         [](const testing::TestParamInfo<WriteCase>& info) {
+                             return paramName(info.param.name);
+                         });
+
+TEST(IniWriteThenRead, ValuesComeBackAsTheReadRulesGiveThem) {
+    struct Case {
+        std::string written;
+        std::string read;
+    } cases[] = {
+        {"30", "30"},
+        {" 30 ", "30"},
+        {"", ""},
+        {"   ", ""},
+        {"\"x y\"", "x y"},
+        {"'q'", "q"},
+        {";x", ";x"},
+        {"a=b", "a=b"},
+        {"Résumé €", "Résumé €"},
+        {"Ω", "?"},
+        {std::string(300, 'v'), std::string(254, 'v')},
+    };
+    for (const Case& c : cases) {
+        IniDocument doc = IniDocument::fromBytes("[Var_treil]\r\nrec_min_trans=1\r\n");
+        doc.write("Var_Treil", "rec_min_trans", c.written);
+        doc.write("Var_Treil", "new_key", c.written);
+        doc.write("Var_New", "new_key", c.written);
+        const IniDocument reread = IniDocument::fromBytes(doc.bytes());
+        for (const IniDocument* d : {static_cast<const IniDocument*>(&doc), &reread}) {
+            EXPECT_EQ(d->read("Var_treil", "rec_min_trans"), c.read) << c.written;
+            EXPECT_EQ(d->read("Var_treil", "new_key"), c.read) << c.written;
+            EXPECT_EQ(d->read("var_new", "NEW_KEY"), c.read) << c.written;
+        }
+    }
+}
+
+// Names and values that do not make one plain line are written as given, like the
+// platform does; reads then find what the written text says.
+TEST(IniWriteOddText, WrittenVerbatimAndReadAsTheFileSays) {
+    struct Case {
+        const char* name;
+        Write write;
+        std::string after;
+        std::vector<Write> reads; // section, key and the value read there
+    } cases[] = {
+        {"LineBreakInValue",
+         {"S", "k", "x\r\ny=2"},
+         "[S]\r\na=1\r\nk=x\r\ny=2\r\n",
+         {{"S", "k", "x"}, {"S", "y", "2"}}},
+        {"LineBreakInReplacedValue",
+         {"S", "a", "x\ny=2"},
+         "[S]\r\na=x\ny=2\r\n",
+         {{"S", "a", "x"}, {"S", "y", "2"}}},
+        {"EqualsInKey", {"S", "a=b", "v"}, "[S]\r\na=1\r\na=b=v\r\n", {{"S", "a", "1"}, {"S", "a=b", ""}}},
+        {"KeyLooksLikeComment", {"S", ";k", "v"}, "[S]\r\na=1\r\n;k=v\r\n", {{"S", ";k", ""}}},
+        {"KeyLooksLikeHeader",
+         {"S", "[T", "v"},
+         "[S]\r\na=1\r\n[T=v\r\n",
+         {{"S", "[T", ""}, {"S", "a", "1"}}},
+        {"BracketInSection",
+         {"A]B", "k", "v"},
+         "[S]\r\na=1\r\n[A]B]\r\nk=v\r\n",
+         {{"A", "k", "v"}, {"A]B", "k", ""}}},
+        {"EmptyKey", {"S", "", "v"}, "[S]\r\na=1\r\n=v\r\n", {{"S", "", "v"}}},
+        {"EmptySection", {"", "k", "v"}, "[S]\r\na=1\r\n[]\r\nk=v\r\n", {{"", "k", "v"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        IniDocument doc = IniDocument::fromBytes("[S]\r\na=1\r\n");
+        doc.write(c.write.section, c.write.key, c.write.value);
+        EXPECT_EQ(doc.bytes(), c.after);
+        for (const Write& r : c.reads)
+            EXPECT_EQ(doc.read(r.section, r.key), r.value) << r.section << "/" << r.key;
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Bytes kept as they were
+
+// Comments, blank lines, odd spacing, every line ending, duplicate sections, all bytes
+// of the code page (the unassigned ones too) and a NUL byte.
+std::string messyFile() {
+    std::string high;
+    for (int b = 0x80; b <= 0xFF; ++b)
+        high += static_cast<char>(b);
+    return std::string("\xEF\xBB\xBF; made by hand\r\n") + "   \r\n" + "[ Var_arm ]   trailing\n" +
+           "  Ind_Pos   =   3   \r\n" + "; " + high + "\r\n" + "junk line without equals\r" + "\t\r\n" +
+           "dup=1\r\n" + "DUP = 2\n" + "\n" + "[VAR_ARM]\r\n" + "dup=3\r\n" + "[Other]\r\n" +
+           "quoted = \"x\" \r\n" + "nul=a" + std::string(1, '\0') + "b\r\n" +
+           "accents=\xE9\xE8\x80\x81\x8D\x8F\x90\x9D\r\n" + "last=1";
+}
+
+TEST(IniPreserve, UntouchedDocumentGivesBackItsBytes) {
+    for (const std::string& file :
+         {messyFile(), std::string(), std::string("\r\n\r\n"), std::string("\n\r"), std::string("x"),
+          std::string("\r\r\n\n"), std::string("a\r"), std::string("\r")}) {
+        EXPECT_EQ(IniDocument::fromBytes(file).bytes(), file);
+    }
+}
+
+TEST(IniPreserve, OnlyTheWrittenLinesChange) {
+    const std::string before = messyFile();
+    struct Case {
+        Write write;
+        std::string from; // the text in before that changes
+        std::string to;
+    } cases[] = {
+        {{"Var_Arm", "ind_pos", "4"}, "  Ind_Pos   =   3   \r\n", "Ind_Pos=4\r\n"},
+        {{"var_arm", "dup", "9"}, "dup=1\r\n", "dup=9\r\n"},
+        {{"Var_Arm", "new", "5"}, "DUP = 2\n", "DUP = 2\nnew=5\r\n"},
+        {{"Other", "last", "2"}, "last=1", "last=2"},
+        {{"Other", "nul", "z"}, std::string("nul=a") + '\0' + "b\r\n", "nul=z\r\n"},
+        {{"Other", "quoted", "\"y\""}, "quoted = \"x\" \r\n", "quoted=\"y\"\r\n"},
+        {{"Third", "k", "1"}, "last=1", "last=1\r\n[Third]\r\nk=1\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.write.key);
+        std::string expected = before;
+        const auto at = expected.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        expected.replace(at, c.from.size(), c.to);
+
+        IniDocument doc = IniDocument::fromBytes(before);
+        doc.write(c.write.section, c.write.key, c.write.value);
+        EXPECT_EQ(doc.bytes(), expected);
+
+        TempDir dir;
+        test::writeBytes(dir.file("var.ini"), before);
+        EXPECT_TRUE(WriteIniText(dir.file("var.ini"), c.write.section, c.write.key, c.write.value));
+        EXPECT_EQ(test::readBytes(dir.file("var.ini")), expected);
+    }
+}
+
+TEST(IniPreserve, EveryByteReadAndWrittenBackIsUnchanged) {
+    std::string value;
+    for (int b = 0x21; b <= 0xFF; ++b)
+        value += static_cast<char>(b);
+    ASSERT_LE(value.size(), 254u);
+    const std::string file = "[S]\r\nk=" + value + "\r\n";
+
+    IniDocument doc = IniDocument::fromBytes(file);
+    const std::string text = doc.read("S", "k");
+    EXPECT_EQ(text.substr(0, 3), "!\"#");
+    EXPECT_NE(text.find("€"), std::string::npos);
+    doc.write("S", "k", text);
+    EXPECT_EQ(doc.bytes(), file);
+}
+
+TEST(IniPreserve, WritingTheSameValueKeepsTheFile) {
+    TempDir dir;
+    const std::string path = dir.file("var.ini");
+    const std::string before = "[S]\r\nk=1\r\n";
+    test::writeBytes(path, before);
+    const auto stamp = fs::last_write_time(path) - std::chrono::hours(1);
+    fs::last_write_time(path, stamp);
+    EXPECT_TRUE(WriteIniText(path, "S", "k", "1"));
+    EXPECT_EQ(test::readBytes(path), before);
+    EXPECT_EQ(fs::last_write_time(path), stamp);
+}
+
+// ---------------------------------------------------------------------------------------
+// Files
+
+TEST(IniFile, MissingFileReadsEmpty) {
+    TempDir dir;
+    EXPECT_EQ(ReadIniText(dir.file("none.ini"), "S", "k"), "");
+    EXPECT_EQ(ReadIniText(dir.file("no_folder/var.ini"), "S", "k"), "");
+    EXPECT_EQ(IniDocument::load(dir.file("none.ini")).bytes(), "");
+}
+
+TEST(IniFile, FolderIsNoFile) {
+    TempDir dir;
+    fs::create_directory(dir.path() / "var.ini");
+    EXPECT_EQ(ReadIniText(dir.file("var.ini"), "S", "k"), "");
+    EXPECT_FALSE(WriteIniText(dir.file("var.ini"), "S", "k", "v"));
+    EXPECT_TRUE(fs::is_directory(dir.path() / "var.ini"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
+
+TEST(IniFile, MissingFileIsCreated) {
+    TempDir dir;
+    EXPECT_TRUE(WriteIniText(dir.file("var.ini"), "Var_Treil", "layere", "3"));
+    EXPECT_EQ(test::readBytes(dir.path() / "var.ini"), "[Var_Treil]\r\nlayere=3\r\n");
+}
+
+TEST(IniFile, MissingFolderIsNotCreated) {
+    TempDir dir;
+    EXPECT_FALSE(WriteIniText(dir.file("user/var.ini"), "S", "k", "v"));
+    EXPECT_FALSE(fs::exists(dir.path() / "user"));
+}
+
+TEST(IniFile, ReadOnlyFileIsLeftAsItWas) {
+    TempDir dir;
+    const std::string path = dir.file("var.ini");
+    const std::string before = "[S]\r\nk=1\r\n";
+    test::writeBytes(path, before);
+    fs::permissions(path, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    for (const Write& w : {Write{"S", "k", "2"}, Write{"S", "j", "2"}, Write{"T", "k", "2"}})
+        EXPECT_FALSE(WriteIniText(path, w.section, w.key, w.value));
+    EXPECT_EQ(test::readBytes(path), before);
+    EXPECT_EQ(ReadIniText(path, "S", "k"), "1");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
+
+TEST(IniFile, LoaderAndWriterOnOneFile) {
+    TempDir dir;
+    const std::string path = dir.file("var.ini");
+    test::writeBytes(path, "[VAR_TREIL]\r\nLAYERE=\r\nrec_min_trans=  \r\n\r\n[Var_gene]\r\nx_lang=ENG\r\n");
+    EXPECT_EQ(ReadIniText(path, "Var_treil", "layere"), "");
+    EXPECT_EQ(ReadIniText(path, "Var_treil", "rec_min_trans"), "");
+    EXPECT_EQ(ReadIniText(path, "Var_gene", "x_lang"), "ENG");
+    EXPECT_TRUE(WriteIniText(path, "Var_Treil", "layere", "1"));
+    EXPECT_TRUE(WriteIniText(path, "Var_Treil", "rec_min_trans", " 40 "));
+    EXPECT_TRUE(WriteIniText(path, "Var_Treil", "tag", "Inf"));
+    EXPECT_EQ(test::readBytes(path),
+              "[VAR_TREIL]\r\nLAYERE=1\r\nrec_min_trans= 40 \r\ntag=Inf\r\n\r\n[Var_gene]\r\nx_lang=ENG\r\n");
+    EXPECT_EQ(ReadIniText(path, "Var_treil", "rec_min_trans"), "40");
+}
+
+// ---------------------------------------------------------------------------------------
+// Robustness
+
+TEST(IniRobust, NulBytes) {
+    const std::string nul(1, '\0');
+    const std::string file = "[S]\r\n" + nul + nul + "\r\nv=a" + nul + "b\r\n" + nul + "=x\r\nk=1\r\n";
+    IniDocument doc = IniDocument::fromBytes(file);
+    EXPECT_EQ(doc.bytes(), file);
+    EXPECT_EQ(doc.read("S", "k"), "1");
+    EXPECT_EQ(doc.read("S", "v"), "a" + nul + "b");
+    doc.write("S", "k", "2");
+    EXPECT_EQ(IniDocument::fromBytes(doc.bytes()).read("S", "k"), "2");
+}
+
+TEST(IniRobust, HugeLines) {
+    const std::string huge(4 << 20, 'x');
+    const std::string file = "; " + huge + "\r\n[S]\r\nbig=" + huge + "\r\n" + huge + "\r\nk=1";
+    IniDocument doc = IniDocument::fromBytes(file);
+    EXPECT_EQ(doc.read("S", "k"), "1");
+    EXPECT_EQ(doc.read("S", "big"), huge.substr(0, 254));
+    doc.write("S", "big", "small");
+    EXPECT_EQ(doc.read("S", "big"), "small");
+    EXPECT_EQ(doc.bytes().size(), file.size() - huge.size() + 5);
+}
+
+TEST(IniRobust, NoLineBreakAtAll) {
+    EXPECT_EQ(IniDocument::fromBytes("[S] k=1").read("S", "k"), "");
+    EXPECT_EQ(IniDocument::fromBytes("k=1").read("S", "k"), "");
+    IniDocument doc = IniDocument::fromBytes(std::string(1 << 20, '='));
+    EXPECT_EQ(doc.read("S", ""), "");
+    doc.write("S", "k", "v");
+    EXPECT_EQ(doc.bytes(), std::string(1 << 20, '=') + "\r\n[S]\r\nk=v\r\n");
+}
+
+TEST(IniRobust, RandomBytes) {
+    std::mt19937 random(1234);
+    for (int round = 0; round < 20; ++round) {
+        std::string junk(64 * 1024, '\0');
+        for (char& c : junk)
+            c = static_cast<char>(random() % 8 == 0 ? "[]=;\r\n \""[random() % 8] : random() % 256);
+        IniDocument doc = IniDocument::fromBytes(junk);
+        EXPECT_EQ(doc.bytes(), junk);
+        doc.write("Var_Arm", "key", "value");
+        doc.write("Var_Arm", "other", "2");
+        EXPECT_EQ(doc.read("var_arm", "KEY"), "value");
+        const IniDocument reread = IniDocument::fromBytes(doc.bytes());
+        EXPECT_EQ(reread.read("var_arm", "KEY"), "value");
+        EXPECT_EQ(reread.read("var_arm", "other"), "2");
+    }
+}
+
+// A module loader reads about a hundred keys and OK writes them back, into a file that
+// may be large; the keys must still land in their own section.
+TEST(IniRobust, LargeDocument) {
+    std::string file;
+    for (int s = 0; s < 100; ++s) {
+        file += "[Sec" + std::to_string(s) + "]\r\n";
+        for (int k = 0; k < 1000; ++k)
+            file += "key" + std::to_string(k) + "=" + std::to_string(s * 1000 + k) + "\r\n";
+        file += "\r\n";
+    }
+    IniDocument doc = IniDocument::fromBytes(file);
+    for (int i = 0; i < 100; ++i)
+        EXPECT_EQ(doc.read("sec50", "KEY" + std::to_string(i * 7)), std::to_string(50000 + i * 7));
+    for (int i = 0; i < 100; ++i) {
+        doc.write("Sec50", "key" + std::to_string(i), "w");
+        doc.write("Sec50", "new" + std::to_string(i), "n");
+    }
+    const std::string out = doc.bytes();
+    const IniDocument reread = IniDocument::fromBytes(out);
+    EXPECT_EQ(reread.read("Sec50", "key99"), "w");
+    EXPECT_EQ(reread.read("Sec50", "key100"), "50100");
+    EXPECT_EQ(reread.read("Sec50", "new99"), "n");
+    EXPECT_NE(out.find("key999=50999\r\nnew0=n\r\nnew1=n\r\n"), std::string::npos);
+    EXPECT_NE(out.find("new99=n\r\n\r\n[Sec51]\r\n"), std::string::npos);
+}
+
+} // namespace
+} // namespace zarvel
