@@ -25,7 +25,10 @@ Context& Context::instance() {
     return context;
 }
 
-QString Context::legend(int n) { return QString::fromStdString(legends.GetLegends(n, questions)); }
+QString Context::legend(int n) {
+    legendsUsed_.insert(n);
+    return QString::fromStdString(legends.GetLegends(n, questions));
+}
 
 char Context::decimalSeparator() {
     const QString point = QLocale().decimalPoint();

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <set>
 
 class QWidget;
 
@@ -31,6 +32,8 @@ public:
 
     // GetLegends(n) as a QString.
     QString legend(int n);
+    // Every legend number asked for since the start (to check the legend files).
+    const std::set<int>& legendsUsed() const { return legendsUsed_; }
 
     // The decimal separator of the user's regional settings.
     static char decimalSeparator();
@@ -53,6 +56,7 @@ public:
     void reset();
 
 private:
+    std::set<int> legendsUsed_;
     Opener opener_;
     Availability available_;
 };

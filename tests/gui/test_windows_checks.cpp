@@ -1,0 +1,99 @@
+// Checks over every window of the program: the French legend file holds a text for
+// every legend the windows use, and every control can be found and used by assistive
+// tools.
+#include "core/encoding.h"
+#include "gui/gui_support.h"
+#include "ui/context.h"
+#include "ui/services.h"
+#include "ui/style_picker.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTabWidget>
+
+namespace zarvel::test {
+namespace {
+
+class WindowsTest : public GuiTest {
+protected:
+    // Opens every window and shows every tab, so that every legend is asked for.
+    std::vector<QWidget*> openAll() {
+        std::vector<QWidget*> windows;
+        for (const char* keyword : {"", "VTreil", "VMetal", "VAbout"}) {
+            QWidget* w = start(keyword);
+            EXPECT_NE(w, nullptr) << keyword;
+            if (!w)
+                continue;
+            if (auto* tabs = w->findChild<QTabWidget*>("SSTab1"))
+                for (int i = 0; i < tabs->count(); ++i)
+                    tabs->setCurrentIndex(i);
+            windows.push_back(w);
+        }
+        return windows;
+    }
+};
+
+TEST_F(WindowsTest, FrenchLegendFileHasATextForEveryLegendUsed) {
+    openAll();
+    const std::string file = readBytes(std::filesystem::path(ZARVEL_SOURCE_DIR) / "data/Lang/ZarvelMsg_FRA.txt");
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = file.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(file.substr(start, end - start));
+    const auto& used = ui::context().legendsUsed();
+    ASSERT_GT(used.size(), 40u);
+    for (int n : used) {
+        ASSERT_LE(n, static_cast<int>(lines.size())) << "legend " << n;
+        const std::string& line = lines[static_cast<std::size_t>(n - 1)];
+        char code[5];
+        std::snprintf(code, sizeof code, "%04d", n);
+        EXPECT_EQ(line.substr(0, 4), code) << "legend " << n;
+        EXPECT_GT(line.find_first_not_of(' ', 5), 4u) << "legend " << n;
+        EXPECT_NE(line.find_first_not_of(' ', 5), std::string::npos) << "legend " << n << " is empty";
+    }
+    EXPECT_TRUE(ui::MessageBox::shown().empty());
+}
+
+TEST_F(WindowsTest, EveryControlHasAnAccessibleNameAndPickersReportTheirChoice) {
+    for (QWidget* w : openAll()) {
+        for (QWidget* control : w->findChildren<QWidget*>()) {
+            const bool operable = qobject_cast<QAbstractButton*>(control) || qobject_cast<QLineEdit*>(control);
+            if (!operable || control->focusPolicy() == Qt::NoFocus)
+                continue;
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(control);
+            ASSERT_NE(a, nullptr);
+            EXPECT_FALSE(a->text(QAccessible::Name).trimmed().isEmpty())
+                << w->objectName().toStdString() << "." << control->objectName().toStdString();
+        }
+        for (auto* picker : w->findChildren<ui::StylePicker*>()) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(picker);
+            EXPECT_TRUE(a->state().checkable) << picker->objectName().toStdString();
+            EXPECT_EQ(a->state().checked, picker->showsChosenLook()) << picker->objectName().toStdString();
+        }
+    }
+}
+
+TEST_F(WindowsTest, EveryControlIsReachedByTheTabKey) {
+    for (QWidget* w : openAll()) {
+        if (w->objectName() != "CTreillisForm" && w->objectName() != "CMetalForm")
+            continue;
+        // The focus chain holds every enabled control of the window.
+        std::set<QWidget*> chain;
+        QWidget* next = w;
+        do {
+            next = next->nextInFocusChain();
+            chain.insert(next);
+        } while (next != w);
+        for (QWidget* control : w->findChildren<QWidget*>()) {
+            const bool operable = qobject_cast<QAbstractButton*>(control) || qobject_cast<QLineEdit*>(control);
+            if (operable && (control->focusPolicy() & Qt::TabFocus)) {
+                EXPECT_TRUE(chain.count(control)) << control->objectName().toStdString();
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace zarvel::test
