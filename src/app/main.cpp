@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     }
     QApplication application(argc, argv);
     QApplication::setApplicationName("zarvel-vars");
-    QApplication::setQuitOnLastWindowClosed(false);  // the program decides when it ends
+    QApplication::setQuitOnLastWindowClosed(false); // the program decides when it ends
 
     // The add-on passes one keyword; the whole argument text is what is compared.
     QStringList arguments = QApplication::arguments();

@@ -49,7 +49,9 @@ QWidget* open(FormId form) {
 
 } // namespace
 
-void registerWindows() { ui::context().setOpener(open, available); }
+void registerWindows() {
+    ui::context().setOpener(open, available);
+}
 
 QWidget* Main(const QString& argument) {
     ui::Context& ctx = ui::context();

@@ -31,7 +31,9 @@ std::string UserFilePath(const Environment& env, std::string_view fileName) {
     return UserFolder(env) + platform::pathSeparator() + std::string(fileName);
 }
 
-std::string VarIniPath(const Environment& env) { return UserFilePath(env, "var.ini"); }
+std::string VarIniPath(const Environment& env) {
+    return UserFilePath(env, "var.ini");
+}
 
 std::string LegendFolder(const Environment& env) {
     const char sep = platform::pathSeparator();

@@ -6,11 +6,11 @@
 namespace zarvel {
 
 struct Environment {
-    std::string installFolder;    // [Chemins] Zarvel
-    std::string variablesFolder;  // [Chemins] Variables
-    std::string currentUser;      // [Users] actuel, "Default" read as ""
-    std::string zarvelVersion;    // [VZarvel] No_version_zarvel
-    std::string acadVersion;      // [VZarvel] No_version_acad
+    std::string installFolder;   // [Chemins] Zarvel
+    std::string variablesFolder; // [Chemins] Variables
+    std::string currentUser;     // [Users] actuel, "Default" read as ""
+    std::string zarvelVersion;   // [VZarvel] No_version_zarvel
+    std::string acadVersion;     // [VZarvel] No_version_acad
 };
 
 // Reads the five values from windowsFolder + separator + "zarvel.ini". A missing file,

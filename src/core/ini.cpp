@@ -244,7 +244,7 @@ IniDocument::Index IniDocument::find(Index group, std::string_view name) const {
     return kNone;
 }
 
-void IniDocument::reserveSlots(std::size_t names) {
+void IniDocument::reserveSlots(std::size_t names) const {
     const std::size_t size = names + names / 3 + 4;
     if (size <= slots_.size())
         return;
@@ -260,7 +260,7 @@ void IniDocument::reserveSlots(std::size_t names) {
     }
 }
 
-void IniDocument::remember(Index group, std::string_view name, Index value) {
+void IniDocument::remember(Index group, std::string_view name, Index value) const {
     if ((used_ + 1) * 4 > slots_.size() * 3)
         reserveSlots(used_ * 2 + 16);
     const std::uint32_t hash = nameHash(group, name);
@@ -278,35 +278,35 @@ void IniDocument::buildIndex() {
     sections_.clear();
     slots_.clear();
     used_ = 0;
-    // A line holds one name at most; the headroom is for the keys that writes add.
-    reserveSlots(lines_.size() + 256);
-    // Lines before the first header, and under a repeated header, belong to no section
-    // that a name can reach.
-    Index current = kNone;
+    // Only the headers here: lines before the first header, and under a repeated header,
+    // belong to no section that a name can reach.
     for (Index id = head_; id != kNone; id = lines_[id].next) {
-        const ParsedLine p = parseLine(text(id));
-        switch (p.kind) {
-        case LineKind::Blank:
-            break;
-        case LineKind::Header:
-            if (find(kNone, p.name) == kNone) {
-                current = static_cast<Index>(sections_.size());
-                sections_.push_back(Section{id, id});
-                remember(kNone, p.name, current);
-            } else {
-                current = kNone; // a repeated section
-            }
-            break;
-        case LineKind::Key:
-            if (current != kNone)
-                remember(current, p.name, id);
-            [[fallthrough]];
-        case LineKind::Comment:
-        case LineKind::Other:
-            if (current != kNone)
-                sections_[current].last = id;
-            break;
+        const std::string_view t = text(id);
+        const std::size_t first = t.find_first_not_of(" \t\v");
+        if (first == std::string_view::npos || t[first] != '[')
+            continue;
+        const ParsedLine p = parseLine(t);
+        if (find(kNone, p.name) == kNone) {
+            sections_.push_back(Section{id, id, false});
+            remember(kNone, p.name, static_cast<Index>(sections_.size() - 1));
         }
+    }
+}
+
+void IniDocument::indexKeys(Index section) const {
+    Section& s = sections_[section];
+    if (s.indexed)
+        return;
+    s.indexed = true;
+    for (Index id = lines_[s.header].next; id != kNone; id = lines_[id].next) {
+        const ParsedLine p = parseLine(text(id));
+        if (p.kind == LineKind::Header)
+            break;
+        if (p.kind == LineKind::Blank)
+            continue;
+        if (p.kind == LineKind::Key)
+            remember(section, p.name, id);
+        s.last = id;
     }
 }
 
@@ -318,6 +318,7 @@ std::string IniDocument::read(std::string_view section, std::string_view key) co
     const Index s = find(kNone, trimBlanks(encodeCp1252(section)));
     if (s == kNone)
         return {};
+    indexKeys(s);
     const Index line = find(s, trimBlanks(encodeCp1252(key)));
     if (line == kNone)
         return {};
@@ -356,13 +357,14 @@ void IniDocument::write(std::string_view section, std::string_view key, std::str
             rebuild();
             return;
         }
-        sections_.push_back(Section{header, line});
+        sections_.push_back(Section{header, line, true});
         const auto added = static_cast<Index>(sections_.size() - 1);
         remember(kNone, sectionName, added);
         remember(added, keyName, line);
         return;
     }
 
+    indexKeys(s);
     const Index existing = find(s, keyName);
     if (existing != kNone) {
         // The line keeps its key name as the file spells it, and its line ending.
@@ -391,13 +393,9 @@ std::string IniDocument::bytes() const {
     std::size_t size = 0;
     for (Index id = head_; id != kNone; id = lines_[id].next)
         size += lines_[id].size + kEndings[static_cast<int>(lines_[id].ending)].size();
-    std::string out(size, '\0');
-    char* at = out.data();
-    auto put = [&at](const char* from, std::size_t count) {
-        if (count != 0)
-            std::memcpy(at, from, count);
-        at += count;
-    };
+    std::string out;
+    out.reserve(size);
+    auto put = [&out](const char* from, std::size_t count) { out.append(from, count); };
     // Unchanged lines that follow each other in the file as loaded are copied as one run.
     // Such a line's ending is still the one of the loaded bytes, except for a last line
     // without a break, which stands at the very end of them.

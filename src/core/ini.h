@@ -47,9 +47,11 @@ class IniDocument {
         Ending ending = Ending::None; // None only for a last line without a break
     };
     // The first section of each name (later sections of the same name are never used).
+    // Its keys are indexed the first time it is asked for.
     struct Section {
         Index header = kNone;
         Index last = kNone; // its last non-blank line: new keys go after it
+        bool indexed = false;
     };
     // One entry of the name index, an open-addressing table over the case-folded names:
     // for a section (group kNone) the value is its place in sections_, for a key (group =
@@ -65,11 +67,12 @@ class IniDocument {
     void setText(Index line, std::string_view text);
     Index insertAfter(Index line, std::string_view text);
     void buildIndex();
+    void indexKeys(Index section) const;
     void rebuild();
     std::string_view slotName(const Slot& slot) const;
     Index find(Index group, std::string_view name) const;
-    void remember(Index group, std::string_view name, Index value);
-    void reserveSlots(std::size_t names);
+    void remember(Index group, std::string_view name, Index value) const;
+    void reserveSlots(std::size_t names) const;
 
     std::string source_;
     std::string added_;
@@ -78,9 +81,11 @@ class IniDocument {
     std::vector<Line> lines_;
     Index head_ = kNone;
     Index tail_ = kNone;
-    std::vector<Section> sections_;
-    std::vector<Slot> slots_; // at most three quarters used
-    std::size_t used_ = 0;
+    // The index fills as sections are first asked for, reads included: one document is
+    // not to be used from two threads at once.
+    mutable std::vector<Section> sections_;
+    mutable std::vector<Slot> slots_; // at most three quarters used
+    mutable std::size_t used_ = 0;
 };
 
 // One read, as GetPrivateProfileString with default "" and a 255-character buffer.

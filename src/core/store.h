@@ -11,7 +11,7 @@
 namespace zarvel {
 
 class Slot {
-public:
+  public:
     enum class Kind { Unset, Text, Number };
     Slot() = default;
     static Slot text(std::string t);
@@ -28,23 +28,23 @@ public:
     // Numeric comparison: a text that is not a number equals no number.
     bool equalsNumber(double n, char decimalSeparator) const;
 
-private:
+  private:
     Kind kind_ = Kind::Unset;
     std::string text_;
     double number_ = 0;
 };
 
 class VariableStore {
-public:
+  public:
     Environment env;
-    std::string lispPathText;  // set by PathForLisp
+    std::string lispPathText; // set by PathForLisp
 
     // Slots are addressed by the module's section as read and the key, without regard
     // to case.
     const Slot& slot(std::string_view section, std::string_view key) const;
     void set(std::string_view section, std::string_view key, Slot value);
 
-private:
+  private:
     std::map<std::string, Slot> slots_;
 };
 

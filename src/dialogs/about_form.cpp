@@ -19,13 +19,13 @@ QPointer<CAboutForm> gInstance;
 
 // The program's emblem: a section of a reinforced beam.
 class Emblem : public QWidget {
-public:
+  public:
     explicit Emblem(QWidget* parent) : QWidget(parent) {
         setFixedSize(64, 64);
         setAccessibleName("Zarvel");
     }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
@@ -46,7 +46,9 @@ protected:
 
 } // namespace
 
-CAboutForm* CAboutForm::current() { return gInstance; }
+CAboutForm* CAboutForm::current() {
+    return gInstance;
+}
 
 CAboutForm* CAboutForm::showAbout() {
     if (!gInstance) {

@@ -6,12 +6,12 @@ namespace zarvel::dialogs {
 
 class CAboutForm : public QWidget {
     Q_OBJECT
-public:
+  public:
     // Shows the dialog, or brings the open one forward.
     static CAboutForm* showAbout();
     static CAboutForm* current();
 
-private:
+  private:
     explicit CAboutForm(QWidget* parent = nullptr);
 };
 

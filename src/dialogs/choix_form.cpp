@@ -18,13 +18,13 @@ using ui::twips;
 
 // The logo across the top of the chooser, drawn so that it stays sharp at any scale.
 class Logo : public QWidget {
-public:
+  public:
     explicit Logo(QWidget* parent) : QWidget(parent) {
         setObjectName("Image1");
         setAccessibleName("Zarvel");
     }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
@@ -54,8 +54,8 @@ protected:
 struct ButtonPlace {
     const char* name;
     const char* caption;
-    int legend;  // 0: none
-    int left, top, width, height;  // twips
+    int legend;                   // 0: none
+    int left, top, width, height; // twips
     FormId form;
 };
 
@@ -136,17 +136,16 @@ CChoixForm::CChoixForm(QWidget* parent) : QWidget(parent) {
     offButton("CmdChoixArmAuto", "Armature automatique")->setEnabled(false);
     offButton("CmdChoixCof", "Coffrage")->setEnabled(false);
     auto* mac = offButton("CommandMAC", "MAC");
-    connect(mac, &QPushButton::clicked, this, [] {
-        ui::MessageBox::information(QStringLiteral("Zarvel"), AdapterAddressText());
-    });
+    connect(mac, &QPushButton::clicked, this,
+            [] { ui::MessageBox::information(QStringLiteral("Zarvel"), AdapterAddressText()); });
     auto* formwork = new QGroupBox("Coffrage", this);
     formwork->setObjectName("Frame1");
     formwork->setGeometry(width() + 40, offTop, px(kW) * 2, px(kH) * 6);
     int placeholderTop = px(kH) / 2;
-    for (const auto& [name, caption] : {std::pair{"CmdChoixNiveaux", "Niveaux"}, std::pair{"CmdChoixOmbre", "Ombrage"},
-                                        std::pair{"CmdChoixAxe", "Axe"},
-                                        std::pair{"CmdChoixMarque", "Marquage de coupes"},
-                                        std::pair{"CmdChoixCoupeParam", "Coupes paramètes"}}) {
+    for (const auto& [name, caption] :
+         {std::pair{"CmdChoixNiveaux", "Niveaux"}, std::pair{"CmdChoixOmbre", "Ombrage"},
+          std::pair{"CmdChoixAxe", "Axe"}, std::pair{"CmdChoixMarque", "Marquage de coupes"},
+          std::pair{"CmdChoixCoupeParam", "Coupes paramètes"}}) {
         // Placeholders of formwork tools that lead to no window of this program.
         auto* button = offButton(name, QString::fromUtf8(caption), formwork);
         button->setGeometry(8, placeholderTop, px(kW) * 2 - 16, px(kH));

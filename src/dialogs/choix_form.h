@@ -8,13 +8,13 @@ namespace zarvel::dialogs {
 
 class CChoixForm : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit CChoixForm(QWidget* parent = nullptr);
 
     // The text CommandMAC shows: the adapter's six bytes as upper-case hex pairs.
     static QString AdapterAddressText();
 
-private:
+  private:
     void choose(FormId form);
 };
 

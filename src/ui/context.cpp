@@ -13,12 +13,15 @@ namespace zarvel::ui {
 
 bool MessageBoxQuestions::askYesNo(const std::string& title, const std::string& text) {
     if (ProgramEnd::requested())
-        return false;  // the user already chose to stop
-    return MessageBox::show(MessageBox::Icon::Error, MessageBox::Buttons::YesNo, QString::fromStdString(title),
+        return false; // the user already chose to stop
+    return MessageBox::show(MessageBox::Icon::Error, MessageBox::Buttons::YesNo,
+                            QString::fromStdString(title),
                             QString::fromStdString(text)) == MessageBox::Answer::Yes;
 }
 
-void MessageBoxQuestions::endProgram() { ProgramEnd::request(1); }
+void MessageBoxQuestions::endProgram() {
+    ProgramEnd::request(1);
+}
 
 Context& Context::instance() {
     static Context context;
@@ -37,7 +40,9 @@ char Context::decimalSeparator() {
     return '.';
 }
 
-void Context::readZarvelIni() { store.env = ReadZarvelIni(platform::WindowsFolder()); }
+void Context::readZarvelIni() {
+    store.env = ReadZarvelIni(platform::WindowsFolder());
+}
 
 void Context::reset() {
     store = VariableStore{};
@@ -67,7 +72,8 @@ void centreOnScreen(QWidget* w) {
         return;
     const QRect area = screen->geometry();
     const QSize size = w->frameGeometry().size();
-    w->move(area.left() + (area.width() - size.width()) / 2, area.top() + (area.height() - size.height()) / 2);
+    w->move(area.left() + (area.width() - size.width()) / 2,
+            area.top() + (area.height() - size.height()) / 2);
 }
 
 } // namespace zarvel::ui

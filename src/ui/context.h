@@ -17,13 +17,13 @@ namespace zarvel::ui {
 
 // The core's legend questions, asked in error boxes with Yes and No.
 class MessageBoxQuestions : public UserQuestions {
-public:
+  public:
     bool askYesNo(const std::string& title, const std::string& text) override;
     void endProgram() override;
 };
 
 class Context {
-public:
+  public:
     static Context& instance();
 
     VariableStore store;
@@ -55,13 +55,15 @@ public:
     // A fresh store and legend table (tests start each case from scratch).
     void reset();
 
-private:
+  private:
     std::set<int> legendsUsed_;
     Opener opener_;
     Availability available_;
 };
 
-inline Context& context() { return Context::instance(); }
+inline Context& context() {
+    return Context::instance();
+}
 
 // Marks w as one of the program's windows: deleted when closed, and the program ends
 // when the last of them is gone.
@@ -71,6 +73,8 @@ void trackWindow(QWidget* w);
 void centreOnScreen(QWidget* w);
 
 // Twips (1/1440 inch) to device-independent pixels at 96 dpi.
-constexpr int twips(int t) { return (t + 7) / 15; }
+constexpr int twips(int t) {
+    return (t + 7) / 15;
+}
 
 } // namespace zarvel::ui

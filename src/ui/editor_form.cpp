@@ -30,7 +30,7 @@ void setCaption(QWidget* control, const QString& text) {
 }
 
 class EditorForm::WidgetReader : public FormReader {
-public:
+  public:
     explicit WidgetReader(const QWidget* form) : form_(form) {}
 
     std::string text(std::string_view control) const override {
@@ -53,16 +53,17 @@ public:
         return entries;
     }
 
-private:
+  private:
     static QString name(std::string_view control) {
         return QString::fromUtf8(control.data(), static_cast<qsizetype>(control.size()));
     }
     const QWidget* form_;
 };
 
-EditorForm::EditorForm(const EditorSpec& spec, QWidget* parent) : QWidget(parent), spec_(spec) {
-    setObjectName(spec.formName);
-    setWindowTitle(QString::fromUtf8(spec.designCaption));
+EditorForm::EditorForm(const EditorDefinition& definition, QWidget* parent)
+    : QWidget(parent), definition_(definition) {
+    setObjectName(definition.formName);
+    setWindowTitle(QString::fromUtf8(definition.designCaption));
     trackWindow(this);
     reader_ = std::make_unique<WidgetReader>(this);
 
@@ -72,8 +73,8 @@ EditorForm::EditorForm(const EditorSpec& spec, QWidget* parent) : QWidget(parent
     layout->addWidget(tabs_, 1);
 
     buttonRow_ = new QHBoxLayout;
-    chooserButton_ = new QPushButton(QString::fromUtf8(spec.chooserDesignCaption), this);
-    chooserButton_->setObjectName(spec.chooserButtonName);
+    chooserButton_ = new QPushButton(QString::fromUtf8(definition.chooserDesignCaption), this);
+    chooserButton_->setObjectName(definition.chooserButtonName);
     aboutButton_ = new QPushButton("A propos", this);
     aboutButton_->setObjectName("cmdAbout");
     okButton_ = new QPushButton("OK", this);
@@ -116,26 +117,30 @@ EditorForm::EditorForm(const EditorSpec& spec, QWidget* parent) : QWidget(parent
 
 EditorForm::~EditorForm() = default;
 
-QWidget* EditorForm::page(int i) const { return tabs_->widget(i); }
+QWidget* EditorForm::page(int i) const {
+    return tabs_->widget(i);
+}
 
 QWidget* EditorForm::addPage() {
     auto* page = new QWidget;
     const int i = tabs_->count();
     page->setObjectName(QStringLiteral("SSTab1_page%1").arg(i));
-    const QString title =
-        i < static_cast<int>(spec_.tabDesignTitles.size()) ? QString::fromUtf8(spec_.tabDesignTitles[i]) : QString();
+    const QString title = i < static_cast<int>(definition_.tabDesignTitles.size())
+                              ? QString::fromUtf8(definition_.tabDesignTitles[i])
+                              : QString();
     tabs_->addTab(page, title);
     return page;
 }
 
 void EditorForm::applyRuleTables() {
-    for (const BoxRule& rule : spec_.rules) {
+    for (const BoxRule& rule : definition_.rules) {
         auto* box = findChild<RuledLineEdit*>(QString::fromUtf8(rule.box.data(), rule.box.size()));
         if (!box)
             continue;
         box->setRule(rule);
         if (!rule.partner.empty())
-            box->setPartner(findChild<RuledLineEdit*>(QString::fromUtf8(rule.partner.data(), rule.partner.size())));
+            box->setPartner(
+                findChild<RuledLineEdit*>(QString::fromUtf8(rule.partner.data(), rule.partner.size())));
     }
 }
 
@@ -145,9 +150,9 @@ void EditorForm::applyLegend(const LegendBinding& binding) {
 }
 
 void EditorForm::applyTabLegends(int index) {
-    if (index < 0 || index >= static_cast<int>(spec_.tabLegends.size()))
+    if (index < 0 || index >= static_cast<int>(definition_.tabLegends.size()))
         return;
-    for (const LegendBinding& binding : spec_.tabLegends[index])
+    for (const LegendBinding& binding : definition_.tabLegends[index])
         applyLegend(binding);
 }
 
@@ -157,23 +162,23 @@ void EditorForm::load() {
     chooserButton_->setText(ctx.legend(520));
     aboutButton_->setText(ctx.legend(713));
     cancelButton_->setText(ctx.legend(300));
-    if (spec_.captionLegend)
-        setWindowTitle(ctx.legend(spec_.captionLegend));
+    if (definition_.captionLegend)
+        setWindowTitle(ctx.legend(definition_.captionLegend));
     // 2. Tab titles, then the first tab.
     {
         const QSignalBlocker block(tabs_);
-        for (int i = 0; i < tabs_->count() && i < static_cast<int>(spec_.tabTitleLegends.size()); ++i) {
+        for (int i = 0; i < tabs_->count() && i < static_cast<int>(definition_.tabTitleLegends.size()); ++i) {
             tabs_->setCurrentIndex(i);
-            tabs_->setTabText(i, ctx.legend(spec_.tabTitleLegends[i]));
+            tabs_->setTabText(i, ctx.legend(definition_.tabTitleLegends[i]));
         }
         tabs_->setCurrentIndex(0);
     }
     // 3. The controls of the tab shown.
     applyTabLegends(0);
     // 4. The module's variables.
-    if (spec_.readsZarvelIni)
+    if (definition_.readsZarvelIni)
         ctx.readZarvelIni();
-    loadModuleVariables(ctx.store, *spec_.module);
+    loadModuleVariables(ctx.store, *definition_.module);
     // 5. The controls.
     applyRuleTables();
     fillFromStore();
@@ -183,7 +188,7 @@ void EditorForm::load() {
 }
 
 void EditorForm::finishLayout() {
-    const QSize client(twips(spec_.clientTwips.width()), twips(spec_.clientTwips.height()));
+    const QSize client(twips(definition_.clientTwips.width()), twips(definition_.clientTwips.height()));
     setFixedSize(client.expandedTo(layout()->minimumSize()));
     // Off-area controls stand to the right of the client area.
     offArea_->adjustSize();
@@ -192,14 +197,18 @@ void EditorForm::finishLayout() {
 
 QString EditorForm::slotText(std::string_view key) const {
     return QString::fromStdString(
-        context().store.slot(spec_.module->sectionRead, key).render(Context::decimalSeparator()));
+        context().store.slot(definition_.module->sectionRead, key).render(Context::decimalSeparator()));
 }
 
 bool EditorForm::slotEquals(std::string_view key, double n) const {
-    return context().store.slot(spec_.module->sectionRead, key).equalsNumber(n, Context::decimalSeparator());
+    return context()
+        .store.slot(definition_.module->sectionRead, key)
+        .equalsNumber(n, Context::decimalSeparator());
 }
 
-const FormReader& EditorForm::reader() const { return *reader_; }
+const FormReader& EditorForm::reader() const {
+    return *reader_;
+}
 
 bool EditorForm::refusedBoxBlocks() {
     // A box still holding the focus (the button was worked from the keyboard or an
@@ -216,7 +225,7 @@ bool EditorForm::refusedBoxBlocks() {
 bool EditorForm::SaveAndExit() {
     if (refusedBoxBlocks())
         return false;
-    const SavePlan plan = composeSave(*spec_.module, spec_.saveRows, reader());
+    const SavePlan plan = composeSave(*definition_.module, definition_.saveRows, reader());
     if (const auto error = commitSave(context().store.env, plan)) {
         MessageBox::show(MessageBox::Icon::Error, MessageBox::Buttons::Ok, windowTitle(),
                          QString::fromStdString(saveErrorMessage(*error)));

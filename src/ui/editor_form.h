@@ -24,26 +24,26 @@ namespace zarvel::ui {
 class RuledLineEdit;
 
 // What distinguishes one editor from another, as tables.
-struct EditorSpec {
-    const char* formName;           // "CTreillisForm"
-    const char* designCaption;      // shown when no legend is applied
-    int captionLegend;              // 0: the design caption stays
-    const char* chooserButtonName;  // "Command1"
+struct EditorDefinition {
+    const char* formName;          // "CTreillisForm"
+    const char* designCaption;     // shown when no legend is applied
+    int captionLegend;             // 0: the design caption stays
+    const char* chooserButtonName; // "Command1"
     const char* chooserDesignCaption;
-    QSize clientTwips;  // the window's client area
+    QSize clientTwips; // the window's client area
     const ModuleInfo* module;
     std::span<const char* const> tabDesignTitles;
     std::span<const int> tabTitleLegends;
-    std::span<const std::span<const LegendBinding>> tabLegends;  // applied when the tab is shown
+    std::span<const std::span<const LegendBinding>> tabLegends; // applied when the tab is shown
     std::span<const BoxRule> rules;
     std::span<const SaveRow> saveRows;
-    bool readsZarvelIni;  // reads zarvel.ini again before loading its module
+    bool readsZarvelIni; // reads zarvel.ini again before loading its module
 };
 
 class EditorForm : public QWidget {
     Q_OBJECT
-public:
-    explicit EditorForm(const EditorSpec& spec, QWidget* parent = nullptr);
+  public:
+    explicit EditorForm(const EditorDefinition& definition, QWidget* parent = nullptr);
     ~EditorForm() override;
 
     QTabWidget* tabs() const { return tabs_; }
@@ -60,7 +60,7 @@ public:
     // refused its text or the files could not be written.
     bool SaveAndExit();
 
-protected:
+  protected:
     // The load sequence; an editor calls it at the end of its constructor.
     void load();
     // Sets the controls from the store (after the module is loaded).
@@ -68,7 +68,7 @@ protected:
 
     // Adds a tab with its design title and returns its page.
     QWidget* addPage();
-    // Gives a ruled box its rule from the spec's table (by objectName).
+    // Gives a ruled box its rule from its table (by objectName).
     void applyRuleTables();
     // A control placed beyond the client area: kept, filled and saved, never seen.
     QWidget* offArea() const { return offArea_; }
@@ -79,12 +79,12 @@ protected:
 
     QHBoxLayout* buttonRow() const { return buttonRow_; }
 
-private:
+  private:
     void applyLegend(const LegendBinding& binding);
     bool refusedBoxBlocks();
     void finishLayout();
 
-    const EditorSpec& spec_;
+    const EditorDefinition& definition_;
     QTabWidget* tabs_ = nullptr;
     QWidget* offArea_ = nullptr;
     QHBoxLayout* buttonRow_ = nullptr;

@@ -12,7 +12,7 @@ namespace zarvel::ui {
 
 class RuledLineEdit : public QLineEdit {
     Q_OBJECT
-public:
+  public:
     explicit RuledLineEdit(const QString& objectName, QWidget* parent = nullptr);
 
     void setRule(const BoxRule& rule) { rule_ = rule; }
@@ -25,11 +25,11 @@ public:
     // True while the box holds a text its rule refused.
     bool isRefused() const { return refused_; }
 
-protected:
+  protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
-private:
+  private:
     std::optional<BoxRule> rule_;
     QPointer<RuledLineEdit> partner_;
     bool refused_ = false;

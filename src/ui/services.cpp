@@ -71,13 +71,19 @@ MessageBox::Answer MessageBox::show(Icon icon, Buttons buttons, const QString& t
     return result == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }
 
-void MessageBox::setNextAnswer(Answer answer) { messages().answers.push_back(answer); }
+void MessageBox::setNextAnswer(Answer answer) {
+    messages().answers.push_back(answer);
+}
 void MessageBox::installTestHook(bool on) {
     messages().hooked = on;
     messages().answers.clear();
 }
-const std::vector<MessageBox::Shown>& MessageBox::shown() { return messages().shown; }
-void MessageBox::clearShown() { messages().shown.clear(); }
+const std::vector<MessageBox::Shown>& MessageBox::shown() {
+    return messages().shown;
+}
+void MessageBox::clearShown() {
+    messages().shown.clear();
+}
 
 QString FileDialog::getOpenFileName(QWidget* parent, const Request& request) {
     auto& state = files();
@@ -106,13 +112,17 @@ QString FileDialog::getOpenFileName(QWidget* parent, const Request& request) {
     return QDir::toNativeSeparators(dialog.selectedFiles().first());
 }
 
-void FileDialog::setNextFileName(const QString& path) { files().names.push_back(path); }
+void FileDialog::setNextFileName(const QString& path) {
+    files().names.push_back(path);
+}
 void FileDialog::installTestHook(bool on) {
     files().hooked = on;
     files().names.clear();
     files().requests.clear();
 }
-const std::vector<FileDialog::Request>& FileDialog::requests() { return files().requests; }
+const std::vector<FileDialog::Request>& FileDialog::requests() {
+    return files().requests;
+}
 
 bool Shell::startProgram(const QString& program, const QStringList& arguments) {
     auto& state = shell();
@@ -130,7 +140,9 @@ void Shell::installTestHook(bool on) {
     shell().hooked = on;
     shell().started.clear();
 }
-const std::vector<Shell::Started>& Shell::started() { return shell().started; }
+const std::vector<Shell::Started>& Shell::started() {
+    return shell().started;
+}
 
 QString Shell::systemInfoProgram() {
     if (shell().systemInfo)
@@ -138,7 +150,9 @@ QString Shell::systemInfoProgram() {
     return QString::fromStdString(platform::systemInfoProgram());
 }
 
-void Shell::setSystemInfoProgramForTest(std::optional<QString> program) { shell().systemInfo = std::move(program); }
+void Shell::setSystemInfoProgramForTest(std::optional<QString> program) {
+    shell().systemInfo = std::move(program);
+}
 
 void ProgramEnd::request(int status) {
     auto& state = ending();
@@ -152,8 +166,14 @@ void ProgramEnd::request(int status) {
     QCoreApplication::exit(state.status);
 }
 
-bool ProgramEnd::requested() { return ending().requested; }
-int ProgramEnd::status() { return ending().status; }
-void ProgramEnd::reset() { ending() = {}; }
+bool ProgramEnd::requested() {
+    return ending().requested;
+}
+int ProgramEnd::status() {
+    return ending().status;
+}
+void ProgramEnd::reset() {
+    ending() = {};
+}
 
 } // namespace zarvel::ui

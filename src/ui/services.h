@@ -15,7 +15,7 @@ class QWidget;
 namespace zarvel::ui {
 
 class MessageBox {
-public:
+  public:
     enum class Icon { Information, Error };
     enum class Buttons { Ok, YesNo };
     enum class Answer { Ok, Yes, No };
@@ -42,23 +42,23 @@ public:
 };
 
 class FileDialog {
-public:
+  public:
     struct Request {
         QString title;
-        QString filter;  // "description|pattern|description|pattern"
+        QString filter; // "description|pattern|description|pattern"
         int filterIndex = 1;
         QString initialFileName;
     };
     // The chosen full path, or "" when the user cancelled.
     static QString getOpenFileName(QWidget* parent, const Request& request);
 
-    static void setNextFileName(const QString& path);  // tests
+    static void setNextFileName(const QString& path); // tests
     static void installTestHook(bool on);
     static const std::vector<Request>& requests();
 };
 
 class Shell {
-public:
+  public:
     // Starts a program without a shell and without waiting.
     static bool startProgram(const QString& program, const QStringList& arguments);
 
@@ -66,7 +66,7 @@ public:
         QString program;
         QStringList arguments;
     };
-    static void installTestHook(bool on);  // tests: record instead of starting
+    static void installTestHook(bool on); // tests: record instead of starting
     static const std::vector<Started>& started();
 
     // The platform's system-information program, or "" when it is not installed.
@@ -75,12 +75,12 @@ public:
 };
 
 class ProgramEnd {
-public:
+  public:
     // Closes every window and ends the program with the given status.
     static void request(int status);
     static bool requested();
     static int status();
-    static void reset();  // tests
+    static void reset(); // tests
 };
 
 } // namespace zarvel::ui

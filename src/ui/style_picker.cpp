@@ -10,7 +10,7 @@ StylePicker::StylePicker(const QString& objectName, QSize logicalSize, Painter p
     : QAbstractButton(parent), size_(logicalSize), painter_(std::move(painter)) {
     setObjectName(objectName);
     setCheckable(true);
-    setChecked(true);  // the design state shows the chosen look
+    setChecked(true); // the design state shows the chosen look
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
 }

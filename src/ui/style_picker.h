@@ -13,7 +13,7 @@ namespace zarvel::ui {
 
 class StylePicker : public QAbstractButton {
     Q_OBJECT
-public:
+  public:
     enum class Look { Design, Chosen, NotChosen };
     // Draws the option into rect, in its chosen (true) or not-chosen look.
     using Painter = std::function<void(QPainter&, const QRectF&, bool chosen)>;
@@ -28,11 +28,11 @@ public:
     QSize sizeHint() const override { return size_; }
     QSize minimumSizeHint() const override { return size_; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
-    void nextCheckState() override {}  // the group decides
+    void nextCheckState() override {} // the group decides
 
-private:
+  private:
     QSize size_;
     Painter painter_;
     Look look_ = Look::Design;
@@ -41,7 +41,7 @@ private:
 // The options of one picker, in order, each with its code.
 class PickerGroup : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit PickerGroup(QObject* parent = nullptr) : QObject(parent) {}
     void add(StylePicker* picker, QString code);
     // Chooses option picker: its chosen look, every other option its not-chosen look.
@@ -52,10 +52,10 @@ public:
     QString ChosenCode() const;
     const std::vector<std::pair<QPointer<StylePicker>, QString>>& options() const { return options_; }
 
-signals:
+  signals:
     void changed();
 
-private:
+  private:
     std::vector<std::pair<QPointer<StylePicker>, QString>> options_;
 };
 

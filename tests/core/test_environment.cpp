@@ -36,8 +36,8 @@ TEST(ReadZarvelIni, DefaultUserIsEmptyButOnlyWithThatExactCase) {
     for (const Case& c : {Case{"Default", ""}, Case{"default", "default"}, Case{"DEFAULT", "DEFAULT"},
                           Case{"Defaults", "Defaults"}}) {
         TempDir dir;
-        writeBytes(dir.path() / "zarvel.ini", std::string("[Chemins]\r\nVariables=/v\r\n[Users]\r\nactuel=") +
-                                                  c.stored + "\r\n");
+        writeBytes(dir.path() / "zarvel.ini",
+                   std::string("[Chemins]\r\nVariables=/v\r\n[Users]\r\nactuel=") + c.stored + "\r\n");
         const Environment env = ReadZarvelIni(dir.path().string());
         EXPECT_EQ(env.currentUser, c.user) << c.stored;
     }
@@ -70,12 +70,12 @@ TEST(Keywords, ExactCaseSensitiveWholeArgument) {
         const char* argument;
         FormId form;
     };
-    for (const Case& c : {
-             Case{"VArm", FormId::Armature}, Case{"VGene", FormId::General}, Case{"VMetal", FormId::Metal},
-             Case{"VRipa", FormId::Ripa}, Case{"VPrefa", FormId::Prefa}, Case{"VTreil", FormId::Treillis},
-             Case{"VMaps", FormId::Maps}, Case{"VAbout", FormId::About}, Case{"", FormId::Chooser},
-             Case{"varm", FormId::Chooser}, Case{"vtreil", FormId::Chooser}, Case{"VArm x", FormId::Chooser},
-             Case{" VArm", FormId::Chooser}, Case{"VTreill", FormId::Chooser}}) {
+    for (const Case& c :
+         {Case{"VArm", FormId::Armature}, Case{"VGene", FormId::General}, Case{"VMetal", FormId::Metal},
+          Case{"VRipa", FormId::Ripa}, Case{"VPrefa", FormId::Prefa}, Case{"VTreil", FormId::Treillis},
+          Case{"VMaps", FormId::Maps}, Case{"VAbout", FormId::About}, Case{"", FormId::Chooser},
+          Case{"varm", FormId::Chooser}, Case{"vtreil", FormId::Chooser}, Case{"VArm x", FormId::Chooser},
+          Case{" VArm", FormId::Chooser}, Case{"VTreill", FormId::Chooser}}) {
         EXPECT_EQ(formForKeyword(c.argument), c.form) << '"' << c.argument << '"';
     }
 }

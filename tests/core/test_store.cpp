@@ -26,11 +26,10 @@ TEST(Slot, NumericComparison) {
         bool equal;
     };
     const std::array cases{
-        Case{Slot::text("01"), 1, true},     Case{Slot::text("0"), 0, true},
-        Case{Slot::text(" 1 "), 1, true},    Case{Slot::text("abc"), 0, false},
-        Case{Slot::text(""), 0, false},      Case{Slot::number(0), 0, true},
-        Case{Slot::number(2), 1, false},     Case{Slot(), 0, false},
-        Case{Slot::text("1.0"), 1, true},    Case{Slot::text("1,0"), 1, false},
+        Case{Slot::text("01"), 1, true},   Case{Slot::text("0"), 0, true}, Case{Slot::text(" 1 "), 1, true},
+        Case{Slot::text("abc"), 0, false}, Case{Slot::text(""), 0, false}, Case{Slot::number(0), 0, true},
+        Case{Slot::number(2), 1, false},   Case{Slot(), 0, false},         Case{Slot::text("1.0"), 1, true},
+        Case{Slot::text("1,0"), 1, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.slot.equalsNumber(c.n, '.'), c.equal) << c.slot.render('.') << " vs " << c.n;
@@ -45,17 +44,21 @@ TEST(VariableStore, SlotsAreFoundWithoutRegardToCase) {
 }
 
 constexpr CatalogEntry kCatalog[] = {
-    {"a_text", textDefault("Inf")},     {"a_number", numberDefault(30)},
-    {"a_real", numberDefault(0.5)},     {"no_default", noDefault()},
-    {"bars", installSubfolderDefault("Barres")}, {"present", numberDefault(1)},
+    {"a_text", textDefault("Inf")},
+    {"a_number", numberDefault(30)},
+    {"a_real", numberDefault(0.5)},
+    {"no_default", noDefault()},
+    {"bars", installSubfolderDefault("Barres")},
+    {"present", numberDefault(1)},
 };
 constexpr ModuleInfo kModule{"Var_test", "Var_Test", "VAR_TEST.LSP", kCatalog};
 
 TEST(LoadModuleVariables, PresentValuesStayEmptyOnesTakeTheirDefaults) {
     test::TempDir dir;
     std::filesystem::create_directory(dir.path() / "user");
-    test::writeBytes(dir.path() / "user" / "var.ini",
-                     "[VAR_TEST]\r\na_text=\r\na_number=   \r\npresent= 07 \r\nbars=\r\n[Other]\r\nno_default=x\r\n");
+    test::writeBytes(
+        dir.path() / "user" / "var.ini",
+        "[VAR_TEST]\r\na_text=\r\na_number=   \r\npresent= 07 \r\nbars=\r\n[Other]\r\nno_default=x\r\n");
     VariableStore store;
     store.env.variablesFolder = dir.path().string();
     store.env.currentUser = "user";
@@ -70,7 +73,8 @@ TEST(LoadModuleVariables, PresentValuesStayEmptyOnesTakeTheirDefaults) {
     EXPECT_EQ(store.slot("Var_test", "a_real").render(','), "0,5");
     EXPECT_EQ(store.slot("Var_test", "no_default").render('.'), "");
     EXPECT_FALSE(store.slot("Var_test", "no_default").isUnset());
-    EXPECT_EQ(store.slot("Var_test", "bars").render('.'), std::string("inst") + platform::pathSeparator() + "Barres");
+    EXPECT_EQ(store.slot("Var_test", "bars").render('.'),
+              std::string("inst") + platform::pathSeparator() + "Barres");
     EXPECT_EQ(store.slot("Var_test", "present").render('.'), "07");
     EXPECT_TRUE(store.slot("Var_test", "present").equalsNumber(7, '.'));
 }

@@ -17,7 +17,8 @@ void GuiTest::SetUp() {
     ::setenv("ZARVEL_WINDIR", (dir_.path() / "windows").c_str(), 1);
     std::filesystem::create_directories(dir_.path() / "windows");
     std::filesystem::create_directories(dir_.path() / "install" / "Lang");
-    std::filesystem::copy_file(std::filesystem::path(ZARVEL_SOURCE_DIR) / "data" / "Lang" / "ZarvelMsg_FRA.txt",
+    std::filesystem::copy_file(std::filesystem::path(ZARVEL_SOURCE_DIR) / "data" / "Lang" /
+                                   "ZarvelMsg_FRA.txt",
                                dir_.path() / "install" / "Lang" / "ZarvelMsg_FRA.txt");
     writeZarvelIni(user_);
     std::filesystem::create_directories(userFolder());
@@ -40,8 +41,9 @@ void GuiTest::TearDown() {
 }
 
 void GuiTest::writeZarvelIni(const std::string& user, const std::string& acadVersion) {
-    std::string text = "[Chemins]\r\nZarvel=" + (dir_.path() / "install").string() + "\r\nVariables=" +
-                       (dir_.path() / "vars").string() + "\r\n[Users]\r\nactuel=" + (user.empty() ? "Default" : user) +
+    std::string text = "[Chemins]\r\nZarvel=" + (dir_.path() / "install").string() +
+                       "\r\nVariables=" + (dir_.path() / "vars").string() +
+                       "\r\n[Users]\r\nactuel=" + (user.empty() ? "Default" : user) +
                        "\r\n[VZarvel]\r\nNo_version_zarvel=2024\r\n";
     if (!acadVersion.empty())
         text += "No_version_acad=" + acadVersion + "\r\n";
@@ -49,9 +51,13 @@ void GuiTest::writeZarvelIni(const std::string& user, const std::string& acadVer
     user_ = user;
 }
 
-std::filesystem::path GuiTest::userFolder() const { return dir_.path() / "vars" / user_; }
+std::filesystem::path GuiTest::userFolder() const {
+    return dir_.path() / "vars" / user_;
+}
 
-QWidget* GuiTest::start(const QString& argument) { return app::Main(argument); }
+QWidget* GuiTest::start(const QString& argument) {
+    return app::Main(argument);
+}
 
 QWidget* GuiTest::window(const QString& objectName) {
     QWidget* found = nullptr;

@@ -15,7 +15,7 @@ class QLineEdit;
 namespace zarvel::test {
 
 class GuiTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -29,8 +29,7 @@ protected:
 
     // The one window of the program with this objectName, or nullptr.
     static QWidget* window(const QString& objectName);
-    template <typename T = QWidget>
-    static T* child(QWidget* window, const QString& name) {
+    template <typename T = QWidget> static T* child(QWidget* window, const QString& name) {
         return window ? window->findChild<T*>(name) : nullptr;
     }
 

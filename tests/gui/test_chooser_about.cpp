@@ -43,9 +43,10 @@ TEST_F(ChooserTest, KeywordsOpenTheirWindowAndAnythingElseTheChooser) {
 TEST_F(ChooserTest, ShowsTheEightButtonsWithTheirLegendsInsideTheWindow) {
     QWidget* chooser = start("");
     const std::pair<const char*, const char*> buttons[] = {
-        {"CmdChoixGeneral", "Général"}, {"CmdChoixArm", "Armature"},  {"CmdChoixMetal", "Métal"},
-        {"CmdChoixPrefa", "Armature préfabriquées"}, {"CmdChoixRipa", "Fi-Ripa"},
-        {"CmdChoixTreil", "Treillis"},  {"CmdChoixAbout", "A propos"}, {"CmdChoixQuitter", "Quitter"},
+        {"CmdChoixGeneral", "Général"}, {"CmdChoixArm", "Armature"},
+        {"CmdChoixMetal", "Métal"},     {"CmdChoixPrefa", "Armature préfabriquées"},
+        {"CmdChoixRipa", "Fi-Ripa"},    {"CmdChoixTreil", "Treillis"},
+        {"CmdChoixAbout", "A propos"},  {"CmdChoixQuitter", "Quitter"},
     };
     const QRect client = chooser->rect();
     for (const auto& [name, caption] : buttons) {
@@ -71,7 +72,7 @@ TEST_F(ChooserTest, RoundTripThroughAnEditorLoadsAfresh) {
     QWidget* chooser = start("");
     click(child<QPushButton>(chooser, "CmdChoixTreil"));
     settle();
-    EXPECT_EQ(window("CChoixForm"), nullptr);  // no chooser left behind
+    EXPECT_EQ(window("CChoixForm"), nullptr); // no chooser left behind
     QWidget* editor = window("CTreillisForm");
     ASSERT_NE(editor, nullptr);
     typeInto(child<QLineEdit>(editor, "Text1"), "99");
@@ -85,7 +86,7 @@ TEST_F(ChooserTest, RoundTripThroughAnEditorLoadsAfresh) {
     settle();
     editor = window("CTreillisForm");
     ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(child<QLineEdit>(editor, "Text1")->text(), "35");  // var.ini, not what was typed
+    EXPECT_EQ(child<QLineEdit>(editor, "Text1")->text(), "35"); // var.ini, not what was typed
     EXPECT_FALSE(std::filesystem::exists(userFolder() / "VAR_TREI.LSP"));
 }
 
@@ -123,8 +124,7 @@ TEST_F(ChooserTest, AdapterAddressFromTheKeyboard) {
     ASSERT_TRUE(mac->hasFocus());
     QTest::keyClick(mac, Qt::Key_Space);
     ASSERT_EQ(MessageBox::shown().size(), 1u);
-    EXPECT_TRUE(MessageBox::shown()[0].text.contains(
-        QRegularExpression("^[0-9A-F]{2}( [0-9A-F]{2}){5}$")))
+    EXPECT_TRUE(MessageBox::shown()[0].text.contains(QRegularExpression("^[0-9A-F]{2}( [0-9A-F]{2}){5}$")))
         << MessageBox::shown()[0].text.toStdString();
 }
 
@@ -141,7 +141,8 @@ TEST_F(AboutTest, VersionLinesAndLegends) {
         ASSERT_NE(about, nullptr);
         EXPECT_EQ(about->windowTitle(), "About");
         EXPECT_EQ(child<QLabel>(about, "txt_about_0")->text(), "Variables");
-        EXPECT_EQ(child<QLabel>(about, "txt_about_4")->text(), QString::fromUtf8("Ce produit a été développé par"));
+        EXPECT_EQ(child<QLabel>(about, "txt_about_4")->text(),
+                  QString::fromUtf8("Ce produit a été développé par"));
         EXPECT_EQ(child<QLabel>(about, "txt_about_8")->text(), "Zarvel  version 202x");
         EXPECT_EQ(child<QLabel>(about, "txt_about_9")->text(), c.line);
         delete about;
@@ -161,7 +162,7 @@ TEST_F(AboutTest, SystemInformationButtonOnlyWhenTheProgramExists) {
     click(info);
     ASSERT_EQ(ui::Shell::started().size(), 1u);
     EXPECT_EQ(ui::Shell::started()[0].program, "/opt/sysinfo");
-    EXPECT_EQ(window("CAboutForm"), about);  // the dialog stays open
+    EXPECT_EQ(window("CAboutForm"), about); // the dialog stays open
 }
 
 TEST_F(AboutTest, OkClosesOnlyTheAboutDialogAndTheEditorKeepsItsText) {

@@ -13,7 +13,7 @@ namespace {
 using ui::MessageBox;
 
 class MetalTest : public GuiTest {
-protected:
+  protected:
     QWidget* open() {
         QWidget* form = start("VMetal");
         EXPECT_EQ(form, window("CMetalForm"));
@@ -36,9 +36,9 @@ TEST_F(MetalTest, FreshUserSeesTheDefaultsAndOkWritesThirteenLines) {
     for (const char* hidden : {"Text2", "Text3", "Text4"})
         EXPECT_TRUE(child<QWidget>(form, hidden)->isHidden()) << hidden;
     const std::pair<const char*, const char*> shown[] = {
-        {"Text1", "Metal_coupe"}, {"Text5", "6"},  {"Text9", "Continuous"}, {"Text6", "1"},
-        {"Text10", "Axes"},       {"Text7", "3"},  {"Text11", "Continuous"}, {"Text8", "7"},
-        {"Text12", "Cache"},      {"Text2", "Metal_axes"}, {"Text3", "Metal_vu"}, {"Text4", "Metal_cache"},
+        {"Text1", "Metal_coupe"}, {"Text5", "6"},          {"Text9", "Continuous"},  {"Text6", "1"},
+        {"Text10", "Axes"},       {"Text7", "3"},          {"Text11", "Continuous"}, {"Text8", "7"},
+        {"Text12", "Cache"},      {"Text2", "Metal_axes"}, {"Text3", "Metal_vu"},    {"Text4", "Metal_cache"},
     };
     for (const auto& [box, value] : shown)
         EXPECT_EQ(text(form, box), value) << box;
@@ -77,7 +77,7 @@ TEST_F(MetalTest, EditedValuesAreRepairedAndWritten) {
     EXPECT_TRUE(MessageBox::shown().empty());
     EXPECT_EQ(readBytes(userFolder() / "VAR_MET.LSP"), expected("metal_edited.lsp"));
     const std::string ini = readBytes(varIni());
-    EXPECT_NE(ini.find("xm_lay_axes=Axe \"rouge\"\r\n"), std::string::npos) << ini;  // as typed
+    EXPECT_NE(ini.find("xm_lay_axes=Axe \"rouge\"\r\n"), std::string::npos) << ini; // as typed
     EXPECT_NE(ini.find("xm_typ_layer=0\r\n"), std::string::npos);
 }
 
@@ -90,7 +90,7 @@ TEST_F(MetalTest, TickingTheCheckBoxHidesTheLayerNamesAgain) {
     EXPECT_FALSE(child<QWidget>(form, "Text3")->isHidden());
     click(check);
     EXPECT_TRUE(child<QWidget>(form, "Text3")->isHidden());
-    EXPECT_FALSE(child<QWidget>(form, "Text7")->isHidden());  // its colour stays
+    EXPECT_FALSE(child<QWidget>(form, "Text7")->isHidden()); // its colour stays
 }
 
 TEST_F(MetalTest, ColourBoxRefusesText) {

@@ -20,14 +20,16 @@ using ui::MessageBox;
 using ui::StylePicker;
 
 class TreillisTest : public GuiTest {
-protected:
+  protected:
     QWidget* open() {
         QWidget* form = start("VTreil");
         EXPECT_NE(form, nullptr);
         EXPECT_EQ(form, window("CTreillisForm"));
         return form;
     }
-    static bool checked(QWidget* form, const char* name) { return child<QAbstractButton>(form, name)->isChecked(); }
+    static bool checked(QWidget* form, const char* name) {
+        return child<QAbstractButton>(form, name)->isChecked();
+    }
     std::string lisp() const { return readBytes(userFolder() / "VAR_TREI.LSP"); }
     static std::string expected(const char* name) {
         return readBytes(std::filesystem::path(ZARVEL_TEST_DATA) / "gui" / name);
@@ -51,7 +53,7 @@ TEST_F(TreillisTest, FreshUserSeesTheDefaultsAndOkWritesTheEightLines) {
     EXPECT_EQ(child<QLineEdit>(form, "Text2")->text(), "50");
     EXPECT_EQ(child<QLineEdit>(form, "Text3")->text(), "1");
     EXPECT_TRUE(checked(form, "Option11"));
-    EXPECT_TRUE(checked(form, "Option8"));  // stored "5": the hidden Artec 500
+    EXPECT_TRUE(checked(form, "Option8")); // stored "5": the hidden Artec 500
     EXPECT_TRUE(checked(form, "Option3"));
     EXPECT_FALSE(checked(form, "Option4"));
     EXPECT_TRUE(checked(form, "Check1"));
@@ -67,15 +69,15 @@ TEST_F(TreillisTest, FreshUserSeesTheDefaultsAndOkWritesTheEightLines) {
 TEST_F(TreillisTest, StoredValuesAreShownAndEditedOnesWrittenInPlace) {
     writeBytes(varIni(), expected("treillis_edited_before.ini"));
     QWidget* form = open();
-    EXPECT_EQ(child<StylePicker>(form, "Image2")->look(), StylePicker::Look::Chosen);  // stored 2
-    EXPECT_TRUE(checked(form, "Option6"));                                              // stored "3"
+    EXPECT_EQ(child<StylePicker>(form, "Image2")->look(), StylePicker::Look::Chosen); // stored 2
+    EXPECT_TRUE(checked(form, "Option6"));                                            // stored "3"
     EXPECT_TRUE(checked(form, "Option11"));
-    EXPECT_TRUE(checked(form, "Option4"));  // "sup"
+    EXPECT_TRUE(checked(form, "Option4")); // "sup"
     EXPECT_FALSE(checked(form, "Check1"));
 
     typeInto(child<QLineEdit>(form, "Text1"), "40");
     typeInto(child<QLineEdit>(form, "Text2"), ".5");
-    click(child<QPushButton>(form, "CmdOK"));  // leaving Text2 repairs it first
+    click(child<QPushButton>(form, "CmdOK")); // leaving Text2 repairs it first
     EXPECT_EQ(child<QLineEdit>(form, "Text2")->text(), "0.5");
     EXPECT_EQ(lisp(), expected("treillis_edited.lsp"));
     EXPECT_EQ(readBytes(varIni()), expected("treillis_edited_var.ini"));
@@ -84,8 +86,8 @@ TEST_F(TreillisTest, StoredValuesAreShownAndEditedOnesWrittenInPlace) {
 TEST_F(TreillisTest, StoredChoicesPickTheirButtons) {
     struct Case {
         const char* stored;
-        const char* chosen;     // the button that must be chosen
-        const char* notChosen;  // one that must not
+        const char* chosen;    // the button that must be chosen
+        const char* notChosen; // one that must not
     };
     const Case cases[] = {
         {"ch_artec=9", "Option12", "Option11"}, {"ch_artec=8", "Option11", "Option8"},
@@ -121,10 +123,10 @@ TEST_F(TreillisTest, ClickingEitherLookOfAPictureChoosesIt) {
     activate(form);
     auto* lying = child<StylePicker>(form, "Image1");
     auto* upright = child<StylePicker>(form, "Image2");
-    click(upright);  // its greyed look
+    click(upright); // its greyed look
     EXPECT_EQ(upright->look(), StylePicker::Look::Chosen);
     EXPECT_EQ(lying->look(), StylePicker::Look::NotChosen);
-    click(upright);  // already chosen: nothing changes
+    click(upright); // already chosen: nothing changes
     EXPECT_EQ(upright->look(), StylePicker::Look::Chosen);
     EXPECT_EQ(lying->look(), StylePicker::Look::NotChosen);
     // From the keyboard, as an assistive tool would.
@@ -157,9 +159,9 @@ TEST_F(TreillisTest, EmptiedBoxGetsItsDefaultAndBadTextIsRefused) {
     auto* text3 = child<QLineEdit>(form, "Text3");
 
     enter(text1);
-    EXPECT_EQ(text1->selectedText(), "30");  // the whole text is selected on entry
+    EXPECT_EQ(text1->selectedText(), "30"); // the whole text is selected on entry
     typeInto(text1, "");
-    enter(text3);  // leaving Text1
+    enter(text3); // leaving Text1
     EXPECT_EQ(text1->text(), "30");
 
     typeInto(text3, "-2");
@@ -172,7 +174,7 @@ TEST_F(TreillisTest, EmptiedBoxGetsItsDefaultAndBadTextIsRefused) {
     ASSERT_EQ(MessageBox::shown().size(), 1u);
     EXPECT_EQ(MessageBox::shown()[0].icon, MessageBox::Icon::Information);
     EXPECT_EQ(MessageBox::shown()[0].title, "Valeur incorrecte");
-    EXPECT_FALSE(ui::ProgramEnd::requested());  // OK did not act
+    EXPECT_FALSE(ui::ProgramEnd::requested()); // OK did not act
     EXPECT_FALSE(std::filesystem::exists(userFolder() / "VAR_TREI.LSP"));
     EXPECT_TRUE(text3->hasFocus());
     EXPECT_EQ(text3->text(), "abc");
@@ -207,7 +209,8 @@ TEST_F(TreillisTest, FailedWritesAreReportedAndLeaveTheOldFiles) {
     // A read-only var.ini: nothing is replaced, the user is told, the program ends in error.
     writeBytes(varIni(), "[Var_treil]\r\nrec_min_trans=45\r\n");
     writeBytes(userFolder() / "VAR_TREI.LSP", "old\r\n");
-    std::filesystem::permissions(varIni(), std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
+    std::filesystem::permissions(varIni(), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
     QWidget* form = open();
     click(child<QPushButton>(form, "CmdOK"));
     ASSERT_EQ(MessageBox::shown().size(), 1u);
@@ -234,7 +237,7 @@ TEST_F(TreillisTest, ZarvelIniIsReadAgainAtEachOpening) {
     std::filesystem::create_directories(dir_.path() / "vars" / "Marie");
     writeBytes(dir_.path() / "vars" / "Marie" / "var.ini", "[Var_treil]\r\nrec_min_long=77\r\n");
     writeZarvelIni("Marie");
-    click(child<QPushButton>(form, "Command1"));  // back to the chooser
+    click(child<QPushButton>(form, "Command1")); // back to the chooser
     settle();
     click(child<QPushButton>(window("CChoixForm"), "CmdChoixTreil"));
     settle();

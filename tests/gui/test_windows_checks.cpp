@@ -17,7 +17,7 @@ namespace zarvel::test {
 namespace {
 
 class WindowsTest : public GuiTest {
-protected:
+  protected:
     // Opens every window and shows every tab, so that every legend is asked for.
     std::vector<QWidget*> openAll() {
         std::vector<QWidget*> windows;
@@ -37,7 +37,8 @@ protected:
 
 TEST_F(WindowsTest, FrenchLegendFileHasATextForEveryLegendUsed) {
     openAll();
-    const std::string file = readBytes(std::filesystem::path(ZARVEL_SOURCE_DIR) / "data/Lang/ZarvelMsg_FRA.txt");
+    const std::string file =
+        readBytes(std::filesystem::path(ZARVEL_SOURCE_DIR) / "data/Lang/ZarvelMsg_FRA.txt");
     std::vector<std::string> lines;
     std::size_t start = 0;
     for (std::size_t end; (end = file.find("\r\n", start)) != std::string::npos; start = end + 2)
@@ -59,7 +60,8 @@ TEST_F(WindowsTest, FrenchLegendFileHasATextForEveryLegendUsed) {
 TEST_F(WindowsTest, EveryControlHasAnAccessibleNameAndPickersReportTheirChoice) {
     for (QWidget* w : openAll()) {
         for (QWidget* control : w->findChildren<QWidget*>()) {
-            const bool operable = qobject_cast<QAbstractButton*>(control) || qobject_cast<QLineEdit*>(control);
+            const bool operable =
+                qobject_cast<QAbstractButton*>(control) || qobject_cast<QLineEdit*>(control);
             if (!operable || control->focusPolicy() == Qt::NoFocus)
                 continue;
             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(control);
@@ -87,7 +89,8 @@ TEST_F(WindowsTest, EveryControlIsReachedByTheTabKey) {
             chain.insert(next);
         } while (next != w);
         for (QWidget* control : w->findChildren<QWidget*>()) {
-            const bool operable = qobject_cast<QAbstractButton*>(control) || qobject_cast<QLineEdit*>(control);
+            const bool operable =
+                qobject_cast<QAbstractButton*>(control) || qobject_cast<QLineEdit*>(control);
             if (operable && (control->focusPolicy() & Qt::TabFocus)) {
                 EXPECT_TRUE(chain.count(control)) << control->objectName().toStdString();
             }

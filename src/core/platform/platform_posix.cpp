@@ -21,7 +21,9 @@ extern char** environ;
 
 namespace zarvel::platform {
 
-char pathSeparator() { return '/'; }
+char pathSeparator() {
+    return '/';
+}
 
 std::string WindowsFolder() {
     if (const char* dir = std::getenv("ZARVEL_WINDIR"); dir && *dir)
@@ -36,7 +38,9 @@ std::string WindowsFolder() {
     return base + "/zarvel";
 }
 
-std::filesystem::path toPath(const std::string& utf8) { return std::filesystem::path(utf8); }
+std::filesystem::path toPath(const std::string& utf8) {
+    return std::filesystem::path(utf8);
+}
 
 std::optional<std::string> readFile(const std::string& utf8Path) {
     std::error_code ec;
@@ -110,7 +114,9 @@ bool replaceWith(const std::string& from, const std::string& to, std::string& re
     return true;
 }
 
-void removeQuietly(const std::string& utf8Path) { ::unlink(utf8Path.c_str()); }
+void removeQuietly(const std::string& utf8Path) {
+    ::unlink(utf8Path.c_str());
+}
 
 std::array<std::uint8_t, 6> adapterAddress() {
     std::array<std::uint8_t, 6> address{};

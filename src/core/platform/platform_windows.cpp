@@ -7,8 +7,8 @@
 #include <system_error>
 
 #define WIN32_LEAN_AND_MEAN
-#include <windows.h>
 #include <iphlpapi.h>
+#include <windows.h>
 
 namespace zarvel::platform {
 namespace {
@@ -25,17 +25,22 @@ std::wstring wide(const std::string& utf8) {
 std::string narrow(const std::wstring& w) {
     if (w.empty())
         return {};
-    const int n = WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), nullptr, 0, nullptr, nullptr);
+    const int n =
+        WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), nullptr, 0, nullptr, nullptr);
     std::string out(static_cast<std::size_t>(n), '\0');
     WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), out.data(), n, nullptr, nullptr);
     return out;
 }
 
-std::string lastError() { return std::system_category().message(static_cast<int>(GetLastError())); }
+std::string lastError() {
+    return std::system_category().message(static_cast<int>(GetLastError()));
+}
 
 } // namespace
 
-char pathSeparator() { return '\\'; }
+char pathSeparator() {
+    return '\\';
+}
 
 std::string WindowsFolder() {
     if (const wchar_t* dir = _wgetenv(L"ZARVEL_WINDIR"); dir && *dir)
@@ -47,7 +52,9 @@ std::string WindowsFolder() {
     return narrow(std::wstring(buffer, n));
 }
 
-std::filesystem::path toPath(const std::string& utf8) { return std::filesystem::path(wide(utf8)); }
+std::filesystem::path toPath(const std::string& utf8) {
+    return std::filesystem::path(wide(utf8));
+}
 
 std::optional<std::string> readFile(const std::string& utf8Path) {
     std::ifstream in(toPath(utf8Path), std::ios::binary);
@@ -73,8 +80,10 @@ bool isReadOnly(const std::string& utf8Path) {
 std::optional<std::string> writeTempBeside(const std::string& target, const std::string& bytes,
                                            std::string& reason) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string path = target + ".tmp" + std::to_string(GetCurrentProcessId()) + "_" + std::to_string(attempt);
-        HANDLE h = CreateFileW(wide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        const std::string path =
+            target + ".tmp" + std::to_string(GetCurrentProcessId()) + "_" + std::to_string(attempt);
+        HANDLE h = CreateFileW(wide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
         if (h == INVALID_HANDLE_VALUE) {
             if (GetLastError() == ERROR_FILE_EXISTS)
                 continue;
@@ -98,14 +107,17 @@ std::optional<std::string> writeTempBeside(const std::string& target, const std:
 }
 
 bool replaceWith(const std::string& from, const std::string& to, std::string& reason) {
-    if (!MoveFileExW(wide(from).c_str(), wide(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    if (!MoveFileExW(wide(from).c_str(), wide(to).c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         reason = lastError();
         return false;
     }
     return true;
 }
 
-void removeQuietly(const std::string& utf8Path) { DeleteFileW(wide(utf8Path).c_str()); }
+void removeQuietly(const std::string& utf8Path) {
+    DeleteFileW(wide(utf8Path).c_str());
+}
 
 std::array<std::uint8_t, 6> adapterAddress() {
     std::array<std::uint8_t, 6> address{};
@@ -137,8 +149,8 @@ bool startProgram(const std::string& program, const std::vector<std::string>& ar
     STARTUPINFOW si{};
     si.cb = sizeof si;
     PROCESS_INFORMATION pi{};
-    if (!CreateProcessW(wide(program).c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &si, &pi))
+    if (!CreateProcessW(wide(program).c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        nullptr, &si, &pi))
         return false;
     CloseHandle(pi.hThread);
     CloseHandle(pi.hProcess);

@@ -7,29 +7,30 @@
 
 #include <QCheckBox>
 #include <QFontMetrics>
-#include <QHBoxLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
 namespace zarvel::metal {
 namespace {
 
-ui::EditorSpec makeSpec() {
-    ui::EditorSpec spec{"CMetalForm", "Métal", 0, "Command1", "<< Choix", {5880, 3135}, &module(),
-                        kTabTitles, kTabTitleLegends, kTabLegends, kBoxRules, kSaveRows, true};
-    return spec;
+ui::EditorDefinition makeDefinition() {
+    ui::EditorDefinition definition{"CMetalForm", "Métal",   0,          "Command1",       "<< Choix",
+                                    {5880, 3135}, &module(), kTabTitles, kTabTitleLegends, kTabLegends,
+                                    kBoxRules,    kSaveRows, true};
+    return definition;
 }
 
-const ui::EditorSpec& spec() {
-    static const ui::EditorSpec s = makeSpec();
+const ui::EditorDefinition& definition() {
+    static const ui::EditorDefinition s = makeDefinition();
     return s;
 }
 
 } // namespace
 
-CMetalForm::CMetalForm(QWidget* parent) : EditorForm(spec(), parent) {
+CMetalForm::CMetalForm(QWidget* parent) : EditorForm(definition(), parent) {
     QWidget* page = addPage();
     auto* outer = new QVBoxLayout(page);
     // One grid holds the row labels and the boxes, so that every label stands level with

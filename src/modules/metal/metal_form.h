@@ -6,13 +6,13 @@ namespace zarvel::metal {
 
 class CMetalForm : public ui::EditorForm {
     Q_OBJECT
-public:
+  public:
     explicit CMetalForm(QWidget* parent = nullptr);
 
-protected:
+  protected:
     void fillFromStore() override;
 
-private:
+  private:
     // A single layer for the whole drawing leaves the other layer names unused.
     void showLayerBoxes(bool show);
 };

@@ -6,10 +6,11 @@ namespace {
 constexpr const char* kTitles[] = {"Pastille", "Recouvrement", "Marque", "Générale"};
 constexpr int kTitleLegends[] = {809, 968, 388, 315};
 
-constexpr LegendBinding kTab0[] = {{"Cadre2", 457}, {"Label1_0", 854}, {"Label1_1", 853}, {"Etiquette5", 862}};
+constexpr LegendBinding kTab0[] = {
+    {"Cadre2", 457}, {"Label1_0", 854}, {"Label1_1", 853}, {"Etiquette5", 862}};
 constexpr LegendBinding kTab1[] = {{"Etiquette1", 977}, {"Etiquette3", 978}};
-constexpr LegendBinding kTab2[] = {{"Option8", 975},  {"Option1", 970}, {"Option2", 971},  {"Option10", 1971},
-                                   {"Option7", 974},  {"Option9", 969}, {"Option6", 851},  {"Option5", 972},
+constexpr LegendBinding kTab2[] = {{"Option8", 975},  {"Option1", 970},  {"Option2", 971}, {"Option10", 1971},
+                                   {"Option7", 974},  {"Option9", 969},  {"Option6", 851}, {"Option5", 972},
                                    {"Option11", 975}, {"Option12", 2150}};
 constexpr LegendBinding kTab3[] = {{"Frame1", 420}, {"Option4", 822}, {"Option3", 823}, {"Check1", 976}};
 constexpr std::span<const LegendBinding> kTabs[] = {kTab0, kTab1, kTab2, kTab3};
@@ -27,14 +28,24 @@ constexpr ArtecOption kArtec[] = {
 
 using K = LineKind;
 constexpr SaveRow kRows[] = {
-    {"Image1", K::Fixed, "(setq choi_mod_tnum 0) ;Orientation du numéro de la pastille - Normale", {}, {},
-     "choi_mod_tnum", "0"},
-    {"Image2", K::Fixed, "(setq choi_mod_tnum 1) ;Orientation du numéro de la pastille - Horizontale", {}, {},
-     "choi_mod_tnum", "1"},
-    {"", K::Composed, "(setq rec_min_trans ", "Text1", ") ;Recouvrement minimum entre plaques transversalement",
-     "rec_min_trans"},
-    {"", K::Composed, "(setq rec_min_long ", "Text2", ") ;Recouvrement minimum entre plaques longitudinalement",
-     "rec_min_long"},
+    {"Image1",
+     K::Fixed,
+     "(setq choi_mod_tnum 0) ;Orientation du numéro de la pastille - Normale",
+     {},
+     {},
+     "choi_mod_tnum",
+     "0"},
+    {"Image2",
+     K::Fixed,
+     "(setq choi_mod_tnum 1) ;Orientation du numéro de la pastille - Horizontale",
+     {},
+     {},
+     "choi_mod_tnum",
+     "1"},
+    {"", K::Composed, "(setq rec_min_trans ", "Text1",
+     ") ;Recouvrement minimum entre plaques transversalement", "rec_min_trans"},
+    {"", K::Composed, "(setq rec_min_long ", "Text2",
+     ") ;Recouvrement minimum entre plaques longitudinalement", "rec_min_long"},
     {"", K::Composed, "(setq fact_ins_tpast ", "Text3", ") ;Facteur d'insertion du bloc de la pastille",
      "fact_ins_tpast"},
     {"Option1", K::Fixed, "(setq ch_artec 1) ;Utilise le type Artec plus", {}, {}, "ch_artec", "1"},
@@ -47,9 +58,19 @@ constexpr SaveRow kRows[] = {
     {"Option7", K::Fixed, "(setq ch_artec 4) ;Utilise le type Static", {}, {}, "ch_artec", "4"},
     {"Option11", K::Fixed, "(setq ch_artec 8) ;Utilise le type Artec 500", {}, {}, "ch_artec", "8"},
     {"Option12", K::Fixed, "(setq ch_artec 9) ;Utilise les anciennes versions", {}, {}, "ch_artec", "9"},
-    {"Option3", K::Quoted, "(setq layere ", {}, ") ;Nappe de treillis choisie pour le pose des plaques", "layere",
+    {"Option3",
+     K::Quoted,
+     "(setq layere ",
+     {},
+     ") ;Nappe de treillis choisie pour le pose des plaques",
+     "layere",
      "Inf"},
-    {"Option4", K::Quoted, "(setq layere ", {}, ") ;Nappe de treillis choisie pour le pose des plaques", "layere",
+    {"Option4",
+     K::Quoted,
+     "(setq layere ",
+     {},
+     ") ;Nappe de treillis choisie pour le pose des plaques",
+     "layere",
      "Sup"},
     {"Check1", K::Fixed, "(setq cotat_tr 1) ;Cotation entre plaque - Active", {}, {}, "cotat_tr", "1"},
     {"!Check1", K::Fixed, "(setq cotat_tr 0) ;Cotation entre plaque - Inactive", {}, {}, "cotat_tr", "0"},

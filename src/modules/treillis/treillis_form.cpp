@@ -21,24 +21,13 @@
 namespace zarvel::treillis {
 namespace {
 
-constexpr ui::EditorSpec kSpec{
-    "CTreillisForm", "Treillis", 688, "Command1", "Choisir", {4560, 3105}, nullptr,
-    {}, {}, {}, {}, {}, true,
-};
-
-ui::EditorSpec makeSpec() {
-    ui::EditorSpec spec = kSpec;
-    spec.module = &module();
-    spec.tabDesignTitles = kTabTitles;
-    spec.tabTitleLegends = kTabTitleLegends;
-    spec.tabLegends = kTabLegends;
-    spec.rules = kBoxRules;
-    spec.saveRows = kSaveRows;
-    return spec;
+ui::EditorDefinition makeDefinition() {
+    return {"CTreillisForm", "Treillis",       688,         "Command1", "Choisir", {4560, 3105}, &module(),
+            kTabTitles,      kTabTitleLegends, kTabLegends, kBoxRules,  kSaveRows, true};
 }
 
-const ui::EditorSpec& spec() {
-    static const ui::EditorSpec s = makeSpec();
+const ui::EditorDefinition& definition() {
+    static const ui::EditorDefinition s = makeDefinition();
     return s;
 }
 
@@ -78,14 +67,14 @@ void drawTag(QPainter& p, const QRectF& area, bool chosen, bool lying) {
 // Four plates overlapping in two rows of two, each crossed by a diagonal, with a
 // dimension mark across the row overlap and one across the column overlap.
 class OverlapSketch : public QWidget {
-public:
+  public:
     explicit OverlapSketch(QWidget* parent) : QWidget(parent) {
         setObjectName("Shape1");
         setMinimumSize(150, 100);
         setAccessibleName("Schéma du recouvrement des plaques");
     }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
@@ -115,7 +104,7 @@ protected:
 
 } // namespace
 
-CTreillisForm::CTreillisForm(QWidget* parent) : EditorForm(spec(), parent) {
+CTreillisForm::CTreillisForm(QWidget* parent) : EditorForm(definition(), parent) {
     buildTagTab(addPage());
     buildOverlapTab(addPage());
     buildMakeTab(addPage());
@@ -131,8 +120,8 @@ void CTreillisForm::buildTagTab(QWidget* page) {
     auto* grid = new QGridLayout(frame);
     orientation_ = new ui::PickerGroup(this);
     const QSize tagSize(25, 25);
-    auto* lying = new ui::StylePicker("Image1", tagSize,
-                                      [](QPainter& p, const QRectF& r, bool c) { drawTag(p, r, c, true); }, frame);
+    auto* lying = new ui::StylePicker(
+        "Image1", tagSize, [](QPainter& p, const QRectF& r, bool c) { drawTag(p, r, c, true); }, frame);
     auto* upright = new ui::StylePicker(
         "Image2", tagSize, [](QPainter& p, const QRectF& r, bool c) { drawTag(p, r, c, false); }, frame);
     lying->setAccessibleName("Numéro de la pastille couché (normale)");
@@ -226,9 +215,10 @@ void CTreillisForm::buildOffArea() {
         const char* caption;
     };
     static constexpr Make kMakes[] = {
-        {"Option2", "Artec standard"}, {"Option1", "Artec plus"}, {"Option5", "Forwa"},
-        {"Option6", "Bimatte / Armatte"}, {"Option7", "Static"}, {"Option8", "Artec 500"},
-        {"Option9", "Topa-M"}, {"Option10", "ATM"},
+        {"Option2", "Artec standard"}, {"Option1", "Artec plus"},
+        {"Option5", "Forwa"},          {"Option6", "Bimatte / Armatte"},
+        {"Option7", "Static"},         {"Option8", "Artec 500"},
+        {"Option9", "Topa-M"},         {"Option10", "ATM"},
     };
     auto* layout = new QVBoxLayout(offArea());
     for (const Make& make : kMakes) {

@@ -10,15 +10,15 @@ namespace zarvel::treillis {
 
 class CTreillisForm : public ui::EditorForm {
     Q_OBJECT
-public:
+  public:
     explicit CTreillisForm(QWidget* parent = nullptr);
 
     ui::PickerGroup* orientationPicker() const { return orientation_; }
 
-protected:
+  protected:
     void fillFromStore() override;
 
-private:
+  private:
     void buildTagTab(QWidget* page);
     void buildOverlapTab(QWidget* page);
     void buildMakeTab(QWidget* page);
