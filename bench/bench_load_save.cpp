@@ -1,6 +1,7 @@
 // Time to load a module's keys from var.ini and to commit a save, for a var.ini of a
 // thousand and of a hundred thousand lines. The program exits non-zero when, at a hundred
 // thousand lines, a load or a commit takes 50 ms or more on average.
+#include "core/large_var_ini.h"
 #include "core/save.h"
 #include "core/store.h"
 
@@ -18,65 +19,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t kKeyCount = 60;
 constexpr double kLimitSeconds = 0.050;
 constexpr long kLargeLineCount = 100'000;
 
-const std::array<std::string, kKeyCount>& keyNames() {
-    static const auto names = [] {
-        std::array<std::string, kKeyCount> n;
-        for (std::size_t i = 0; i < kKeyCount; ++i)
-            n[i] = "cle_module_" + std::to_string(i);
-        return n;
-    }();
-    return names;
-}
+using test::bigVarIni;
 
-// A module of sixty keys, half with a text default and half with a number default.
 const ModuleInfo& benchModule() {
-    static const auto catalog = [] {
-        std::array<CatalogEntry, kKeyCount> c;
-        for (std::size_t i = 0; i < kKeyCount; ++i)
-            c[i] = {keyNames()[i], i % 2 ? numberDefault(double(i)) : textDefault("Defaut")};
-        return c;
-    }();
-    static const ModuleInfo module{"Var_mesure", "Var_Mesure", "VAR_MES.LSP", catalog};
-    return module;
+    return test::scalingModule();
 }
-
-// Many sections of nine keys, the module's section in the middle; every third module
-// key is empty, so that its default applies.
-std::string bigVarIni(std::size_t lineCount) {
-    std::string out;
-    std::size_t lines = 0;
-    bool modulePlaced = false;
-    for (std::size_t section = 0; lines < lineCount; ++section) {
-        if (!modulePlaced && lines >= lineCount / 2) {
-            out += "[Var_mesure]\r\n";
-            for (std::size_t i = 0; i < kKeyCount; ++i)
-                out += keyNames()[i] + "=" + (i % 3 ? "lu " + std::to_string(i) : "") + "\r\n";
-            lines += kKeyCount + 1;
-            modulePlaced = true;
-            continue;
-        }
-        out += "[Section_" + std::to_string(section) + "]\r\n";
-        ++lines;
-        for (int k = 0; k < 9 && lines < lineCount; ++k, ++lines)
-            out += "cle_" + std::to_string(k) + "=valeur " + std::to_string(section * 9 + k) + "\r\n";
-    }
-    return out;
-}
-
 SavePlan benchPlan() {
-    SavePlan plan;
-    plan.lispFile = "VAR_MES.LSP";
-    for (std::size_t i = 0; i < kKeyCount; ++i) {
-        const std::string value = std::to_string(i * 10);
-        plan.lines.push_back("(setq " + keyNames()[i] + " " + value + ") ;Valeur numéro " +
-                             std::to_string(i));
-        plan.iniWrites.push_back({"Var_Mesure", keyNames()[i], value});
-    }
-    return plan;
+    return test::scalingPlan();
 }
 
 fs::path& benchRoot() {
