@@ -1,6 +1,7 @@
 // Windows.
 #include "core/platform/platform.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
