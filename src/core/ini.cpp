@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -148,37 +147,23 @@ IniDocument IniDocument::fromBytes(std::string bytes) {
         return doc;
     doc.source_ = std::move(bytes);
     const char* const data = doc.source_.data();
-    const Index n = static_cast<Index>(doc.source_.size());
-    auto next = [&](char c, Index from) {
-        const void* hit = std::memchr(data + from, c, n - from);
-        return hit ? static_cast<Index>(static_cast<const char*>(hit) - data) : n;
-    };
-    std::size_t lineFeeds = 0;
-    for (Index lf = next('\n', 0); lf < n; lf = next('\n', lf + 1))
-        ++lineFeeds;
-    // One more for a last line without a break, and room for the lines writes add.
-    doc.lines_.reserve(lineFeeds + 1 + 256);
-    // The next CR and the next LF at or after pos, each searched for again only once
-    // passed, so that a file with one kind of line break is not searched to its end for
-    // the other kind at every line.
-    Index nextCr = next('\r', 0);
-    Index nextLf = next('\n', 0);
+    const auto n = static_cast<Index>(doc.source_.size());
+    // Reserved room that no line fills costs no memory; a file of shorter lines grows it.
+    doc.lines_.reserve(n / 12 + 256);
     Index pos = 0;
     while (pos < n) {
-        if (nextCr < pos)
-            nextCr = next('\r', pos);
-        if (nextLf < pos)
-            nextLf = next('\n', pos);
-        const Index end = std::min(nextCr, nextLf);
+        Index end = pos;
+        while (end < n && data[end] != '\r' && data[end] != '\n')
+            ++end;
         Line line;
         line.begin = pos;
         line.size = end - pos;
         if (end == n) {
             pos = n;
-        } else if (end == nextLf) {
+        } else if (data[end] == '\n') {
             line.ending = Ending::Lf;
             pos = end + 1;
-        } else if (end + 1 < n && nextLf == end + 1) {
+        } else if (end + 1 < n && data[end + 1] == '\n') {
             line.ending = Ending::CrLf;
             pos = end + 2;
         } else {
@@ -260,7 +245,9 @@ void IniDocument::reserveSlots(std::size_t names) const {
     }
 }
 
-void IniDocument::remember(Index group, std::string_view name, Index value) const {
+// Adds a name unless the group already holds it (only the first of a name counts).
+// True when it was added.
+bool IniDocument::remember(Index group, std::string_view name, Index value) const {
     if ((used_ + 1) * 4 > slots_.size() * 3)
         reserveSlots(used_ * 2 + 16);
     const std::uint32_t hash = nameHash(group, name);
@@ -268,10 +255,11 @@ void IniDocument::remember(Index group, std::string_view name, Index value) cons
     for (; slots_[i].value != kNone; i = i + 1 == slots_.size() ? 0 : i + 1) {
         const Slot& slot = slots_[i];
         if (slot.hash == hash && slot.group == group && sameName(slotName(slot), name))
-            return; // only the first of a name counts
+            return false;
     }
     slots_[i] = Slot{hash, group, value};
     ++used_;
+    return true;
 }
 
 void IniDocument::buildIndex() {
@@ -280,17 +268,19 @@ void IniDocument::buildIndex() {
     used_ = 0;
     // Only the headers here: lines before the first header, and under a repeated header,
     // belong to no section that a name can reach.
+    std::vector<Index> headers;
     for (Index id = head_; id != kNone; id = lines_[id].next) {
         const std::string_view t = text(id);
-        const std::size_t first = t.find_first_not_of(" \t\v");
-        if (first == std::string_view::npos || t[first] != '[')
-            continue;
-        const ParsedLine p = parseLine(t);
-        if (find(kNone, p.name) == kNone) {
-            sections_.push_back(Section{id, id, false});
-            remember(kNone, p.name, static_cast<Index>(sections_.size() - 1));
-        }
+        std::size_t first = 0;
+        while (first < t.size() && isBlank(t[first]))
+            ++first;
+        if (first < t.size() && t[first] == '[')
+            headers.push_back(id);
     }
+    reserveSlots(headers.size() + 64);
+    for (const Index id : headers)
+        if (remember(kNone, parseLine(text(id)).name, static_cast<Index>(sections_.size())))
+            sections_.push_back(Section{id, id, false});
 }
 
 void IniDocument::indexKeys(Index section) const {

@@ -71,7 +71,7 @@ class IniDocument {
     void rebuild();
     std::string_view slotName(const Slot& slot) const;
     Index find(Index group, std::string_view name) const;
-    void remember(Index group, std::string_view name, Index value) const;
+    bool remember(Index group, std::string_view name, Index value) const;
     void reserveSlots(std::size_t names) const;
 
     std::string source_;

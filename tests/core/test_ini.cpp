@@ -51,6 +51,7 @@ const ReadCase kReadCases[] = {
     {"MultiplicationSignIsNotALetter", "[\xD7]\r\nk=2\r\n", "÷", "k", ""},
     {"FirstSectionOnly", "[S]\r\na=1\r\n[T]\r\n[s]\r\nb=3\r\n", "S", "b", ""},
     {"LaterSectionsOfOtherNames", "[S]\r\na=1\r\n[T]\r\nb=2\r\n[s]\r\nb=3\r\n", "T", "b", "2"},
+    {"RepeatedHeaderEndsTheSection", "[S]\r\na=1\r\n[s]\r\nb=2\r\n", "S", "b", ""},
     {"FirstKeyOnly", "[S]\r\nk=1\r\nK=2\r\n", "S", "k", "1"},
     {"KeyOfAnotherSection", "[S]\r\na=1\r\n[T]\r\nk=2\r\n", "S", "k", ""},
     {"KeyBeforeAnySectionIgnored", "k=0\r\n[S]\r\nk=1\r\n", "S", "k", "1"},
@@ -148,6 +149,10 @@ const WriteCase kWriteCases[] = {
     {"ReplacedLineKeepsLf", "[S]\nk=1\nj=2\n", {{"S", "k", "9"}}, "[S]\nk=9\nj=2\n"},
     {"ReplacedLineKeepsLoneCr", "[S]\rk=1\rj=2", {{"S", "k", "9"}}, "[S]\rk=9\rj=2"},
     {"ReplacedLastLineStaysWithoutBreak", "[S]\r\nk=1", {{"S", "k", "9"}}, "[S]\r\nk=9"},
+    {"NewKeyBeforeRepeatedHeader",
+     "[S]\r\na=1\r\n\r\n[s]\r\nb=2\r\n",
+     {{"S", "b", "3"}},
+     "[S]\r\na=1\r\nb=3\r\n\r\n[s]\r\nb=2\r\n"},
     {"FirstOfDuplicateKeys", "[S]\r\nk=1\r\nK=2\r\n", {{"S", "k", "9"}}, "[S]\r\nk=9\r\nK=2\r\n"},
     {"FirstOfDuplicateSections",
      "[S]\r\na=1\r\n[T]\r\n[s]\r\nk=old\r\n",
@@ -282,6 +287,39 @@ TEST(IniWriteThenRead, ValuesComeBackAsTheReadRulesGiveThem) {
             EXPECT_EQ(d->read("var_new", "NEW_KEY"), c.read) << c.written;
         }
     }
+}
+
+TEST(IniDocumentUse, ReadsAndWritesInAnyOrder) {
+    IniDocument doc = IniDocument::fromBytes("[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n\r\n[C]\r\nz=3\r\n");
+    EXPECT_EQ(doc.read("B", "y"), "2");
+    doc.write("C", "z2", "4");
+    doc.write("A", "x", "5");
+    EXPECT_EQ(doc.read("A", "x"), "5");
+    doc.write("A", "x2", "6");
+    doc.write("D", "w", "7");
+    doc.write("B", "y2", "8");
+    doc.write("D", "w2", "9");
+    EXPECT_EQ(doc.read("C", "z"), "3");
+    EXPECT_EQ(doc.read("C", "z2"), "4");
+    EXPECT_EQ(doc.read("D", "w2"), "9");
+    EXPECT_EQ(doc.bytes(), "[A]\r\nx=5\r\nx2=6\r\n\r\n[B]\r\ny=2\r\ny2=8\r\n\r\n[C]\r\nz=3\r\nz2=4\r\n"
+                           "[D]\r\nw=7\r\nw2=9\r\n");
+}
+
+TEST(IniDocumentUse, CopiesAreIndependent) {
+    IniDocument original = IniDocument::fromBytes("[S]\r\nk=1\r\n");
+    IniDocument copy = original;
+    copy.write("S", "k", "2");
+    copy.write("S", "j", "3");
+    copy.write("T", "k", "4");
+    EXPECT_EQ(original.read("S", "k"), "1");
+    EXPECT_EQ(original.read("S", "j"), "");
+    EXPECT_EQ(original.bytes(), "[S]\r\nk=1\r\n");
+    EXPECT_EQ(copy.read("S", "k"), "2");
+    EXPECT_EQ(copy.read("T", "k"), "4");
+    original = copy;
+    EXPECT_EQ(original.bytes(), copy.bytes());
+    EXPECT_EQ(original.read("S", "j"), "3");
 }
 
 // Names and values that do not make one plain line are written as given, like the
