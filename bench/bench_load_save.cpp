@@ -7,6 +7,10 @@
 
 #include <benchmark/benchmark.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -118,6 +122,14 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
+#ifdef __GLIBC__
+    // Each run allocates a few megabytes; by default glibc hands them back to the system
+    // after every run and the next run pays the page faults again, which on a virtual
+    // machine costs several times the work being measured. Keeping freed memory in the
+    // heap measures the program's own work, as a long-lived process would see it.
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+#endif
 
     benchRoot() = fs::temp_directory_path() / ("zarvel-bench-" + std::to_string(std::random_device{}()));
     fs::create_directories(benchRoot());

@@ -339,7 +339,9 @@ void IniDocument::write(std::string_view section, std::string_view key, std::str
     if (s == kNone) {
         if (tail_ != kNone && lines_[tail_].ending == Ending::None)
             lines_[tail_].ending = Ending::CrLf;
-        const std::string headerLine = "[" + std::string(sectionName) + "]";
+        std::string headerLine;
+        headerLine.reserve(sectionName.size() + 2);
+        headerLine.append("[").append(sectionName).append("]");
         const Index header = insertAfter(tail_, headerLine);
         const Index line = insertAfter(header, keyLine);
         if (!readsAs(headerLine, LineKind::Header, sectionName) ||

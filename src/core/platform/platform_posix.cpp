@@ -43,17 +43,34 @@ std::filesystem::path toPath(const std::string& utf8) {
 }
 
 std::optional<std::string> readFile(const std::string& utf8Path) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(toPath(utf8Path), ec))
+    const int fd = ::open(utf8Path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return std::nullopt;
-    std::ifstream in(toPath(utf8Path), std::ios::binary);
-    if (!in)
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
         return std::nullopt;
-    std::ostringstream out;
-    out << in.rdbuf();
-    if (in.bad())
-        return std::nullopt;
-    return std::move(out).str();
+    }
+    // One read into a buffer of the file's size; a file that grows meanwhile is read on.
+    std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
+    std::size_t used = 0;
+    for (;;) {
+        if (used == bytes.size())
+            bytes.resize(bytes.size() + 65536);
+        const ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0)
+            break;
+        used += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    bytes.resize(used);
+    return bytes;
 }
 
 bool fileExists(const std::string& utf8Path) {
