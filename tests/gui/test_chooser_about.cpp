@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace zarvel::test {
 namespace {
@@ -213,6 +214,59 @@ TEST_F(StartupTest, LanguageComesFromTheGeneralVariables) {
     // The English file is loaded: it is too short for the chooser, which asks about it.
     ASSERT_FALSE(MessageBox::shown().empty());
     EXPECT_TRUE(MessageBox::shown()[0].text.contains("ZarvelMsg_ENG.txt"));
+}
+
+} // namespace
+} // namespace zarvel::test
+
+namespace zarvel::test {
+namespace {
+
+// The program's own event loop: it ends when the last window is closed by its close
+// box, and not while another window is open.
+class LifetimeTest : public GuiTest {
+  protected:
+    // Runs the event loop until the program ends (or 5 s pass: then 99).
+    static int runLoop() {
+        QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(99); });
+        return QCoreApplication::exec();
+    }
+};
+
+TEST_F(LifetimeTest, ClosingTheLastWindowEndsTheProgram) {
+    QWidget* about = start("VAbout");
+    ASSERT_NE(about, nullptr);
+    QTimer::singleShot(0, about, &QWidget::close);
+    EXPECT_EQ(runLoop(), 0);
+    EXPECT_FALSE(ui::ProgramEnd::requested());
+}
+
+TEST_F(LifetimeTest, ClosingTheEditorKeepsTheAboutDialogAndWritesNothing) {
+    QWidget* editor = start("VTreil");
+    typeInto(child<QLineEdit>(editor, "Text1"), "12");
+    click(child<QPushButton>(editor, "cmdAbout"));
+    QWidget* about = window("CAboutForm");
+    ASSERT_NE(about, nullptr);
+    bool aboutAlone = false;
+    QTimer::singleShot(0, editor, &QWidget::close);
+    QTimer::singleShot(50, qApp, [&] {
+        aboutAlone = window("CAboutForm") == about && window("CTreillisForm") == nullptr;
+        about->close();
+    });
+    EXPECT_EQ(runLoop(), 0);
+    EXPECT_TRUE(aboutAlone);
+    EXPECT_FALSE(std::filesystem::exists(userFolder() / "VAR_TREI.LSP"));
+}
+
+TEST_F(LifetimeTest, OkEndsTheLoopWithStatusZeroAndAFailedSaveWithAnother) {
+    QWidget* editor = start("VMetal");
+    QTimer::singleShot(0, editor, [editor] { child<QPushButton>(editor, "CmdOK")->click(); });
+    EXPECT_EQ(runLoop(), 0);
+    ui::ProgramEnd::reset();
+    std::filesystem::remove_all(userFolder());
+    editor = start("VMetal");
+    QTimer::singleShot(0, editor, [editor] { child<QPushButton>(editor, "CmdOK")->click(); });
+    EXPECT_EQ(runLoop(), 1);
 }
 
 } // namespace
