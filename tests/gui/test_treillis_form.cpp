@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -193,6 +194,27 @@ TEST_F(TreillisTest, EmptiedBoxGetsItsDefaultAndBadTextIsRefused) {
     click(child<QPushButton>(form, "CmdOK"));
     EXPECT_TRUE(ui::ProgramEnd::requested());
     EXPECT_NE(lisp().find("(setq fact_ins_tpast 1.5) ;"), std::string::npos);
+}
+
+TEST_F(TreillisTest, CommaRegionalSettingsRepairWithTheComma) {
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    QWidget* form = open();
+    auto* text1 = child<QLineEdit>(form, "Text1");
+    auto* text2 = child<QLineEdit>(form, "Text2");
+    typeInto(text1, "-2,5");
+    enter(text2);
+    EXPECT_EQ(text1->text(), "2,5");
+    typeInto(text2, "2.5");  // the point is not this user's separator
+    moveFocusTo(text1);
+    EXPECT_EQ(MessageBox::shown().size(), 1u);
+    typeInto(text2, "1E+39");  // beyond single precision, but a number: kept as typed
+    moveFocusTo(text1);
+    EXPECT_EQ(MessageBox::shown().size(), 1u);
+    click(child<QPushButton>(form, "CmdOK"));
+    QLocale::setDefault(previous);
+    EXPECT_NE(lisp().find("(setq rec_min_trans 2,5) ;"), std::string::npos);
+    EXPECT_NE(lisp().find("(setq rec_min_long 1E+39) ;"), std::string::npos);
 }
 
 TEST_F(TreillisTest, CancelWritesNothing) {
