@@ -9,20 +9,20 @@ namespace zarvel {
 
 enum class FieldRule {
     None,
-    EmptyText,         // D
-    Number,            // D P C A
-    SignedNumber,      // D P C
-    PlainNumber,       // D C A
-    PointResetNumber,  // D P' C A
-    Colour,            // D C A K255
-    ColourIndex,       // D C A K256
-    RangeLower,        // lower box of a range pair
-    RangeUpper,        // upper box of a range pair
+    EmptyText,        // D
+    Number,           // D P C A
+    SignedNumber,     // D P C
+    PlainNumber,      // D C A
+    PointResetNumber, // D P' C A
+    Colour,           // D C A K255
+    ColourIndex,      // D C A K256
+    RangeLower,       // lower box of a range pair
+    RangeUpper,       // upper box of a range pair
 };
 
 struct RuleOutcome {
-    bool refused = false;  // not a number: the message is shown, the text kept, the focus returns
-    std::string text;      // the box's new text (the old one when refused)
+    bool refused = false; // not a number: the message is shown, the text kept, the focus returns
+    std::string text;     // the box's new text (the old one when refused)
 };
 
 // The rendering of a default at the moment it is applied ("" for no default).

@@ -9,12 +9,12 @@
 namespace zarvel {
 
 struct LegendRecord {
-    std::string code;  // the line's first 4 characters, kept but never used for look-up
-    std::string text;  // characters 6 to 260 of the line
+    std::string code; // the line's first 4 characters, kept but never used for look-up
+    std::string text; // characters 6 to 260 of the line
 };
 
 class LegendTable {
-public:
+  public:
     // Loads folder + "ZarvelMsg_" + language + ".txt" (a separator is added to folder when
     // it lacks one). Returns the number of records, or -1 after a failure at which the
     // user chose to go on (the table then holds one empty record). A language code that
@@ -33,9 +33,9 @@ public:
     int size() const { return static_cast<int>(records_.size()); }
     const LegendRecord& record(int n) const { return records_.at(static_cast<std::size_t>(n - 1)); }
 
-private:
+  private:
     std::vector<LegendRecord> records_{LegendRecord{}};
-    std::string filePath_;  // the file named in the out-of-range question
+    std::string filePath_; // the file named in the out-of-range question
 };
 
 // A control and the legend it shows (per-tab legend tables of the editors).

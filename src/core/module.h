@@ -13,10 +13,10 @@ struct CatalogEntry {
 };
 
 struct ModuleInfo {
-    std::string_view sectionRead;     // "Var_treil"
-    std::string_view sectionWritten;  // "Var_Treil"
-    std::string_view lispFile;        // "VAR_TREI.LSP"
-    std::span<const CatalogEntry> catalog;  // in load order
+    std::string_view sectionRead;          // "Var_treil"
+    std::string_view sectionWritten;       // "Var_Treil"
+    std::string_view lispFile;             // "VAR_TREI.LSP"
+    std::span<const CatalogEntry> catalog; // in load order
 };
 
 } // namespace zarvel

@@ -7,13 +7,13 @@ namespace zarvel {
 
 enum class NumberStatus {
     Ok,
-    TypeMismatch,  // the text is not a number
-    Overflow,      // a number, but beyond the range asked for
+    TypeMismatch, // the text is not a number
+    Overflow,     // a number, but beyond the range asked for
 };
 
 struct NumberReading {
     NumberStatus status = NumberStatus::TypeMismatch;
-    double value = 0;  // the value read when status is Ok
+    double value = 0; // the value read when status is Ok
 };
 
 // Accepts surrounding blanks, an optional sign, digits with at most one decimal separator

@@ -6,7 +6,7 @@
 namespace zarvel {
 
 class UserQuestions {
-public:
+  public:
     virtual ~UserQuestions() = default;
     // An error box with Yes and No; true for Yes.
     virtual bool askYesNo(const std::string& title, const std::string& text) = 0;

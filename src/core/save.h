@@ -25,8 +25,8 @@ struct SavePlan {
 };
 
 struct SaveError {
-    std::string file;    // full path of the file that could not be written
-    std::string reason;  // French, for the user
+    std::string file;   // full path of the file that could not be written
+    std::string reason; // French, for the user
 };
 
 // Writes plan to UserFilePath(env, plan.lispFile) and applies its writes to
@@ -40,7 +40,7 @@ std::string saveErrorMessage(const SaveError& error);
 
 // What the save asks of an open form.
 class FormReader {
-public:
+  public:
     virtual ~FormReader() = default;
     virtual std::string text(std::string_view control) const = 0;
     // Check box ticked, option button chosen, picker image shown (index-0 look).
@@ -49,22 +49,22 @@ public:
 };
 
 enum class LineKind {
-    Fixed,     // line = text; var.ini value = value
-    Composed,  // line = text + control's text + suffix; var.ini value = the control's text
-    Quoted,    // line = text + '"' + escaped value + '"' + suffix; value = control's text, or
-               // the row's value when it names no control
-    List,      // line = listLine(text, entries of control); var.ini value = entries joined by ";"
-    Comment,   // line = text; no var.ini write
+    Fixed,    // line = text; var.ini value = value
+    Composed, // line = text + control's text + suffix; var.ini value = the control's text
+    Quoted,   // line = text + '"' + escaped value + '"' + suffix; value = control's text, or
+              // the row's value when it names no control
+    List,     // line = listLine(text, entries of control); var.ini value = entries joined by ";"
+    Comment,  // line = text; no var.ini write
 };
 
 struct SaveRow {
-    std::string_view when;  // "" always; "Name" when chosen; "!Name" when not chosen
+    std::string_view when; // "" always; "Name" when chosen; "!Name" when not chosen
     LineKind kind;
-    std::string_view text;  // whole line or prefix
+    std::string_view text; // whole line or prefix
     std::string_view control{};
     std::string_view suffix{};
     std::string_view iniKey{};
-    std::string_view value{};  // fixed var.ini value (Fixed, constant Quoted)
+    std::string_view value{}; // fixed var.ini value (Fixed, constant Quoted)
 };
 
 SavePlan composeSave(const ModuleInfo& module, std::span<const SaveRow> rows, const FormReader& form);

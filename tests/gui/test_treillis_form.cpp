@@ -205,10 +205,10 @@ TEST_F(TreillisTest, CommaRegionalSettingsRepairWithTheComma) {
     typeInto(text1, "-2,5");
     enter(text2);
     EXPECT_EQ(text1->text(), "2,5");
-    typeInto(text2, "2.5");  // the point is not this user's separator
+    typeInto(text2, "2.5"); // the point is not this user's separator
     moveFocusTo(text1);
     EXPECT_EQ(MessageBox::shown().size(), 1u);
-    typeInto(text2, "1E+39");  // beyond single precision, but a number: kept as typed
+    typeInto(text2, "1E+39"); // beyond single precision, but a number: kept as typed
     moveFocusTo(text1);
     EXPECT_EQ(MessageBox::shown().size(), 1u);
     click(child<QPushButton>(form, "CmdOK"));
