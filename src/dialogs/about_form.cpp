@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace zarvel::dialogs {
@@ -108,6 +109,10 @@ CAboutForm::CAboutForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     ok->setObjectName("CmdOK");
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
+    // Enter and Escape close the dialog, as in any message of the system.
+    for (const QKeySequence& key :
+         {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Escape)})
+        connect(new QShortcut(key, this), &QShortcut::activated, ok, &QPushButton::click);
     buttons->addStretch(1);
     buttons->addWidget(info);
     buttons->addWidget(ok);

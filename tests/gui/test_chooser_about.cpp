@@ -151,6 +151,14 @@ TEST_F(AboutTest, VersionLinesAndLegends) {
     }
 }
 
+TEST_F(AboutTest, EscapeClosesIt) {
+    QWidget* about = start("VAbout");
+    activate(about);
+    QTest::keyClick(about, Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(window("CAboutForm"), nullptr);
+}
+
 TEST_F(AboutTest, SystemInformationButtonOnlyWhenTheProgramExists) {
     QWidget* about = start("VAbout");
     EXPECT_FALSE(child<QPushButton>(about, "Command1")->isEnabled());
