@@ -1,6 +1,8 @@
 // What a ruled text box does to its text when the user leaves it.
 #include "core/field_rules.h"
 
+#include "core/test_support.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -46,19 +48,7 @@ std::string ruleName(FieldRule rule) {
     return "?";
 }
 
-// Cases written with the point; under the comma, '.' and ',' swap places in every text.
-std::string withSeparator(std::string_view text, char separator) {
-    std::string out(text);
-    if (separator == ',') {
-        for (char& c : out) {
-            if (c == '.')
-                c = ',';
-            else if (c == ',')
-                c = '.';
-        }
-    }
-    return out;
-}
+using test::withSeparator;
 
 void expectCases(const std::vector<RuleCase>& cases, char separator, bool swapTexts) {
     for (const RuleCase& c : cases) {

@@ -1,6 +1,8 @@
 // Reading and rendering numbers with the decimal separator of the user's settings.
 #include "core/number_text.h"
 
+#include "core/test_support.h"
+
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -12,20 +14,7 @@
 namespace zarvel {
 namespace {
 
-// Cases are written with the point as decimal separator and the comma as "the other
-// character"; under the comma both are swapped, so that every case runs in both settings.
-std::string withSeparator(std::string_view text, char separator) {
-    std::string out(text);
-    if (separator == ',') {
-        for (char& c : out) {
-            if (c == '.')
-                c = ',';
-            else if (c == ',')
-                c = '.';
-        }
-    }
-    return out;
-}
+using test::withSeparator;
 
 std::string printable(std::string_view text) {
     std::string out = "\"";

@@ -1,4 +1,8 @@
 #include "core/save.h"
+#include "modules/metal/catalog.h"
+#include "modules/metal/tables.h"
+#include "modules/treillis/catalog.h"
+#include "modules/treillis/tables.h"
 
 #include "core/test_support.h"
 
@@ -144,74 +148,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- the two complete files: welded mesh and steel ---------------------------------
 
-const ModuleInfo kTreillis{"Var_treil", "Var_Treil", "VAR_TREI.LSP", {}};
-
-const SaveRow kTreillisRows[] = {
-    {"Image1",
-     LineKind::Fixed,
-     "(setq choi_mod_tnum 0) ;Orientation du numéro de la pastille - Normale",
-     {},
-     {},
-     "choi_mod_tnum",
-     "0"},
-    {"Image2",
-     LineKind::Fixed,
-     "(setq choi_mod_tnum 1) ;Orientation du numéro de la pastille - Horizontale",
-     {},
-     {},
-     "choi_mod_tnum",
-     "1"},
-    {"", LineKind::Composed, "(setq rec_min_trans ", "Text1",
-     ") ;Recouvrement minimum entre plaques transversalement", "rec_min_trans"},
-    {"", LineKind::Composed, "(setq rec_min_long ", "Text2",
-     ") ;Recouvrement minimum entre plaques longitudinalement", "rec_min_long"},
-    {"", LineKind::Composed, "(setq fact_ins_tpast ", "Text3",
-     ") ;Facteur d'insertion du bloc de la pastille", "fact_ins_tpast"},
-    {"Option1", LineKind::Fixed, "(setq ch_artec 1) ;Utilise le type Artec plus", {}, {}, "ch_artec", "1"},
-    {"Option8", LineKind::Fixed, "(setq ch_artec 5) ;Utilise le type Artec 500", {}, {}, "ch_artec", "5"},
-    {"Option9", LineKind::Fixed, "(setq ch_artec 6) ;Utilise le type Topar-M", {}, {}, "ch_artec", "6"},
-    {"Option2",
-     LineKind::Fixed,
-     "(setq ch_artec 0) ;Utilise le type Artec standard",
-     {},
-     {},
-     "ch_artec",
-     "0"},
-    {"Option10", LineKind::Fixed, "(setq ch_artec 7) ;Utilise le type ATM", {}, {}, "ch_artec", "7"},
-    {"Option5", LineKind::Fixed, "(setq ch_artec 2) ;Utilise le type Forwa", {}, {}, "ch_artec", "2"},
-    {"Option6", LineKind::Fixed, "(setq ch_artec 3) ;Utilise le type Bimatte", {}, {}, "ch_artec", "3"},
-    {"Option7", LineKind::Fixed, "(setq ch_artec 4) ;Utilise le type Static", {}, {}, "ch_artec", "4"},
-    {"Option11", LineKind::Fixed, "(setq ch_artec 8) ;Utilise le type Artec 500", {}, {}, "ch_artec", "8"},
-    {"Option12",
-     LineKind::Fixed,
-     "(setq ch_artec 9) ;Utilise les anciennes versions",
-     {},
-     {},
-     "ch_artec",
-     "9"},
-    {"Option3",
-     LineKind::Quoted,
-     "(setq layere ",
-     {},
-     ") ;Nappe de treillis choisie pour le pose des plaques",
-     "layere",
-     "Inf"},
-    {"Option4",
-     LineKind::Quoted,
-     "(setq layere ",
-     {},
-     ") ;Nappe de treillis choisie pour le pose des plaques",
-     "layere",
-     "Sup"},
-    {"Check1", LineKind::Fixed, "(setq cotat_tr 1) ;Cotation entre plaque - Active", {}, {}, "cotat_tr", "1"},
-    {"!Check1",
-     LineKind::Fixed,
-     "(setq cotat_tr 0) ;Cotation entre plaque - Inactive",
-     {},
-     {},
-     "cotat_tr",
-     "0"},
-};
+// The rows and modules of the two editors, as the program uses them.
+const ModuleInfo& kTreillis = treillis::module();
+const std::span<const SaveRow> kTreillisRows = treillis::kSaveRows;
 
 // The welded-mesh form as a fresh user sees it.
 FakeForm treillisDefaults() {
@@ -221,44 +160,8 @@ FakeForm treillisDefaults() {
     return form;
 }
 
-const ModuleInfo kMetal{"Var_metal", "Var_Metal", "VAR_MET.LSP", {}};
-
-const SaveRow kMetalRows[] = {
-    {"Check1",
-     LineKind::Fixed,
-     "(setq xm_typ_layer 1) ;Type de dessin du métal - une couche unique",
-     {},
-     {},
-     "xm_typ_layer",
-     "1"},
-    {"!Check1",
-     LineKind::Fixed,
-     "(setq xm_typ_layer 0) ;Type de dessin du métal - une couche par élément",
-     {},
-     {},
-     "xm_typ_layer",
-     "0"},
-    {"", LineKind::Quoted, "(setq xm_lay_metal ", "Text1", ") ;Nom de la couche du profilé", "xm_lay_metal"},
-    {"", LineKind::Quoted, "(setq xm_lay_axes ", "Text2", ") ;Nom de la couche de l'axe", "xm_lay_axes"},
-    {"", LineKind::Quoted, "(setq xm_lay_vu ", "Text3", ") ;Nom de la couche des traits vus", "xm_lay_vu"},
-    {"", LineKind::Quoted, "(setq xm_lay_cach ", "Text4", ") ;Nom de la couche des traits cachés",
-     "xm_lay_cach"},
-    {"", LineKind::Composed, "(setq xm_co_metal ", "Text5", ") ;Couleur de la couche du profilé",
-     "xm_co_metal"},
-    {"", LineKind::Composed, "(setq xm_co_axes ", "Text6", ") ;Couleur de la couche de l'axe", "xm_co_axes"},
-    {"", LineKind::Composed, "(setq xm_co_vu ", "Text7", ") ;Couleur de la couche des traits vus",
-     "xm_co_vu"},
-    {"", LineKind::Composed, "(setq xm_co_cach ", "Text8", ") ;Couleur de la couche des traits cachés",
-     "xm_co_cach"},
-    {"", LineKind::Quoted, "(setq xm_tl_metal ", "Text9", ") ;Type de ligne de la couche du profilé",
-     "xm_tl_metal"},
-    {"", LineKind::Quoted, "(setq xm_tl_axes ", "Text10", ") ;Type de ligne de la couche de l'axe",
-     "xm_tl_axes"},
-    {"", LineKind::Quoted, "(setq xm_tl_vu ", "Text11", ") ;Type de ligne de la couche des traits vus",
-     "xm_tl_vu"},
-    {"", LineKind::Quoted, "(setq xm_tl_cach ", "Text12", ") ;Type de ligne de la couche des traits cachés",
-     "xm_tl_cach"},
-};
+const ModuleInfo& kMetal = metal::module();
+const std::span<const SaveRow> kMetalRows = metal::kSaveRows;
 
 FakeForm metalDefaults() {
     FakeForm form;

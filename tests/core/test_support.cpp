@@ -53,6 +53,19 @@ void writeBytes(const std::filesystem::path& file, const std::string& bytes) {
     out << bytes;
 }
 
+std::string withSeparator(std::string_view text, char separator) {
+    std::string out(text);
+    if (separator == ',') {
+        for (char& c : out) {
+            if (c == '.')
+                c = ',';
+            else if (c == ',')
+                c = '.';
+        }
+    }
+    return out;
+}
+
 std::string crlfLines(std::initializer_list<std::string> lines) {
     std::string out;
     for (const auto& l : lines)

@@ -2,6 +2,7 @@
 // Small helpers shared by the tests.
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace zarvel::test {
 
@@ -24,6 +25,11 @@ class TempDir {
 // Whole files as bytes, no conversion.
 std::string readBytes(const std::filesystem::path& file);
 void writeBytes(const std::filesystem::path& file, const std::string& bytes);
+
+// Number cases are written with the point as decimal separator and the comma as "the
+// other character"; under the comma both swap places, so that every case runs in both
+// settings.
+std::string withSeparator(std::string_view text, char separator);
 
 // Lines joined with CR LF after each, as the program writes its files.
 std::string crlfLines(std::initializer_list<std::string> lines);
