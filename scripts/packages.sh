@@ -1,6 +1,6 @@
 # Debian packages the build, the tests and the demo need; sourced by the other scripts.
 ZARVEL_PACKAGES=(cmake ninja-build g++ clang libclang-rt-14-dev qt6-base-dev libgl-dev
-                 libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core)
+                 libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core locales)
 
 # Installs whatever is missing (as root on Debian; nothing is done when all is there).
 zarvel_install_missing() {

@@ -36,5 +36,9 @@ done
 echo "== unit and GUI tests (AddressSanitizer, UndefinedBehaviorSanitizer, offscreen)"
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZARVEL_SANITIZE=ON >/dev/null
 cmake --build build/test -j"$jobs"
+# A German locale in the build tree, so that the tests can show that number reading does
+# not follow the process locale (the decimal separator is always passed in).
+mkdir -p build/test/locale
+localedef -i de_DE -f UTF-8 build/test/locale/de_DE.UTF-8 2>/dev/null || echo "no de_DE locale: one test will be skipped"
 cd build/test
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs"
+LOCPATH=$(pwd)/locale QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs"
