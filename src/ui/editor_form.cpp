@@ -72,7 +72,7 @@ EditorForm::EditorForm(const EditorDefinition& definition, QWidget* parent)
     tabs_->setObjectName("SSTab1");
     layout->addWidget(tabs_, 1);
 
-    buttonRow_ = new QHBoxLayout;
+    auto* buttonRow = new QHBoxLayout;
     chooserButton_ = new QPushButton(QString::fromUtf8(definition.chooserDesignCaption), this);
     chooserButton_->setObjectName(definition.chooserButtonName);
     aboutButton_ = new QPushButton("A propos", this);
@@ -87,12 +87,12 @@ EditorForm::EditorForm(const EditorDefinition& definition, QWidget* parent)
         b->setAutoDefault(false);
         b->setDefault(false);
     }
-    buttonRow_->addWidget(chooserButton_);
-    buttonRow_->addWidget(aboutButton_);
-    buttonRow_->addStretch(1);
-    buttonRow_->addWidget(okButton_);
-    buttonRow_->addWidget(cancelButton_);
-    layout->addLayout(buttonRow_);
+    buttonRow->addWidget(chooserButton_);
+    buttonRow->addWidget(aboutButton_);
+    buttonRow->addStretch(1);
+    buttonRow->addWidget(okButton_);
+    buttonRow->addWidget(cancelButton_);
+    layout->addLayout(buttonRow);
 
     offArea_ = new QWidget(this);
     offArea_->setObjectName("offArea");
@@ -116,10 +116,6 @@ EditorForm::EditorForm(const EditorDefinition& definition, QWidget* parent)
 }
 
 EditorForm::~EditorForm() = default;
-
-QWidget* EditorForm::page(int i) const {
-    return tabs_->widget(i);
-}
 
 QWidget* EditorForm::addPage() {
     auto* page = new QWidget;

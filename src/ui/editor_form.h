@@ -17,7 +17,6 @@
 
 class QPushButton;
 class QTabWidget;
-class QHBoxLayout;
 
 namespace zarvel::ui {
 
@@ -47,9 +46,6 @@ class EditorForm : public QWidget {
     ~EditorForm() override;
 
     QTabWidget* tabs() const { return tabs_; }
-    // The page of tab i.
-    QWidget* page(int i) const;
-
     // Puts the legends of the controls of tab index (also done on every tab change).
     void applyTabLegends(int index);
 
@@ -77,8 +73,6 @@ class EditorForm : public QWidget {
     QString slotText(std::string_view key) const;
     bool slotEquals(std::string_view key, double n) const;
 
-    QHBoxLayout* buttonRow() const { return buttonRow_; }
-
   private:
     void applyLegend(const LegendBinding& binding);
     bool refusedBoxBlocks();
@@ -87,7 +81,6 @@ class EditorForm : public QWidget {
     const EditorDefinition& definition_;
     QTabWidget* tabs_ = nullptr;
     QWidget* offArea_ = nullptr;
-    QHBoxLayout* buttonRow_ = nullptr;
     QPushButton* okButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
     QPushButton* aboutButton_ = nullptr;

@@ -50,7 +50,6 @@ class PickerGroup : public QObject {
     bool selectCode(const QString& code);
     // The code of the first option showing its chosen look, or "".
     QString ChosenCode() const;
-    const std::vector<std::pair<QPointer<StylePicker>, QString>>& options() const { return options_; }
 
   signals:
     void changed();

@@ -13,8 +13,6 @@ class CTreillisForm : public ui::EditorForm {
   public:
     explicit CTreillisForm(QWidget* parent = nullptr);
 
-    ui::PickerGroup* orientationPicker() const { return orientation_; }
-
   protected:
     void fillFromStore() override;
 
