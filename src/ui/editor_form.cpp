@@ -7,11 +7,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -36,6 +39,10 @@ class EditorForm::WidgetReader : public FormReader {
     std::string text(std::string_view control) const override {
         if (auto* edit = form_->findChild<QLineEdit*>(name(control)))
             return edit->text().toStdString();
+        if (auto* combo = form_->findChild<QComboBox*>(name(control)))
+            return combo->currentText().toStdString();
+        if (auto* label = form_->findChild<QLabel*>(name(control)))
+            return label->text().toStdString();
         return {};
     }
     bool chosen(std::string_view control) const override {
@@ -50,6 +57,9 @@ class EditorForm::WidgetReader : public FormReader {
         if (auto* list = form_->findChild<QListWidget*>(name(control)))
             for (int i = 0; i < list->count(); ++i)
                 entries.push_back(list->item(i)->text().toStdString());
+        else if (auto* combo = form_->findChild<QComboBox*>(name(control)))
+            for (int i = 0; i < combo->count(); ++i)
+                entries.push_back(combo->itemText(i).toStdString());
         return entries;
     }
 
@@ -97,7 +107,10 @@ EditorForm::EditorForm(const EditorDefinition& definition, QWidget* parent)
     offArea_ = new QWidget(this);
     offArea_->setObjectName("offArea");
 
-    connect(tabs_, &QTabWidget::currentChanged, this, &EditorForm::applyTabLegends);
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
+        if (tabLegendsLive_)
+            applyTabLegends(index);
+    });
     connect(okButton_, &QPushButton::clicked, this, [this] { SaveAndExit(); });
     connect(cancelButton_, &QPushButton::clicked, this, [this] {
         if (!refusedBoxBlocks())
@@ -129,7 +142,7 @@ QWidget* EditorForm::addPage() {
 }
 
 void EditorForm::applyRuleTables() {
-    for (const BoxRule& rule : definition_.rules) {
+    for (const BoxRule& rule : definition_.tables->rules) {
         auto* box = findChild<RuledLineEdit*>(QString::fromUtf8(rule.box.data(), rule.box.size()));
         if (!box)
             continue;
@@ -140,9 +153,15 @@ void EditorForm::applyRuleTables() {
     }
 }
 
+QWidget* EditorForm::control(std::string_view name) {
+    const QString wanted = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    if (wanted == objectName())
+        return this;
+    return findChild<QWidget*>(wanted);
+}
+
 void EditorForm::applyLegend(const LegendBinding& binding) {
-    auto* control = findChild<QWidget*>(QString::fromUtf8(binding.control.data(), binding.control.size()));
-    setCaption(control, context().legend(binding.legend));
+    setCaption(control(binding.control), context().legend(binding.legend));
 }
 
 void EditorForm::applyTabLegends(int index) {
@@ -154,33 +173,84 @@ void EditorForm::applyTabLegends(int index) {
 
 void EditorForm::load() {
     Context& ctx = context();
+    const EditorTables& tables = *definition_.tables;
     // 1. The frame's buttons and the window.
-    chooserButton_->setText(ctx.legend(520));
-    aboutButton_->setText(ctx.legend(713));
-    cancelButton_->setText(ctx.legend(300));
-    if (definition_.captionLegend)
-        setWindowTitle(ctx.legend(definition_.captionLegend));
-    // 2. Tab titles, then the first tab.
-    {
-        const QSignalBlocker block(tabs_);
-        for (int i = 0; i < tabs_->count() && i < static_cast<int>(definition_.tabTitleLegends.size()); ++i) {
-            tabs_->setCurrentIndex(i);
-            tabs_->setTabText(i, ctx.legend(definition_.tabTitleLegends[i]));
-        }
-        tabs_->setCurrentIndex(0);
+    for (const LegendBinding& binding : definition_.captionLegends)
+        applyLegend(binding);
+    // 2. Tab titles, each tab made current in turn, then the first tab.
+    tabLegendsLive_ = definition_.loadTabChangesApplyLegends;
+    for (int i = 0; i < tabs_->count() && i < static_cast<int>(definition_.tabTitleLegends.size()); ++i) {
+        tabs_->setCurrentIndex(i);
+        tabs_->setTabText(i, ctx.legend(definition_.tabTitleLegends[i]));
     }
+    tabs_->setCurrentIndex(0);
+    tabLegendsLive_ = true;
     // 3. The controls of the tab shown.
     applyTabLegends(0);
     // 4. The module's variables.
-    if (definition_.readsZarvelIni)
+    if (tables.readsZarvelIni)
         ctx.readZarvelIni();
-    loadModuleVariables(ctx.store, *definition_.module);
+    loadModuleVariables(ctx.store, *tables.module);
     // 5. The controls.
     applyRuleTables();
-    fillFromStore();
+    applyState(loadState(tables, ctx.store, Context::decimalSeparator()));
     finishLayout();
     // 6. Centred on the screen.
     centreOnScreen(this);
+}
+
+void EditorForm::applyState(const FormState& state) {
+    // Option buttons are set one by one, each to its own state: the state already says
+    // which of a group is chosen, and it may be none.
+    for (const std::string& name : state.order()) {
+        const ControlState* c = state.find(name);
+        QWidget* w = control(name);
+        if (!c || !w)
+            continue;
+        switch (c->kind) {
+        case ControlKind::Box:
+            if (auto* edit = qobject_cast<QLineEdit*>(w))
+                edit->setText(QString::fromStdString(c->text));
+            else
+                setCaption(w, QString::fromStdString(c->text));
+            break;
+        case ControlKind::Option:
+            if (auto* option = qobject_cast<QAbstractButton*>(w)) {
+                const bool exclusive = option->autoExclusive();
+                option->setAutoExclusive(false);
+                option->setChecked(c->check != 0);
+                option->setAutoExclusive(exclusive);
+            }
+            break;
+        case ControlKind::Check:
+            if (auto* box = qobject_cast<QCheckBox*>(w)) {
+                if (c->check == 2)
+                    box->setTristate(true);
+                box->setCheckState(c->check == 0   ? Qt::Unchecked
+                                   : c->check == 2 ? Qt::PartiallyChecked
+                                                   : Qt::Checked);
+            }
+            break;
+        case ControlKind::Picker:
+            if (auto* picker = qobject_cast<StylePicker*>(w))
+                picker->setLook(c->look == PickerLook::Chosen      ? StylePicker::Look::Chosen
+                                : c->look == PickerLook::NotChosen ? StylePicker::Look::NotChosen
+                                                                   : StylePicker::Look::Design);
+            break;
+        case ControlKind::List:
+            if (auto* combo = qobject_cast<QComboBox*>(w)) {
+                combo->clear();
+                for (const std::string& entry : c->entries)
+                    combo->addItem(QString::fromStdString(entry));
+                combo->setCurrentIndex(c->current);
+                if (combo->isEditable())
+                    combo->setEditText(QString::fromStdString(c->text));
+            }
+            break;
+        }
+        if (c->hidden)
+            w->setHidden(*c->hidden);
+    }
 }
 
 void EditorForm::finishLayout() {
@@ -189,17 +259,6 @@ void EditorForm::finishLayout() {
     // Off-area controls stand to the right of the client area.
     offArea_->adjustSize();
     offArea_->move(width() + 40, 0);
-}
-
-QString EditorForm::slotText(std::string_view key) const {
-    return QString::fromStdString(
-        context().store.slot(definition_.module->sectionRead, key).render(Context::decimalSeparator()));
-}
-
-bool EditorForm::slotEquals(std::string_view key, double n) const {
-    return context()
-        .store.slot(definition_.module->sectionRead, key)
-        .equalsNumber(n, Context::decimalSeparator());
 }
 
 const FormReader& EditorForm::reader() const {
@@ -221,7 +280,8 @@ bool EditorForm::refusedBoxBlocks() {
 bool EditorForm::SaveAndExit() {
     if (refusedBoxBlocks())
         return false;
-    const SavePlan plan = composeSave(*definition_.module, definition_.saveRows, reader());
+    const EditorTables& tables = *definition_.tables;
+    const SavePlan plan = composeSave(*tables.module, tables.save, reader());
     if (const auto error = commitSave(context().store.env, plan)) {
         MessageBox::show(MessageBox::Icon::Error, MessageBox::Buttons::Ok, windowTitle(),
                          QString::fromStdString(saveErrorMessage(*error)));

@@ -2,10 +2,8 @@
 // The frame every module editor stands on: the tabs, the four buttons along the bottom,
 // the load sequence (legends, variables, controls), the field rules of the text boxes,
 // and OK, which writes the module's LISP file and var.ini and ends the program.
-#include "core/field_rules.h"
+#include "core/form_state.h"
 #include "core/legends.h"
-#include "core/module.h"
-#include "core/save.h"
 
 #include <QSize>
 #include <QString>
@@ -26,17 +24,19 @@ class RuledLineEdit;
 struct EditorDefinition {
     const char* formName;          // "CTreillisForm"
     const char* designCaption;     // shown when no legend is applied
-    int captionLegend;             // 0: the design caption stays
     const char* chooserButtonName; // "Command1"
     const char* chooserDesignCaption;
     QSize clientTwips; // the window's client area
-    const ModuleInfo* module;
+    const EditorTables* tables; // groups, load, rules, save
+    // The first legends of the load, in order: the frame's buttons and the window (named
+    // by formName).
+    std::span<const LegendBinding> captionLegends;
     std::span<const char* const> tabDesignTitles;
     std::span<const int> tabTitleLegends;
     std::span<const std::span<const LegendBinding>> tabLegends; // applied when the tab is shown
-    std::span<const BoxRule> rules;
-    std::span<const SaveRow> saveRows;
-    bool readsZarvelIni; // reads zarvel.ini again before loading its module
+    // Whether the tab changes the load makes while it titles the tabs put the legends of
+    // each tab made current, as a change by the user does.
+    bool loadTabChangesApplyLegends;
 };
 
 class EditorForm : public QWidget {
@@ -52,6 +52,9 @@ class EditorForm : public QWidget {
     // The controls' values as the save reads them.
     const FormReader& reader() const;
 
+    // Sets the controls from a computed state, by object name.
+    void applyState(const FormState& state);
+
     // OK: composes and writes the files, then ends the program. False when a text box
     // refused its text or the files could not be written.
     bool SaveAndExit();
@@ -59,8 +62,6 @@ class EditorForm : public QWidget {
   protected:
     // The load sequence; an editor calls it at the end of its constructor.
     void load();
-    // Sets the controls from the store (after the module is loaded).
-    virtual void fillFromStore() = 0;
 
     // Adds a tab with its design title and returns its page.
     QWidget* addPage();
@@ -69,14 +70,11 @@ class EditorForm : public QWidget {
     // A control placed beyond the client area: kept, filled and saved, never seen.
     QWidget* offArea() const { return offArea_; }
 
-    // Text of a store slot of this module as a text box shows it.
-    QString slotText(std::string_view key) const;
-    bool slotEquals(std::string_view key, double n) const;
-
   private:
     void applyLegend(const LegendBinding& binding);
     bool refusedBoxBlocks();
     void finishLayout();
+    QWidget* control(std::string_view name);
 
     const EditorDefinition& definition_;
     QTabWidget* tabs_ = nullptr;
@@ -85,6 +83,8 @@ class EditorForm : public QWidget {
     QPushButton* cancelButton_ = nullptr;
     QPushButton* aboutButton_ = nullptr;
     QPushButton* chooserButton_ = nullptr;
+    // Tab changes put their tab's legends (off while the widgets are being built).
+    bool tabLegendsLive_ = false;
     class WidgetReader;
     std::unique_ptr<WidgetReader> reader_;
 };

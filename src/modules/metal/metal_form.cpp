@@ -1,6 +1,5 @@
 #include "modules/metal/metal_form.h"
 
-#include "modules/metal/catalog.h"
 #include "modules/metal/tables.h"
 #include "ui/context.h"
 #include "ui/ruled_line_edit.h"
@@ -17,10 +16,8 @@ namespace zarvel::metal {
 namespace {
 
 ui::EditorDefinition makeDefinition() {
-    ui::EditorDefinition definition{"CMetalForm", "Métal",   0,          "Command1",       "<< Choix",
-                                    {5880, 3135}, &module(), kTabTitles, kTabTitleLegends, kTabLegends,
-                                    kBoxRules,    kSaveRows, true};
-    return definition;
+    return {"CMetalForm", "Métal",    "Command1",       "<< Choix",  {5880, 3135}, &editorTables(),
+            kCaptionLegends, kTabTitles, kTabTitleLegends, kTabLegends, false};
 }
 
 const ui::EditorDefinition& definition() {
@@ -107,17 +104,6 @@ CMetalForm::CMetalForm(QWidget* parent) : EditorForm(definition(), parent) {
 void CMetalForm::showLayerBoxes(bool show) {
     for (const char* name : {"Text2", "Text3", "Text4"})
         findChild<QWidget*>(name)->setHidden(!show);
-}
-
-void CMetalForm::fillFromStore() {
-    const bool single = !slotEquals("xm_typ_layer", 0);
-    findChild<QCheckBox*>("Check1")->setChecked(single);
-    showLayerBoxes(!single);
-    for (const GridRow& r : kGrid) {
-        findChild<QLineEdit*>(r.layerBox)->setText(slotText(r.layerKey));
-        findChild<QLineEdit*>(r.colourBox)->setText(slotText(r.colourKey));
-        findChild<QLineEdit*>(r.lineTypeBox)->setText(slotText(r.lineTypeKey));
-    }
 }
 
 } // namespace zarvel::metal

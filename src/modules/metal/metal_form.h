@@ -9,9 +9,6 @@ class CMetalForm : public ui::EditorForm {
   public:
     explicit CMetalForm(QWidget* parent = nullptr);
 
-  protected:
-    void fillFromStore() override;
-
   private:
     // A single layer for the whole drawing leaves the other layer names unused.
     void showLayerBoxes(bool show);

@@ -1,5 +1,7 @@
 #include "modules/metal/tables.h"
 
+#include "modules/metal/catalog.h"
+
 namespace zarvel::metal {
 namespace {
 
@@ -27,12 +29,35 @@ constexpr BoxRule kRules[] = {
     {"Text12", FieldRule::EmptyText, textDefault("Cache")},
 };
 
+// clang-format off
 constexpr GridRow kRows[] = {
-    {"Label1_1", "Profilé", "Text1", "xm_lay_metal", "Text5", "xm_co_metal", "Text9", "xm_tl_metal"},
-    {"Label1_0", "Axes", "Text2", "xm_lay_axes", "Text6", "xm_co_axes", "Text10", "xm_tl_axes"},
-    {"Label1_2", "Trait vu", "Text3", "xm_lay_vu", "Text7", "xm_co_vu", "Text11", "xm_tl_vu"},
-    {"Label1_3", "Trait caché", "Text4", "xm_lay_cach", "Text8", "xm_co_cach", "Text12", "xm_tl_cach"},
+    {"Label1_1", "Profilé",     "Text1", "Text5", "Text9"},
+    {"Label1_0", "Axes",        "Text2", "Text6", "Text10"},
+    {"Label1_2", "Trait vu",    "Text3", "Text7", "Text11"},
+    {"Label1_3", "Trait caché", "Text4", "Text8", "Text12"},
 };
+
+constexpr LegendBinding kCaptions[] = {{"cmdAbout", 713}, {"CmdCancel", 300}, {"Command1", 520}};
+
+// A single-layer drawing does not use the layer names of the axis and the edges.
+constexpr std::string_view kLayerBoxes[] = {"Text2", "Text3", "Text4"};
+
+constexpr LoadRow kLoad[] = {
+    loadCheck("Check1", "xm_typ_layer", kLayerBoxes),
+    loadText ("Text1",  "xm_lay_metal"),
+    loadText ("Text2",  "xm_lay_axes"),
+    loadText ("Text3",  "xm_lay_vu"),
+    loadText ("Text4",  "xm_lay_cach"),
+    loadText ("Text5",  "xm_co_metal"),
+    loadText ("Text6",  "xm_co_axes"),
+    loadText ("Text7",  "xm_co_vu"),
+    loadText ("Text8",  "xm_co_cach"),
+    loadText ("Text9",  "xm_tl_metal"),
+    loadText ("Text10", "xm_tl_axes"),
+    loadText ("Text11", "xm_tl_vu"),
+    loadText ("Text12", "xm_tl_cach"),
+};
+// clang-format on
 
 using K = LineKind;
 constexpr SaveRow kSave[] = {
@@ -74,5 +99,11 @@ const std::span<const std::span<const LegendBinding>> kTabLegends = kTabs;
 const std::span<const BoxRule> kBoxRules = kRules;
 const std::span<const SaveRow> kSaveRows = kSave;
 const std::span<const GridRow> kGrid = kRows;
+const std::span<const LegendBinding> kCaptionLegends = kCaptions;
+
+const EditorTables& editorTables() {
+    static const EditorTables tables{&module(), {}, kLoad, kRules, kSave, true};
+    return tables;
+}
 
 } // namespace zarvel::metal

@@ -1,6 +1,7 @@
 #pragma once
-// The steel editor as tables: legends, field rules, save rows.
+// The steel editor as tables: legends, load, field rules, save rows.
 #include "core/field_rules.h"
+#include "core/form_state.h"
 #include "core/legends.h"
 #include "core/save.h"
 
@@ -15,17 +16,20 @@ extern const std::span<const BoxRule> kBoxRules;
 extern const std::span<const SaveRow> kSaveRows;
 
 // The grid of text boxes: per row (section, axis, visible edges, hidden edges) its
-// label and the layer, colour and line-type boxes with their variables.
+// label and the layer, colour and line-type boxes.
 struct GridRow {
     const char* label;
     const char* labelCaption;
     const char* layerBox;
-    const char* layerKey;
     const char* colourBox;
-    const char* colourKey;
     const char* lineTypeBox;
-    const char* lineTypeKey;
 };
 extern const std::span<const GridRow> kGrid;
+
+// Legends of the buttons, in the order the load puts them (the window keeps its caption).
+extern const std::span<const LegendBinding> kCaptionLegends;
+
+// The load, rules and save of the editor.
+const EditorTables& editorTables();
 
 } // namespace zarvel::metal

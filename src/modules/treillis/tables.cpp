@@ -1,5 +1,7 @@
 #include "modules/treillis/tables.h"
 
+#include "modules/treillis/catalog.h"
+
 namespace zarvel::treillis {
 namespace {
 
@@ -21,10 +23,40 @@ constexpr BoxRule kRules[] = {
     {"Text3", FieldRule::Number, numberDefault(1)},
 };
 
-constexpr ArtecOption kArtec[] = {
-    {"Option2", "0"}, {"Option1", "1"}, {"Option5", "2"},  {"Option6", "3"},  {"Option7", "4"},
-    {"Option8", "5"}, {"Option9", "6"}, {"Option10", "7"}, {"Option11", "8"}, {"Option12", "9"},
+constexpr LegendBinding kCaptions[] = {
+    {"Command1", 520}, {"cmdAbout", 713}, {"CmdCancel", 300}, {"CTreillisForm", 688}};
+
+// clang-format off
+// Two groups of make buttons: the eight off the window, and the two on tab "Marque".
+constexpr std::string_view kHiddenMakes[] = {"Option2", "Option1", "Option5", "Option6",
+                                             "Option7", "Option8", "Option9", "Option10"};
+constexpr std::string_view kShownMakes[]  = {"Option11", "Option12"};
+constexpr std::string_view kLayers[]      = {"Option4", "Option3"};
+constexpr std::string_view kTags[]        = {"Image1", "Image2"};
+constexpr ControlGroup kGroups[] = {
+    {ControlKind::Option, kHiddenMakes},
+    {ControlKind::Option, kShownMakes, "Option11"},
+    {ControlKind::Option, kLayers},
+    {ControlKind::Picker, kTags},
 };
+
+constexpr OptionCode kArtec[] = {
+    {"0", "Option2"}, {"1", "Option1"}, {"2", "Option5"},  {"3", "Option6"},  {"4", "Option7"},
+    {"5", "Option8"}, {"6", "Option9"}, {"7", "Option10"}, {"8", "Option11"}, {"9", "Option12"},
+};
+constexpr OptionCode kLayer[]  = {{"INF", "Option3"}, {"SUP", "Option4"}};
+constexpr OptionCode kTag[]    = {{"0", "Image1"}, {"1", "Image2"}};
+
+constexpr LoadRow kLoad[] = {
+    loadChoose("ch_artec",      Compare::Upper,  kArtec),
+    loadChoose("layere",        Compare::Upper,  kLayer, "Option4"),
+    loadCheck ("Check1",        "cotat_tr"),
+    loadChoose("choi_mod_tnum", Compare::Number, kTag,   "Image2"),
+    loadText  ("Text1",         "rec_min_trans"),
+    loadText  ("Text2",         "rec_min_long"),
+    loadText  ("Text3",         "fact_ins_tpast"),
+};
+// clang-format on
 
 using K = LineKind;
 constexpr SaveRow kRows[] = {
@@ -83,6 +115,11 @@ const std::span<const int> kTabTitleLegends = kTitleLegends;
 const std::span<const std::span<const LegendBinding>> kTabLegends = kTabs;
 const std::span<const BoxRule> kBoxRules = kRules;
 const std::span<const SaveRow> kSaveRows = kRows;
-const std::span<const ArtecOption> kArtecOptions = kArtec;
+const std::span<const LegendBinding> kCaptionLegends = kCaptions;
+
+const EditorTables& editorTables() {
+    static const EditorTables tables{&module(), kGroups, kLoad, kRules, kRows, true};
+    return tables;
+}
 
 } // namespace zarvel::treillis

@@ -1,6 +1,7 @@
 #pragma once
-// The welded-mesh editor as tables: legends per tab, field rules, save rows.
+// The welded-mesh editor as tables: legends, option groups, load, field rules, save rows.
 #include "core/field_rules.h"
+#include "core/form_state.h"
 #include "core/legends.h"
 #include "core/save.h"
 
@@ -14,11 +15,10 @@ extern const std::span<const std::span<const LegendBinding>> kTabLegends;
 extern const std::span<const BoxRule> kBoxRules;
 extern const std::span<const SaveRow> kSaveRows;
 
-// The ch_artec option buttons with their codes, in the order the load compares them.
-struct ArtecOption {
-    const char* button;
-    const char* code;
-};
-extern const std::span<const ArtecOption> kArtecOptions;
+// Legends of the buttons and the window, in the order the load puts them.
+extern const std::span<const LegendBinding> kCaptionLegends;
+
+// The groups, load, rules and save of the editor.
+const EditorTables& editorTables();
 
 } // namespace zarvel::treillis

@@ -1,6 +1,5 @@
 #include "modules/treillis/treillis_form.h"
 
-#include "modules/treillis/catalog.h"
 #include "modules/treillis/tables.h"
 #include "ui/context.h"
 #include "ui/ruled_line_edit.h"
@@ -22,8 +21,8 @@ namespace zarvel::treillis {
 namespace {
 
 ui::EditorDefinition makeDefinition() {
-    return {"CTreillisForm", "Treillis",       688,         "Command1", "Choisir", {4560, 3105}, &module(),
-            kTabTitles,      kTabTitleLegends, kTabLegends, kBoxRules,  kSaveRows, true};
+    return {"CTreillisForm", "Treillis",      "Command1",       "Choisir",   {4560, 3105}, &editorTables(),
+            kCaptionLegends, kTabTitles,      kTabTitleLegends, kTabLegends, false};
 }
 
 const ui::EditorDefinition& definition() {
@@ -226,23 +225,6 @@ void CTreillisForm::buildOffArea() {
         button->setObjectName(make.name);
         layout->addWidget(button);
     }
-}
-
-void CTreillisForm::fillFromStore() {
-    const QString artec = slotText("ch_artec").toUpper();
-    for (const ArtecOption& option : kArtecOptions) {
-        if (artec == QLatin1String(option.code)) {
-            findChild<QRadioButton*>(option.button)->setChecked(true);
-            break;
-        }
-    }
-    const bool lower = slotText("layere").toUpper() == "INF";
-    findChild<QRadioButton*>(lower ? "Option3" : "Option4")->setChecked(true);
-    findChild<QCheckBox*>("Check1")->setChecked(!slotEquals("cotat_tr", 0));
-    orientation_->selectCode(slotEquals("choi_mod_tnum", 0) ? "0" : "1");
-    findChild<QLineEdit*>("Text1")->setText(slotText("rec_min_trans"));
-    findChild<QLineEdit*>("Text2")->setText(slotText("rec_min_long"));
-    findChild<QLineEdit*>("Text3")->setText(slotText("fact_ins_tpast"));
 }
 
 } // namespace zarvel::treillis

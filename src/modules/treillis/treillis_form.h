@@ -13,9 +13,6 @@ class CTreillisForm : public ui::EditorForm {
   public:
     explicit CTreillisForm(QWidget* parent = nullptr);
 
-  protected:
-    void fillFromStore() override;
-
   private:
     void buildTagTab(QWidget* page);
     void buildOverlapTab(QWidget* page);

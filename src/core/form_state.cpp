@@ -1,0 +1,214 @@
+#include "core/form_state.h"
+
+#include "core/number_text.h"
+
+#include <cctype>
+#include <cmath>
+
+namespace zarvel {
+
+ControlState& FormState::at(std::string_view name, ControlKind kind) {
+    auto it = controls_.find(name);
+    if (it == controls_.end()) {
+        it = controls_.emplace(std::string(name), ControlState{}).first;
+        it->second.kind = kind;
+        order_.emplace_back(name);
+    }
+    return it->second;
+}
+
+const ControlState* FormState::find(std::string_view name) const {
+    const auto it = controls_.find(name);
+    return it == controls_.end() ? nullptr : &it->second;
+}
+
+std::string FormState::text(std::string_view control) const {
+    const ControlState* c = find(control);
+    return c ? c->text : std::string();
+}
+
+bool FormState::chosen(std::string_view control) const {
+    const ControlState* c = find(control);
+    if (!c)
+        return false;
+    switch (c->kind) {
+    case ControlKind::Option:
+    case ControlKind::Check:
+        return c->check != 0; // a greyed box counts as ticked
+    case ControlKind::Picker:
+        return c->look != PickerLook::NotChosen;
+    case ControlKind::Box:
+    case ControlKind::List:
+        break;
+    }
+    return false;
+}
+
+std::vector<std::string> FormState::listEntries(std::string_view control) const {
+    const ControlState* c = find(control);
+    return c ? c->entries : std::vector<std::string>();
+}
+
+namespace {
+
+std::string upper(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return out;
+}
+
+const ControlGroup* groupOf(const EditorTables& tables, std::string_view control) {
+    for (const ControlGroup& group : tables.groups)
+        for (std::string_view member : group.members)
+            if (member == control)
+                return &group;
+    return nullptr;
+}
+
+// Chooses control: chosen look or ticked, and every other option of its group unchosen.
+void choose(FormState& state, const EditorTables& tables, std::string_view control) {
+    const ControlGroup* group = groupOf(tables, control);
+    const ControlKind kind = group ? group->kind : ControlKind::Option;
+    auto set = [&](std::string_view name, bool on) {
+        ControlState& c = state.at(name, kind);
+        if (kind == ControlKind::Picker)
+            c.look = on ? PickerLook::Chosen : PickerLook::NotChosen;
+        else
+            c.check = on ? 1 : 0;
+    };
+    if (group)
+        for (std::string_view member : group->members)
+            if (member != control)
+                set(member, false);
+    set(control, true);
+}
+
+// The slot's whole number for a check box's state: 0, 1 or 2 (anything else ticks it).
+int checkStateOf(const Slot& slot, char decimalSeparator) {
+    const auto v = slot.numericValue(decimalSeparator);
+    if (!v)
+        return 1;
+    const double whole = std::nearbyint(*v);
+    if (whole == 0)
+        return 0;
+    return whole == 2 ? 2 : 1;
+}
+
+} // namespace
+
+bool codeMatches(const Slot& value, std::string_view code, Compare compare, char decimalSeparator) {
+    switch (compare) {
+    case Compare::Number: {
+        const NumberReading r = readNumber(code, '.');
+        return r.status == NumberStatus::Ok && value.equalsNumber(r.value, decimalSeparator);
+    }
+    case Compare::Text:
+        return value.render(decimalSeparator) == code;
+    case Compare::Upper:
+        return upper(value.render(decimalSeparator)) == code;
+    case Compare::FirstTwo:
+        return upper(value.render(decimalSeparator).substr(0, 2)) == code;
+    }
+    return false;
+}
+
+std::vector<std::string> splitList(std::string_view text) {
+    std::vector<std::string> entries;
+    std::string piece;
+    for (char c : text) {
+        if (c == ';') {
+            entries.push_back(std::move(piece));
+            piece.clear();
+        } else {
+            piece += c;
+        }
+    }
+    entries.push_back(std::move(piece));
+    return entries;
+}
+
+FormState designState(const EditorTables& tables) {
+    FormState state;
+    for (const ControlGroup& group : tables.groups) {
+        for (std::string_view member : group.members) {
+            ControlState& c = state.at(member, group.kind);
+            c.look = PickerLook::Design;
+            c.check = member == group.designChosen ? 1 : 0;
+        }
+    }
+    return state;
+}
+
+FormState loadState(const EditorTables& tables, const VariableStore& store, char decimalSeparator) {
+    FormState state = designState(tables);
+    const std::string_view section = tables.module->sectionRead;
+    for (const LoadRow& row : tables.load) {
+        const Slot& slot = store.slot(section, row.key);
+        auto matches = [&](const OptionCode& option) {
+            return codeMatches(slot, option.code, row.compare, decimalSeparator);
+        };
+        switch (row.step) {
+        case LoadStep::Text:
+            state.at(row.control, ControlKind::Box).text = slot.render(decimalSeparator);
+            break;
+        case LoadStep::Choose: {
+            std::string_view chosen = row.otherwise;
+            for (const OptionCode& option : row.options) {
+                if (matches(option)) {
+                    chosen = option.control;
+                    break;
+                }
+            }
+            if (!chosen.empty())
+                choose(state, tables, chosen);
+            break;
+        }
+        case LoadStep::Select:
+            for (const OptionCode& option : row.options)
+                state.at(option.control, ControlKind::Option).check = matches(option) ? 1 : 0;
+            break;
+        case LoadStep::Check: {
+            const bool ticked = !slot.equalsNumber(0, decimalSeparator);
+            state.at(row.control, ControlKind::Check).check = ticked ? 1 : 0;
+            for (std::string_view hidden : row.hides)
+                state.at(hidden, ControlKind::Box).hidden = ticked;
+            break;
+        }
+        case LoadStep::CheckNum:
+            state.at(row.control, ControlKind::Check).check = checkStateOf(slot, decimalSeparator);
+            break;
+        case LoadStep::Items: {
+            ControlState& list = state.at(row.control, ControlKind::List);
+            list.entries.clear();
+            for (const OptionCode& entry : row.options)
+                list.entries.emplace_back(entry.code);
+            break;
+        }
+        case LoadStep::Entry: {
+            ControlState& list = state.at(row.control, ControlKind::List);
+            list.current = -1;
+            list.text.clear();
+            for (std::size_t i = 0; i < row.options.size(); ++i) {
+                if (matches(row.options[i])) {
+                    list.current = static_cast<int>(i);
+                    if (i < list.entries.size())
+                        list.text = list.entries[i];
+                    break;
+                }
+            }
+            break;
+        }
+        case LoadStep::Split: {
+            ControlState& list = state.at(row.control, ControlKind::List);
+            list.entries = splitList(slot.render(decimalSeparator));
+            list.current = 0;
+            list.text = list.entries.front();
+            break;
+        }
+        }
+    }
+    return state;
+}
+
+} // namespace zarvel
