@@ -1,5 +1,7 @@
 // zarvel-vars: the variables editor of the Zarvel add-on for AutoCAD.
+#include "app/command_line.h"
 #include "app/startup.h"
+#include "core/platform/platform.h"
 #include "ui/context.h"
 #include "ui/services.h"
 
@@ -8,6 +10,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -28,6 +33,11 @@ bool displayAvailable() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // --write and --check run without a window, on a server or in a login script.
+    const std::vector<std::string> words(argv + 1, argv + argc);
+    if (zarvel::app::isCommandLine(words))
+        return zarvel::app::runCommandLine(words, zarvel::platform::WindowsFolder(),
+                                           zarvel::ui::Context::decimalSeparator(), std::cout, std::cerr);
     if (!displayAvailable()) {
         std::fprintf(stderr, "zarvel-vars: no display found (DISPLAY and WAYLAND_DISPLAY are not set); "
                              "run it in a desktop session or under Xvfb.\n");

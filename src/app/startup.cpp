@@ -1,5 +1,7 @@
 #include "app/startup.h"
 
+#include "app/editors.h"
+
 #include "dialogs/about_form.h"
 #include "dialogs/choix_form.h"
 #include "modules/general/catalog.h"
@@ -14,15 +16,12 @@ namespace zarvel::app {
 namespace {
 
 bool available(FormId form) {
-    switch (form) {
-    case FormId::Chooser:
-    case FormId::About:
-    case FormId::Treillis:
-    case FormId::Metal:
+    if (form == FormId::Chooser || form == FormId::About)
         return true;
-    default:
-        return false;
-    }
+    for (const EditorEntry& editor : builtEditors())
+        if (editor.form == form)
+            return true;
+    return false;
 }
 
 QWidget* showModeless(QWidget* w) {

@@ -304,7 +304,7 @@ void IniDocument::rebuild() {
     *this = fromBytes(bytes());
 }
 
-std::string IniDocument::read(std::string_view section, std::string_view key) const {
+std::string_view IniDocument::uncutValue(std::string_view section, std::string_view key) const {
     const Index s = find(kNone, trimBlanks(encodeCp1252(section)));
     if (s == kNone)
         return {};
@@ -312,8 +312,15 @@ std::string IniDocument::read(std::string_view section, std::string_view key) co
     const Index line = find(s, trimBlanks(encodeCp1252(key)));
     if (line == kNone)
         return {};
-    const std::string_view value = parseLine(text(line)).value;
-    return decodeCp1252(value.substr(0, kMaxValueChars));
+    return parseLine(text(line)).value;
+}
+
+std::string IniDocument::read(std::string_view section, std::string_view key) const {
+    return decodeCp1252(uncutValue(section, key).substr(0, kMaxValueChars));
+}
+
+std::size_t IniDocument::valueLength(std::string_view section, std::string_view key) const {
+    return uncutValue(section, key).size(); // one byte a character in Windows-1252
 }
 
 void IniDocument::write(std::string_view section, std::string_view key, std::string_view value) {

@@ -23,6 +23,8 @@ class IniDocument {
     // The value of the first matching key of the first matching section, or "".
     // At most 254 characters come back.
     std::string read(std::string_view section, std::string_view key) const;
+    // How many characters that value has in the file, before the cut at 254.
+    std::size_t valueLength(std::string_view section, std::string_view key) const;
 
     // Sets one key the way WritePrivateProfileString does.
     void write(std::string_view section, std::string_view key, std::string_view value);
@@ -64,6 +66,7 @@ class IniDocument {
     };
 
     std::string_view text(Index line) const;
+    std::string_view uncutValue(std::string_view section, std::string_view key) const;
     void setText(Index line, std::string_view text);
     Index insertAfter(Index line, std::string_view text);
     void buildIndex();

@@ -1,0 +1,272 @@
+#include "app/command_line.h"
+
+#include "app/editors.h"
+#include "core/check.h"
+#include "core/ini.h"
+#include "core/platform/platform.h"
+#include "core/save.h"
+#include "core/store.h"
+
+#include <cstdio>
+#include <ostream>
+
+#ifndef ZARVEL_VERSION
+#define ZARVEL_VERSION "0"
+#endif
+
+namespace zarvel::app {
+namespace {
+
+constexpr int kDone = 0;
+constexpr int kFound = 1;
+constexpr int kFailed = 2;
+
+struct Request {
+    enum class Mode { None, Write, Check, Help, Version } mode = Mode::None;
+    bool json = false;
+    bool userGiven = false;
+    std::string user;
+    std::vector<const EditorEntry*> editors;
+};
+
+std::string moduleNames() {
+    std::string names;
+    for (const EditorEntry& entry : builtEditors())
+        names += std::string(entry.keyword) + ", ";
+    return names + "all";
+}
+
+void printHelp(std::ostream& out) {
+    out << "Usage:\n"
+           "  zarvel-vars [KEYWORD]                         open an editor (VArm, VGene, VMetal, VRipa,\n"
+           "                                                VPrefa, VTreil, VMaps) or the about dialog\n"
+           "                                                (VAbout); anything else opens the chooser\n"
+           "  zarvel-vars --write [--user NAME] MODULE...   write each module's LISP file and var.ini\n"
+           "                                                as OK in its editor, opened on the current\n"
+           "                                                var.ini and left untouched, would\n"
+           "  zarvel-vars --check [--json] [--user NAME] MODULE...\n"
+           "                                                list the stored values each editor would\n"
+           "                                                not keep as they are; nothing is written\n"
+           "  zarvel-vars --help | --version\n"
+           "\n"
+           "MODULE: "
+        << moduleNames()
+        << ".\n"
+           "--user NAME uses the folder of user NAME in place of the current user of zarvel.ini.\n"
+           "Exit status: 0 done (--check: nothing found), 1 --check found something, 2 usage or file "
+           "error.\n";
+}
+
+// A usage error: one line on the error stream.
+int usage(std::ostream& err, const std::string& what) {
+    err << "zarvel-vars: " << what << " (see zarvel-vars --help)\n";
+    return kFailed;
+}
+
+bool addEditor(Request& request, const EditorEntry* editor) {
+    for (const EditorEntry* known : request.editors)
+        if (known == editor)
+            return true;
+    request.editors.push_back(editor);
+    return true;
+}
+
+// Parses the arguments; returns kDone or the status of the usage error it reported.
+int parse(const std::vector<std::string>& arguments, Request& request, std::ostream& err) {
+    auto setMode = [&](Request::Mode mode, const std::string& option) {
+        if (request.mode != Request::Mode::None && request.mode != mode) {
+            usage(err, "'" + option + "' cannot go with another of --write, --check, --help, --version");
+            return false;
+        }
+        request.mode = mode;
+        return true;
+    };
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& a = arguments[i];
+        if (a == "--write" || a == "--check" || a == "--help" || a == "--version") {
+            const Request::Mode mode = a == "--write"   ? Request::Mode::Write
+                                       : a == "--check" ? Request::Mode::Check
+                                       : a == "--help"  ? Request::Mode::Help
+                                                        : Request::Mode::Version;
+            if (!setMode(mode, a))
+                return kFailed;
+        } else if (a == "--json") {
+            request.json = true;
+        } else if (a == "--user") {
+            if (i + 1 >= arguments.size())
+                return usage(err, "--user needs a user name");
+            request.userGiven = true;
+            request.user = arguments[++i];
+        } else if (a.rfind("--", 0) == 0) {
+            return usage(err, "unknown option '" + a + "'");
+        } else if (a == "all") {
+            for (const EditorEntry& entry : builtEditors())
+                addEditor(request, &entry);
+        } else if (const EditorEntry* editor = builtEditor(a)) {
+            addEditor(request, editor);
+        } else {
+            return usage(err, "unknown module '" + a + "'; this version has " + moduleNames());
+        }
+    }
+    if (request.mode == Request::Mode::None)
+        return usage(err, "say --write or --check");
+    if (request.mode == Request::Mode::Help || request.mode == Request::Mode::Version)
+        return kDone;
+    if (request.editors.empty())
+        return usage(err, "name at least one module: " + moduleNames());
+    if (request.json && request.mode != Request::Mode::Check)
+        return usage(err, "--json goes with --check");
+    if (request.userGiven) {
+        // The name is a folder inside the variables folder, never a way out of it.
+        const std::string& u = request.user;
+        if (u.empty() || u.find('/') != std::string::npos || u.find('\\') != std::string::npos ||
+            u.find("..") != std::string::npos || u.find(':') != std::string::npos)
+            return usage(err, "--user takes a plain folder name, without separators or \"..\"");
+    }
+    return kDone;
+}
+
+std::string oneLine(std::string text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r')
+            continue;
+        if (text[i] == '\n')
+            out += " - ";
+        else
+            out += text[i];
+    }
+    return out;
+}
+
+std::string jsonString(const std::string& text) {
+    std::string out = "\"";
+    for (unsigned char c : text) {
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (c < 0x20) {
+                char buffer[8];
+                std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
+                out += buffer;
+            } else {
+                out += static_cast<char>(c);
+            }
+        }
+    }
+    return out + "\"";
+}
+
+int writeModules(const Request& request, const Environment& env, char decimalSeparator, std::ostream& out,
+                 std::ostream& err) {
+    int status = kDone;
+    for (const EditorEntry* editor : request.editors) {
+        const EditorTables& tables = editor->tables();
+        VariableStore store;
+        store.env = env;
+        loadModuleVariables(store, *tables.module);
+        const FormState state = loadState(tables, store, decimalSeparator);
+        const SavePlan plan = composeSave(*tables.module, tables.save, state);
+        if (const auto error = commitSave(env, plan)) {
+            err << "zarvel-vars: " << editor->keyword << ": nothing written: " << oneLine(saveErrorMessage(*error))
+                << "\n";
+            status = kFailed;
+            continue;
+        }
+        out << editor->keyword << ": wrote " << UserFilePath(env, plan.lispFile) << " and section "
+            << tables.module->sectionWritten << " of " << VarIniPath(env) << "\n";
+    }
+    return status;
+}
+
+int checkModules(const Request& request, const Environment& env, char decimalSeparator, std::ostream& out,
+                 std::ostream& err) {
+    const std::string iniPath = VarIniPath(env);
+    IniDocument varIni;
+    if (platform::fileExists(iniPath)) {
+        auto bytes = platform::readFile(iniPath);
+        if (!bytes) {
+            err << "zarvel-vars: cannot read " << iniPath << "\n";
+            return kFailed;
+        }
+        varIni = IniDocument::fromBytes(std::move(*bytes));
+    }
+    bool found = false;
+    bool first = true;
+    if (request.json)
+        out << "[";
+    for (const EditorEntry* editor : request.editors) {
+        const EditorTables& tables = editor->tables();
+        VariableStore store;
+        store.env = env;
+        loadModuleVariables(store, *tables.module);
+        for (const Finding& f : checkEditor(tables, store, varIni, decimalSeparator)) {
+            found = true;
+            if (!request.json) {
+                out << editor->keyword << " [" << tables.module->sectionRead << "] " << describeFinding(f) << "\n";
+                continue;
+            }
+            out << (first ? "\n  " : ",\n  ") << "{\"module\": " << jsonString(std::string(editor->keyword))
+                << ", \"section\": " << jsonString(std::string(tables.module->sectionRead))
+                << ", \"key\": " << jsonString(f.key) << ", \"control\": " << jsonString(f.control)
+                << ", \"finding\": " << jsonString(findingKindName(f.kind)) << ", \"stored\": " << jsonString(f.stored)
+                << ", \"result\": " << (f.result ? jsonString(*f.result) : std::string("null"))
+                << ", \"message\": " << jsonString(describeFinding(f)) << "}";
+            first = false;
+        }
+    }
+    if (request.json)
+        out << (first ? "]\n" : "\n]\n");
+    else if (!found)
+        out << "Nothing to report in " << iniPath << "\n";
+    return found ? kFound : kDone;
+}
+
+} // namespace
+
+bool isCommandLine(const std::vector<std::string>& arguments) {
+    return !arguments.empty() && arguments.front().rfind("--", 0) == 0;
+}
+
+int runCommandLine(const std::vector<std::string>& arguments, const std::string& windowsFolder,
+                   char decimalSeparator, std::ostream& out, std::ostream& err) {
+    Request request;
+    if (const int status = parse(arguments, request, err); status != kDone)
+        return status;
+    if (request.mode == Request::Mode::Help) {
+        printHelp(out);
+        return kDone;
+    }
+    if (request.mode == Request::Mode::Version) {
+        out << "zarvel-vars " ZARVEL_VERSION "\n";
+        return kDone;
+    }
+
+    const std::string zarvelIni = windowsFolder + platform::pathSeparator() + "zarvel.ini";
+    if (!platform::fileExists(zarvelIni)) {
+        err << "zarvel-vars: no zarvel.ini in " << windowsFolder << "\n";
+        return kFailed;
+    }
+    Environment env = ReadZarvelIni(windowsFolder);
+    if (request.userGiven)
+        env.currentUser = request.user == "Default" ? std::string() : request.user;
+
+    return request.mode == Request::Mode::Write ? writeModules(request, env, decimalSeparator, out, err)
+                                                : checkModules(request, env, decimalSeparator, out, err);
+}
+
+} // namespace zarvel::app

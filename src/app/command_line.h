@@ -1,0 +1,19 @@
+#pragma once
+// The command line for scripts: --write and --check of the editors' modules, without a
+// window. The add-on's keywords never start with "--".
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace zarvel::app {
+
+// True when the arguments ask for the command line rather than a window.
+bool isCommandLine(const std::vector<std::string>& arguments);
+
+// Runs the command line (arguments without the program's name). windowsFolder holds
+// zarvel.ini; decimalSeparator is the user's. Returns the exit status: 0 done (or, for
+// --check, nothing found), 1 something found, 2 a usage or file error.
+int runCommandLine(const std::vector<std::string>& arguments, const std::string& windowsFolder,
+                   char decimalSeparator, std::ostream& out, std::ostream& err);
+
+} // namespace zarvel::app

@@ -1,0 +1,29 @@
+#include "app/editors.h"
+
+#include "modules/metal/tables.h"
+#include "modules/treillis/tables.h"
+
+namespace zarvel::app {
+namespace {
+
+// clang-format off
+constexpr EditorEntry kEditors[] = {
+    {"VMetal", FormId::Metal,    metal::editorTables},
+    {"VTreil", FormId::Treillis, treillis::editorTables},
+};
+// clang-format on
+
+} // namespace
+
+std::span<const EditorEntry> builtEditors() {
+    return kEditors;
+}
+
+const EditorEntry* builtEditor(std::string_view keyword) {
+    for (const EditorEntry& entry : kEditors)
+        if (entry.keyword == keyword)
+            return &entry;
+    return nullptr;
+}
+
+} // namespace zarvel::app
