@@ -40,8 +40,9 @@ int loadFailed(UserQuestions& questions) {
     return -1;
 }
 
+// Only the blank itself is trimmed from a legend: a tab at either end is part of the text.
 bool isBlank(char c) {
-    return c == ' ' || c == '\t';
+    return c == ' ';
 }
 
 // A language code that would lead out of the legend folder names no legend file.

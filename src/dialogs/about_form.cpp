@@ -67,7 +67,10 @@ CAboutForm::CAboutForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     ui::trackWindow(this);
     ui::Context& ctx = ui::context();
 
-    // Label texts by index: the title, the credits and the version lines.
+    // The load asks for the system-information button's legend first, then the labels'.
+    const QString infoCaption = ctx.legend(698);
+    // Label texts by index: the title, the credits and the version lines (a braced list
+    // is evaluated in order, so the legends are asked for from top to bottom).
     const QString acad = QString::fromStdString(ctx.store.env.acadVersion);
     const std::pair<int, QString> texts[] = {
         {0, "Variables"},
@@ -100,7 +103,7 @@ CAboutForm::CAboutForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     }
     column->addStretch(1);
     auto* buttons = new QHBoxLayout;
-    auto* info = new QPushButton(ctx.legend(698), this);
+    auto* info = new QPushButton(infoCaption, this);
     info->setObjectName("Command1");
     const QString program = ui::Shell::systemInfoProgram();
     info->setEnabled(!program.isEmpty());

@@ -6,6 +6,7 @@
 
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHash>
 #include <QPainter>
 #include <QPushButton>
 
@@ -51,25 +52,42 @@ class Logo : public QWidget {
     }
 };
 
+// The window's caption legend, then the buttons' legends, in the order the load asks
+// for them (with a missing legend file, the order of its questions).
+constexpr int kCaptionLegend = 453;
+// clang-format off
+constexpr LegendBinding kButtonLegends[] = {
+    {"CmdChoixGeneral",  715},
+    {"CmdChoixArm",      453},
+    {"CmdChoixPrefa",   1934},
+    {"CmdChoixTreil",    688},
+    {"CmdChoixRipa",     714},
+    {"CmdChoixMetal",    711},
+    {"CmdChoixMaps",     804},
+    {"CmdChoixAbout",    713},
+    {"CmdChoixQuitter",  712},
+};
+// clang-format on
+
 struct ButtonPlace {
     const char* name;
-    const char* caption;
-    int legend;                   // 0: none
     int left, top, width, height; // twips
     FormId form;
 };
 
 constexpr int kW = 975, kH = 375;
+// clang-format off
 constexpr ButtonPlace kVisible[] = {
-    {"CmdChoixGeneral", "Général", 715, 120, 1200, kW, kH, FormId::General},
-    {"CmdChoixArm", "Armature", 453, 1200, 1200, kW, kH, FormId::Armature},
-    {"CmdChoixMetal", "Métal", 711, 2280, 1200, kW, kH, FormId::Metal},
-    {"CmdChoixPrefa", "Armature préfabriquées", 1934, 1200, 1680, 2055, 495, FormId::Prefa},
-    {"CmdChoixRipa", "Fi-Ripa", 714, 120, 2280, kW, kH, FormId::Ripa},
-    {"CmdChoixTreil", "Treillis", 688, 1200, 2280, 2055, kH, FormId::Treillis},
-    {"CmdChoixAbout", "A propos", 713, 2280, 2760, kW, kH, FormId::About},
-    {"CmdChoixQuitter", "Quitter", 712, 3360, 2760, kW, kH, FormId::Chooser},
+    {"CmdChoixGeneral",  120, 1200,   kW,  kH, FormId::General},
+    {"CmdChoixArm",     1200, 1200,   kW,  kH, FormId::Armature},
+    {"CmdChoixMetal",   2280, 1200,   kW,  kH, FormId::Metal},
+    {"CmdChoixPrefa",   1200, 1680, 2055, 495, FormId::Prefa},
+    {"CmdChoixRipa",     120, 2280,   kW,  kH, FormId::Ripa},
+    {"CmdChoixTreil",   1200, 2280, 2055,  kH, FormId::Treillis},
+    {"CmdChoixAbout",   2280, 2760,   kW,  kH, FormId::About},
+    {"CmdChoixQuitter", 3360, 2760,   kW,  kH, FormId::Chooser},
 };
+// clang-format on
 constexpr int kClientWidth = 4425, kClientHeight = 3210;
 
 } // namespace
@@ -84,15 +102,20 @@ CChoixForm::CChoixForm(QWidget* parent) : QWidget(parent) {
     ui::trackWindow(this);
     ui::Context& ctx = ui::context();
 
-    // Captions first, so that the buttons can be sized to hold them.
+    // The legends first: the buttons are sized to hold them.
+    setWindowTitle(ctx.legend(kCaptionLegend));
+    QHash<QString, QString> captions;
+    for (const LegendBinding& binding : kButtonLegends)
+        captions.insert(QString::fromUtf8(binding.control.data(), binding.control.size()),
+                        ctx.legend(binding.legend));
+
     std::vector<QPushButton*> buttons;
     for (const ButtonPlace& place : kVisible) {
-        auto* button = new QPushButton(ctx.legend(place.legend), this);
+        auto* button = new QPushButton(captions.value(place.name), this);
         button->setObjectName(place.name);
         button->setAutoDefault(false);
         buttons.push_back(button);
     }
-    setWindowTitle(ctx.legend(453));
 
     // The window keeps its proportions; it grows as a whole when a caption would not fit.
     double scale = 1.0;
@@ -129,7 +152,7 @@ CChoixForm::CChoixForm(QWidget* parent) : QWidget(parent) {
         }
         return button;
     };
-    auto* maps = offButton("CmdChoixMaps", ctx.legend(804));
+    auto* maps = offButton("CmdChoixMaps", captions.value("CmdChoixMaps"));
     connect(maps, &QPushButton::clicked, this, [this] { choose(FormId::Maps); });
     // The bar-list and automatic reinforcement dialogs are not part of this version.
     offButton("Command1", "Liste de fers")->setEnabled(false);

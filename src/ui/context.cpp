@@ -30,6 +30,7 @@ Context& Context::instance() {
 
 QString Context::legend(int n) {
     legendsUsed_.insert(n);
+    legendRequests_.push_back(n);
     return QString::fromStdString(legends.GetLegends(n, questions));
 }
 
@@ -47,6 +48,7 @@ void Context::readZarvelIni() {
 void Context::reset() {
     store = VariableStore{};
     legends = LegendTable{};
+    legendRequests_.clear();
 }
 
 namespace {

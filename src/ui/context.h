@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <set>
+#include <vector>
 
 class QWidget;
 
@@ -34,6 +35,8 @@ class Context {
     QString legend(int n);
     // Every legend number asked for since the start (to check the legend files).
     const std::set<int>& legendsUsed() const { return legendsUsed_; }
+    // The legend numbers asked for since the last reset, in the order asked (tests).
+    const std::vector<int>& legendRequests() const { return legendRequests_; }
 
     // The decimal separator of the user's regional settings.
     static char decimalSeparator();
@@ -57,6 +60,7 @@ class Context {
 
   private:
     std::set<int> legendsUsed_;
+    std::vector<int> legendRequests_;
     Opener opener_;
     Availability available_;
 };

@@ -12,10 +12,43 @@
 #include <QTest>
 #include <QTimer>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 namespace zarvel::test {
 namespace {
 
 using ui::MessageBox;
+
+const QString kGetLegendsQuestion =
+    QString::fromUtf8("Une erreur non gérée est survenue dans la procédure GetLegends().");
+
+// Without a legend file every legend a window asks for shows one question: this answers
+// them all with No and checks that the start-up's load question came first, then exactly
+// one GetLegends question per legend asked for.
+void expectOneQuestionPerLegendAsked() {
+    const auto& shown = MessageBox::shown();
+    const std::vector<int>& asked = ui::context().legendRequests();
+    ASSERT_EQ(shown.size(), 1 + asked.size());
+    EXPECT_TRUE(shown[0].text.contains("LoadLegends()"));
+    for (std::size_t i = 1; i < shown.size(); ++i) {
+        EXPECT_EQ(shown[i].title, "MainModule") << i;
+        EXPECT_TRUE(shown[i].text.startsWith(kGetLegendsQuestion)) << i;
+    }
+}
+
+// A legend file whose line n reads "L<n>", so that a caption tells which legend it shows.
+void writeNumberedLegends(const std::filesystem::path& file, int lines) {
+    std::string bytes;
+    for (int n = 1; n <= lines; ++n)
+        bytes += QStringLiteral("%1 L%2\r\n").arg(n, 4, 10, QLatin1Char('0')).arg(n).toStdString();
+    writeBytes(file, bytes);
+}
+
+std::filesystem::path frenchLegends(const std::filesystem::path& root) {
+    return root / "install" / "Lang" / "ZarvelMsg_FRA.txt";
+}
 
 class ChooserTest : public GuiTest {};
 
@@ -129,6 +162,37 @@ TEST_F(ChooserTest, AdapterAddressFromTheKeyboard) {
         << MessageBox::shown()[0].text.toStdString();
 }
 
+TEST_F(ChooserTest, WithoutLegendFileAsksForTheCaptionFirstThenTheButtons) {
+    std::filesystem::remove(frenchLegends(dir_.path()));
+    for (int i = 0; i < 100; ++i)
+        MessageBox::setNextAnswer(MessageBox::Answer::No);
+    QWidget* chooser = start("");
+    ASSERT_NE(chooser, nullptr);
+    const std::vector<int> expected = {453, 715, 453, 1934, 688, 714, 711, 804, 713, 712};
+    EXPECT_EQ(ui::context().legendRequests(), expected);
+    expectOneQuestionPerLegendAsked();
+    EXPECT_EQ(chooser->windowTitle(), "");
+    EXPECT_FALSE(ui::ProgramEnd::requested());
+}
+
+TEST_F(ChooserTest, EachControlShowsItsOwnLegend) {
+    writeNumberedLegends(frenchLegends(dir_.path()), 2000);
+    QWidget* chooser = start("");
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_TRUE(MessageBox::shown().empty());
+    EXPECT_EQ(chooser->windowTitle(), "L453");
+    const std::pair<const char*, const char*> buttons[] = {
+        {"CmdChoixGeneral", "L715"}, {"CmdChoixArm", "L453"},   {"CmdChoixPrefa", "L1934"},
+        {"CmdChoixTreil", "L688"},   {"CmdChoixRipa", "L714"},  {"CmdChoixMetal", "L711"},
+        {"CmdChoixMaps", "L804"},    {"CmdChoixAbout", "L713"}, {"CmdChoixQuitter", "L712"},
+    };
+    for (const auto& [name, caption] : buttons) {
+        auto* button = child<QPushButton>(chooser, name);
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_EQ(button->text(), caption) << name;
+    }
+}
+
 class AboutTest : public GuiTest {};
 
 TEST_F(AboutTest, VersionLinesAndLegends) {
@@ -149,6 +213,31 @@ TEST_F(AboutTest, VersionLinesAndLegends) {
         delete about;
         settle();
     }
+}
+
+TEST_F(AboutTest, WithoutLegendFileAsksForTheButtonFirstThenTheLabels) {
+    std::filesystem::remove(frenchLegends(dir_.path()));
+    for (int i = 0; i < 100; ++i)
+        MessageBox::setNextAnswer(MessageBox::Answer::No);
+    QWidget* about = start("VAbout");
+    ASSERT_NE(about, nullptr);
+    const std::vector<int> expected = {698, 700, 702, 703};
+    EXPECT_EQ(ui::context().legendRequests(), expected);
+    expectOneQuestionPerLegendAsked();
+    EXPECT_EQ(child<QPushButton>(about, "Command1")->text(), "");
+    EXPECT_EQ(child<QLabel>(about, "txt_about_8")->text(), " 202x");
+    EXPECT_FALSE(ui::ProgramEnd::requested());
+}
+
+TEST_F(AboutTest, EachControlShowsItsOwnLegend) {
+    writeNumberedLegends(frenchLegends(dir_.path()), 2000);
+    QWidget* about = start("VAbout");
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(MessageBox::shown().empty());
+    EXPECT_EQ(child<QPushButton>(about, "Command1")->text(), "L698");
+    EXPECT_EQ(child<QLabel>(about, "txt_about_4")->text(), "L700");
+    EXPECT_EQ(child<QLabel>(about, "txt_about_8")->text(), "L702 202x");
+    EXPECT_EQ(child<QLabel>(about, "txt_about_9")->text(), "L703 2021");
 }
 
 TEST_F(AboutTest, EscapeClosesIt) {
