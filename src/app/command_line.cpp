@@ -182,8 +182,8 @@ int writeModules(const Request& request, const Environment& env, char decimalSep
         const FormState state = loadState(tables, store, decimalSeparator);
         const SavePlan plan = composeSave(*tables.module, tables.save, state);
         if (const auto error = commitSave(env, plan)) {
-            err << "zarvel-vars: " << editor->keyword << ": nothing written: " << oneLine(saveErrorMessage(*error))
-                << "\n";
+            err << "zarvel-vars: " << editor->keyword
+                << ": nothing written: " << oneLine(saveErrorMessage(*error)) << "\n";
             status = kFailed;
             continue;
         }
@@ -217,13 +217,15 @@ int checkModules(const Request& request, const Environment& env, char decimalSep
         for (const Finding& f : checkEditor(tables, store, varIni, decimalSeparator)) {
             found = true;
             if (!request.json) {
-                out << editor->keyword << " [" << tables.module->sectionRead << "] " << describeFinding(f) << "\n";
+                out << editor->keyword << " [" << tables.module->sectionRead << "] " << describeFinding(f)
+                    << "\n";
                 continue;
             }
             out << (first ? "\n  " : ",\n  ") << "{\"module\": " << jsonString(std::string(editor->keyword))
                 << ", \"section\": " << jsonString(std::string(tables.module->sectionRead))
                 << ", \"key\": " << jsonString(f.key) << ", \"control\": " << jsonString(f.control)
-                << ", \"finding\": " << jsonString(findingKindName(f.kind)) << ", \"stored\": " << jsonString(f.stored)
+                << ", \"finding\": " << jsonString(findingKindName(f.kind))
+                << ", \"stored\": " << jsonString(f.stored)
                 << ", \"result\": " << (f.result ? jsonString(*f.result) : std::string("null"))
                 << ", \"message\": " << jsonString(describeFinding(f)) << "}";
             first = false;

@@ -67,8 +67,8 @@ std::vector<Finding> checkEditor(const EditorTables& tables, const VariableStore
             const RuleOutcome outcome =
                 applyFieldRule(rule->rule, stored, rule->def, decimalSeparator, partner, rule->pointReset);
             if (outcome.refused)
-                findings.push_back({Finding::Kind::Refused, std::string(row.key), std::string(row.control), stored,
-                                    std::nullopt});
+                findings.push_back({Finding::Kind::Refused, std::string(row.key), std::string(row.control),
+                                    stored, std::nullopt});
             else if (outcome.text != stored)
                 findings.push_back({Finding::Kind::Repaired, std::string(row.key), std::string(row.control),
                                     stored, outcome.text});
@@ -97,8 +97,12 @@ std::vector<Finding> checkEditor(const EditorTables& tables, const VariableStore
     for (const CatalogEntry& entry : module.catalog) {
         const std::size_t length = varIni.valueLength(module.sectionRead, entry.key);
         if (length > kReadLimit)
-            findings.push_back({Finding::Kind::Cut, std::string(entry.key), {},
-                                varIni.read(module.sectionRead, entry.key), std::nullopt, length});
+            findings.push_back({Finding::Kind::Cut,
+                                std::string(entry.key),
+                                {},
+                                varIni.read(module.sectionRead, entry.key),
+                                std::nullopt,
+                                length});
     }
     return findings;
 }

@@ -67,10 +67,10 @@ class FormState : public FormReader {
 
 // How a stored value is compared with an option's code.
 enum class Compare {
-    Number,    // numerically: "01" equals 1; a text that is not a number equals nothing
-    Text,      // exact, case-sensitive
-    Upper,     // the value in upper case against the code
-    FirstTwo,  // the value's first two characters in upper case against the code
+    Number,   // numerically: "01" equals 1; a text that is not a number equals nothing
+    Text,     // exact, case-sensitive
+    Upper,    // the value in upper case against the code
+    FirstTwo, // the value's first two characters in upper case against the code
 };
 
 // An option and the code that chooses it.

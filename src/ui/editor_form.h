@@ -26,7 +26,7 @@ struct EditorDefinition {
     const char* designCaption;     // shown when no legend is applied
     const char* chooserButtonName; // "Command1"
     const char* chooserDesignCaption;
-    QSize clientTwips; // the window's client area
+    QSize clientTwips;          // the window's client area
     const EditorTables* tables; // groups, load, rules, save
     // The first legends of the load, in order: the frame's buttons and the window (named
     // by formName).

@@ -71,7 +71,8 @@ TEST_F(CommandLine, UserOptionChoosesTheFolder) {
     fs::create_directories(userFolder("Marie"));
     writeBytes(userFolder("Marie") / "var.ini", "[Var_treil]\r\nrec_min_trans=44\r\n");
     ASSERT_EQ(run({"--write", "--user", "Marie", "VTreil"}), 0) << err_.str();
-    EXPECT_NE(readBytes(userFolder("Marie") / "VAR_TREI.LSP").find("(setq rec_min_trans 44) "), std::string::npos);
+    EXPECT_NE(readBytes(userFolder("Marie") / "VAR_TREI.LSP").find("(setq rec_min_trans 44) "),
+              std::string::npos);
     EXPECT_FALSE(fs::exists(userFolder() / "VAR_TREI.LSP"));
 }
 
@@ -97,8 +98,8 @@ TEST_F(CommandLine, UsageErrorsAreOneLineAndStatusTwo) {
         {"--bogus"},
         {"--write"},
         {"--check"},
-        {"--write", "VArm"},          // not in this version
-        {"--write", "vtreil"},        // keywords are exact
+        {"--write", "VArm"},   // not in this version
+        {"--write", "vtreil"}, // keywords are exact
         {"--write", "--check", "VTreil"},
         {"--write", "--json", "VTreil"},
         {"--write", "VTreil", "--user"},
@@ -195,9 +196,10 @@ TEST_F(CommandLine, CheckAsJson) {
                         R"("finding": "choice", "stored": "q\\", "result": "8", )"),
               std::string::npos)
         << json;
-    EXPECT_NE(json.find(R"("key": "rec_min_trans", "control": "Text1", "finding": "refused", "stored": "abc", )"
-                        R"("result": null)"),
-              std::string::npos)
+    EXPECT_NE(
+        json.find(R"("key": "rec_min_trans", "control": "Text1", "finding": "refused", "stored": "abc", )"
+                  R"("result": null)"),
+        std::string::npos)
         << json;
 
     fs::remove(userFolder() / "var.ini");

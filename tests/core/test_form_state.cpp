@@ -137,8 +137,9 @@ TEST(LoadState, CheckBoxesAndTheControlsTheyHide) {
         Slot flag;
         bool ticked;
     };
-    for (const Case& c : {Case{Slot::text("0"), false}, Case{Slot::text("00"), false}, Case{Slot::number(0), false},
-                          Case{Slot::text("1"), true}, Case{Slot::text("abc"), true}}) {
+    for (const Case& c :
+         {Case{Slot::text("0"), false}, Case{Slot::text("00"), false}, Case{Slot::number(0), false},
+          Case{Slot::text("1"), true}, Case{Slot::text("abc"), true}}) {
         const FormState s = load({{"flag", c.flag}});
         EXPECT_EQ(s.chosen("Check1"), c.ticked) << c.flag.render('.');
         ASSERT_TRUE(s.find("Text9")->hidden.has_value());
@@ -156,9 +157,8 @@ TEST(LoadState, CheckBoxesAndTheControlsTheyHide) {
 }
 
 TEST(LoadState, TextsAndLists) {
-    const FormState s = load({{"value", Slot::number(2.5)},
-                              {"style", Slot::text("gc7")},
-                              {"list", Slot::text("a;;b")}});
+    const FormState s =
+        load({{"value", Slot::number(2.5)}, {"style", Slot::text("gc7")}, {"list", Slot::text("a;;b")}});
     EXPECT_EQ(s.text("Text1"), "2.5");
     EXPECT_EQ(s.listEntries("Combo1"), (std::vector<std::string>{"Gc1", "Gc7"}));
     EXPECT_EQ(s.find("Combo1")->current, 1);
@@ -192,7 +192,7 @@ VariableStore treillisStore(std::initializer_list<std::pair<const char*, Slot>> 
     for (const CatalogEntry& entry : treillis::editorTables().module->catalog)
         store.set("Var_treil", entry.key,
                   entry.def.kind == DefaultValue::Kind::Number ? Slot::number(entry.def.number)
-                                                                : Slot::text(std::string(entry.def.text)));
+                                                               : Slot::text(std::string(entry.def.text)));
     for (const auto& [key, value] : slots)
         store.set("Var_treil", key, value);
     return store;
@@ -215,9 +215,9 @@ TEST(TreillisLoad, DefaultsAndStoredChoices) {
         const char* notChosen;
     };
     const Case cases[] = {
-        {"ch_artec", "9", "Option12", "Option11"}, {"ch_artec", "3", "Option6", "Option8"},
-        {"ch_artec", "x", "Option11", "Option8"},  {"layere", "sup", "Option4", "Option3"},
-        {"layere", "xyz", "Option4", "Option3"},   {"layere", "iNf", "Option3", "Option4"},
+        {"ch_artec", "9", "Option12", "Option11"},  {"ch_artec", "3", "Option6", "Option8"},
+        {"ch_artec", "x", "Option11", "Option8"},   {"layere", "sup", "Option4", "Option3"},
+        {"layere", "xyz", "Option4", "Option3"},    {"layere", "iNf", "Option3", "Option4"},
         {"choi_mod_tnum", "2", "Image2", "Image1"}, {"choi_mod_tnum", "00", "Image1", "Image2"},
     };
     for (const Case& c : cases) {

@@ -13,6 +13,26 @@
 
 namespace zarvel::test {
 
+void expectOneQuestionPerLegendAsked() {
+    const QString getLegendsQuestion =
+        QString::fromUtf8("Une erreur non gérée est survenue dans la procédure GetLegends().");
+    const auto& shown = ui::MessageBox::shown();
+    const std::vector<int>& asked = ui::context().legendRequests();
+    ASSERT_EQ(shown.size(), 1 + asked.size());
+    EXPECT_TRUE(shown[0].text.contains("LoadLegends()"));
+    for (std::size_t i = 1; i < shown.size(); ++i) {
+        EXPECT_EQ(shown[i].title, "MainModule") << i;
+        EXPECT_TRUE(shown[i].text.startsWith(getLegendsQuestion)) << i;
+    }
+}
+
+void writeNumberedLegends(const std::filesystem::path& file, int lines) {
+    std::string bytes;
+    for (int n = 1; n <= lines; ++n)
+        bytes += QStringLiteral("%1 L%2\r\n").arg(n, 4, 10, QLatin1Char('0')).arg(n).toStdString();
+    writeBytes(file, bytes);
+}
+
 void GuiTest::SetUp() {
     ::setenv("ZARVEL_WINDIR", (dir_.path() / "windows").c_str(), 1);
     std::filesystem::create_directories(dir_.path() / "windows");

@@ -14,6 +14,14 @@ class QLineEdit;
 
 namespace zarvel::test {
 
+// Without a legend file every legend a window asks for shows one question: checks that
+// the start-up's load question came first, then exactly one GetLegends question per
+// legend asked for.
+void expectOneQuestionPerLegendAsked();
+
+// A legend file whose line n reads "L<n>", so that a caption tells which legend it shows.
+void writeNumberedLegends(const std::filesystem::path& file, int lines);
+
 class GuiTest : public ::testing::Test {
   protected:
     void SetUp() override;

@@ -21,31 +21,6 @@ namespace {
 
 using ui::MessageBox;
 
-const QString kGetLegendsQuestion =
-    QString::fromUtf8("Une erreur non gérée est survenue dans la procédure GetLegends().");
-
-// Without a legend file every legend a window asks for shows one question: this answers
-// them all with No and checks that the start-up's load question came first, then exactly
-// one GetLegends question per legend asked for.
-void expectOneQuestionPerLegendAsked() {
-    const auto& shown = MessageBox::shown();
-    const std::vector<int>& asked = ui::context().legendRequests();
-    ASSERT_EQ(shown.size(), 1 + asked.size());
-    EXPECT_TRUE(shown[0].text.contains("LoadLegends()"));
-    for (std::size_t i = 1; i < shown.size(); ++i) {
-        EXPECT_EQ(shown[i].title, "MainModule") << i;
-        EXPECT_TRUE(shown[i].text.startsWith(kGetLegendsQuestion)) << i;
-    }
-}
-
-// A legend file whose line n reads "L<n>", so that a caption tells which legend it shows.
-void writeNumberedLegends(const std::filesystem::path& file, int lines) {
-    std::string bytes;
-    for (int n = 1; n <= lines; ++n)
-        bytes += QStringLiteral("%1 L%2\r\n").arg(n, 4, 10, QLatin1Char('0')).arg(n).toStdString();
-    writeBytes(file, bytes);
-}
-
 std::filesystem::path frenchLegends(const std::filesystem::path& root) {
     return root / "install" / "Lang" / "ZarvelMsg_FRA.txt";
 }

@@ -1,0 +1,280 @@
+// The frame's load for every editor: the window shows exactly the computed control state,
+// OK in the window and --write on the command line write the same bytes, and the legends
+// are asked for once each, in the editor's own order.
+#include "app/command_line.h"
+#include "app/editors.h"
+#include "core/platform/platform.h"
+#include "gui/gui_support.h"
+#include "modules/treillis/catalog.h"
+#include "modules/treillis/tables.h"
+#include "ui/context.h"
+#include "ui/editor_form.h"
+#include "ui/services.h"
+#include "ui/style_picker.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <sstream>
+
+namespace zarvel::test {
+namespace {
+
+namespace fs = std::filesystem;
+using ui::MessageBox;
+
+class EditorLoadTest : public GuiTest {
+  protected:
+    // The files --write produces from the var.ini given ("" : none), restored afterwards.
+    std::pair<std::string, std::string> writeFromCommandLine(const app::EditorEntry& editor,
+                                                             const std::string& before) {
+        resetUserFolder(before);
+        std::ostringstream out, err;
+        const int status =
+            app::runCommandLine({"--write", std::string(editor.keyword)}, platform::WindowsFolder(),
+                                ui::Context::decimalSeparator(), out, err);
+        EXPECT_EQ(status, 0) << err.str();
+        const fs::path lisp = userFolder() / std::string(editor.tables().module->lispFile);
+        std::pair<std::string, std::string> files{readBytes(lisp), readBytes(varIni())};
+        resetUserFolder(before);
+        return files;
+    }
+    void resetUserFolder(const std::string& varIniBytes) {
+        fs::remove_all(userFolder());
+        fs::create_directories(userFolder());
+        if (!varIniBytes.empty())
+            writeBytes(varIni(), varIniBytes);
+    }
+
+    // Every control of the state, as the window shows it.
+    static void expectWindowShows(QWidget* form, const FormState& state, const std::string& where) {
+        for (const std::string& name : state.order()) {
+            const ControlState* c = state.find(name);
+            QWidget* w = child(form, QString::fromStdString(name));
+            ASSERT_NE(w, nullptr) << where << name;
+            switch (c->kind) {
+            case ControlKind::Box:
+                if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+                    EXPECT_EQ(edit->text().toStdString(), c->text) << where << name;
+                } else {
+                    ADD_FAILURE() << where << name << " is not a text box";
+                }
+                break;
+            case ControlKind::Option:
+                EXPECT_EQ(qobject_cast<QAbstractButton*>(w)->isChecked(), c->check != 0) << where << name;
+                break;
+            case ControlKind::Check: {
+                const Qt::CheckState shown = qobject_cast<QCheckBox*>(w)->checkState();
+                EXPECT_EQ(shown == Qt::Unchecked ? 0
+                          : shown == Qt::Checked ? 1
+                                                 : 2,
+                          c->check)
+                    << where << name;
+                break;
+            }
+            case ControlKind::Picker: {
+                const auto look = qobject_cast<ui::StylePicker*>(w)->look();
+                const auto expected = c->look == PickerLook::Chosen      ? ui::StylePicker::Look::Chosen
+                                      : c->look == PickerLook::NotChosen ? ui::StylePicker::Look::NotChosen
+                                                                         : ui::StylePicker::Look::Design;
+                EXPECT_EQ(look, expected) << where << name;
+                break;
+            }
+            case ControlKind::List:
+                break;
+            }
+            if (c->hidden) {
+                EXPECT_EQ(w->isHidden(), *c->hidden) << where << name;
+            }
+        }
+    }
+};
+
+struct Fixture {
+    const char* keyword;
+    const char* what;
+    const char* varIni; // "" : a fresh user
+    bool comma = false;
+};
+
+// clang-format off
+const Fixture kFixtures[] = {
+    {"VTreil", "fresh user",   ""},
+    {"VTreil", "edited",       "; mine\r\n[Var_gene]\r\nx_lang=FRA\r\n[Var_treil]\r\nch_artec=3\r\nlayere=sup\r\n"
+                               "choi_mod_tnum=1\r\nrec_min_trans=40\r\nrec_min_long=55.5\r\nfact_ins_tpast=2\r\n"
+                               "cotat_tr=0\r\n[Other]\r\nk=v\r\n"},
+    {"VTreil", "odd codes",    "[Var_treil]\r\nch_artec=x\r\nlayere=xyz\r\nchoi_mod_tnum=abc\r\ncotat_tr=abc\r\n"
+                               "rec_min_trans=abc\r\nrec_min_long=-5\r\n"},
+    {"VTreil", "letter case",  "[VAR_TREIL]\r\nLAYERE=iNf\r\nCH_ARTEC=9\r\nCotat_TR=00\r\nCHOI_MOD_TNUM=01\r\n"},
+    {"VTreil", "comma",        "[Var_treil]\r\nchoi_mod_tnum=0,0\r\ncotat_tr=0,0\r\nrec_min_long=2,5\r\n", true},
+    {"VTreil", "comma, point", "[Var_treil]\r\nchoi_mod_tnum=0.0\r\ncotat_tr=0.0\r\n", true},
+    {"VMetal", "fresh user",   ""},
+    {"VMetal", "edited",       "[Var_metal]\r\nxm_typ_layer=0\r\nxm_lay_axes=Axes \"A\"\r\nxm_co_vu=12\r\n"
+                               "xm_tl_cach=Tiret\xe9\r\n"},
+    {"VMetal", "odd codes",    "[Var_metal]\r\nxm_typ_layer=abc\r\nxm_co_metal=-3\r\nxm_co_axes=x\r\n"},
+    {"VMetal", "letter case",  "[VAR_METAL]\r\nXM_TYP_LAYER=00\r\nXm_Lay_Vu=VU\r\n"},
+    {"VMetal", "comma",        "[Var_metal]\r\nxm_typ_layer=0,0\r\n", true},
+};
+// clang-format on
+
+TEST_F(EditorLoadTest, OkInTheWindowWritesWhatTheCommandLineWrites) {
+    const QLocale previous;
+    for (const app::EditorEntry& editor : app::builtEditors()) {
+        int fixtures = 0;
+        for (const Fixture& f : kFixtures) {
+            if (editor.keyword != f.keyword)
+                continue;
+            ++fixtures;
+            const std::string where = std::string(f.keyword) + ", " + f.what + ": ";
+            QLocale::setDefault(f.comma ? QLocale(QLocale::French, QLocale::France) : QLocale::c());
+            const auto [lisp, ini] = writeFromCommandLine(editor, f.varIni);
+
+            ui::context().reset();
+            ui::ProgramEnd::reset();
+            QWidget* form = start(QString::fromUtf8(f.keyword));
+            ASSERT_NE(form, nullptr) << where;
+            // The model the command line saved from is what the window shows.
+            const FormState state =
+                loadState(editor.tables(), ui::context().store, ui::Context::decimalSeparator());
+            expectWindowShows(form, state, where);
+            const EditorTables& tables = editor.tables();
+            const SavePlan fromWindow =
+                composeSave(*tables.module, tables.save, static_cast<ui::EditorForm*>(form)->reader());
+            const SavePlan fromModel = composeSave(*tables.module, tables.save, state);
+            EXPECT_EQ(fromWindow.lines, fromModel.lines) << where;
+
+            click(child<QPushButton>(form, "CmdOK"));
+            EXPECT_TRUE(ui::ProgramEnd::requested()) << where;
+            EXPECT_EQ(ui::ProgramEnd::status(), 0) << where;
+            const fs::path lispFile = userFolder() / std::string(tables.module->lispFile);
+            EXPECT_EQ(readBytes(lispFile), lisp) << where;
+            EXPECT_EQ(readBytes(varIni()), ini) << where;
+            EXPECT_TRUE(MessageBox::shown().empty()) << where;
+            delete form;
+            settle();
+        }
+        EXPECT_GE(fixtures, 4) << editor.keyword << " has too few fixtures";
+    }
+    QLocale::setDefault(previous);
+}
+
+TEST_F(EditorLoadTest, TheSeparatorDecidesWhatANumericCodeIs) {
+    // "0,0" is 0 under the comma and no number under the point: the two doors agree on
+    // either side, and the sides differ.
+    const std::string ini = "[Var_treil]\r\nchoi_mod_tnum=0,0\r\n";
+    const auto& editor = *app::builtEditor("VTreil");
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    const std::string comma = writeFromCommandLine(editor, ini).first;
+    QLocale::setDefault(QLocale::c());
+    const std::string point = writeFromCommandLine(editor, ini).first;
+    QLocale::setDefault(previous);
+    EXPECT_EQ(comma.substr(0, 23), "(setq choi_mod_tnum 0) ");
+    EXPECT_EQ(point.substr(0, 23), "(setq choi_mod_tnum 1) ");
+}
+
+// ---- legends ------------------------------------------------------------------------
+
+struct LegendOrder {
+    const char* keyword;
+    std::vector<int> legends;
+};
+
+const LegendOrder kLegendOrders[] = {
+    {"VTreil", {520, 713, 300, 688, 809, 968, 388, 315, 457, 854, 853, 862}},
+    {"VMetal", {713, 300, 520, 715, 1924, 717, 1421, 1420, 1419, 785, 1047, 1418}},
+};
+
+TEST_F(EditorLoadTest, EachLegendIsAskedOnceInTheEditorsOrder) {
+    writeNumberedLegends(dir_.path() / "install" / "Lang" / "ZarvelMsg_FRA.txt", 2200);
+    for (const LegendOrder& order : kLegendOrders) {
+        ui::context().reset();
+        QWidget* form = start(order.keyword);
+        ASSERT_NE(form, nullptr) << order.keyword;
+        EXPECT_EQ(ui::context().legendRequests(), order.legends) << order.keyword;
+        EXPECT_EQ(child<QPushButton>(form, "CmdCancel")->text(), "L300");
+        delete form;
+        settle();
+    }
+}
+
+TEST_F(EditorLoadTest, WithoutLegendFileOneQuestionPerLegend) {
+    fs::remove(dir_.path() / "install" / "Lang" / "ZarvelMsg_FRA.txt");
+    for (const LegendOrder& order : kLegendOrders) {
+        ui::context().reset();
+        MessageBox::clearShown();
+        for (int i = 0; i < 100; ++i)
+            MessageBox::setNextAnswer(MessageBox::Answer::No);
+        QWidget* form = start(order.keyword);
+        ASSERT_NE(form, nullptr) << order.keyword;
+        EXPECT_EQ(MessageBox::shown().size(), 1 + order.legends.size()) << order.keyword;
+        expectOneQuestionPerLegendAsked();
+        EXPECT_EQ(child<QPushButton>(form, "CmdCancel")->text(), "") << order.keyword;
+        delete form;
+        settle();
+        for (int i = 0; i < 100; ++i) // drop the answers left over
+            if (MessageBox::show(MessageBox::Icon::Error, MessageBox::Buttons::YesNo, {}, {}) !=
+                MessageBox::Answer::No)
+                break;
+    }
+}
+
+// A two-tab editor on the welded-mesh module, to show what the frame does with the tab
+// changes of its own load.
+constexpr LegendBinding kCaptions[] = {{"Command1", 520}, {"cmdAbout", 713}, {"CmdCancel", 300}};
+constexpr const char* kTitles[] = {"Un", "Deux"};
+constexpr int kTitleLegends[] = {11, 12};
+constexpr LegendBinding kTab0[] = {{"Label0", 20}};
+constexpr LegendBinding kTab1[] = {{"Label1", 30}};
+constexpr std::span<const LegendBinding> kTabs[] = {kTab0, kTab1};
+const EditorTables kNoTables{&treillis::module(), {}, {}, {}, {}, false};
+
+class TwoTabForm : public ui::EditorForm {
+  public:
+    explicit TwoTabForm(const ui::EditorDefinition& d) : EditorForm(d) {
+        for (const char* name : {"Label0", "Label1"}) {
+            auto* label = new QLabel(addPage());
+            label->setObjectName(name);
+        }
+        load();
+    }
+};
+
+TEST_F(EditorLoadTest, TabChangesOfTheLoadPutTheirLegendsWhereTheEditorSaysSo) {
+    writeNumberedLegends(dir_.path() / "install" / "Lang" / "ZarvelMsg_FRA.txt", 800);
+    ui::context().legends.LoadLegends((dir_.path() / "install" / "Lang").string(), "FRA",
+                                      ui::context().questions);
+    struct Case {
+        bool live;
+        std::vector<int> legends;
+    };
+    const Case cases[] = {
+        {false, {520, 713, 300, 11, 12, 20}},
+        // Tab 0 is current already when it is titled; tab 1 and the way back are changes.
+        {true, {520, 713, 300, 11, 30, 12, 20, 20}},
+    };
+    for (const Case& c : cases) {
+        const ui::EditorDefinition definition{"CTestForm",   "Test",     "Command1", "Choisir",
+                                              {3000, 2000},  &kNoTables, kCaptions,  kTitles,
+                                              kTitleLegends, kTabs,      c.live};
+        const std::size_t before = ui::context().legendRequests().size();
+        auto* form = new TwoTabForm(definition);
+        const auto& all = ui::context().legendRequests();
+        EXPECT_EQ(std::vector<int>(all.begin() + static_cast<long>(before), all.end()), c.legends) << c.live;
+        // After the load a user's tab change puts that tab's legends.
+        const std::size_t loaded = all.size();
+        form->tabs()->setCurrentIndex(1);
+        EXPECT_EQ(std::vector<int>(all.begin() + static_cast<long>(loaded), all.end()), std::vector<int>{30});
+        EXPECT_EQ(child<QLabel>(form, "Label1")->text(), "L30");
+        delete form;
+        settle();
+    }
+}
+
+} // namespace
+} // namespace zarvel::test
