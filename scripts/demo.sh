@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, lays out a demo installation under build/demo-install
 # and opens the program on it. Usage: scripts/demo.sh [VArm|VGene|VMetal|VRipa|VPrefa|VTreil|VMaps|VAbout]
+# or scripts/demo.sh --write|--check MODULE... (no window, no display needed)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 zarvel_install_missing
 
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+# --write and --check need no display.
+if [[ "${1:-}" != --* ]] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
     echo "zarvel-vars demo: no display found (DISPLAY is not set); run it in a desktop session, or under Xvfb: xvfb-run -a scripts/demo.sh $*" >&2
     exit 2
 fi
