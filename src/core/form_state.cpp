@@ -39,6 +39,7 @@ bool FormState::chosen(std::string_view control) const {
         return c->look != PickerLook::NotChosen;
     case ControlKind::Box:
     case ControlKind::List:
+    case ControlKind::Part:
         break;
     }
     return false;
@@ -149,19 +150,28 @@ FormState loadState(const EditorTables& tables, const VariableStore& store, char
             return codeMatches(slot, option.code, row.compare, decimalSeparator);
         };
         switch (row.step) {
-        case LoadStep::Text:
-            state.at(row.control, ControlKind::Box).text = slot.render(decimalSeparator);
-            break;
+        case LoadStep::Text: {
+            ControlState& box = state.at(row.control, ControlKind::Box);
+            box.kind = ControlKind::Box; // a box whose visibility an earlier row decided
+            box.text = slot.render(decimalSeparator);
+        } break;
         case LoadStep::Choose: {
-            std::string_view chosen = row.otherwise;
-            for (const OptionCode& option : row.options) {
-                if (matches(option)) {
-                    chosen = option.control;
-                    break;
-                }
+            // The matching option, else the one named `otherwise` (its code then decides
+            // the preview).
+            const OptionCode* chosen = nullptr;
+            for (const OptionCode& option : row.options)
+                if (!chosen && matches(option))
+                    chosen = &option;
+            for (const OptionCode& option : row.options)
+                if (!chosen && !row.otherwise.empty() && option.control == row.otherwise)
+                    chosen = &option;
+            if (chosen) {
+                choose(state, tables, chosen->control);
+                for (const PreviewPart& part : row.preview)
+                    state.at(part.control, ControlKind::Part).hidden = !previewShows(part, chosen->code);
+            } else if (!row.otherwise.empty()) {
+                choose(state, tables, row.otherwise);
             }
-            if (!chosen.empty())
-                choose(state, tables, chosen);
             break;
         }
         case LoadStep::Select:
@@ -172,7 +182,7 @@ FormState loadState(const EditorTables& tables, const VariableStore& store, char
             const bool ticked = !slot.equalsNumber(0, decimalSeparator);
             state.at(row.control, ControlKind::Check).check = ticked ? 1 : 0;
             for (std::string_view hidden : row.hides)
-                state.at(hidden, ControlKind::Box).hidden = ticked;
+                state.at(hidden, ControlKind::Part).hidden = ticked;
             break;
         }
         case LoadStep::CheckNum:

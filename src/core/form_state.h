@@ -27,6 +27,7 @@ enum class ControlKind {
     Check,  // check box: 0 unticked, 1 ticked, 2 greyed
     Picker, // one option of an image picker: its look
     List,   // combo box or proposal list: its entries, the entry shown, its text
+    Part,   // a part of a drawing: only whether it shows
 };
 
 enum class PickerLook {
@@ -88,10 +89,42 @@ struct ControlGroup {
     std::string_view designChosen{};
 };
 
+// One part of a picker's preview drawing (a line, a circle, a size box): shown while the
+// chosen option's code is one of `shownFor` (one character a code), hidden otherwise.
+struct PreviewPart {
+    std::string_view control;
+    std::string_view shownFor;
+};
+
+// Whether a preview part shows for the option of that code.
+constexpr bool previewShows(const PreviewPart& part, std::string_view code) {
+    return code.size() == 1 && part.shownFor.find(code) != std::string_view::npos;
+}
+
+// The preview parts of the style pickers, by code: the arrow (1 open head with mark,
+// 2 closed with mark, 3 full with mark, 4 open, 5 closed, 6 full), the stick (1 filled
+// circle, 2 hollow circle, 3 bar), the attachment and the connector (1 cross, 2 hollow
+// circle, 3 filled circle).
+namespace preview {
+// clang-format off
+inline constexpr std::string_view kArrowClosing  = "2356"; // closing line of the head
+inline constexpr std::string_view kArrowFill     = "36";   // fill lines inside the head
+inline constexpr std::string_view kArrowMark     = "123";  // mark lines and the mark's size boxes
+inline constexpr std::string_view kStickBar      = "3";
+inline constexpr std::string_view kStickHollow   = "2";    // the hollow circle and its line
+inline constexpr std::string_view kStickFilled   = "1";
+inline constexpr std::string_view kStickThickness = "23";  // the stick thickness box
+inline constexpr std::string_view kCross         = "1";
+inline constexpr std::string_view kHollow        = "2";
+inline constexpr std::string_view kFilled        = "3";
+// clang-format on
+} // namespace preview
+
 enum class LoadStep {
     Text,     // control's text = the slot as text (a number default rendered)
     Choose,   // the first option whose code equals the slot is chosen; none: `otherwise`
-              // is chosen, or with no `otherwise` the group keeps its state
+              // is chosen, or with no `otherwise` the group keeps its state; a chosen
+              // picker option shows its `preview` parts and hides the others
     Select,   // each option chosen when the slot equals its code, unchosen otherwise,
               // independently of the others
     Check,    // check box: 0 unticked, anything else ticked; ticked hides `hides`
@@ -111,6 +144,7 @@ struct LoadRow {
     std::span<const OptionCode> options{};
     std::string_view otherwise{};
     std::span<const std::string_view> hides{};
+    std::span<const PreviewPart> preview{};
 };
 
 // Rows, one per load step, in the order the load runs them.
@@ -120,6 +154,12 @@ constexpr LoadRow loadText(std::string_view control, std::string_view key) {
 constexpr LoadRow loadChoose(std::string_view key, Compare compare, std::span<const OptionCode> options,
                              std::string_view otherwise = {}) {
     return {LoadStep::Choose, key, {}, compare, options, otherwise};
+}
+// A style picker shown from its stored value, compared numerically; no match keeps the
+// design state (both looks of every option, every preview part shown).
+constexpr LoadRow loadPicker(std::string_view key, std::span<const OptionCode> options,
+                             std::span<const PreviewPart> preview = {}) {
+    return {LoadStep::Choose, key, {}, Compare::Number, options, {}, {}, preview};
 }
 constexpr LoadRow loadSelect(std::string_view key, Compare compare, std::span<const OptionCode> options) {
     return {LoadStep::Select, key, {}, compare, options};

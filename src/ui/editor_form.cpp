@@ -237,6 +237,8 @@ void EditorForm::applyState(const FormState& state) {
                                 : c->look == PickerLook::NotChosen ? StylePicker::Look::NotChosen
                                                                    : StylePicker::Look::Design);
             break;
+        case ControlKind::Part:
+            break;
         case ControlKind::List:
             if (auto* combo = qobject_cast<QComboBox*>(w)) {
                 combo->clear();

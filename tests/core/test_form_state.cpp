@@ -73,10 +73,12 @@ constexpr OptionCode kPicks[]   = {{"1", "Image1"}, {"2", "Image2"}, {"3", "Imag
 constexpr OptionCode kMargins[] = {{"15", "Opt15"}, {"20", "Opt20"}};
 constexpr OptionCode kStyles[]  = {{"Gc1", {}}, {"Gc7", {}}};
 constexpr OptionCode kStyleCodes[] = {{"GC1", {}}, {"GC7", {}}};
+constexpr PreviewPart kPreview[] = {{"Line1", "23"}, {"Text2", "1"}};
 constexpr LoadRow kRows[] = {
     loadChoose     ("make",   Compare::Number, kMakes),
     loadChoose     ("layer",  Compare::Upper,  kLayer, "OptB"),
-    loadChoose     ("pick",   Compare::Number, kPicks),
+    loadPicker     ("pick",   kPicks, kPreview),
+    loadText       ("Text2",  "size"),
     loadSelect     ("margin", Compare::Number, kMargins),
     loadCheck      ("Check1", "flag", kHidden),
     loadCheckNumber("Check2", "state"),
@@ -122,6 +124,51 @@ TEST(LoadState, ChoosingUnchoosesTheOthersOfItsGroupOnly) {
     EXPECT_EQ(p.find("Image2")->look, PickerLook::Chosen);
     EXPECT_EQ(p.find("Image3")->look, PickerLook::NotChosen);
     EXPECT_FALSE(p.chosen("Image1"));
+}
+
+TEST(LoadState, APickersCodeShowsItsPreviewParts) {
+    struct Case {
+        Slot stored;
+        std::optional<bool> lineHidden, boxHidden;
+    };
+    const Case cases[] = {
+        {Slot::text("1"), true, false},
+        {Slot::text("2"), false, true},
+        {Slot::text("03"), false, true},
+        {Slot::text("7"), std::nullopt, std::nullopt}, // design state: the drawing as designed
+    };
+    for (const Case& c : cases) {
+        const FormState s = load({{"pick", c.stored}, {"size", Slot::text("4")}});
+        EXPECT_EQ(s.find("Line1") ? s.find("Line1")->hidden : std::nullopt, c.lineHidden)
+            << c.stored.render('.');
+        EXPECT_EQ(s.find("Text2")->hidden, c.boxHidden) << c.stored.render('.');
+        // A hidden size box keeps its text, and the save still reads it.
+        EXPECT_EQ(s.find("Text2")->kind, ControlKind::Box);
+        EXPECT_EQ(s.text("Text2"), "4");
+    }
+}
+
+TEST(PreviewParts, EachCodeShowsWhatItsStyleDraws) {
+    using namespace preview;
+    struct Case {
+        std::string_view part;
+        const char* shownFor;
+    };
+    // The arrow: closing line for closed and full heads, fill for full heads, the mark
+    // and its boxes for the first three; the stick and the two circle pickers likewise.
+    const Case cases[] = {
+        {kArrowClosing, "2356"}, {kArrowFill, "36"},  {kArrowMark, "123"},     {kStickBar, "3"},
+        {kStickHollow, "2"},     {kStickFilled, "1"}, {kStickThickness, "23"}, {kCross, "1"},
+        {kHollow, "2"},          {kFilled, "3"},
+    };
+    for (const Case& c : cases)
+        for (char code = '0'; code <= '9'; ++code) {
+            const bool expected = std::string_view(c.shownFor).find(code) != std::string_view::npos;
+            EXPECT_EQ(previewShows({"x", c.part}, std::string_view(&code, 1)), expected)
+                << c.shownFor << " " << code;
+        }
+    EXPECT_FALSE(previewShows({"x", kArrowFill}, "36"));
+    EXPECT_FALSE(previewShows({"x", kArrowFill}, ""));
 }
 
 TEST(LoadState, SelectSetsEachOptionOnItsOwn) {

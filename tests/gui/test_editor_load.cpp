@@ -14,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -86,6 +87,20 @@ class EditorLoadTest : public GuiTest {
                 break;
             }
             case ControlKind::List:
+                if (auto* combo = qobject_cast<QComboBox*>(w)) {
+                    QStringList entries;
+                    for (int i = 0; i < combo->count(); ++i)
+                        entries << combo->itemText(i);
+                    QStringList expected;
+                    for (const std::string& e : c->entries)
+                        expected << QString::fromStdString(e);
+                    EXPECT_EQ(entries, expected) << where << name;
+                    EXPECT_EQ(combo->currentText().toStdString(), c->text) << where << name;
+                } else {
+                    ADD_FAILURE() << where << name << " is not a list";
+                }
+                break;
+            case ControlKind::Part:
                 break;
             }
             if (c->hidden) {
