@@ -1,5 +1,6 @@
 #include "app/editors.h"
 
+#include "modules/armature/tables.h"
 #include "modules/metal/tables.h"
 #include "modules/treillis/tables.h"
 
@@ -8,6 +9,7 @@ namespace {
 
 // clang-format off
 constexpr EditorEntry kEditors[] = {
+    {"VArm",   FormId::Armature, armature::editorTables},
     {"VMetal", FormId::Metal,    metal::editorTables},
     {"VTreil", FormId::Treillis, treillis::editorTables},
 };

@@ -4,6 +4,7 @@
 
 #include "dialogs/about_form.h"
 #include "dialogs/choix_form.h"
+#include "modules/armature/armature_form.h"
 #include "modules/general/catalog.h"
 #include "modules/metal/metal_form.h"
 #include "modules/treillis/treillis_form.h"
@@ -33,6 +34,8 @@ QWidget* open(FormId form) {
     switch (form) {
     case FormId::About:
         return dialogs::CAboutForm::showAbout();
+    case FormId::Armature:
+        return showModeless(new armature::CArmatureForm);
     case FormId::Treillis:
         return showModeless(new treillis::CTreillisForm);
     case FormId::Metal:

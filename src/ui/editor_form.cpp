@@ -80,6 +80,8 @@ EditorForm::EditorForm(const EditorDefinition& definition, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName("SSTab1");
+    // Every tab title stays in sight: the window grows instead of scrolling the titles.
+    tabs_->setUsesScrollButtons(false);
     layout->addWidget(tabs_, 1);
 
     auto* buttonRow = new QHBoxLayout;

@@ -98,7 +98,7 @@ TEST_F(CommandLine, UsageErrorsAreOneLineAndStatusTwo) {
         {"--bogus"},
         {"--write"},
         {"--check"},
-        {"--write", "VArm"},   // not in this version
+        {"--write", "VGene"},  // not in this version
         {"--write", "vtreil"}, // keywords are exact
         {"--write", "--check", "VTreil"},
         {"--write", "--json", "VTreil"},

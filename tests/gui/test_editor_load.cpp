@@ -5,6 +5,7 @@
 #include "app/editors.h"
 #include "core/platform/platform.h"
 #include "gui/gui_support.h"
+#include "modules/armature/tables.h"
 #include "modules/treillis/catalog.h"
 #include "modules/treillis/tables.h"
 #include "ui/context.h"
@@ -62,8 +63,10 @@ class EditorLoadTest : public GuiTest {
             case ControlKind::Box:
                 if (auto* edit = qobject_cast<QLineEdit*>(w)) {
                     EXPECT_EQ(edit->text().toStdString(), c->text) << where << name;
+                } else if (auto* caption = qobject_cast<QLabel*>(w)) {
+                    EXPECT_EQ(caption->text().toStdString(), c->text) << where << name;
                 } else {
-                    ADD_FAILURE() << where << name << " is not a text box";
+                    ADD_FAILURE() << where << name << " is neither a text box nor a label";
                 }
                 break;
             case ControlKind::Option:
@@ -134,6 +137,17 @@ const Fixture kFixtures[] = {
     {"VMetal", "odd codes",    "[Var_metal]\r\nxm_typ_layer=abc\r\nxm_co_metal=-3\r\nxm_co_axes=x\r\n"},
     {"VMetal", "letter case",  "[VAR_METAL]\r\nXM_TYP_LAYER=00\r\nXm_Lay_Vu=VU\r\n"},
     {"VMetal", "comma",        "[Var_metal]\r\nxm_typ_layer=0,0\r\n", true},
+    {"VArm",   "fresh user",   ""},
+    {"VArm",   "edited",       "[Var_arm]\r\nlaye=Sup\r\nalpha_napbar=0\r\nx_empl_bchamp=G\r\ndeslim=Inactif\r\n"
+                               "choi_mod_num=1\r\nmargepageslistefers=20\r\nx_aff_arc=2\r\nx_typ_fl=5\r\n"
+                               "x_typ_ma=1\r\nx_typ_ac=3\r\nx_typ_ra=1\r\nx_style_chtxt_arm=Gc10\r\n"
+                               "lst_comm_a=a;;b\r\nlst_eca_a=7\r\nx_no_plot=D:\\Modeles\\Liste.dwt\r\n"
+                               "enrob_arm=3\r\narond_arm=0\r\nx_InversImprimLst=1\r\n"},
+    {"VArm",   "odd codes",    "[Var_arm]\r\nlaye=xyz\r\nalpha_napbar=abc\r\nx_empl_bchamp=p\r\ndeslim=Non\r\n"
+                               "margepageslistefers=17\r\nx_aff_arc=00\r\nx_typ_fl=7\r\nx_typ_ma=x\r\n"
+                               "x_style_chtxt_arm=Arial\r\nlst_comm_a=;\r\nchoi_mod_num=5\r\n"},
+    {"VArm",   "letter case",  "[VAR_ARM]\r\nLAYE=inf\r\nDESLIM=active\r\nX_STYLE_CHTXT_ARM=gc7\r\nAlpha_NapBar=01\r\n"},
+    {"VArm",   "comma",        "[Var_arm]\r\nx_typ_fl=2,0\r\nalpha_napbar=0,0\r\nchoi_mod_num=0,0\r\n", true},
 };
 // clang-format on
 
@@ -200,9 +214,31 @@ struct LegendOrder {
     std::vector<int> legends;
 };
 
+// The reinforcement editor titles its tabs by making each current, and each change puts
+// that tab's legends: tab 0 is current already, tabs 1 to 8 are changes, and so is the way
+// back to tab 0; then the load puts tab 0's legends once more.
+std::vector<int> armatureLegendOrder() {
+    std::vector<int> order;
+    for (const LegendBinding& b : armature::kCaptionLegends)
+        order.push_back(b.legend);
+    auto putTab = [&](std::size_t tab) {
+        for (const LegendBinding& b : armature::kTabLegends[tab])
+            order.push_back(b.legend);
+    };
+    for (std::size_t tab = 0; tab < armature::kTabTitleLegends.size(); ++tab) {
+        if (tab > 0)
+            putTab(tab);
+        order.push_back(armature::kTabTitleLegends[tab]);
+    }
+    putTab(0);
+    putTab(0);
+    return order;
+}
+
 const LegendOrder kLegendOrders[] = {
     {"VTreil", {520, 713, 300, 688, 809, 968, 388, 315, 457, 854, 853, 862}},
     {"VMetal", {713, 300, 520, 715, 1924, 717, 1421, 1420, 1419, 785, 1047, 1418}},
+    {"VArm", armatureLegendOrder()},
 };
 
 TEST_F(EditorLoadTest, EachLegendIsAskedOnceInTheEditorsOrder) {
@@ -223,7 +259,7 @@ TEST_F(EditorLoadTest, WithoutLegendFileOneQuestionPerLegend) {
     for (const LegendOrder& order : kLegendOrders) {
         ui::context().reset();
         MessageBox::clearShown();
-        for (int i = 0; i < 100; ++i)
+        for (std::size_t i = 0; i < order.legends.size() + 1; ++i)
             MessageBox::setNextAnswer(MessageBox::Answer::No);
         QWidget* form = start(order.keyword);
         ASSERT_NE(form, nullptr) << order.keyword;

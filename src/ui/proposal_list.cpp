@@ -1,0 +1,60 @@
+#include "ui/proposal_list.h"
+
+#include "core/number_text.h"
+#include "ui/context.h"
+#include "ui/services.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace zarvel::ui {
+
+ProposalList::ProposalList(QComboBox* list, QPushButton* addButton, QPushButton* removeButton,
+                           bool numbersOnly)
+    : QObject(list), list_(list), remove_(removeButton), numbersOnly_(numbersOnly) {
+    list->setEditable(true);
+    // New entries come only from the add button, never from Enter in the entry box.
+    list->setInsertPolicy(QComboBox::NoInsert);
+    list->setDuplicatesEnabled(true);
+    connect(list, &QComboBox::currentIndexChanged, this, [this](int index) { hasCurrent_ = index >= 0; });
+    connect(list, &QComboBox::activated, this, [this](int index) { hasCurrent_ = index >= 0; });
+    connect(list->lineEdit(), &QLineEdit::textEdited, this, [this] { hasCurrent_ = false; });
+    connect(addButton, &QPushButton::clicked, this, [this] { add(); });
+    connect(removeButton, &QPushButton::clicked, this, [this] { remove(); });
+}
+
+bool ProposalList::add() {
+    const QString text = list_->currentText();
+    if (numbersOnly_ &&
+        readSingle(text.toStdString(), Context::decimalSeparator()).status == NumberStatus::TypeMismatch) {
+        MessageBox::show(MessageBox::Icon::Information, MessageBox::Buttons::Ok, context().legend(791),
+                         context().legend(790));
+        list_->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    // The entry box keeps what was typed, and adding does not change which entry is
+    // current (the first entry added to an empty list is not current either).
+    const bool hadCurrent = hasCurrent_;
+    list_->addItem(text);
+    list_->setEditText(text);
+    hasCurrent_ = hadCurrent;
+    remove_->setEnabled(true);
+    return true;
+}
+
+void ProposalList::remove() {
+    if (hasCurrent_ && list_->currentIndex() >= 0)
+        list_->removeItem(list_->currentIndex());
+    if (list_->count() > 0) {
+        list_->setCurrentIndex(0);
+        list_->setEditText(list_->itemText(0));
+        hasCurrent_ = true;
+    } else {
+        list_->setEditText(QString());
+        hasCurrent_ = false;
+    }
+    remove_->setEnabled(hasCurrent_);
+}
+
+} // namespace zarvel::ui
