@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 
 #include <cstdlib>
@@ -53,9 +54,13 @@ void GuiTest::SetUp() {
 }
 
 void GuiTest::TearDown() {
+    // Deleting a window deletes its own top-level children (a combo box's pop-up) too.
+    std::vector<QPointer<QWidget>> windows;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->property("zarvelWindow").toBool())
-            delete w;
+        windows.emplace_back(w);
+    for (const QPointer<QWidget>& w : windows)
+        if (w && w->property("zarvelWindow").toBool())
+            delete w.data();
     settle();
     ui::ProgramEnd::reset();
 }
