@@ -27,10 +27,10 @@ done
 
 echo "== benchmark (release build)"
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DZARVEL_BENCH=ON -DZARVEL_GUI=OFF -DZARVEL_TESTS=OFF >/dev/null
+    -DZARVEL_BENCH=ON -DZARVEL_GUI=ON -DZARVEL_TESTS=OFF >/dev/null
 cmake --build build/bench -j"$jobs"
 for bench in build/bench/bench_*; do
-    [ -x "$bench" ] && "$bench"
+    [ -x "$bench" ] && QT_QPA_PLATFORM=offscreen "$bench"
 done
 
 echo "== unit and GUI tests (AddressSanitizer, UndefinedBehaviorSanitizer, offscreen)"

@@ -155,10 +155,20 @@ void EditorForm::applyRuleTables() {
     }
 }
 
+void EditorForm::indexControls() {
+    controls_.clear();
+    for (QWidget* w : findChildren<QWidget*>())
+        if (!w->objectName().isEmpty() && !controls_.contains(w->objectName()))
+            controls_.insert(w->objectName(), w);
+}
+
 QWidget* EditorForm::control(std::string_view name) {
     const QString wanted = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
     if (wanted == objectName())
         return this;
+    // The index is made once the widgets are built; a control made later is still found.
+    if (const QPointer<QWidget> w = controls_.value(wanted))
+        return w;
     return findChild<QWidget*>(wanted);
 }
 
@@ -179,12 +189,22 @@ void EditorForm::load() {
     // 1. The frame's buttons and the window.
     for (const LegendBinding& binding : definition_.captionLegends)
         applyLegend(binding);
-    // 2. Tab titles, each tab made current in turn, then the first tab.
-    tabLegendsLive_ = definition_.loadTabChangesApplyLegends;
+    // 2. Tab titles, each tab made current in turn, then the first tab. The window is not
+    // shown yet, so what making a tab current does here is only what its change does: put
+    // that tab's legends (where this editor's load does so). The tab widget itself stays
+    // on tab 0, which spares laying out every page.
+    indexControls();
+    int current = tabs_->currentIndex();
+    auto makeCurrent = [&](int i) {
+        if (i != current && definition_.loadTabChangesApplyLegends)
+            applyTabLegends(i);
+        current = i;
+    };
     for (int i = 0; i < tabs_->count() && i < static_cast<int>(definition_.tabTitleLegends.size()); ++i) {
-        tabs_->setCurrentIndex(i);
+        makeCurrent(i);
         tabs_->setTabText(i, ctx.legend(definition_.tabTitleLegends[i]));
     }
+    makeCurrent(0);
     tabs_->setCurrentIndex(0);
     tabLegendsLive_ = true;
     // 3. The controls of the tab shown.

@@ -5,6 +5,8 @@
 #include "core/form_state.h"
 #include "core/legends.h"
 
+#include <QHash>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -75,6 +77,7 @@ class EditorForm : public QWidget {
     bool refusedBoxBlocks();
     void finishLayout();
     QWidget* control(std::string_view name);
+    void indexControls();
 
     const EditorDefinition& definition_;
     QTabWidget* tabs_ = nullptr;
@@ -85,6 +88,8 @@ class EditorForm : public QWidget {
     QPushButton* chooserButton_ = nullptr;
     // Tab changes put their tab's legends (off while the widgets are being built).
     bool tabLegendsLive_ = false;
+    // The controls by object name (the first of a name, as findChild finds it).
+    QHash<QString, QPointer<QWidget>> controls_;
     class WidgetReader;
     std::unique_ptr<WidgetReader> reader_;
 };
