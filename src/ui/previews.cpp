@@ -154,7 +154,6 @@ StickPreview::StickPreview(const QString& name, const Parts& parts, QWidget* par
     placeBox(parts.length, QPointF(240, top.y() + 12));
     placeBox(parts.width, QPointF(at.x(), 145));
     placeBox(parts.thickness, QPointF(at.x() - 60, 36));
-    line({}, QLineF(QPointF(at.x() - 37, 44), at + QPointF(-8, -12)), 0.8);
 }
 
 ConnectorPreview::ConnectorPreview(const QString& name, const Parts& parts, QWidget* parent)
