@@ -3,7 +3,10 @@
 #include "app/editors.h"
 
 #include "dialogs/about_form.h"
+#include "dialogs/arm_auto_form.h"
 #include "dialogs/choix_form.h"
+#include "dialogs/coffrage_form.h"
+#include "dialogs/liste_fers_form.h"
 #include "modules/armature/armature_form.h"
 #include "modules/general/catalog.h"
 #include "modules/metal/metal_form.h"
@@ -17,8 +20,16 @@ namespace zarvel::app {
 namespace {
 
 bool available(FormId form) {
-    if (form == FormId::Chooser || form == FormId::About)
+    switch (form) {
+    case FormId::Chooser:
+    case FormId::About:
+    case FormId::ListeFers:
+    case FormId::Coffrage:
+    case FormId::ArmAuto:
         return true;
+    default:
+        break;
+    }
     for (const EditorEntry& editor : builtEditors())
         if (editor.form == form)
             return true;
@@ -42,6 +53,12 @@ QWidget* open(FormId form) {
         return showModeless(new metal::CMetalForm);
     case FormId::Chooser:
         return showModeless(new dialogs::CChoixForm);
+    case FormId::ListeFers:
+        return showModeless(new dialogs::CListeFersForm);
+    case FormId::Coffrage:
+        return showModeless(new dialogs::CCoffrageForm);
+    case FormId::ArmAuto:
+        return showModeless(new dialogs::CArmAutoForm);
     default:
         // An editor this version does not have: say so, and offer the chooser.
         ui::MessageBox::information(QStringLiteral("Zarvel"), dialogs::notAvailableText());

@@ -26,8 +26,23 @@ std::string VarIniPath(const Environment& env);
 // InstallFolder + separator + "Lang" + separator.
 std::string LegendFolder(const Environment& env);
 
-// The window that a command-line keyword asks for.
-enum class FormId { Armature, General, Metal, Ripa, Prefa, Treillis, Maps, About, Chooser };
+// The program's windows. A command-line keyword asks for one of the editors, the about
+// dialog or the chooser; the bar-list, formwork and automatic reinforcement dialogs open
+// from the chooser only.
+enum class FormId {
+    Armature,
+    General,
+    Metal,
+    Ripa,
+    Prefa,
+    Treillis,
+    Maps,
+    About,
+    Chooser,
+    ListeFers,
+    Coffrage,
+    ArmAuto
+};
 
 // Exact, case-sensitive comparison of the whole argument; anything else is the chooser.
 FormId formForKeyword(std::string_view argument);

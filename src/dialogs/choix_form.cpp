@@ -154,23 +154,28 @@ CChoixForm::CChoixForm(QWidget* parent) : QWidget(parent) {
     };
     auto* maps = offButton("CmdChoixMaps", captions.value("CmdChoixMaps"));
     connect(maps, &QPushButton::clicked, this, [this] { choose(FormId::Maps); });
-    // The bar-list and automatic reinforcement dialogs are not part of this version.
-    offButton("Command1", "Liste de fers")->setEnabled(false);
-    offButton("CmdChoixArmAuto", "Armature automatique")->setEnabled(false);
-    offButton("CmdChoixCof", "Coffrage")->setEnabled(false);
+    auto* barList = offButton("Command1", "Liste de fers");
+    connect(barList, &QPushButton::clicked, this, [this] { choose(FormId::ListeFers); });
+    auto* automatic = offButton("CmdChoixArmAuto", "Armature automatique");
+    connect(automatic, &QPushButton::clicked, this, [this] { choose(FormId::ArmAuto); });
+    // The formwork dialog is a layout without a module behind it: its button keeps its
+    // action but stays inactive.
+    auto* formwork = offButton("CmdChoixCof", "Coffrage");
+    connect(formwork, &QPushButton::clicked, this, [this] { choose(FormId::Coffrage); });
+    formwork->setEnabled(false);
     auto* mac = offButton("CommandMAC", "MAC");
     connect(mac, &QPushButton::clicked, this,
             [] { ui::MessageBox::information(QStringLiteral("Zarvel"), AdapterAddressText()); });
-    auto* formwork = new QGroupBox("Coffrage", this);
-    formwork->setObjectName("Frame1");
-    formwork->setGeometry(width() + 40, offTop, px(kW) * 2, px(kH) * 6);
+    auto* formworkTools = new QGroupBox("Coffrage", this);
+    formworkTools->setObjectName("Frame1");
+    formworkTools->setGeometry(width() + 40, offTop, px(kW) * 2, px(kH) * 6);
     int placeholderTop = px(kH) / 2;
     for (const auto& [name, caption] :
          {std::pair{"CmdChoixNiveaux", "Niveaux"}, std::pair{"CmdChoixOmbre", "Ombrage"},
           std::pair{"CmdChoixAxe", "Axe"}, std::pair{"CmdChoixMarque", "Marquage de coupes"},
           std::pair{"CmdChoixCoupeParam", "Coupes paramètes"}}) {
         // Placeholders of formwork tools that lead to no window of this program.
-        auto* button = offButton(name, QString::fromUtf8(caption), formwork);
+        auto* button = offButton(name, QString::fromUtf8(caption), formworkTools);
         button->setGeometry(8, placeholderTop, px(kW) * 2 - 16, px(kH));
         button->setEnabled(false);
         placeholderTop += px(kH);

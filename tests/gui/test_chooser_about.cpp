@@ -74,6 +74,8 @@ TEST_F(ChooserTest, ShowsTheEightButtonsWithTheirLegendsInsideTheWindow) {
     EXPECT_FALSE(child<QPushButton>(chooser, "CmdChoixCof")->isEnabled());
     EXPECT_FALSE(child<QPushButton>(chooser, "CmdChoixNiveaux")->isEnabled());
     EXPECT_TRUE(child<QPushButton>(chooser, "CommandMAC")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>(chooser, "Command1")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>(chooser, "CmdChoixArmAuto")->isEnabled());
 }
 
 TEST_F(ChooserTest, RoundTripThroughAnEditorLoadsAfresh) {

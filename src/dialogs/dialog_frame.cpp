@@ -1,0 +1,76 @@
+#include "dialogs/dialog_frame.h"
+
+#include "ui/context.h"
+#include "ui/services.h"
+
+#include <QHBoxLayout>
+#include <QLayout>
+#include <QPainter>
+#include <QPushButton>
+
+namespace zarvel::dialogs {
+
+QHBoxLayout* frameButtons(QWidget* dialog, const FrameButtonNames& names, std::function<void()> okAction) {
+    auto* row = new QHBoxLayout;
+    auto button = [dialog](const char* name, const QString& caption) {
+        auto* b = new QPushButton(caption, dialog);
+        b->setObjectName(name);
+        b->setAutoDefault(false);
+        b->setDefault(false);
+        return b;
+    };
+    QPushButton* chooser = button(names.chooser, "Choisir");
+    QPushButton* about = button(names.about, "A propos");
+    QPushButton* ok = button(names.ok, "OK");
+    QPushButton* cancel = button(names.cancel, "Annuler");
+    QObject::connect(chooser, &QPushButton::clicked, dialog, [dialog] {
+        dialog->close();
+        ui::context().open(FormId::Chooser);
+    });
+    QObject::connect(about, &QPushButton::clicked, dialog, [] { ui::context().open(FormId::About); });
+    if (okAction)
+        QObject::connect(ok, &QPushButton::clicked, dialog, std::move(okAction));
+    QObject::connect(cancel, &QPushButton::clicked, dialog, [] { ui::ProgramEnd::request(0); });
+    row->addWidget(chooser);
+    row->addWidget(about);
+    row->addStretch(1);
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    return row;
+}
+
+Sketch::Sketch(const QString& objectName, QSize minimum, Painter painter, QWidget* parent)
+    : QWidget(parent), painter_(std::move(painter)) {
+    setObjectName(objectName);
+    setMinimumSize(minimum);
+}
+
+void Sketch::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(inkPen(this));
+    painter_(p, QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+}
+
+ui::StylePicker* imagePair(const QString& objectName, QSize size, ui::StylePicker::Painter draw,
+                           QWidget* parent) {
+    auto* pair = new ui::StylePicker(objectName, size, std::move(draw), parent);
+    pair->setCursor(Qt::ArrowCursor);
+    pair->setFocusPolicy(Qt::NoFocus);
+    return pair;
+}
+
+void fixClientArea(QWidget* dialog, QSize clientTwips, QWidget* offArea) {
+    const QSize client(ui::twips(clientTwips.width()), ui::twips(clientTwips.height()));
+    dialog->setFixedSize(client.expandedTo(dialog->layout()->minimumSize()));
+    if (offArea) {
+        offArea->adjustSize();
+        offArea->move(dialog->width() + 40, 0);
+    }
+}
+
+QPen inkPen(const QWidget* w, double width) {
+    return QPen(w->palette().color(QPalette::WindowText), width);
+}
+
+} // namespace zarvel::dialogs
