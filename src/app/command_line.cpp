@@ -53,8 +53,10 @@ void printHelp(std::ostream& out) {
         << moduleNames()
         << ".\n"
            "--user NAME uses the folder of user NAME in place of the current user of zarvel.ini.\n"
+           "--write saves nothing for a module while a value that its LISP file takes unquoted is not\n"
+           "a number; where var.ini cannot be updated (read-only), the LISP file is still written.\n"
            "Exit status: 0 done (--check: nothing found), 1 --check found something, 2 usage or file "
-           "error.\n";
+           "error, or --write left something unwritten.\n";
 }
 
 // A usage error: one line on the error stream.
@@ -118,9 +120,7 @@ int parse(const std::vector<std::string>& arguments, Request& request, std::ostr
         return usage(err, "--json goes with --check");
     if (request.userGiven) {
         // The name is a folder inside the variables folder, never a way out of it.
-        const std::string& u = request.user;
-        if (u.empty() || u.find('/') != std::string::npos || u.find('\\') != std::string::npos ||
-            u.find("..") != std::string::npos || u.find(':') != std::string::npos)
+        if (request.user.empty() || !isPlainName(request.user))
             return usage(err, "--user takes a plain folder name, without separators or \"..\"");
     }
     return kDone;
@@ -180,10 +180,23 @@ int writeModules(const Request& request, const Environment& env, char decimalSep
         store.env = env;
         loadModuleVariables(store, *tables.module);
         const FormState state = loadState(tables, store, decimalSeparator);
-        const SavePlan plan = composeSave(*tables.module, tables.save, state);
+        const SavePlan plan = composeSave(*tables.module, tables.save, state, decimalSeparator);
+        // As OK refuses to save while a box holds such a value.
+        if (!plan.refused.empty()) {
+            err << "zarvel-vars: " << editor->keyword << ": nothing written: not a number where "
+                << plan.lispFile << " needs one (the text would be LISP code):";
+            for (const RefusedValue& r : plan.refused)
+                err << (&r == &plan.refused.front() ? " " : ", ") << r.key << " = \"" << r.value << "\" (box "
+                    << r.control << ")";
+            err << "; correct it in " << VarIniPath(env) << " or in the editor\n";
+            status = kFailed;
+            continue;
+        }
         if (const auto error = commitSave(env, plan)) {
             err << "zarvel-vars: " << editor->keyword
-                << ": nothing written: " << oneLine(saveErrorMessage(*error)) << "\n";
+                << (error->kind == SaveError::Kind::VarIniNotUpdated ? ": var.ini not updated: "
+                                                                     : ": nothing written: ")
+                << oneLine(saveErrorMessage(*error)) << "\n";
             status = kFailed;
             continue;
         }
@@ -197,13 +210,12 @@ int checkModules(const Request& request, const Environment& env, char decimalSep
                  std::ostream& err) {
     const std::string iniPath = VarIniPath(env);
     IniDocument varIni;
-    if (platform::fileExists(iniPath)) {
-        auto bytes = platform::readFile(iniPath);
-        if (!bytes) {
-            err << "zarvel-vars: cannot read " << iniPath << "\n";
-            return kFailed;
-        }
-        varIni = IniDocument::fromBytes(std::move(*bytes));
+    platform::ReadResult read = platform::readRegularFile(iniPath);
+    if (read.status == platform::ReadStatus::Ok) {
+        varIni = IniDocument::fromBytes(std::move(read.bytes));
+    } else if (read.status != platform::ReadStatus::Missing) {
+        err << "zarvel-vars: cannot read " << iniPath << ": " << readProblem(read) << "\n";
+        return kFailed;
     }
     bool found = false;
     bool first = true;
@@ -259,13 +271,24 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
     }
 
     const std::string zarvelIni = windowsFolder + platform::pathSeparator() + "zarvel.ini";
-    if (!platform::fileExists(zarvelIni)) {
+    if (platform::fileInfo(zarvelIni).kind == platform::FileKind::Missing) {
         err << "zarvel-vars: no zarvel.ini in " << windowsFolder << "\n";
         return kFailed;
     }
     Environment env = ReadZarvelIni(windowsFolder);
-    if (request.userGiven)
-        env.currentUser = request.user == "Default" ? std::string() : request.user;
+    if (!env.iniProblem.empty()) {
+        err << "zarvel-vars: cannot read " << env.iniFile << ": " << env.iniProblem << "\n";
+        return kFailed;
+    }
+    if (request.userGiven) {
+        env.userIsDefault = request.user == "Default";
+        env.currentUser = env.userIsDefault ? std::string() : request.user;
+    }
+    // Nothing is read from or written to a user folder that zarvel.ini does not name.
+    if (const std::string problem = userFolderProblem(env); !problem.empty()) {
+        err << "zarvel-vars: " << oneLine(problem) << "\n";
+        return kFailed;
+    }
 
     return request.mode == Request::Mode::Write ? writeModules(request, env, decimalSeparator, out, err)
                                                 : checkModules(request, env, decimalSeparator, out, err);

@@ -12,7 +12,9 @@ bool isCommandLine(const std::vector<std::string>& arguments);
 
 // Runs the command line (arguments without the program's name). windowsFolder holds
 // zarvel.ini; decimalSeparator is the user's. Returns the exit status: 0 done (or, for
-// --check, nothing found), 1 something found, 2 a usage or file error.
+// --check, nothing found), 1 something found, 2 a usage or file error, or for --write a
+// module not saved (a value that is not a number where its LISP file needs one) or saved
+// without var.ini (read-only): what --write could not do is 2, as for any file error.
 int runCommandLine(const std::vector<std::string>& arguments, const std::string& windowsFolder,
                    char decimalSeparator, std::ostream& out, std::ostream& err);
 

@@ -2,6 +2,8 @@
 
 #include "core/save.h"
 
+#include <algorithm>
+
 namespace zarvel {
 namespace {
 
@@ -46,7 +48,7 @@ std::vector<Finding> checkEditor(const EditorTables& tables, const VariableStore
                                  const IniDocument& varIni, char decimalSeparator) {
     const ModuleInfo& module = *tables.module;
     const FormState state = loadState(tables, store, decimalSeparator);
-    const SavePlan plan = composeSave(module, tables.save, state);
+    const SavePlan plan = composeSave(module, tables.save, state, decimalSeparator);
     std::vector<Finding> findings;
 
     for (const LoadRow& row : tables.load) {
@@ -61,17 +63,29 @@ std::vector<Finding> checkEditor(const EditorTables& tables, const VariableStore
         switch (row.step) {
         case LoadStep::Text: {
             const BoxRule* rule = ruleOf(tables, row.control);
-            if (!rule)
+            std::optional<RuleOutcome> outcome;
+            if (rule) {
+                const std::string partner = rule->partner.empty() ? std::string() : state.text(rule->partner);
+                outcome = applyFieldRule(rule->rule, stored, rule->def, decimalSeparator, partner,
+                                         rule->pointReset);
+            }
+            // A value that would go into an unquoted line as code: OK refuses to save
+            // until the box holds a number, whatever the box would do with it.
+            if (std::any_of(plan.refused.begin(), plan.refused.end(),
+                            [&row](const RefusedValue& r) { return r.control == row.control; })) {
+                findings.push_back(
+                    {Finding::Kind::Blocked, std::string(row.key), std::string(row.control), stored,
+                     outcome && !outcome->refused ? std::optional(outcome->text) : std::nullopt});
                 break;
-            const std::string partner = rule->partner.empty() ? std::string() : state.text(rule->partner);
-            const RuleOutcome outcome =
-                applyFieldRule(rule->rule, stored, rule->def, decimalSeparator, partner, rule->pointReset);
-            if (outcome.refused)
+            }
+            if (!outcome)
+                break;
+            if (outcome->refused)
                 findings.push_back({Finding::Kind::Refused, std::string(row.key), std::string(row.control),
                                     stored, std::nullopt});
-            else if (outcome.text != stored)
+            else if (outcome->text != stored)
                 findings.push_back({Finding::Kind::Repaired, std::string(row.key), std::string(row.control),
-                                    stored, outcome.text});
+                                    stored, outcome->text});
             break;
         }
         case LoadStep::Choose:
@@ -119,6 +133,11 @@ std::string describeFinding(const Finding& f) {
     case Finding::Kind::Refused:
         return head + "not a number: its box (" + f.control +
                ") refuses it until it is corrected; OK writes it as stored unless the box is visited";
+    case Finding::Kind::Blocked:
+        return head + "not a number: its box (" + f.control + ") " +
+               (f.result ? "turns it into " + quoted(*f.result) + " when left" : std::string("refuses it")) +
+               ", and OK and --write save nothing until it holds a number (its LISP line would carry the "
+               "text as code)";
     case Finding::Kind::Cut:
         return f.key + " holds " + std::to_string(f.length) +
                " characters: only the first 254 are read, and OK writes them back cut";
@@ -134,6 +153,8 @@ const char* findingKindName(Finding::Kind kind) {
         return "repaired";
     case Finding::Kind::Refused:
         return "refused";
+    case Finding::Kind::Blocked:
+        return "blocks-save";
     case Finding::Kind::Cut:
         return "cut";
     }

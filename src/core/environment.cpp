@@ -10,17 +10,59 @@ namespace zarvel {
 
 Environment ReadZarvelIni(const std::string& windowsFolder) {
     const std::string file = windowsFolder + platform::pathSeparator() + "zarvel.ini";
-    // One document, five reads in the order the program has always made them.
-    const IniDocument ini = IniDocument::load(file);
     Environment env;
+    env.iniFile = file;
+    // One document, five reads in the order the program has always made them. A file that
+    // cannot be read (too large, a FIFO, a folder) gives empty values, as a missing one.
+    platform::ReadResult read = platform::readRegularFile(file);
+    env.iniProblem = readProblem(read);
+    const IniDocument ini = read.status == platform::ReadStatus::Ok
+                                ? IniDocument::fromBytes(std::move(read.bytes))
+                                : IniDocument();
     env.installFolder = ini.read("Chemins", "Zarvel");
     env.variablesFolder = ini.read("Chemins", "Variables");
     env.currentUser = ini.read("Users", "actuel");
-    if (env.currentUser == "Default")
+    if (env.currentUser == "Default") {
         env.currentUser.clear();
+        env.userIsDefault = true;
+    }
     env.zarvelVersion = ini.read("VZarvel", "No_version_zarvel");
     env.acadVersion = ini.read("VZarvel", "No_version_acad");
     return env;
+}
+
+std::string readProblem(const platform::ReadResult& read) {
+    switch (read.status) {
+    case platform::ReadStatus::Ok:
+        return {};
+    case platform::ReadStatus::Missing:
+        return "fichier absent";
+    case platform::ReadStatus::NotAFile:
+        return "ce n'est pas un fichier ordinaire";
+    case platform::ReadStatus::TooLarge:
+        return "fichier de plus de " + std::to_string(platform::kMaxFileBytes >> 20) + " Mio";
+    case platform::ReadStatus::Failed:
+        break;
+    }
+    return "lecture impossible" + (read.systemText.empty() ? std::string() : " (" + read.systemText + ")");
+}
+
+bool isPlainName(std::string_view name) {
+    return name.find_first_of("/\\:") == std::string_view::npos && name.find("..") == std::string_view::npos;
+}
+
+std::string userFolderProblem(const Environment& env) {
+    const std::string where =
+        env.iniFile.empty()
+            ? std::string()
+            : " (" + env.iniFile + (env.iniProblem.empty() ? "" : " : " + env.iniProblem) + ")";
+    if (env.variablesFolder.empty() || (env.currentUser.empty() && !env.userIsDefault))
+        return "zarvel.ini ne désigne aucun dossier utilisateur" + where +
+               " : il faut la clé Variables de la section [Chemins] et la clé actuel de la section [Users].";
+    if (!isPlainName(env.currentUser))
+        return "Le nom d'utilisateur « " + env.currentUser + " » de zarvel.ini" + where +
+               " n'est pas un simple nom de dossier : il ne peut contenir ni séparateur ni « .. ».";
+    return {};
 }
 
 std::string UserFolder(const Environment& env) {

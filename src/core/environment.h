@@ -5,17 +5,38 @@
 
 namespace zarvel {
 
+namespace platform {
+struct ReadResult;
+}
+
 struct Environment {
     std::string installFolder;   // [Chemins] Zarvel
     std::string variablesFolder; // [Chemins] Variables
     std::string currentUser;     // [Users] actuel, "Default" read as ""
     std::string zarvelVersion;   // [VZarvel] No_version_zarvel
     std::string acadVersion;     // [VZarvel] No_version_acad
+
+    std::string iniFile;        // where zarvel.ini was looked for
+    std::string iniProblem;     // why it could not be read ("" when it was)
+    bool userIsDefault = false; // actuel held "Default": the user folder is the variables folder
 };
 
 // Reads the five values from windowsFolder + separator + "zarvel.ini". A missing file,
 // section or key gives "".
 Environment ReadZarvelIni(const std::string& windowsFolder);
+
+// Why the user folder may not take a save, in words for the user ("" when it may):
+// zarvel.ini names no variables folder or no user (actuel missing or empty, "Default"
+// apart), or the user name is not a plain folder name and would lead out of the
+// variables folder.
+std::string userFolderProblem(const Environment& env);
+
+// What kept a file from being read, in words for the user ("" when it was read).
+std::string readProblem(const platform::ReadResult& read);
+
+// A name that stays inside the folder it is put in: no path separator, no drive colon,
+// no "..".
+bool isPlainName(std::string_view name);
 
 // VariablesFolder + separator + CurrentUser, nothing trimmed or added.
 std::string UserFolder(const Environment& env);

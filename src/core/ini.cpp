@@ -81,8 +81,9 @@ std::size_t home(std::uint32_t hash, std::size_t size) {
     return static_cast<std::size_t>((static_cast<std::uint64_t>(hash) * size) >> 32);
 }
 
-// Offsets are 32-bit: larger documents are not handled.
-constexpr std::size_t kMaxBytes = 0xFFFFFFF0u;
+// Offsets are 31-bit (the top bit marks added lines): larger documents are not handled.
+// Files are refused far below this when they are read (platform::kMaxFileBytes).
+constexpr std::size_t kMaxBytes = 0x7FFFFFF0u;
 
 enum class LineKind { Blank, Comment, Header, Key, Other };
 
@@ -117,7 +118,9 @@ ParsedLine parseLine(std::string_view text) {
         return p;
     p.kind = LineKind::Key;
     p.name = trimBlanks(text.substr(0, eq));
-    std::string_view value = trimBlanks(text.substr(eq + 1));
+    // The platform's reads end a value at a NUL byte: what follows it never comes back.
+    std::string_view value = text.substr(eq + 1);
+    value = trimBlanks(value.substr(0, value.find('\0')));
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
         value = value.substr(1, value.size() - 2);
     p.value = value;
@@ -129,8 +132,6 @@ bool readsAs(std::string_view text, LineKind kind, std::string_view name) {
     const ParsedLine p = parseLine(text);
     return p.kind == kind && !hasLineBreak(text) && sameName(p.name, name);
 }
-
-constexpr std::string_view kEndings[] = {"", "\r\n", "\n", "\r"};
 
 } // namespace
 
@@ -146,67 +147,91 @@ IniDocument IniDocument::fromBytes(std::string bytes) {
     if (bytes.size() > kMaxBytes)
         return doc;
     doc.source_ = std::move(bytes);
-    const char* const data = doc.source_.data();
-    const auto n = static_cast<Index>(doc.source_.size());
-    // Reserved room that no line fills costs no memory; a file of shorter lines grows it.
-    doc.lines_.reserve(n / 12 + 256);
-    Index pos = 0;
-    while (pos < n) {
-        Index end = pos;
-        while (end < n && data[end] != '\r' && data[end] != '\n')
-            ++end;
-        Line line;
-        line.begin = pos;
-        line.size = end - pos;
-        if (end == n) {
-            pos = n;
-        } else if (data[end] == '\n') {
-            line.ending = Ending::Lf;
-            pos = end + 1;
-        } else if (end + 1 < n && data[end + 1] == '\n') {
-            line.ending = Ending::CrLf;
-            pos = end + 2;
-        } else {
-            line.ending = Ending::Cr;
-            pos = end + 1;
-        }
-        if (!doc.lines_.empty())
-            doc.lines_.back().next = static_cast<Index>(doc.lines_.size());
-        doc.lines_.push_back(line);
-    }
-    if (!doc.lines_.empty()) {
-        doc.head_ = 0;
-        doc.tail_ = static_cast<Index>(doc.lines_.size() - 1);
-    }
     doc.buildIndex();
     return doc;
 }
 
+IniDocument::Index IniDocument::lineEnd(Index loaded) const {
+    const std::size_t end = source_.find_first_of("\r\n", loaded);
+    return static_cast<Index>(end == std::string::npos ? source_.size() : end);
+}
+
+// The loaded line after the one starting at loaded, or kNone.
+IniDocument::Index IniDocument::nextLoaded(Index loaded) const {
+    const std::size_t n = source_.size();
+    std::size_t at = lineEnd(loaded);
+    if (at >= n)
+        return kNone;
+    at += source_[at] == '\r' && at + 1 < n && source_[at + 1] == '\n' ? 2 : 1;
+    return at < n ? static_cast<Index>(at) : kNone;
+}
+
+// The line after line in the file as it now stands, or kNone.
+IniDocument::Index IniDocument::next(Index line) const {
+    if (line & kAdded) {
+        const AddedLine& added = addedLines_[line & ~kAdded];
+        const std::vector<Index>& list = following_.at(added.anchor);
+        const auto at = std::find(list.begin(), list.end(), line);
+        if (at + 1 != list.end())
+            return *(at + 1);
+        if (added.anchor != kHead)
+            return nextLoaded(added.anchor);
+        return source_.empty() ? kNone : 0;
+    }
+    if (const auto it = following_.find(line); it != following_.end() && !it->second.empty())
+        return it->second.front();
+    return nextLoaded(line);
+}
+
 std::string_view IniDocument::text(Index line) const {
-    const Line& l = lines_[line];
-    return std::string_view(l.added ? added_ : source_).substr(l.begin, l.size);
+    if (line & kAdded) {
+        const Text& t = addedLines_[line & ~kAdded].text;
+        return std::string_view(added_).substr(t.begin, t.size);
+    }
+    if (const auto it = replaced_.find(line); it != replaced_.end())
+        return std::string_view(added_).substr(it->second.begin, it->second.size);
+    return std::string_view(source_).substr(line, lineEnd(line) - line);
+}
+
+bool IniDocument::isHeader(Index loaded) const {
+    std::size_t at = loaded;
+    while (at < source_.size() && isBlank(source_[at]))
+        ++at;
+    return at < source_.size() && source_[at] == '[';
+}
+
+IniDocument::Text IniDocument::keep(std::string_view text) {
+    const Text t{static_cast<Index>(added_.size()), static_cast<Index>(text.size())};
+    added_ += text;
+    return t;
 }
 
 void IniDocument::setText(Index line, std::string_view text) {
-    Line& l = lines_[line];
-    l.added = true;
-    l.begin = static_cast<Index>(added_.size());
-    l.size = static_cast<Index>(text.size());
-    added_ += text;
+    if (line & kAdded)
+        addedLines_[line & ~kAdded].text = keep(text);
+    else
+        replaced_[line] = keep(text);
 }
 
+// A new line (ended by CR LF) right after line, or at the start of an empty document
+// for kNone.
 IniDocument::Index IniDocument::insertAfter(Index line, std::string_view text) {
-    const auto id = static_cast<Index>(lines_.size());
-    lines_.emplace_back();
-    setText(id, text);
-    lines_[id].ending = Ending::CrLf;
-    if (line == kNone) {
-        lines_[id].next = head_;
-        head_ = id;
-    } else {
-        lines_[id].next = lines_[line].next;
-        lines_[line].next = id;
+    const auto id = static_cast<Index>(kAdded | addedLines_.size());
+    Index anchor = kHead;
+    std::size_t place = 0;
+    if (line & kAdded && line != kNone) {
+        anchor = addedLines_[line & ~kAdded].anchor;
+        const std::vector<Index>& list = following_[anchor];
+        place = static_cast<std::size_t>(std::find(list.begin(), list.end(), line) - list.begin()) + 1;
+    } else if (line != kNone) {
+        anchor = line;
+        // The last line of the file may have no line break: it gets one now.
+        if (lineEnd(line) == source_.size())
+            lastLineEnded_ = true;
     }
+    addedLines_.push_back(AddedLine{keep(text), anchor});
+    std::vector<Index>& list = following_[anchor];
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(place), id);
     if (line == tail_)
         tail_ = id;
     return id;
@@ -249,7 +274,7 @@ void IniDocument::reserveSlots(std::size_t names) const {
 // True when it was added.
 bool IniDocument::remember(Index group, std::string_view name, Index value) const {
     if ((used_ + 1) * 4 > slots_.size() * 3)
-        reserveSlots(used_ * 2 + 16);
+        reserveSlots(used_ + used_ / 2 + 16);
     const std::uint32_t hash = nameHash(group, name);
     std::size_t i = home(hash, slots_.size());
     for (; slots_[i].value != kNone; i = i + 1 == slots_.size() ? 0 : i + 1) {
@@ -266,21 +291,21 @@ void IniDocument::buildIndex() {
     sections_.clear();
     slots_.clear();
     used_ = 0;
+    tail_ = kNone;
     // Only the headers here: lines before the first header, and under a repeated header,
-    // belong to no section that a name can reach.
-    std::vector<Index> headers;
-    for (Index id = head_; id != kNone; id = lines_[id].next) {
-        const std::string_view t = text(id);
-        std::size_t first = 0;
-        while (first < t.size() && isBlank(t[first]))
-            ++first;
-        if (first < t.size() && t[first] == '[')
-            headers.push_back(id);
+    // belong to no section that a name can reach. A first pass counts them, so that the
+    // index is made once at its size.
+    std::size_t headers = 0;
+    for (Index at = source_.empty() ? kNone : 0; at != kNone; at = nextLoaded(at)) {
+        tail_ = at;
+        if (isHeader(at))
+            ++headers;
     }
-    reserveSlots(headers.size() + 64);
-    for (const Index id : headers)
-        if (remember(kNone, parseLine(text(id)).name, static_cast<Index>(sections_.size())))
-            sections_.push_back(Section{id, id, false});
+    reserveSlots(headers + 64);
+    sections_.reserve(headers + 16); // room for the sections that writes add
+    for (Index at = source_.empty() ? kNone : 0; at != kNone; at = nextLoaded(at))
+        if (isHeader(at) && remember(kNone, parseLine(text(at)).name, static_cast<Index>(sections_.size())))
+            sections_.push_back(Section{at, at, false});
 }
 
 void IniDocument::indexKeys(Index section) const {
@@ -288,7 +313,7 @@ void IniDocument::indexKeys(Index section) const {
     if (s.indexed)
         return;
     s.indexed = true;
-    for (Index id = lines_[s.header].next; id != kNone; id = lines_[id].next) {
+    for (Index id = next(s.header); id != kNone; id = next(id)) {
         const ParsedLine p = parseLine(text(id));
         if (p.kind == LineKind::Header)
             break;
@@ -333,7 +358,7 @@ void IniDocument::write(std::string_view section, std::string_view key, std::str
 
     // Texts replaced by earlier writes stay in added_ until the document is compacted.
     const std::size_t growth = sectionName.size() + keyLine.size() + 2;
-    if (source_.size() + added_.size() + growth > kMaxBytes || lines_.size() + 2 >= kNone) {
+    if (source_.size() + added_.size() + growth > kMaxBytes || addedLines_.size() + 2 >= kAdded - 1) {
         if (bytes().size() + growth > kMaxBytes)
             return; // the document cannot grow any further
         rebuild();
@@ -344,8 +369,6 @@ void IniDocument::write(std::string_view section, std::string_view key, std::str
     // index is then rebuilt from the text, so that reads always see what the file holds.
     const Index s = find(kNone, sectionName);
     if (s == kNone) {
-        if (tail_ != kNone && lines_[tail_].ending == Ending::None)
-            lines_[tail_].ending = Ending::CrLf;
         std::string headerLine;
         headerLine.reserve(sectionName.size() + 2);
         headerLine.append("[").append(sectionName).append("]");
@@ -376,10 +399,7 @@ void IniDocument::write(std::string_view section, std::string_view key, std::str
 
     // A new key follows the last non-blank line of the section; blank lines that close
     // the section stay after it.
-    const Index last = sections_[s].last;
-    if (lines_[last].ending == Ending::None)
-        lines_[last].ending = Ending::CrLf;
-    const Index line = insertAfter(last, keyLine);
+    const Index line = insertAfter(sections_[s].last, keyLine);
     if (!readsAs(keyLine, LineKind::Key, keyName)) {
         rebuild();
         return;
@@ -389,35 +409,45 @@ void IniDocument::write(std::string_view section, std::string_view key, std::str
 }
 
 std::string IniDocument::bytes() const {
-    std::size_t size = 0;
-    for (Index id = head_; id != kNone; id = lines_[id].next)
-        size += lines_[id].size + kEndings[static_cast<int>(lines_[id].ending)].size();
     std::string out;
-    out.reserve(size);
-    auto put = [&out](const char* from, std::size_t count) { out.append(from, count); };
-    // Unchanged lines that follow each other in the file as loaded are copied as one run.
-    // Such a line's ending is still the one of the loaded bytes, except for a last line
-    // without a break, which stands at the very end of them.
-    std::size_t runBegin = 0;
-    std::size_t runEnd = 0;
-    for (Index id = head_; id != kNone; id = lines_[id].next) {
-        const Line& l = lines_[id];
-        const std::string_view ending = kEndings[static_cast<int>(l.ending)];
-        if (!l.added && (l.ending == Ending::None || l.begin + l.size < source_.size())) {
-            if (l.begin != runEnd) {
-                put(source_.data() + runBegin, runEnd - runBegin);
-                runBegin = l.begin;
-            }
-            runEnd = l.begin + l.size + ending.size();
-            continue;
+    out.reserve(source_.size() + added_.size() + 2 * addedLines_.size() + 2);
+    const auto putAdded = [&](const std::vector<Index>& list) {
+        for (const Index id : list)
+            out.append(text(id)).append("\r\n");
+    };
+    if (const auto head = following_.find(kHead); head != following_.end())
+        putAdded(head->second);
+    // The loaded bytes are copied in runs between the lines that writes changed or added
+    // lines after, in the order of the file.
+    std::size_t copied = 0;
+    auto replaced = replaced_.begin();
+    auto following = following_.begin();
+    for (;;) {
+        const bool moreReplaced = replaced != replaced_.end();
+        const bool moreFollowing = following != following_.end() && following->first != kHead;
+        if (!moreReplaced && !moreFollowing)
+            break;
+        const Index at = !moreFollowing  ? replaced->first
+                         : !moreReplaced ? following->first
+                                         : std::min(replaced->first, following->first);
+        if (moreReplaced && replaced->first == at) {
+            out.append(source_, copied, at - copied);
+            out.append(std::string_view(added_).substr(replaced->second.begin, replaced->second.size));
+            copied = lineEnd(at); // its line break is copied with what follows
+            ++replaced;
         }
-        put(source_.data() + runBegin, runEnd - runBegin);
-        runBegin = runEnd = 0;
-        const std::string_view t = text(id);
-        put(t.data(), t.size());
-        put(ending.data(), ending.size());
+        if (moreFollowing && following->first == at) {
+            const Index after = nextLoaded(at);
+            const std::size_t end = after == kNone ? source_.size() : after;
+            out.append(source_, copied, end - copied);
+            copied = end;
+            if (lastLineEnded_ && lineEnd(at) == source_.size())
+                out.append("\r\n");
+            putAdded(following->second);
+            ++following;
+        }
     }
-    put(source_.data() + runBegin, runEnd - runBegin);
+    out.append(source_, copied, std::string::npos);
     return out;
 }
 
@@ -427,26 +457,25 @@ std::string ReadIniText(const std::string& path, std::string_view section, std::
 
 bool WriteIniText(const std::string& path, std::string_view section, std::string_view key,
                   std::string_view value) {
-    if (platform::isReadOnly(path))
+    std::string reason;
+    const std::optional<std::string> target = platform::writeTarget(path, reason);
+    if (!target || platform::isReadOnly(*target))
         return false;
-    const std::optional<std::string> old = platform::readFile(path);
-    // A file that exists but cannot be read (or is too large to be handled) is never
-    // replaced by one holding only this key.
-    if (old ? old->size() > kMaxBytes : platform::fileExists(path))
+    platform::ReadResult old = platform::readRegularFile(*target);
+    // A file that exists but cannot be read (or is too large to be read) is never
+    // replaced by one holding only this key; nor is a folder or a FIFO.
+    if (old.status != platform::ReadStatus::Ok && old.status != platform::ReadStatus::Missing)
         return false;
-    IniDocument doc = old ? IniDocument::fromBytes(*old) : IniDocument();
+    const bool existed = old.status == platform::ReadStatus::Ok;
+    IniDocument doc = existed ? IniDocument::fromBytes(old.bytes) : IniDocument();
     doc.write(section, key, value);
     const std::string bytes = doc.bytes();
-    if (old && bytes == *old)
+    if (existed && bytes == old.bytes)
         return true;
-    std::string reason;
-    const std::optional<std::string> temp = platform::writeTempBeside(path, bytes, reason);
-    if (!temp)
+    std::optional<platform::TempFile> temp = platform::writeTempBeside(*target, bytes, reason);
+    if (!temp || !platform::replaceWith(*temp, *target, reason))
         return false;
-    if (!platform::replaceWith(*temp, path, reason)) {
-        platform::removeQuietly(*temp);
-        return false;
-    }
+    platform::syncFolderOf(*target);
     return true;
 }
 

@@ -7,6 +7,7 @@
 // Windows-1252.
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,8 +21,8 @@ class IniDocument {
     static IniDocument load(const std::string& path);
     static IniDocument fromBytes(std::string bytes);
 
-    // The value of the first matching key of the first matching section, or "".
-    // At most 254 characters come back.
+    // The value of the first matching key of the first matching section, or "". The value
+    // ends at a NUL byte, as the platform's reads end it; at most 254 characters come back.
     std::string read(std::string_view section, std::string_view key) const;
     // How many characters that value has in the file, before the cut at 254.
     std::size_t valueLength(std::string_view section, std::string_view key) const;
@@ -33,20 +34,23 @@ class IniDocument {
     std::string bytes() const;
 
   private:
-    // Offsets and line numbers are 32-bit to keep a large document small in memory; a
-    // file of 4 GiB or more is treated as one that cannot be read.
+    // A line is named by a 32-bit handle: a line of the bytes as loaded by the offset where
+    // it starts, a line that a write added by kAdded plus its place in added_lines_. No
+    // line is indexed by the load: memory stays the size of the file plus the names that
+    // are asked for, whatever the file holds (millions of empty lines included).
     using Index = std::uint32_t;
     static constexpr Index kNone = static_cast<Index>(-1);
+    static constexpr Index kAdded = Index{1} << 31;
+    static constexpr Index kHead = kNone; // where added lines go into an empty document
 
-    enum class Ending : unsigned char { None, CrLf, Lf, Cr };
-    // One line of the file, without its line ending. Its text lies in source_ (the bytes
-    // as loaded) or, once a write has set or added it, in added_.
-    struct Line {
+    // A text that a write set, in added_.
+    struct Text {
         Index begin = 0;
         Index size = 0;
-        Index next = kNone; // the line that follows in the file
-        bool added = false;
-        Ending ending = Ending::None; // None only for a last line without a break
+    };
+    struct AddedLine {
+        Text text;
+        Index anchor = kHead; // the loaded line it follows (with the added lines before it)
     };
     // The first section of each name (later sections of the same name are never used).
     // Its keys are indexed the first time it is asked for.
@@ -67,6 +71,11 @@ class IniDocument {
 
     std::string_view text(Index line) const;
     std::string_view uncutValue(std::string_view section, std::string_view key) const;
+    Index lineEnd(Index loaded) const;
+    Index nextLoaded(Index loaded) const;
+    Index next(Index line) const;
+    bool isHeader(Index loaded) const;
+    Text keep(std::string_view text);
     void setText(Index line, std::string_view text);
     Index insertAfter(Index line, std::string_view text);
     void buildIndex();
@@ -77,13 +86,14 @@ class IniDocument {
     bool remember(Index group, std::string_view name, Index value) const;
     void reserveSlots(std::size_t names) const;
 
-    std::string source_;
-    std::string added_;
-    // Lines in the order they were created; the file order follows `next` from head_,
-    // so that inserting a line moves no other line and keeps every index valid.
-    std::vector<Line> lines_;
-    Index head_ = kNone;
-    Index tail_ = kNone;
+    std::string source_; // the bytes as loaded, never changed
+    std::string added_;  // texts set by writes
+    std::vector<AddedLine> addedLines_;
+    std::map<Index, Text> replaced_; // loaded lines whose text a write set
+    // The added lines after a loaded line (or kHead), in file order.
+    std::map<Index, std::vector<Index>> following_;
+    bool lastLineEnded_ = false; // a CR LF now ends the last loaded line, which had none
+    Index tail_ = kNone;         // the document's last line
     // The index fills as sections are first asked for, reads included: one document is
     // not to be used from two threads at once.
     mutable std::vector<Section> sections_;

@@ -55,7 +55,8 @@ bool isSafeLanguage(const std::string& language) {
 
 int LegendTable::LoadLegends(const std::string& folder, const std::string& language,
                              UserQuestions& questions) {
-    records_.assign(1, LegendRecord{});
+    bytes_.clear();
+    starts_.assign(1, 0);
 
     std::string path = folder;
     const char separator = platform::pathSeparator();
@@ -64,33 +65,58 @@ int LegendTable::LoadLegends(const std::string& folder, const std::string& langu
     path += "ZarvelMsg_" + language + ".txt";
     filePath_ = path;
 
+    // Only a regular file of a sane size is read (platform::readFile): a FIFO or a huge
+    // file is a legend file that cannot be read.
     std::optional<std::string> bytes;
     if (isSafeLanguage(language))
         bytes = platform::readFile(path);
     if (!bytes)
         return loadFailed(questions);
-    return loadFromBytes(*bytes, questions);
+    return load(std::move(*bytes), questions);
 }
 
 int LegendTable::loadFromBytes(std::string_view bytes, UserQuestions& questions) {
-    std::vector<LegendRecord> records;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        std::size_t end = start;
-        while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
-            ++end;
-        records.push_back(recordOf(bytes.substr(start, end - start)));
-        if (end < bytes.size() && bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n')
-            ++end;
-        start = end + 1;
-    }
+    return load(std::string(bytes), questions);
+}
 
-    if (records.empty()) {
-        records_.assign(1, LegendRecord{});
+int LegendTable::load(std::string bytes, UserQuestions& questions) {
+    // Two passes over the lines: one counts them, so that the starts are kept in a table
+    // of exactly their number.
+    const auto eachLineStart = [&bytes](auto&& use) {
+        std::size_t start = 0;
+        while (start < bytes.size()) {
+            use(start);
+            std::size_t end = bytes.find_first_of("\r\n", start);
+            if (end == std::string::npos)
+                break;
+            if (bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n')
+                ++end;
+            start = end + 1;
+        }
+    };
+    std::size_t count = 0;
+    eachLineStart([&count](std::size_t) { ++count; });
+    if (count == 0 || bytes.size() > UINT32_MAX) {
+        bytes_.clear();
+        starts_.assign(1, 0);
         return loadFailed(questions);
     }
-    records_ = std::move(records);
+    std::vector<std::uint32_t> starts;
+    starts.reserve(count);
+    eachLineStart([&starts](std::size_t start) { starts.push_back(static_cast<std::uint32_t>(start)); });
+    bytes_ = std::move(bytes);
+    starts_ = std::move(starts);
     return size();
+}
+
+std::string_view LegendTable::line(int n) const {
+    const std::size_t start = starts_[static_cast<std::size_t>(n - 1)];
+    const std::size_t end = bytes_.find_first_of("\r\n", start);
+    return std::string_view(bytes_).substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+LegendRecord LegendTable::record(int n) const {
+    return recordOf(line(n));
 }
 
 std::string LegendTable::GetLegends(int n, UserQuestions& questions) const {
@@ -99,7 +125,7 @@ std::string LegendTable::GetLegends(int n, UserQuestions& questions) const {
             questions.endProgram();
         return "";
     }
-    const std::string& text = records_[static_cast<std::size_t>(n - 1)].text;
+    const std::string text = record(n).text;
     std::size_t first = 0;
     std::size_t last = text.size();
     while (first < last && isBlank(text[first]))

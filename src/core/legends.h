@@ -2,6 +2,7 @@
 // Captions and messages in the user's language: ZarvelMsg_<lang>.txt, line n = legend n.
 #include "core/questions.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,12 +31,20 @@ class LegendTable {
     // there is no line at all. Returns as LoadLegends does.
     int loadFromBytes(std::string_view bytes, UserQuestions& questions);
 
-    int size() const { return static_cast<int>(records_.size()); }
-    const LegendRecord& record(int n) const { return records_.at(static_cast<std::size_t>(n - 1)); }
+    int size() const { return static_cast<int>(starts_.size()); }
+    // Record n, 1 <= n <= size().
+    LegendRecord record(int n) const;
 
   private:
-    std::vector<LegendRecord> records_{LegendRecord{}};
-    std::string filePath_; // the file named in the out-of-range question
+    int load(std::string bytes, UserQuestions& questions);
+    std::string_view line(int n) const;
+
+    // The file as read and where each of its lines starts: a record is cut from its line
+    // when it is asked for, so that a file of millions of short lines costs four bytes a
+    // line beside the file itself.
+    std::string bytes_;
+    std::vector<std::uint32_t> starts_{0}; // one empty record
+    std::string filePath_;                 // the file named in the out-of-range question
 };
 
 // A control and the legend it shows (per-tab legend tables of the editors).

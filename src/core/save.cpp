@@ -2,6 +2,7 @@
 
 #include "core/ini.h"
 #include "core/lisp_file.h"
+#include "core/number_text.h"
 #include "core/platform/platform.h"
 
 #include <filesystem>
@@ -15,6 +16,13 @@ const std::string kPathNotFound = "Chemin d'accès introuvable";
 const std::string kPermissionDenied = "Permission refusée";
 const std::string kReadFailed = "Lecture du fichier impossible";
 const std::string kWriteFailed = "Disque plein ou erreur d'écriture";
+const std::string kIsAFolder = "C'est un dossier, pas un fichier";
+const std::string kNotAFile = "Ce n'est pas un fichier ordinaire (un tube ou un périphérique ?)";
+
+std::string tooLarge(std::uint64_t size) {
+    return "Fichier trop grand (" + std::to_string(size) + " octets ; le programme n'en lit pas plus de " +
+           std::to_string(platform::kMaxFileBytes >> 20) + " Mio)";
+}
 
 // The French reason, with the system's own words after it when there are any.
 std::string withSystemText(const std::string& reason, const std::string& systemText) {
@@ -48,7 +56,21 @@ std::string joinEntries(const std::vector<std::string>& entries) {
 
 } // namespace
 
-SavePlan composeSave(const ModuleInfo& module, std::span<const SaveRow> rows, const FormReader& form) {
+bool fitsUnquotedLine(std::string_view text, char decimalSeparator) {
+    const NumberStatus status = readNumber(text, decimalSeparator).status;
+    if (status != NumberStatus::Ok && status != NumberStatus::Overflow)
+        return false;
+    // The number's own characters only: a separator other than the point or the comma
+    // (no locale has one) is not let through either.
+    for (char c : text)
+        if (!((c >= '0' && c <= '9') || c == '+' || c == '-' || c == 'e' || c == 'E' || c == ' ' ||
+              c == '\t' || (c == decimalSeparator && (c == '.' || c == ','))))
+            return false;
+    return true;
+}
+
+SavePlan composeSave(const ModuleInfo& module, std::span<const SaveRow> rows, const FormReader& form,
+                     char decimalSeparator) {
     SavePlan plan;
     plan.lispFile = std::string(module.lispFile);
     const std::string section(module.sectionWritten);
@@ -64,6 +86,8 @@ SavePlan composeSave(const ModuleInfo& module, std::span<const SaveRow> rows, co
             break;
         case LineKind::Composed:
             value = form.text(row.control);
+            if (!fitsUnquotedLine(value, decimalSeparator))
+                plan.refused.push_back({std::string(row.control), std::string(row.iniKey), value});
             plan.lines.push_back(composedLine(row.text, value, row.suffix));
             break;
         case LineKind::Quoted:
@@ -89,76 +113,142 @@ SavePlan composeSave(const ModuleInfo& module, std::span<const SaveRow> rows, co
     return plan;
 }
 
+namespace {
+
+// What a save does with var.ini, decided before anything is written.
+struct IniPlan {
+    std::optional<std::string> target; // the file replaced (a link's target)
+    std::string bytes;                 // its new content
+    std::string failure;               // set: it is left as it is, the LISP file is still written
+};
+
+// Reads var.ini and applies the writes, or says why var.ini is left alone (failure) or
+// why nothing may be written at all (the error).
+std::optional<SaveError> planIni(const std::string& iniPath, const SavePlan& plan, IniPlan& ini) {
+    ini.target = platform::writeTarget(iniPath, ini.failure);
+    if (!ini.target)
+        return std::nullopt; // a link that leads nowhere: like a var.ini that cannot be written
+    const platform::FileInfo info = platform::fileInfo(*ini.target);
+    if (info.kind == platform::FileKind::Folder) {
+        ini.failure = kIsAFolder;
+        return std::nullopt;
+    }
+    if (info.kind == platform::FileKind::Regular && info.readOnly) {
+        ini.failure = kPermissionDenied;
+        return std::nullopt;
+    }
+    // What cannot be read cannot be rewritten without losing its other sections.
+    if (info.kind == platform::FileKind::Other)
+        return SaveError{iniPath, kNotAFile};
+    if (info.kind == platform::FileKind::Regular && info.size > platform::kMaxFileBytes)
+        return SaveError{iniPath, tooLarge(info.size)};
+    IniDocument doc;
+    if (info.kind == platform::FileKind::Regular) {
+        platform::ReadResult old = platform::readRegularFile(*ini.target);
+        switch (old.status) {
+        case platform::ReadStatus::Ok:
+            doc = IniDocument::fromBytes(std::move(old.bytes));
+            break;
+        case platform::ReadStatus::Missing: // removed meanwhile: a new one
+            break;
+        case platform::ReadStatus::NotAFile:
+            return SaveError{iniPath, kNotAFile};
+        case platform::ReadStatus::TooLarge:
+            return SaveError{iniPath, tooLarge(platform::kMaxFileBytes + 1)};
+        case platform::ReadStatus::Failed:
+            return SaveError{iniPath, withSystemText(kReadFailed, old.systemText)};
+        }
+    }
+    for (const IniWrite& w : plan.iniWrites)
+        doc.write(w.section, w.key, w.value);
+    ini.bytes = doc.bytes();
+    return std::nullopt;
+}
+
+SaveError refusedValueError(const std::string& lispPath, const RefusedValue& value) {
+    return SaveError{lispPath,
+                     "La valeur de " + value.key + " (« " + value.value +
+                         " ») n'est pas un nombre : elle entrerait telle quelle dans le code LISP de " +
+                         lispPath + ".",
+                     SaveError::Kind::Refused};
+}
+
+} // namespace
+
 std::optional<SaveError> commitSave(const Environment& env, const SavePlan& plan) {
     const std::string lispPath = UserFilePath(env, plan.lispFile);
     const std::string iniPath = VarIniPath(env);
     const bool touchIni = !plan.iniWrites.empty();
 
-    // Everything is composed in memory before any file is touched.
-    const std::string lispBytes = lispFileBytes(plan.lines);
-    std::string iniBytes;
-    if (touchIni) {
-        IniDocument ini;
-        if (platform::fileExists(iniPath)) {
-            auto old = platform::readFile(iniPath);
-            // Rewriting a var.ini that could not be read would lose its other sections.
-            if (!old)
-                return SaveError{iniPath, kReadFailed};
-            ini = IniDocument::fromBytes(std::move(*old));
-        }
-        for (const IniWrite& w : plan.iniWrites)
-            ini.write(w.section, w.key, w.value);
-        iniBytes = ini.bytes();
-    }
+    // Refusals: nothing is tried.
+    if (!plan.refused.empty())
+        return refusedValueError(lispPath, plan.refused.front());
+    if (const std::string problem = userFolderProblem(env); !problem.empty())
+        return SaveError{env.iniFile, problem, SaveError::Kind::Refused};
 
     // Faults that can be seen beforehand: nothing is written at all.
     if (!folderExists(UserFolder(env)))
         return SaveError{lispPath, kPathNotFound};
-    if (platform::isReadOnly(lispPath))
-        return SaveError{lispPath, kPermissionDenied};
-    if (touchIni && platform::isReadOnly(iniPath))
-        return SaveError{iniPath, kPermissionDenied};
-
     std::string systemText;
-    const auto lispTemp = platform::writeTempBeside(lispPath, lispBytes, systemText);
+    const std::optional<std::string> lispTarget = platform::writeTarget(lispPath, systemText);
+    if (!lispTarget)
+        return SaveError{lispPath, systemText};
+    if (platform::isReadOnly(*lispTarget))
+        return SaveError{lispPath, kPermissionDenied};
+    IniPlan ini;
+    if (touchIni)
+        if (auto error = planIni(iniPath, plan, ini))
+            return error;
+    const bool writeIni = touchIni && ini.failure.empty();
+
+    // Left-overs of an interrupted save go first, then the temporary files are written.
+    platform::removeStaleTemps(*lispTarget);
+    if (writeIni)
+        platform::removeStaleTemps(*ini.target);
+    std::optional<platform::TempFile> lispTemp =
+        platform::writeTempBeside(*lispTarget, lispFileBytes(plan.lines), systemText);
     if (!lispTemp)
         return SaveError{lispPath, withSystemText(kWriteFailed, systemText)};
-    std::optional<std::string> iniTemp;
-    if (touchIni) {
-        iniTemp = platform::writeTempBeside(iniPath, iniBytes, systemText);
-        if (!iniTemp) {
-            platform::removeQuietly(*lispTemp);
+    std::optional<platform::TempFile> iniTemp;
+    if (writeIni) {
+        iniTemp = platform::writeTempBeside(*ini.target, ini.bytes, systemText);
+        if (!iniTemp)
             return SaveError{iniPath, withSystemText(kWriteFailed, systemText)};
-        }
     }
-    auto removeTemps = [&] {
-        platform::removeQuietly(*lispTemp);
-        if (iniTemp)
-            platform::removeQuietly(*iniTemp);
-    };
 
     // A rename would replace a read-only file: look again right before each one.
-    if (platform::isReadOnly(lispPath)) {
-        removeTemps();
+    if (platform::isReadOnly(*lispTarget))
         return SaveError{lispPath, kPermissionDenied};
+    if (iniTemp && platform::isReadOnly(*ini.target)) {
+        iniTemp.reset();
+        ini.failure = kPermissionDenied;
     }
-    if (touchIni && platform::isReadOnly(iniPath)) {
-        removeTemps();
-        return SaveError{iniPath, kPermissionDenied};
-    }
-    if (!platform::replaceWith(*lispTemp, lispPath, systemText)) {
-        removeTemps();
+    if (!platform::replaceWith(*lispTemp, *lispTarget, systemText))
         return SaveError{lispPath, withSystemText(kWriteFailed, systemText)};
-    }
-    if (iniTemp && !platform::replaceWith(*iniTemp, iniPath, systemText)) {
-        platform::removeQuietly(*iniTemp);
-        return SaveError{iniPath, withSystemText(kWriteFailed, systemText) + "\r\nLe fichier " + lispPath +
-                                      " a déjà été remplacé ; var.ini est resté tel qu'il était."};
-    }
+    if (iniTemp && !platform::replaceWith(*iniTemp, *ini.target, systemText))
+        ini.failure = withSystemText(kWriteFailed, systemText);
+    // The renames are made durable; an error here changes nothing that could be undone.
+    platform::syncFolderOf(*lispTarget);
+    if (iniTemp && ini.failure.empty() &&
+        platform::toPath(*ini.target).parent_path() != platform::toPath(*lispTarget).parent_path())
+        platform::syncFolderOf(*ini.target);
+
+    if (touchIni && !ini.failure.empty())
+        return SaveError{iniPath, ini.failure, SaveError::Kind::VarIniNotUpdated, lispPath};
     return std::nullopt;
 }
 
 std::string saveErrorMessage(const SaveError& error) {
+    switch (error.kind) {
+    case SaveError::Kind::NothingWritten:
+        break;
+    case SaveError::Kind::Refused:
+        return "Rien n'a été enregistré.\r\n" + error.reason;
+    case SaveError::Kind::VarIniNotUpdated:
+        return "Le fichier " + error.lispFile + " a été écrit, mais " + error.file +
+               " n'a pas pu être mis à jour :\r\n" + error.reason +
+               "\r\nL'éditeur montrera les anciennes valeurs à sa prochaine ouverture.";
+    }
     return "Impossible d'écrire le fichier " + error.file + "\r\n" + error.reason;
 }
 

@@ -18,19 +18,48 @@ struct IniWrite {
     std::string value;
 };
 
+// A value that an unquoted line would carry without its reading as a number. The LISP
+// file is source code that the add-on loads: such a text (") (startapp ...", "50 ; cm")
+// would become code, so the save is refused until the box holds a number.
+struct RefusedValue {
+    std::string control; // the text box it comes from
+    std::string key;     // its var.ini key
+    std::string value;
+};
+
 struct SavePlan {
     std::string lispFile;            // file name in the user folder
     std::vector<std::string> lines;  // without line endings
     std::vector<IniWrite> iniWrites; // in the order the lines produce them
+    // The values of unquoted lines that are not numbers, in row order: the plan may not
+    // be written while there is one.
+    std::vector<RefusedValue> refused;
 };
 
 struct SaveError {
-    std::string file;   // full path of the file that could not be written
+    enum class Kind {
+        NothingWritten,   // both files are as they were; `file` could not be written
+        Refused,          // nothing was tried: reason says why (zarvel.ini, a value)
+        VarIniNotUpdated, // the LISP file was written, var.ini (`file`) was left as it was
+    };
+    std::string file;   // full path of the file concerned
     std::string reason; // French, for the user
+    Kind kind = Kind::NothingWritten;
+    std::string lispFile{}; // VarIniNotUpdated: the LISP file that was written
 };
 
+// True when text reads as a number with decimalSeparator and holds nothing else (digits,
+// sign, exponent, separator, blanks): what an unquoted LISP line may carry.
+bool fitsUnquotedLine(std::string_view text, char decimalSeparator);
+
 // Writes plan to UserFilePath(env, plan.lispFile) and applies its writes to
-// VarIniPath(env). On failure returns the error and leaves both files as they were.
+// VarIniPath(env), each file replaced through a temporary file beside it (a file that is
+// a symbolic link: beside its target, which is the file replaced), with the old file's
+// permissions. Refused, with nothing written, for a plan with refused values or a user
+// folder with a userFolderProblem. A var.ini that is read-only or a folder is found
+// before anything is written: the LISP file is still written (the add-on needs it) and
+// the error says that var.ini was not updated. Any other failure leaves both files as
+// they were.
 std::optional<SaveError> commitSave(const Environment& env, const SavePlan& plan);
 
 // The message shown for a failed save.
@@ -67,6 +96,9 @@ struct SaveRow {
     std::string_view value{}; // fixed var.ini value (Fixed, constant Quoted)
 };
 
-SavePlan composeSave(const ModuleInfo& module, std::span<const SaveRow> rows, const FormReader& form);
+// The lines and var.ini writes of the rows that apply, from the form's controls, and the
+// values of unquoted lines that do not read as numbers with decimalSeparator.
+SavePlan composeSave(const ModuleInfo& module, std::span<const SaveRow> rows, const FormReader& form,
+                     char decimalSeparator);
 
 } // namespace zarvel

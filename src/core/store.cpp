@@ -81,7 +81,10 @@ void VariableStore::set(std::string_view section, std::string_view key, Slot val
 }
 
 void loadModuleVariables(VariableStore& store, const ModuleInfo& module) {
-    const IniDocument ini = IniDocument::load(VarIniPath(store.env));
+    // A user folder that zarvel.ini does not name, or that would lie outside the variables
+    // folder, is not read from (its save is refused too): every key takes its default.
+    const IniDocument ini =
+        userFolderProblem(store.env).empty() ? IniDocument::load(VarIniPath(store.env)) : IniDocument();
     for (const CatalogEntry& entry : module.catalog) {
         std::string value = ini.read(module.sectionRead, entry.key);
         if (!value.empty()) {

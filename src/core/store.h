@@ -49,7 +49,9 @@ class VariableStore {
 };
 
 // The loader pattern: reads var.ini once and sets every key of the module's catalog in
-// order; a key whose text is "" gets its default.
+// order; a key whose text is "" gets its default. A var.ini that cannot be read (missing,
+// too large, not a regular file), or a user folder with a userFolderProblem, gives every
+// key its default.
 void loadModuleVariables(VariableStore& store, const ModuleInfo& module);
 
 } // namespace zarvel

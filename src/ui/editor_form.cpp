@@ -301,11 +301,34 @@ bool EditorForm::refusedBoxBlocks() {
     return false;
 }
 
+void EditorForm::showNotANumber(std::string_view name) {
+    QWidget* box = control(name);
+    for (int i = 0; box && i < tabs_->count(); ++i) {
+        if (tabs_->widget(i)->isAncestorOf(box)) {
+            tabs_->setCurrentIndex(i);
+            break;
+        }
+    }
+    MessageBox::show(MessageBox::Icon::Information, MessageBox::Buttons::Ok, context().legend(791),
+                     context().legend(790));
+    if (!box)
+        return;
+    box->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(box))
+        edit->selectAll();
+}
+
 bool EditorForm::SaveAndExit() {
     if (refusedBoxBlocks())
         return false;
     const EditorTables& tables = *definition_.tables;
-    const SavePlan plan = composeSave(*tables.module, tables.save, reader());
+    const SavePlan plan = composeSave(*tables.module, tables.save, reader(), Context::decimalSeparator());
+    // A value that its LISP line would carry as code (never typed here: read from var.ini
+    // into a box the user did not visit) is refused as the box's rule refuses a text.
+    if (!plan.refused.empty()) {
+        showNotANumber(plan.refused.front().control);
+        return false;
+    }
     if (const auto error = commitSave(context().store.env, plan)) {
         MessageBox::show(MessageBox::Icon::Error, MessageBox::Buttons::Ok, windowTitle(),
                          QString::fromStdString(saveErrorMessage(*error)));

@@ -58,7 +58,8 @@ class EditorForm : public QWidget {
     void applyState(const FormState& state);
 
     // OK: composes and writes the files, then ends the program. False when a text box
-    // refused its text or the files could not be written.
+    // refused its text, a box's text may not go into its LISP line (nothing is written
+    // then and the editor stays open), or the files could not be written.
     bool SaveAndExit();
 
   protected:
@@ -75,6 +76,9 @@ class EditorForm : public QWidget {
   private:
     void applyLegend(const LegendBinding& binding);
     bool refusedBoxBlocks();
+    // The number message for a box whose text may not go into its LISP line: its tab to
+    // the front, the message, the focus in the box.
+    void showNotANumber(std::string_view name);
     void finishLayout();
     QWidget* control(std::string_view name);
     void indexControls();

@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
+
+#include <sys/stat.h>
 
 namespace zarvel {
 namespace {
@@ -197,7 +200,7 @@ TEST_F(CommandLine, CheckAsJson) {
               std::string::npos)
         << json;
     EXPECT_NE(
-        json.find(R"("key": "rec_min_trans", "control": "Text1", "finding": "refused", "stored": "abc", )"
+        json.find(R"("key": "rec_min_trans", "control": "Text1", "finding": "blocks-save", "stored": "abc", )"
                   R"("result": null)"),
         std::string::npos)
         << json;
@@ -205,6 +208,99 @@ TEST_F(CommandLine, CheckAsJson) {
     fs::remove(userFolder() / "var.ini");
     EXPECT_EQ(run({"--check", "--json", "all"}), 0);
     EXPECT_EQ(out_.str(), "[]\n");
+}
+
+// ---- hostile or broken files ---------------------------------------------------------------
+
+TEST_F(CommandLine, WriteRefusesAModuleWhoseLispLineWouldCarryCode) {
+    const std::string ini = "[Var_treil]\r\nrec_min_trans=30) (startapp \"calc.exe\") (setq x 0\r\n"
+                            "rec_min_long=50 ; cm\r\n";
+    writeBytes(userFolder() / "var.ini", ini);
+    EXPECT_EQ(run({"--write", "all"}), 2);
+    const std::string e = err_.str();
+    EXPECT_NE(e.find("VTreil: nothing written"), std::string::npos) << e;
+    EXPECT_NE(e.find("rec_min_trans"), std::string::npos) << e;
+    EXPECT_NE(e.find("rec_min_long"), std::string::npos) << e;
+    EXPECT_EQ(std::count(e.begin(), e.end(), '\n'), 1) << e;
+    EXPECT_FALSE(fs::exists(userFolder() / "VAR_TREI.LSP"));
+    // The other module is written; var.ini keeps the hostile values untouched.
+    EXPECT_TRUE(fs::exists(userFolder() / "VAR_MET.LSP"));
+    EXPECT_EQ(readBytes(userFolder() / "var.ini").find("[Var_Treil]"), std::string::npos);
+
+    EXPECT_EQ(run({"--check", "VTreil"}), 1);
+    EXPECT_NE(
+        out_.str().find("rec_min_long = \"50 ; cm\": not a number: its box (Text2) refuses it, and OK and "
+                        "--write save nothing"),
+        std::string::npos)
+        << out_.str();
+}
+
+TEST_F(CommandLine, ReadOnlyVarIniStillGetsTheLispFileWrittenAndSaysSo) {
+    writeBytes(userFolder() / "var.ini", "[Var_treil]\r\nrec_min_trans=44\r\n");
+    fs::permissions(userFolder() / "var.ini", fs::perms::owner_read);
+    EXPECT_EQ(run({"--write", "VTreil"}), 2);
+    EXPECT_NE(err_.str().find("VTreil: var.ini not updated"), std::string::npos) << err_.str();
+    EXPECT_NE(readBytes(userFolder() / "VAR_TREI.LSP").find("(setq rec_min_trans 44) "), std::string::npos);
+    EXPECT_EQ(readBytes(userFolder() / "var.ini"), "[Var_treil]\r\nrec_min_trans=44\r\n");
+}
+
+TEST_F(CommandLine, ZarvelIniThatNamesNoUserFolderOrLeadsOutOfItStopsBoth) {
+    const std::string vars = (dir_.path() / "vars").string();
+    fs::create_directories(dir_.path() / "escape");
+    const std::string cases[] = {
+        "",                                        // empty
+        "[Users]\r\nactuel=Jean\r\n",              // no Variables
+        "[Chemins]\r\nVariables=" + vars + "\r\n", // no actuel
+        "[Chemins]\r\nVariables=" + vars + "\r\n[Users]\r\nactuel=../escape\r\n",
+        "[Chemins]\r\nVariables=" + vars + "\r\n[Users]\r\nactuel=Jean/../../escape\r\n",
+    };
+    for (const std::string& zarvelIni : cases) {
+        writeBytes(dir_.path() / "windows" / "zarvel.ini", zarvelIni);
+        for (const char* mode : {"--write", "--check"}) {
+            EXPECT_EQ(run({mode, "all"}), 2) << zarvelIni;
+            const std::string e = err_.str();
+            EXPECT_NE(e.find("zarvel.ini"), std::string::npos) << e;
+            EXPECT_EQ(std::count(e.begin(), e.end(), '\n'), 1) << e;
+        }
+        EXPECT_TRUE(fs::is_empty(dir_.path() / "escape"));
+        EXPECT_TRUE(fs::is_empty(userFolder()));
+        EXPECT_FALSE(fs::exists(dir_.path() / "vars" / "VAR_TREI.LSP"));
+    }
+    // "Default" names the variables folder itself.
+    writeBytes(dir_.path() / "windows" / "zarvel.ini",
+               "[Chemins]\r\nVariables=" + vars + "\r\n[Users]\r\nactuel=Default\r\n");
+    EXPECT_EQ(run({"--write", "VTreil"}), 0) << err_.str();
+    EXPECT_TRUE(fs::exists(dir_.path() / "vars" / "VAR_TREI.LSP"));
+}
+
+TEST_F(CommandLine, FifosAndHugeFilesAreRefusedWithoutWaiting) {
+    // zarvel.ini, then var.ini, as a FIFO and as a file of 4 GiB of holes.
+    const fs::path zarvelIni = dir_.path() / "windows" / "zarvel.ini";
+    const std::string good = readBytes(zarvelIni);
+    const auto fifo = [](const fs::path& p) {
+        fs::remove(p);
+        ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0);
+    };
+    const auto huge = [](const fs::path& p) {
+        writeBytes(p, "[Var_treil]\r\n");
+        fs::resize_file(p, (std::uintmax_t{4} << 30) + 1);
+    };
+    for (const auto& make :
+         {std::function<void(const fs::path&)>(fifo), std::function<void(const fs::path&)>(huge)}) {
+        make(zarvelIni);
+        EXPECT_EQ(run({"--check", "all"}), 2);
+        EXPECT_NE(err_.str().find("cannot read"), std::string::npos) << err_.str();
+        fs::remove(zarvelIni);
+        writeBytes(zarvelIni, good);
+
+        make(userFolder() / "var.ini");
+        EXPECT_EQ(run({"--check", "all"}), 2);
+        EXPECT_NE(err_.str().find("cannot read"), std::string::npos) << err_.str();
+        EXPECT_EQ(run({"--write", "VTreil"}), 2);
+        EXPECT_NE(err_.str().find("nothing written"), std::string::npos) << err_.str();
+        EXPECT_FALSE(fs::exists(userFolder() / "VAR_TREI.LSP"));
+        fs::remove(userFolder() / "var.ini");
+    }
 }
 
 } // namespace

@@ -515,9 +515,35 @@ TEST(IniRobust, NulBytes) {
     IniDocument doc = IniDocument::fromBytes(file);
     EXPECT_EQ(doc.bytes(), file);
     EXPECT_EQ(doc.read("S", "k"), "1");
-    EXPECT_EQ(doc.read("S", "v"), "a" + nul + "b");
+    // The platform's reads end a value at NUL: what follows never comes back.
+    EXPECT_EQ(doc.read("S", "v"), "a");
     doc.write("S", "k", "2");
     EXPECT_EQ(IniDocument::fromBytes(doc.bytes()).read("S", "k"), "2");
+}
+
+// A value ends at its first NUL byte, as the platform's profile reads end it, so that
+// nothing after it (LISP code, say) reaches the LISP file; the line itself is kept.
+TEST(IniRobust, ValueEndsAtNul) {
+    const std::string nul(1, '\0');
+    struct Case {
+        std::string line;
+        std::string value;
+    } cases[] = {
+        {"k=30" + nul + ") (startapp \"calc.exe\")", "30"},
+        {"k=" + nul + "30", ""},
+        {"k= 30 " + nul + "x", "30"},
+        {"k=\"a" + nul + "b\"", "\"a"},
+        {"k=" + std::string(300, 'x') + nul + "y", std::string(254, 'x')},
+    };
+    for (const Case& c : cases) {
+        const std::string file = "[S]\r\n" + c.line + "\r\n";
+        IniDocument doc = IniDocument::fromBytes(file);
+        EXPECT_EQ(doc.read("S", "k"), c.value) << c.line;
+        EXPECT_EQ(doc.bytes(), file);
+        TempDir dir;
+        test::writeBytes(dir.file("var.ini"), file);
+        EXPECT_EQ(ReadIniText(dir.file("var.ini"), "S", "k"), c.value) << c.line;
+    }
 }
 
 TEST(IniRobust, HugeLines) {

@@ -1,3 +1,4 @@
+#include "core/platform/platform.h"
 #include "core/save.h"
 #include "modules/metal/catalog.h"
 #include "modules/metal/tables.h"
@@ -9,9 +10,15 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <set>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zarvel {
 namespace {
@@ -81,7 +88,7 @@ TEST_P(ComposeSaveTest, GivesTheLinesAndWritesOfTheRowsThatApply) {
     form.texts = {{"Text1", c.text1}, {"Text38", c.text38}};
     form.lists = {{"LstModif1", c.entries}};
 
-    const SavePlan plan = composeSave(kSmallModule, kSmallRows, form);
+    const SavePlan plan = composeSave(kSmallModule, kSmallRows, form, '.');
 
     EXPECT_EQ(plan.lispFile, "VAR_ARM.LSP");
     EXPECT_EQ(plan.lines, c.lines);
@@ -206,7 +213,7 @@ class CommitSaveTest : public ::testing::Test {
 };
 
 TEST_F(CommitSaveTest, FreshUserGetsTheWeldedMeshFileAndSection) {
-    const SavePlan plan = composeSave(kTreillis, kTreillisRows, treillisDefaults());
+    const SavePlan plan = composeSave(kTreillis, kTreillisRows, treillisDefaults(), '.');
 
     EXPECT_EQ(commitSave(env, plan), std::nullopt);
 
@@ -216,7 +223,7 @@ TEST_F(CommitSaveTest, FreshUserGetsTheWeldedMeshFileAndSection) {
 }
 
 TEST_F(CommitSaveTest, SteelFileOfAFreshUser) {
-    const SavePlan plan = composeSave(kMetal, kMetalRows, metalDefaults());
+    const SavePlan plan = composeSave(kMetal, kMetalRows, metalDefaults(), '.');
 
     EXPECT_EQ(commitSave(env, plan), std::nullopt);
 
@@ -227,7 +234,7 @@ TEST_F(CommitSaveTest, SteelFileOfAFreshUser) {
 TEST_F(CommitSaveTest, SavingTwiceGivesIdenticalFiles) {
     // A longer old file must be replaced, not appended to or partly overwritten.
     test::writeBytes(lispPath(), std::string(5000, ';') + "\r\n");
-    const SavePlan plan = composeSave(kTreillis, kTreillisRows, treillisDefaults());
+    const SavePlan plan = composeSave(kTreillis, kTreillisRows, treillisDefaults(), '.');
 
     ASSERT_EQ(commitSave(env, plan), std::nullopt);
     const std::string lisp = test::readBytes(lispPath());
@@ -246,14 +253,14 @@ TEST_F(CommitSaveTest, OtherLinesOfVarIniStayByteForByte) {
     form.texts["Text1"] = "40";
     form.chosenControls = {"Image2", "Option12", "Option4"};
 
-    ASSERT_EQ(commitSave(env, composeSave(kTreillis, kTreillisRows, form)), std::nullopt);
+    ASSERT_EQ(commitSave(env, composeSave(kTreillis, kTreillisRows, form, '.')), std::nullopt);
 
     EXPECT_EQ(test::readBytes(iniPath()), fixture("var_existing_saved.ini"));
 }
 
 TEST_F(CommitSaveTest, MissingUserFolderWritesNothing) {
     env.currentUser = "Absent";
-    const SavePlan plan = composeSave(kTreillis, kTreillisRows, treillisDefaults());
+    const SavePlan plan = composeSave(kTreillis, kTreillisRows, treillisDefaults(), '.');
 
     const auto error = commitSave(env, plan);
 
@@ -283,7 +290,7 @@ TEST_P(CommitSaveReadOnlyTest, ReportsTheFileAndChangesNeither) {
     fs::permissions(readOnly, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
 
-    const auto error = commitSave(env, composeSave(kTreillis, kTreillisRows, treillisDefaults()));
+    const auto error = commitSave(env, composeSave(kTreillis, kTreillisRows, treillisDefaults(), '.'));
 
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->file, readOnly);
@@ -293,9 +300,10 @@ TEST_P(CommitSaveReadOnlyTest, ReportsTheFileAndChangesNeither) {
     EXPECT_EQ(entries(), (std::set<std::string>{"VAR_TREI.LSP", "var.ini"}));
 }
 
+// A read-only var.ini does not keep the LISP file from being written: see
+// CommitSaveVarIniTest.
 INSTANTIATE_TEST_SUITE_P(Files, CommitSaveReadOnlyTest,
-                         ::testing::Values(ReadOnlyCase{"LispFile", "VAR_TREI.LSP"},
-                                           ReadOnlyCase{"VarIni", "var.ini"}),
+                         ::testing::Values(ReadOnlyCase{"LispFile", "VAR_TREI.LSP"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CommitSaveTest, LispFileThatCannotBeReplacedLeavesVarIniAlone) {
@@ -304,7 +312,7 @@ TEST_F(CommitSaveTest, LispFileThatCannotBeReplacedLeavesVarIniAlone) {
     fs::create_directory(lispPath());
     test::writeBytes(iniPath(), kOldIni);
 
-    const auto error = commitSave(env, composeSave(kTreillis, kTreillisRows, treillisDefaults()));
+    const auto error = commitSave(env, composeSave(kTreillis, kTreillisRows, treillisDefaults(), '.'));
 
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->file, lispPath());
@@ -317,12 +325,13 @@ TEST_F(CommitSaveTest, LispFileThatCannotBeReplacedLeavesVarIniAlone) {
 TEST_F(CommitSaveTest, VarIniThatCannotBeReplacedIsReportedAfterTheLispFile) {
     fs::create_directory(iniPath());
 
-    const auto error = commitSave(env, composeSave(kTreillis, kTreillisRows, treillisDefaults()));
+    const auto error = commitSave(env, composeSave(kTreillis, kTreillisRows, treillisDefaults(), '.'));
 
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->file, iniPath());
     // The LISP file is new by then, and the message says so.
-    EXPECT_NE(error->reason.find(lispPath()), std::string::npos) << error->reason;
+    EXPECT_EQ(error->kind, SaveError::Kind::VarIniNotUpdated);
+    EXPECT_NE(saveErrorMessage(*error).find(lispPath()), std::string::npos) << saveErrorMessage(*error);
     EXPECT_EQ(test::readBytes(lispPath()), fixture("var_trei_defaults.lsp"));
     EXPECT_TRUE(fs::is_directory(iniPath()));
     EXPECT_EQ(entries(), (std::set<std::string>{"VAR_TREI.LSP", "var.ini"}));
@@ -331,6 +340,370 @@ TEST_F(CommitSaveTest, VarIniThatCannotBeReplacedIsReportedAfterTheLispFile) {
 TEST(SaveErrorMessage, NamesTheFileAndTheReason) {
     EXPECT_EQ(saveErrorMessage({"C:\\Vars\\Dupont\\VAR_TREI.LSP", "Permission refusée"}),
               "Impossible d'écrire le fichier C:\\Vars\\Dupont\\VAR_TREI.LSP\r\nPermission refusée");
+}
+
+// ---- values that an unquoted line would carry as LISP code ---------------------------
+
+TEST(FitsUnquotedLine, NumbersOnlyWithTheUsersSeparator) {
+    struct Case {
+        const char* text;
+        char separator;
+        bool fits;
+    } cases[] = {
+        {"30", '.', true},       {" 12,5", ',', true},
+        {"-3", '.', true},       {"1E+39", '.', true},
+        {"1e400", '.', true}, // a number too large for a double is still only digits
+        {"0.5", '.', true},      {"12,5", '.', false},
+        {"1.5", ',', false},     {"", '.', false},
+        {"abc", '.', false},     {"30) (startapp \"calc.exe\") (setq x 0", '.', false},
+        {"50 ; cm", '.', false}, {"30)", '.', false},
+        {"1;2", ';', false}, // a separator that is LISP syntax is never let through
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fitsUnquotedLine(c.text, c.separator), c.fits)
+            << '"' << c.text << "\" with " << c.separator;
+}
+
+class RefusedValueTest : public CommitSaveTest {};
+
+TEST_F(RefusedValueTest, ComposedLinesRefuseWhatIsNotANumberAndNothingIsWritten) {
+    test::writeBytes(iniPath(), kOldIni);
+    test::writeBytes(lispPath(), kOldLisp);
+    FakeForm form = treillisDefaults();
+    form.texts["Text1"] = "30) (startapp \"calc.exe\") (setq x 0";
+    form.texts["Text2"] = "50 ; cm";
+
+    const SavePlan plan = composeSave(kTreillis, kTreillisRows, form, '.');
+
+    ASSERT_EQ(plan.refused.size(), 2u);
+    EXPECT_EQ(plan.refused[0].control, "Text1");
+    EXPECT_EQ(plan.refused[0].key, "rec_min_trans");
+    EXPECT_EQ(plan.refused[0].value, form.texts["Text1"]);
+    EXPECT_EQ(plan.refused[1].key, "rec_min_long");
+    const auto error = commitSave(env, plan);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->kind, SaveError::Kind::Refused);
+    EXPECT_NE(error->reason.find("rec_min_trans"), std::string::npos) << error->reason;
+    EXPECT_EQ(test::readBytes(lispPath()), kOldLisp);
+    EXPECT_EQ(test::readBytes(iniPath()), kOldIni);
+
+    // Quoted values are escaped and never refused.
+    FakeForm steel = metalDefaults();
+    steel.texts["Text1"] = "x\") (startapp \"calc.exe\") (setq y \"";
+    EXPECT_TRUE(composeSave(kMetal, kMetalRows, steel, '.').refused.empty());
+}
+
+// ---- where the save writes: zarvel.ini must name a user folder inside Variables ------
+
+struct UserFolderCase {
+    const char* name;
+    const char* variables; // "" none; "@" the test's variables folder
+    const char* user;
+    bool userIsDefault;
+    bool refused;
+};
+
+class UserFolderTest : public CommitSaveTest, public ::testing::WithParamInterface<UserFolderCase> {};
+
+TEST_P(UserFolderTest, RefusedUnlessZarvelIniNamesAFolderInsideVariables) {
+    const UserFolderCase& c = GetParam();
+    // The folders an escaping name would reach, so that a write there would succeed.
+    fs::create_directories(dir.path() / "escape");
+    env.variablesFolder = std::string(c.variables) == "@" ? dir.file("Variables") : c.variables;
+    env.currentUser = c.user;
+    env.userIsDefault = c.userIsDefault;
+    env.iniFile = "/etc/zarvel/zarvel.ini";
+    const bool rootHadFile = fs::exists("/VAR_TREI.LSP");
+
+    const auto error = commitSave(env, composeSave(kTreillis, kTreillisRows, treillisDefaults(), '.'));
+
+    if (!c.refused) {
+        EXPECT_EQ(error, std::nullopt);
+        EXPECT_TRUE(fs::exists(dir.path() / "Variables" / "VAR_TREI.LSP"));
+        return;
+    }
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->kind, SaveError::Kind::Refused);
+    EXPECT_NE(error->reason.find("zarvel.ini"), std::string::npos) << error->reason;
+    EXPECT_NE(error->reason.find("/etc/zarvel/zarvel.ini"), std::string::npos) << error->reason;
+    EXPECT_EQ(fs::exists("/VAR_TREI.LSP"), rootHadFile);
+    EXPECT_TRUE(fs::is_empty(dir.path() / "escape"));
+    EXPECT_TRUE(entries().empty());
+    EXPECT_FALSE(fs::exists(dir.path() / "Variables" / "VAR_TREI.LSP"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Environments, UserFolderTest,
+    ::testing::Values(UserFolderCase{"NoZarvelIniAtAll", "", "", false, true},
+                      UserFolderCase{"NoVariables", "", "Dupont", false, true},
+                      UserFolderCase{"NoVariablesDefaultUser", "", "", true, true},
+                      UserFolderCase{"NoActuel", "@", "", false, true},
+                      UserFolderCase{"ParentFolder", "@", "../escape", false, true},
+                      UserFolderCase{"DotDot", "@", "..", false, true},
+                      UserFolderCase{"Separator", "@", "Dupont/../../escape", false, true},
+                      UserFolderCase{"Backslash", "@", "..\\escape", false, true},
+                      UserFolderCase{"DefaultUserWritesIntoVariables", "@", "", true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- var.ini that cannot be updated: the LISP file is still written ----------------
+
+struct VarIniCase {
+    const char* name;
+    void (*make)(const fs::path& iniPath); // what stands in var.ini's place
+    const char* reason;                    // part of the reason given
+};
+
+void readOnlyVarIni(const fs::path& ini) {
+    test::writeBytes(ini, kOldIni);
+    fs::permissions(ini, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+}
+void folderVarIni(const fs::path& ini) {
+    fs::create_directory(ini);
+}
+void danglingLinkVarIni(const fs::path& ini) {
+    fs::create_symlink(ini.parent_path() / "gone.ini", ini);
+}
+
+class CommitSaveVarIniTest : public CommitSaveTest, public ::testing::WithParamInterface<VarIniCase> {};
+
+TEST_P(CommitSaveVarIniTest, LispFileWrittenVarIniLeftAndReported) {
+    const VarIniCase& c = GetParam();
+    test::writeBytes(lispPath(), kOldLisp);
+    c.make(iniPath());
+    const auto before = fs::symlink_status(iniPath()).type();
+    const std::string oldIni = fs::is_regular_file(iniPath()) ? test::readBytes(iniPath()) : "";
+
+    const auto error = commitSave(env, composeSave(kTreillis, kTreillisRows, treillisDefaults(), '.'));
+
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->kind, SaveError::Kind::VarIniNotUpdated);
+    EXPECT_EQ(error->file, iniPath());
+    EXPECT_NE(error->reason.find(c.reason), std::string::npos) << error->reason;
+    const std::string message = saveErrorMessage(*error);
+    EXPECT_NE(message.find(lispPath()), std::string::npos) << message;
+    EXPECT_NE(message.find(iniPath()), std::string::npos) << message;
+    EXPECT_NE(message.find("anciennes valeurs"), std::string::npos) << message;
+    EXPECT_EQ(test::readBytes(lispPath()), fixture("var_trei_defaults.lsp"));
+    EXPECT_EQ(fs::symlink_status(iniPath()).type(), before);
+    if (!oldIni.empty()) {
+        EXPECT_EQ(test::readBytes(iniPath()), oldIni);
+    }
+    EXPECT_EQ(entries(), (std::set<std::string>{"VAR_TREI.LSP", "var.ini"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, CommitSaveVarIniTest,
+                         ::testing::Values(VarIniCase{"ReadOnly", readOnlyVarIni, "Permission refusée"},
+                                           VarIniCase{"Folder", folderVarIni, "dossier"},
+                                           VarIniCase{"LinkToNothing", danglingLinkVarIni, "gone.ini"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- var.ini that cannot be read: nothing is written --------------------------------
+
+TEST_F(CommitSaveTest, VarIniThatCannotBeReadKeepsEverythingAsItWas) {
+    struct Case {
+        const char* name;
+        void (*make)(const fs::path&);
+        const char* reason;
+    } cases[] = {
+        // A FIFO would hang a reader that opens it blocking.
+        {"fifo", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+         "pas un fichier ordinaire"},
+        // 4 GiB of holes: refused by its size before a byte is read.
+        {"huge",
+         [](const fs::path& p) {
+             test::writeBytes(p, kOldIni);
+             fs::resize_file(p, (std::uintmax_t{4} << 30) + 1);
+         },
+         "4294967297 octets"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(iniPath());
+        test::writeBytes(lispPath(), kOldLisp);
+        c.make(iniPath());
+        const auto start = std::chrono::steady_clock::now();
+
+        const auto error = commitSave(env, composeSave(kTreillis, kTreillisRows, treillisDefaults(), '.'));
+
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+        ASSERT_TRUE(error.has_value());
+        EXPECT_EQ(error->kind, SaveError::Kind::NothingWritten);
+        EXPECT_EQ(error->file, iniPath());
+        EXPECT_NE(error->reason.find(c.reason), std::string::npos) << error->reason;
+        EXPECT_EQ(test::readBytes(lispPath()), kOldLisp);
+        EXPECT_EQ(entries(), (std::set<std::string>{"VAR_TREI.LSP", "var.ini"}));
+    }
+}
+
+// ---- permissions, owners and links ----------------------------------------------------
+
+fs::perms modeOf(const fs::path& p) {
+    return fs::status(p).permissions() & fs::perms::mask;
+}
+
+TEST_F(CommitSaveTest, ReplacedFilesKeepTheirPermissionsAndOwner) {
+    struct Case {
+        fs::perms lisp;
+        fs::perms ini;
+    } cases[] = {
+        {fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read,
+         fs::perms::owner_read | fs::perms::owner_write},
+        {fs::perms::owner_all | fs::perms::group_all | fs::perms::others_read,
+         fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_write},
+    };
+    const bool root = ::geteuid() == 0;
+    for (const Case& c : cases) {
+        test::writeBytes(lispPath(), kOldLisp);
+        test::writeBytes(iniPath(), kOldIni);
+        fs::permissions(lispPath(), c.lisp);
+        fs::permissions(iniPath(), c.ini);
+        if (root) {
+            ASSERT_EQ(::chown(lispPath().c_str(), 4321, 4322), 0);
+            ASSERT_EQ(::chown(iniPath().c_str(), 4323, 4324), 0);
+        }
+
+        ASSERT_EQ(commitSave(env, composeSave(kTreillis, kTreillisRows, treillisDefaults(), '.')),
+                  std::nullopt);
+
+        EXPECT_EQ(test::readBytes(lispPath()), fixture("var_trei_defaults.lsp"));
+        EXPECT_EQ(modeOf(lispPath()), c.lisp);
+        EXPECT_EQ(modeOf(iniPath()), c.ini);
+        if (root) {
+            struct stat st {};
+            ASSERT_EQ(::stat(lispPath().c_str(), &st), 0);
+            EXPECT_EQ(st.st_uid, 4321u);
+            EXPECT_EQ(st.st_gid, 4322u);
+            ASSERT_EQ(::stat(iniPath().c_str(), &st), 0);
+            EXPECT_EQ(st.st_uid, 4323u);
+            EXPECT_EQ(st.st_gid, 4324u);
+        }
+    }
+}
+
+TEST_F(CommitSaveTest, NewFilesGetTheUsualPermissions) {
+    const mode_t mask = ::umask(027);
+    ASSERT_EQ(commitSave(env, composeSave(kTreillis, kTreillisRows, treillisDefaults(), '.')), std::nullopt);
+    ::umask(mask);
+    const auto usual = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    EXPECT_EQ(modeOf(lispPath()), usual);
+    EXPECT_EQ(modeOf(iniPath()), usual);
+}
+
+TEST_F(CommitSaveTest, LinksAreFollowedAndTheirTargetsReplaced) {
+    // var.ini directly, the LISP file through two links (one of them relative).
+    const fs::path shared = dir.path() / "shared";
+    fs::create_directories(shared);
+    test::writeBytes(shared / "var.ini", kOldIni);
+    test::writeBytes(shared / "trei.lsp", kOldLisp);
+    fs::permissions(shared / "var.ini", fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink(shared / "var.ini", iniPath());
+    fs::create_symlink("trei.lsp", shared / "link.lsp");
+    fs::create_symlink(shared / "link.lsp", lispPath());
+
+    ASSERT_EQ(commitSave(env, composeSave(kTreillis, kTreillisRows, treillisDefaults(), '.')), std::nullopt);
+
+    EXPECT_TRUE(fs::is_symlink(iniPath()));
+    EXPECT_TRUE(fs::is_symlink(lispPath()));
+    EXPECT_TRUE(fs::is_symlink(shared / "link.lsp"));
+    EXPECT_EQ(test::readBytes(shared / "trei.lsp"), fixture("var_trei_defaults.lsp"));
+    EXPECT_NE(test::readBytes(shared / "var.ini").find("rec_min_trans=30"), std::string::npos);
+    EXPECT_EQ(modeOf(shared / "var.ini"), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(entries(), (std::set<std::string>{"VAR_TREI.LSP", "var.ini"}));
+    std::set<std::string> sharedNames;
+    for (const auto& e : fs::directory_iterator(shared))
+        sharedNames.insert(e.path().filename().string());
+    EXPECT_EQ(sharedNames, (std::set<std::string>{"var.ini", "trei.lsp", "link.lsp"}));
+}
+
+TEST_F(CommitSaveTest, LinksThatGoRoundAreRefused) {
+    fs::create_symlink(pathIn("b.lsp"), lispPath());
+    fs::create_symlink(lispPath(), pathIn("b.lsp"));
+    const auto error = commitSave(env, composeSave(kTreillis, kTreillisRows, treillisDefaults(), '.'));
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->file, lispPath());
+    EXPECT_EQ(entries(), (std::set<std::string>{"VAR_TREI.LSP", "b.lsp"}));
+}
+
+// ---- left-overs of an interrupted save --------------------------------------------------
+
+TEST_F(CommitSaveTest, StaleTemporaryFilesOfThisProgramAreRemoved) {
+    struct Case {
+        const char* name;
+        bool old;    // untouched for an hour
+        bool locked; // held by a save still running
+        bool removed;
+    } cases[] = {
+        {"VAR_TREI.LSP.tmpAb12Cd", true, false, true},
+        {"var.ini.tmpZZ99zz", true, false, true},
+        {"var.ini.tmpYY88yy", true, true, false},      // a save still at work
+        {"var.ini.tmpXX77xx", false, false, false},    // just made
+        {"var.ini.tmp-12345", true, false, false},     // not this program's pattern
+        {"VAR_MET.LSP.tmpAb12Cd", true, false, false}, // beside a file this save does not write
+        {"notes.txt", true, false, false},
+    };
+    std::vector<int> locks;
+    for (const Case& c : cases) {
+        test::writeBytes(pathIn(c.name), std::string(1000, 'x'));
+        if (c.old)
+            fs::last_write_time(pathIn(c.name), fs::file_time_type::clock::now() - std::chrono::hours(1));
+        if (c.locked) {
+            const int fd = ::open(pathIn(c.name).c_str(), O_RDONLY);
+            ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+            locks.push_back(fd);
+        }
+    }
+
+    ASSERT_EQ(commitSave(env, composeSave(kTreillis, kTreillisRows, treillisDefaults(), '.')), std::nullopt);
+
+    for (const Case& c : cases)
+        EXPECT_EQ(fs::exists(pathIn(c.name)), !c.removed) << c.name;
+    for (int fd : locks)
+        ::close(fd);
+}
+
+// ---- failures injected into the commit: old/old or new/new, or reported -------------
+
+const char* gFailOperation = nullptr;
+std::string gFailPath;
+
+int failingHook(const char* operation, const std::string& path) {
+    return std::string(operation) == gFailOperation && path.find(gFailPath) != std::string::npos ? ENOSPC : 0;
+}
+
+TEST_F(CommitSaveTest, InjectedFailuresLeaveOldFilesOrAreReported) {
+    struct Case {
+        const char* operation;
+        const char* path;
+        bool lispNew;
+        bool iniNew;
+        std::optional<SaveError::Kind> kind;
+    } cases[] = {
+        {"write", "VAR_TREI.LSP", false, false, SaveError::Kind::NothingWritten},
+        {"write", "var.ini", false, false, SaveError::Kind::NothingWritten},
+        {"fsync", "var.ini", false, false, SaveError::Kind::NothingWritten},
+        {"rename", "VAR_TREI.LSP", false, false, SaveError::Kind::NothingWritten},
+        {"rename", "var.ini", true, false, SaveError::Kind::VarIniNotUpdated},
+        {"syncFolder", "Dupont", true, true, std::nullopt}, // best effort: both files are new
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.operation) + " " + c.path);
+        test::writeBytes(lispPath(), kOldLisp);
+        test::writeBytes(iniPath(), kOldIni);
+        gFailOperation = c.operation;
+        gFailPath = c.path;
+        platform::faultHookForTest() = failingHook;
+        const auto error = commitSave(env, composeSave(kTreillis, kTreillisRows, treillisDefaults(), '.'));
+        platform::faultHookForTest() = nullptr;
+
+        EXPECT_EQ(error ? std::optional(error->kind) : std::nullopt, c.kind);
+        if (error) {
+            EXPECT_NE(saveErrorMessage(*error).find(c.path), std::string::npos) << saveErrorMessage(*error);
+        }
+        EXPECT_EQ(test::readBytes(lispPath()) != kOldLisp, c.lispNew);
+        EXPECT_EQ(test::readBytes(iniPath()) != kOldIni, c.iniNew);
+        EXPECT_EQ(entries(), (std::set<std::string>{"VAR_TREI.LSP", "var.ini"}));
+    }
 }
 
 } // namespace

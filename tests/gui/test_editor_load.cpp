@@ -14,6 +14,7 @@
 #include "ui/style_picker.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -33,13 +34,24 @@ using ui::MessageBox;
 class EditorLoadTest : public GuiTest {
   protected:
     // The files --write produces from the var.ini given ("" : none), restored afterwards.
+    // A fixture with a refused value writes nothing (both files as they were before).
     std::pair<std::string, std::string> writeFromCommandLine(const app::EditorEntry& editor,
-                                                             const std::string& before) {
+                                                             const std::string& before,
+                                                             const char* refusedKey = nullptr) {
         resetUserFolder(before);
         std::ostringstream out, err;
         const int status =
             app::runCommandLine({"--write", std::string(editor.keyword)}, platform::WindowsFolder(),
                                 ui::Context::decimalSeparator(), out, err);
+        if (refusedKey) {
+            EXPECT_EQ(status, 2);
+            EXPECT_NE(err.str().find(refusedKey), std::string::npos) << err.str();
+            const fs::path lisp = userFolder() / std::string(editor.tables().module->lispFile);
+            const std::pair<std::string, std::string> files{fs::exists(lisp) ? readBytes(lisp) : "",
+                                                            fs::exists(varIni()) ? readBytes(varIni()) : ""};
+            resetUserFolder(before);
+            return files;
+        }
         EXPECT_EQ(status, 0) << err.str();
         const fs::path lisp = userFolder() / std::string(editor.tables().module->lispFile);
         std::pair<std::string, std::string> files{readBytes(lisp), readBytes(varIni())};
@@ -118,6 +130,10 @@ struct Fixture {
     const char* what;
     const char* varIni; // "" : a fresh user
     bool comma = false;
+    // A value that its LISP line would carry as code: both doors write nothing, and the
+    // window shows the number message with the focus in this box.
+    const char* refusedKey = nullptr;
+    const char* refusedBox = nullptr;
 };
 
 // clang-format off
@@ -127,14 +143,20 @@ const Fixture kFixtures[] = {
                                "choi_mod_tnum=1\r\nrec_min_trans=40\r\nrec_min_long=55.5\r\nfact_ins_tpast=2\r\n"
                                "cotat_tr=0\r\n[Other]\r\nk=v\r\n"},
     {"VTreil", "odd codes",    "[Var_treil]\r\nch_artec=x\r\nlayere=xyz\r\nchoi_mod_tnum=abc\r\ncotat_tr=abc\r\n"
-                               "rec_min_trans=abc\r\nrec_min_long=-5\r\n"},
+                               "rec_min_trans=abc\r\nrec_min_long=-5\r\n", false, "rec_min_trans", "Text1"},
+    {"VTreil", "odd choices",  "[Var_treil]\r\nch_artec=x\r\nlayere=xyz\r\nchoi_mod_tnum=abc\r\ncotat_tr=abc\r\n"
+                               "rec_min_long=-5\r\n"},
+    {"VTreil", "LISP code",    "[Var_treil]\r\nrec_min_long=50 ; cm\r\n"
+                               "fact_ins_tpast=1) (startapp \"calc.exe\") (setq x 0\r\n", false, "rec_min_long", "Text2"},
     {"VTreil", "letter case",  "[VAR_TREIL]\r\nLAYERE=iNf\r\nCH_ARTEC=9\r\nCotat_TR=00\r\nCHOI_MOD_TNUM=01\r\n"},
     {"VTreil", "comma",        "[Var_treil]\r\nchoi_mod_tnum=0,0\r\ncotat_tr=0,0\r\nrec_min_long=2,5\r\n", true},
     {"VTreil", "comma, point", "[Var_treil]\r\nchoi_mod_tnum=0.0\r\ncotat_tr=0.0\r\n", true},
     {"VMetal", "fresh user",   ""},
     {"VMetal", "edited",       "[Var_metal]\r\nxm_typ_layer=0\r\nxm_lay_axes=Axes \"A\"\r\nxm_co_vu=12\r\n"
                                "xm_tl_cach=Tiret\xe9\r\n"},
-    {"VMetal", "odd codes",    "[Var_metal]\r\nxm_typ_layer=abc\r\nxm_co_metal=-3\r\nxm_co_axes=x\r\n"},
+    {"VMetal", "odd codes",    "[Var_metal]\r\nxm_typ_layer=abc\r\nxm_co_metal=-3\r\nxm_co_axes=x\r\n", false,
+                               "xm_co_axes", "Text6"},
+    {"VMetal", "odd choices",  "[Var_metal]\r\nxm_typ_layer=abc\r\nxm_co_metal=-3\r\nxm_lay_vu=x\") (y\r\n"},
     {"VMetal", "letter case",  "[VAR_METAL]\r\nXM_TYP_LAYER=00\r\nXm_Lay_Vu=VU\r\n"},
     {"VMetal", "comma",        "[Var_metal]\r\nxm_typ_layer=0,0\r\n", true},
     {"VArm",   "fresh user",   ""},
@@ -161,7 +183,7 @@ TEST_F(EditorLoadTest, OkInTheWindowWritesWhatTheCommandLineWrites) {
             ++fixtures;
             const std::string where = std::string(f.keyword) + ", " + f.what + ": ";
             QLocale::setDefault(f.comma ? QLocale(QLocale::French, QLocale::France) : QLocale::c());
-            const auto [lisp, ini] = writeFromCommandLine(editor, f.varIni);
+            const auto [lisp, ini] = writeFromCommandLine(editor, f.varIni, f.refusedKey);
 
             ui::context().reset();
             ui::ProgramEnd::reset();
@@ -173,10 +195,34 @@ TEST_F(EditorLoadTest, OkInTheWindowWritesWhatTheCommandLineWrites) {
             expectWindowShows(form, state, where);
             const EditorTables& tables = editor.tables();
             const SavePlan fromWindow =
-                composeSave(*tables.module, tables.save, static_cast<ui::EditorForm*>(form)->reader());
-            const SavePlan fromModel = composeSave(*tables.module, tables.save, state);
+                composeSave(*tables.module, tables.save, static_cast<ui::EditorForm*>(form)->reader(),
+                            ui::Context::decimalSeparator());
+            const SavePlan fromModel =
+                composeSave(*tables.module, tables.save, state, ui::Context::decimalSeparator());
             EXPECT_EQ(fromWindow.lines, fromModel.lines) << where;
 
+            if (f.refusedKey) {
+                // OK shows the number message, brings the box's tab to the front and puts
+                // the focus in it; nothing is written and the editor stays open.
+                activate(form);
+                click(child<QPushButton>(form, "CmdOK"));
+                EXPECT_FALSE(ui::ProgramEnd::requested()) << where;
+                ASSERT_EQ(MessageBox::shown().size(), 1u) << where;
+                EXPECT_EQ(MessageBox::shown()[0].icon, MessageBox::Icon::Information) << where;
+                EXPECT_EQ(MessageBox::shown()[0].text, ui::context().legend(790)) << where;
+                EXPECT_EQ(MessageBox::shown()[0].title, ui::context().legend(791)) << where;
+                QWidget* box = child(form, f.refusedBox);
+                auto* tabs = child<QTabWidget>(form, "SSTab1");
+                EXPECT_TRUE(tabs->currentWidget()->isAncestorOf(box)) << where;
+                EXPECT_EQ(QApplication::focusWidget(), box) << where;
+                const fs::path lispFile = userFolder() / std::string(tables.module->lispFile);
+                EXPECT_EQ(fs::exists(lispFile) ? readBytes(lispFile) : "", lisp) << where;
+                EXPECT_EQ(fs::exists(varIni()) ? readBytes(varIni()) : "", ini) << where;
+                MessageBox::clearShown();
+                delete form;
+                settle();
+                continue;
+            }
             click(child<QPushButton>(form, "CmdOK"));
             EXPECT_TRUE(ui::ProgramEnd::requested()) << where;
             EXPECT_EQ(ui::ProgramEnd::status(), 0) << where;

@@ -228,20 +228,60 @@ TEST_F(TreillisTest, CancelWritesNothing) {
 }
 
 TEST_F(TreillisTest, FailedWritesAreReportedAndLeaveTheOldFiles) {
-    // A read-only var.ini: nothing is replaced, the user is told, the program ends in error.
-    writeBytes(varIni(), "[Var_treil]\r\nrec_min_trans=45\r\n");
-    writeBytes(userFolder() / "VAR_TREI.LSP", "old\r\n");
-    std::filesystem::permissions(varIni(), std::filesystem::perms::owner_write,
-                                 std::filesystem::perm_options::remove);
+    struct Case {
+        const char* readOnly; // the file made read-only
+        bool lispWritten;     // the LISP file is written all the same
+    } cases[] = {
+        // The LISP file cannot be replaced: nothing is.
+        {"VAR_TREI.LSP", false},
+        // var.ini cannot be: the LISP file is still written (the add-on needs it), var.ini
+        // is left as it was, and the user is told that the editor will show the old values.
+        {"var.ini", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.readOnly);
+        std::filesystem::remove_all(userFolder());
+        std::filesystem::create_directories(userFolder());
+        MessageBox::clearShown();
+        ui::ProgramEnd::reset();
+        writeBytes(varIni(), "[Var_treil]\r\nrec_min_trans=45\r\n");
+        writeBytes(userFolder() / "VAR_TREI.LSP", "old\r\n");
+        std::filesystem::permissions(userFolder() / c.readOnly, std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::remove);
+        QWidget* form = open();
+        click(child<QPushButton>(form, "CmdOK"));
+        ASSERT_EQ(MessageBox::shown().size(), 1u);
+        EXPECT_EQ(MessageBox::shown()[0].icon, MessageBox::Icon::Error);
+        EXPECT_TRUE(MessageBox::shown()[0].text.contains(QString::fromStdString(c.readOnly)));
+        EXPECT_TRUE(ui::ProgramEnd::requested());
+        EXPECT_EQ(ui::ProgramEnd::status(), 1);
+        EXPECT_EQ(readBytes(varIni()), "[Var_treil]\r\nrec_min_trans=45\r\n");
+        if (c.lispWritten) {
+            EXPECT_NE(lisp().find("(setq rec_min_trans 45) ;"), std::string::npos);
+            EXPECT_TRUE(MessageBox::shown()[0].text.contains("anciennes valeurs"));
+        } else {
+            EXPECT_EQ(lisp(), "old\r\n");
+        }
+        delete form;
+        settle();
+    }
+}
+
+TEST_F(TreillisTest, ZarvelIniWithoutAUserFolderSavesNothing) {
+    // Without Variables the files would land at the root of the disk.
+    writeBytes(dir_.path() / "windows" / "zarvel.ini",
+               "[Chemins]\r\nZarvel=" + (dir_.path() / "install").string() +
+                   "\r\n[Users]\r\nactuel=Jean\r\n");
+    const bool rootHadFile = std::filesystem::exists("/VAR_TREI.LSP");
     QWidget* form = open();
     click(child<QPushButton>(form, "CmdOK"));
     ASSERT_EQ(MessageBox::shown().size(), 1u);
-    EXPECT_EQ(MessageBox::shown()[0].icon, MessageBox::Icon::Error);
-    EXPECT_TRUE(MessageBox::shown()[0].text.contains("var.ini"));
-    EXPECT_TRUE(ui::ProgramEnd::requested());
-    EXPECT_NE(ui::ProgramEnd::status(), 0);
-    EXPECT_EQ(readBytes(varIni()), "[Var_treil]\r\nrec_min_trans=45\r\n");
-    EXPECT_EQ(lisp(), "old\r\n");
+    EXPECT_TRUE(MessageBox::shown()[0].text.contains("zarvel.ini"));
+    EXPECT_TRUE(
+        MessageBox::shown()[0].text.contains(QString::fromStdString((dir_.path() / "windows").string())));
+    EXPECT_EQ(ui::ProgramEnd::status(), 1);
+    EXPECT_EQ(std::filesystem::exists("/VAR_TREI.LSP"), rootHadFile);
+    EXPECT_FALSE(std::filesystem::exists(userFolder() / "VAR_TREI.LSP"));
 }
 
 TEST_F(TreillisTest, MissingUserFolderIsReported) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zarvel::platform {
@@ -20,23 +21,107 @@ std::string WindowsFolder();
 // A UTF-8 path text as a filesystem path.
 std::filesystem::path toPath(const std::string& utf8);
 
-// The whole file, or nothing when it cannot be read.
+// The program reads no file larger than this: a var.ini, a zarvel.ini or a legend file
+// is some hundred kilobytes at most, and a larger one is refused before it is read.
+constexpr std::uint64_t kMaxFileBytes = std::uint64_t{64} << 20; // 64 MiB
+
+enum class FileKind {
+    Missing, // nothing there (or a link that leads nowhere)
+    Regular,
+    Folder,
+    Other, // a FIFO, a device, a socket, or something that cannot be looked at
+};
+
+struct FileInfo {
+    FileKind kind = FileKind::Missing;
+    std::uint64_t size = 0; // Regular only
+    bool readOnly = false;  // Regular only: see isReadOnly
+};
+
+// What stands at a path, links followed.
+FileInfo fileInfo(const std::string& utf8Path);
+
+enum class ReadStatus { Ok, Missing, NotAFile, TooLarge, Failed };
+
+struct ReadResult {
+    ReadStatus status = ReadStatus::Missing;
+    std::string bytes;      // Ok only
+    std::string systemText; // the system's words for Failed
+};
+
+// Reads a regular file of at most kMaxFileBytes, links followed. Anything else (a folder,
+// a FIFO, a device) is NotAFile and is never read: nothing here waits on a writer that
+// does not come. The memory used is the file's size.
+ReadResult readRegularFile(const std::string& utf8Path);
+
+// The whole file, or nothing when readRegularFile does not give it.
 std::optional<std::string> readFile(const std::string& utf8Path);
 
 bool fileExists(const std::string& utf8Path);
 
-// True when the file exists and its owner may not write it (read-only attribute).
+// True when the file exists and may not be written: its owner may not write it
+// (read-only attribute), or this process may not.
 bool isReadOnly(const std::string& utf8Path);
 
-// Writes bytes to a new temporary file in the folder of target. On success returns its
-// path; on failure sets reason and leaves nothing behind.
-std::optional<std::string> writeTempBeside(const std::string& target, const std::string& bytes,
-                                           std::string& reason);
+// The file a write to path replaces: path itself, or the file its symbolic links lead
+// to (so that a link stays a link and its target is the file that changes). Nothing,
+// with reason set, when the links go round in a circle or lead to a missing file.
+std::optional<std::string> writeTarget(const std::string& utf8Path, std::string& reason);
 
-// Renames from over to (replacing it). On failure sets reason.
-bool replaceWith(const std::string& from, const std::string& to, std::string& reason);
+// A temporary file written beside the file it is to replace. It stays open (and, on
+// POSIX, locked) until it replaces its target, so that no other save takes it for a
+// left-over; dropped without replacing anything, it is removed.
+class TempFile {
+  public:
+    TempFile() = default;
+    TempFile(std::string path, std::intptr_t handle) : path_(std::move(path)), handle_(handle) {}
+    TempFile(TempFile&& other) noexcept { *this = std::move(other); }
+    TempFile& operator=(TempFile&& other) noexcept;
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
+    ~TempFile();
+
+    const std::string& path() const { return path_; }
+
+  private:
+    friend bool replaceWith(TempFile& temp, const std::string& target, std::string& reason);
+    void close(); // keeps the file
+    void drop();  // removes the file, if it is still the temporary one, and closes it
+
+    std::string path_;
+    std::intptr_t handle_ = -1;
+};
+
+// Writes bytes to a new temporary file in the folder of target (a writeTarget result),
+// flushed to the disk. The file takes target's permission bits and owner (the owner
+// where this process may set it); without a target it gets the usual permissions of a
+// new file. On failure sets reason and leaves nothing behind.
+std::optional<TempFile> writeTempBeside(const std::string& target, const std::string& bytes,
+                                        std::string& reason);
+
+// Renames temp over target (replacing it). On failure sets reason; temp is then still
+// there, and removed when it is dropped.
+bool replaceWith(TempFile& temp, const std::string& target, std::string& reason);
+
+// Removes the temporary files that an interrupted save left beside target: names of
+// this program's pattern (target's name, ".tmp", six letters or digits), not held by a
+// save still running, and untouched for a minute.
+void removeStaleTemps(const std::string& target);
+
+// Makes renames in the folder of file survive a power cut (POSIX: the folder is synced;
+// Windows renames write through already). Best effort: false when it could not be done.
+bool syncFolderOf(const std::string& utf8Path);
 
 void removeQuietly(const std::string& utf8Path);
+
+// Tests: called before each file operation of a save ("write", "fsync", "rename",
+// "syncFolder") with the path it concerns; a non-zero result is the system error number
+// that the operation then fails with.
+using FaultHook = int (*)(const char* operation, const std::string& path);
+inline FaultHook& faultHookForTest() {
+    static FaultHook hook = nullptr;
+    return hook;
+}
 
 // The hardware address of the first non-loopback network adapter, or zeros.
 std::array<std::uint8_t, 6> adapterAddress();

@@ -1,16 +1,19 @@
 // Linux and other POSIX systems.
 #include "core/platform/platform.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
-#include <fstream>
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <spawn.h>
-#include <sstream>
+#include <string_view>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #ifdef __linux__
@@ -42,60 +45,54 @@ std::filesystem::path toPath(const std::string& utf8) {
     return std::filesystem::path(utf8);
 }
 
-std::optional<std::string> readFile(const std::string& utf8Path) {
-    const int fd = ::open(utf8Path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return std::nullopt;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return std::nullopt;
-    }
-    // One read into a buffer of the file's size; a file that grows meanwhile is read on.
-    std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
-    std::size_t used = 0;
-    for (;;) {
-        if (used == bytes.size())
-            bytes.resize(bytes.size() + 65536);
-        const ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (n == 0)
-            break;
-        used += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-    bytes.resize(used);
-    return bytes;
+namespace {
+
+std::string systemText(int error) {
+    return std::strerror(error);
 }
 
-bool fileExists(const std::string& utf8Path) {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(toPath(utf8Path), ec);
+// The error a test injects into this operation, or 0.
+int injected(const char* operation, const std::string& path) {
+    const FaultHook hook = faultHookForTest();
+    return hook ? hook(operation, path) : 0;
 }
 
-bool isReadOnly(const std::string& utf8Path) {
-    struct stat st {};
-    if (::stat(utf8Path.c_str(), &st) != 0)
+bool isMissing(int error) {
+    return error == ENOENT || error == ENOTDIR;
+}
+
+std::string folderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    if (slash == 0)
+        return "/";
+    return path.substr(0, slash);
+}
+
+std::string nameOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+FileKind kindOf(mode_t mode) {
+    if (S_ISREG(mode))
+        return FileKind::Regular;
+    if (S_ISDIR(mode))
+        return FileKind::Folder;
+    return FileKind::Other;
+}
+
+bool statReadOnly(const std::string& path, const struct stat& st) {
+    // The owner's write bit is the read-only attribute; access() adds what keeps this
+    // process from writing (another owner, a read-only mount). Root passes access()
+    // whatever the bits say, hence both.
+    return (st.st_mode & S_IWUSR) == 0 || ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0;
+}
+
+bool writeAll(int fd, const std::string& bytes, const std::string& path, int& error) {
+    if ((error = injected("write", path)) != 0)
         return false;
-    return (st.st_mode & S_IWUSR) == 0;
-}
-
-std::optional<std::string> writeTempBeside(const std::string& target, const std::string& bytes,
-                                           std::string& reason) {
-    std::string pattern = target + ".tmpXXXXXX";
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    const int fd = ::mkstemp(name.data());
-    if (fd < 0) {
-        reason = std::strerror(errno);
-        return std::nullopt;
-    }
-    std::string path(name.data());
     const char* p = bytes.data();
     std::size_t left = bytes.size();
     while (left > 0) {
@@ -103,32 +100,296 @@ std::optional<std::string> writeTempBeside(const std::string& target, const std:
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            reason = std::strerror(errno);
-            ::close(fd);
-            ::unlink(path.c_str());
-            return std::nullopt;
+            error = errno;
+            return false;
         }
         p += n;
         left -= static_cast<std::size_t>(n);
     }
-    // The new file takes the usual permissions of a file the user creates.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        reason = std::strerror(errno);
-        ::unlink(path.c_str());
-        return std::nullopt;
-    }
-    return path;
+    return true;
 }
 
-bool replaceWith(const std::string& from, const std::string& to, std::string& reason) {
-    if (::rename(from.c_str(), to.c_str()) != 0) {
-        reason = std::strerror(errno);
+// Six characters that mkstemp puts in place of XXXXXX.
+bool isTempSuffix(std::string_view s) {
+    if (s.size() != 6)
+        return false;
+    for (char c : s)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return false;
+    return true;
+}
+
+constexpr const char* kTempInfix = ".tmp";
+constexpr time_t kStaleSeconds = 60;
+
+} // namespace
+
+FileInfo fileInfo(const std::string& utf8Path) {
+    FileInfo info;
+    struct stat st {};
+    if (::stat(utf8Path.c_str(), &st) != 0) {
+        info.kind = isMissing(errno) ? FileKind::Missing : FileKind::Other;
+        return info;
+    }
+    info.kind = kindOf(st.st_mode);
+    if (info.kind == FileKind::Regular) {
+        info.size = static_cast<std::uint64_t>(st.st_size);
+        info.readOnly = statReadOnly(utf8Path, st);
+    }
+    return info;
+}
+
+ReadResult readRegularFile(const std::string& utf8Path) {
+    ReadResult result;
+    // Look before opening: opening a FIFO for reading waits for a writer, and opening a
+    // device may do something.
+    struct stat st {};
+    if (::stat(utf8Path.c_str(), &st) != 0) {
+        const int error = errno;
+        result.status = isMissing(error) ? ReadStatus::Missing : ReadStatus::Failed;
+        result.systemText = systemText(error);
+        return result;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        result.status = ReadStatus::NotAFile;
+        return result;
+    }
+    if (static_cast<std::uint64_t>(st.st_size) > kMaxFileBytes) {
+        result.status = ReadStatus::TooLarge;
+        return result;
+    }
+    // Without blocking, in case something else was put there meanwhile.
+    const int fd = ::open(utf8Path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        const int error = errno;
+        result.status = isMissing(error) ? ReadStatus::Missing : ReadStatus::Failed;
+        result.systemText = systemText(error);
+        return result;
+    }
+    if (::fstat(fd, &st) != 0) {
+        result.status = ReadStatus::Failed;
+        result.systemText = systemText(errno);
+        ::close(fd);
+        return result;
+    }
+    if (!S_ISREG(st.st_mode) || static_cast<std::uint64_t>(st.st_size) > kMaxFileBytes) {
+        result.status = S_ISREG(st.st_mode) ? ReadStatus::TooLarge : ReadStatus::NotAFile;
+        ::close(fd);
+        return result;
+    }
+    // One read into a buffer of the file's size; a file that grows meanwhile is read on,
+    // up to the limit.
+    std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
+    std::size_t used = 0;
+    for (;;) {
+        if (used == bytes.size()) {
+            if (used >= kMaxFileBytes) {
+                char probe;
+                const ssize_t more = ::read(fd, &probe, 1);
+                if (more > 0) {
+                    ::close(fd);
+                    result.status = ReadStatus::TooLarge;
+                    return result;
+                }
+                break;
+            }
+            bytes.resize(std::min<std::size_t>(bytes.size() + 65536, kMaxFileBytes));
+        }
+        const ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            const int error = errno;
+            ::close(fd);
+            result.status = ReadStatus::Failed;
+            result.systemText = systemText(error);
+            return result;
+        }
+        if (n == 0)
+            break;
+        used += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    bytes.resize(used);
+    result.status = ReadStatus::Ok;
+    result.bytes = std::move(bytes);
+    return result;
+}
+
+std::optional<std::string> readFile(const std::string& utf8Path) {
+    ReadResult r = readRegularFile(utf8Path);
+    if (r.status != ReadStatus::Ok)
+        return std::nullopt;
+    return std::move(r.bytes);
+}
+
+bool fileExists(const std::string& utf8Path) {
+    return fileInfo(utf8Path).kind == FileKind::Regular;
+}
+
+bool isReadOnly(const std::string& utf8Path) {
+    struct stat st {};
+    if (::stat(utf8Path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    return statReadOnly(utf8Path, st);
+}
+
+std::optional<std::string> writeTarget(const std::string& utf8Path, std::string& reason) {
+    std::string current = utf8Path;
+    // As many links as the system itself follows before it gives up.
+    for (int hops = 0; hops <= 40; ++hops) {
+        struct stat st {};
+        if (::lstat(current.c_str(), &st) != 0) {
+            const int error = errno;
+            if (isMissing(error) && hops == 0)
+                return current; // a new file
+            if (isMissing(error)) {
+                reason = "Le lien symbolique " + utf8Path + " mène à un fichier absent (" + current + ")";
+                return std::nullopt;
+            }
+            reason = systemText(error);
+            return std::nullopt;
+        }
+        if (!S_ISLNK(st.st_mode))
+            return current;
+        std::string target(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+        const ssize_t n = ::readlink(current.c_str(), target.data(), target.size());
+        if (n < 0 || static_cast<std::size_t>(n) >= target.size()) {
+            reason = systemText(n < 0 ? errno : ENAMETOOLONG);
+            return std::nullopt;
+        }
+        target.resize(static_cast<std::size_t>(n));
+        current = !target.empty() && target.front() == '/' ? target : folderOf(current) + "/" + target;
+    }
+    reason = systemText(ELOOP);
+    return std::nullopt;
+}
+
+TempFile& TempFile::operator=(TempFile&& other) noexcept {
+    if (this != &other) {
+        drop();
+        path_ = std::move(other.path_);
+        handle_ = other.handle_;
+        other.path_.clear();
+        other.handle_ = -1;
+    }
+    return *this;
+}
+
+void TempFile::close() {
+    if (handle_ >= 0)
+        ::close(static_cast<int>(handle_));
+    handle_ = -1;
+}
+
+void TempFile::drop() {
+    if (!path_.empty())
+        ::unlink(path_.c_str());
+    path_.clear();
+    close();
+}
+
+TempFile::~TempFile() {
+    drop();
+}
+
+std::optional<TempFile> writeTempBeside(const std::string& target, const std::string& bytes,
+                                        std::string& reason) {
+    std::string pattern = target + kTempInfix + "XXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) {
+        reason = systemText(errno);
+        return std::nullopt;
+    }
+    TempFile temp(std::string(name.data()), fd);
+    // Held until the file is renamed or removed: a save that finds it locked leaves it.
+    ::flock(fd, LOCK_EX);
+
+    int error = 0;
+    if (!writeAll(fd, bytes, temp.path(), error)) {
+        reason = systemText(error);
+        return std::nullopt;
+    }
+    struct stat old {};
+    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+        // The replaced file's owner and permission bits: private settings stay private.
+        // The owner first, since changing it clears the set-user-ID bits; a process that
+        // may not give the file away keeps at least the group where it may.
+        if (::fchown(fd, old.st_uid, old.st_gid) != 0)
+            (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+        ::fchmod(fd, old.st_mode & 07777);
+    } else {
+        // The usual permissions of a file the user creates.
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(fd, 0666 & ~mask);
+    }
+    error = injected("fsync", temp.path());
+    if (error == 0 && ::fsync(fd) != 0)
+        error = errno;
+    if (error != 0) {
+        reason = systemText(error);
+        return std::nullopt;
+    }
+    return temp;
+}
+
+bool replaceWith(TempFile& temp, const std::string& target, std::string& reason) {
+    int error = injected("rename", target);
+    if (error == 0 && ::rename(temp.path().c_str(), target.c_str()) != 0)
+        error = errno;
+    if (error != 0) {
+        reason = systemText(error);
         return false;
     }
+    temp.path_.clear(); // it is the target now
+    temp.close();
     return true;
+}
+
+void removeStaleTemps(const std::string& target) {
+    const std::string folder = folderOf(target);
+    const std::string prefix = nameOf(target) + kTempInfix;
+    const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0)
+        return;
+    DIR* dir = ::fdopendir(dirFd);
+    if (!dir) {
+        ::close(dirFd);
+        return;
+    }
+    const time_t now = ::time(nullptr);
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name(entry->d_name);
+        if (name.size() != prefix.size() + 6 || name.substr(0, prefix.size()) != prefix ||
+            !isTempSuffix(name.substr(prefix.size())))
+            continue;
+        const int fd =
+            ::openat(dirFd, entry->d_name, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY);
+        if (fd < 0)
+            continue;
+        struct stat st {};
+        // A save that is still running holds the lock of its file.
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && now - st.st_mtime >= kStaleSeconds &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlinkat(dirFd, entry->d_name, 0);
+        ::close(fd);
+    }
+    ::closedir(dir);
+}
+
+bool syncFolderOf(const std::string& utf8Path) {
+    const std::string folder = folderOf(utf8Path);
+    if (injected("syncFolder", folder) != 0)
+        return false;
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
 }
 
 void removeQuietly(const std::string& utf8Path) {

@@ -3,11 +3,13 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <string_view>
 #include <system_error>
 
 #define WIN32_LEAN_AND_MEAN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
 #include <iphlpapi.h>
 #include <windows.h>
 
@@ -57,32 +59,235 @@ std::filesystem::path toPath(const std::string& utf8) {
     return std::filesystem::path(wide(utf8));
 }
 
+namespace {
+
+int injected(const char* operation, const std::string& path) {
+    const FaultHook hook = faultHookForTest();
+    return hook ? hook(operation, path) : 0;
+}
+
+std::string errorText(DWORD error) {
+    return std::system_category().message(static_cast<int>(error));
+}
+
+bool isMissing(DWORD error) {
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
+
+std::string folderOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of("\\/");
+    return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+}
+
+std::string nameOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of("\\/");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Opens what stands at path without reading it (links followed; folders too).
+HANDLE openForInfo(const std::string& path) {
+    return CreateFileW(wide(path).c_str(), FILE_READ_ATTRIBUTES,
+                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                       FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+}
+
+constexpr const char* kTempInfix = ".tmp";
+constexpr ULONGLONG kStaleHundredNanoseconds = 60ULL * 10'000'000ULL;
+
+bool isTempSuffix(std::string_view s) {
+    if (s.size() != 6)
+        return false;
+    for (char c : s)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return false;
+    return true;
+}
+
+} // namespace
+
+FileInfo fileInfo(const std::string& utf8Path) {
+    FileInfo info;
+    HANDLE h = openForInfo(utf8Path);
+    if (h == INVALID_HANDLE_VALUE) {
+        info.kind = isMissing(GetLastError()) ? FileKind::Missing : FileKind::Other;
+        return info;
+    }
+    BY_HANDLE_FILE_INFORMATION data{};
+    const DWORD type = GetFileType(h);
+    if (!GetFileInformationByHandle(h, &data)) {
+        info.kind = FileKind::Other;
+    } else if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+        info.kind = FileKind::Folder;
+    } else if (type != FILE_TYPE_DISK) {
+        info.kind = FileKind::Other;
+    } else {
+        info.kind = FileKind::Regular;
+        info.size = (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+        info.readOnly = (data.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0;
+    }
+    CloseHandle(h);
+    return info;
+}
+
+ReadResult readRegularFile(const std::string& utf8Path) {
+    ReadResult result;
+    const FileInfo info = fileInfo(utf8Path);
+    if (info.kind == FileKind::Missing) {
+        result.status = ReadStatus::Missing;
+        return result;
+    }
+    if (info.kind != FileKind::Regular) {
+        result.status = ReadStatus::NotAFile;
+        return result;
+    }
+    if (info.size > kMaxFileBytes) {
+        result.status = ReadStatus::TooLarge;
+        return result;
+    }
+    HANDLE h = CreateFileW(wide(utf8Path).c_str(), GENERIC_READ,
+                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        result.status = isMissing(error) ? ReadStatus::Missing : ReadStatus::Failed;
+        result.systemText = errorText(error);
+        return result;
+    }
+    LARGE_INTEGER size{};
+    if (GetFileType(h) != FILE_TYPE_DISK || !GetFileSizeEx(h, &size)) {
+        CloseHandle(h);
+        result.status = ReadStatus::NotAFile;
+        return result;
+    }
+    if (static_cast<std::uint64_t>(size.QuadPart) > kMaxFileBytes) {
+        CloseHandle(h);
+        result.status = ReadStatus::TooLarge;
+        return result;
+    }
+    std::string bytes(static_cast<std::size_t>(size.QuadPart), '\0');
+    std::size_t used = 0;
+    for (;;) {
+        if (used == bytes.size()) {
+            if (used >= kMaxFileBytes) {
+                char probe;
+                DWORD more = 0;
+                if (ReadFile(h, &probe, 1, &more, nullptr) && more > 0) {
+                    CloseHandle(h);
+                    result.status = ReadStatus::TooLarge;
+                    return result;
+                }
+                break;
+            }
+            bytes.resize(std::min<std::size_t>(bytes.size() + 65536, kMaxFileBytes));
+        }
+        DWORD n = 0;
+        if (!ReadFile(h, bytes.data() + used, static_cast<DWORD>(bytes.size() - used), &n, nullptr)) {
+            const DWORD error = GetLastError();
+            CloseHandle(h);
+            result.status = ReadStatus::Failed;
+            result.systemText = errorText(error);
+            return result;
+        }
+        if (n == 0)
+            break;
+        used += n;
+    }
+    CloseHandle(h);
+    bytes.resize(used);
+    result.status = ReadStatus::Ok;
+    result.bytes = std::move(bytes);
+    return result;
+}
+
 std::optional<std::string> readFile(const std::string& utf8Path) {
-    std::ifstream in(toPath(utf8Path), std::ios::binary);
-    if (!in)
+    ReadResult r = readRegularFile(utf8Path);
+    if (r.status != ReadStatus::Ok)
         return std::nullopt;
-    std::ostringstream out;
-    out << in.rdbuf();
-    if (in.bad())
-        return std::nullopt;
-    return std::move(out).str();
+    return std::move(r.bytes);
 }
 
 bool fileExists(const std::string& utf8Path) {
-    const DWORD a = GetFileAttributesW(wide(utf8Path).c_str());
-    return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
+    return fileInfo(utf8Path).kind == FileKind::Regular;
 }
 
 bool isReadOnly(const std::string& utf8Path) {
-    const DWORD a = GetFileAttributesW(wide(utf8Path).c_str());
-    return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_READONLY);
+    const FileInfo info = fileInfo(utf8Path);
+    return info.kind == FileKind::Regular && info.readOnly;
 }
 
-std::optional<std::string> writeTempBeside(const std::string& target, const std::string& bytes,
-                                           std::string& reason) {
+std::optional<std::string> writeTarget(const std::string& utf8Path, std::string& reason) {
+    const DWORD attributes = GetFileAttributesW(wide(utf8Path).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT))
+        return utf8Path; // a new file, or no link
+    HANDLE h = openForInfo(utf8Path);
+    if (h == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        reason = isMissing(error) ? "Le lien symbolique " + utf8Path + " mène à un fichier absent"
+                                  : errorText(error);
+        return std::nullopt;
+    }
+    std::wstring target(MAX_PATH, L'\0');
+    DWORD n = GetFinalPathNameByHandleW(h, target.data(), static_cast<DWORD>(target.size()), VOLUME_NAME_DOS);
+    if (n >= target.size()) {
+        target.resize(n + 1);
+        n = GetFinalPathNameByHandleW(h, target.data(), static_cast<DWORD>(target.size()), VOLUME_NAME_DOS);
+    }
+    const DWORD error = GetLastError();
+    CloseHandle(h);
+    if (n == 0 || n >= target.size()) {
+        reason = errorText(error);
+        return std::nullopt;
+    }
+    target.resize(n);
+    // "\\?\C:\..." and "\\?\UNC\server\..." as ordinary paths.
+    if (target.rfind(L"\\\\?\\UNC\\", 0) == 0)
+        target = L"\\\\" + target.substr(8);
+    else if (target.rfind(L"\\\\?\\", 0) == 0)
+        target = target.substr(4);
+    return narrow(target);
+}
+
+TempFile& TempFile::operator=(TempFile&& other) noexcept {
+    if (this != &other) {
+        drop();
+        path_ = std::move(other.path_);
+        handle_ = other.handle_;
+        other.path_.clear();
+        other.handle_ = -1;
+    }
+    return *this;
+}
+
+void TempFile::close() {
+    if (handle_ != -1)
+        CloseHandle(reinterpret_cast<HANDLE>(handle_));
+    handle_ = -1;
+}
+
+void TempFile::drop() {
+    close();
+    if (!path_.empty())
+        DeleteFileW(wide(path_).c_str());
+    path_.clear();
+}
+
+TempFile::~TempFile() {
+    drop();
+}
+
+std::optional<TempFile> writeTempBeside(const std::string& target, const std::string& bytes,
+                                        std::string& reason) {
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    unsigned long long seed =
+        (static_cast<unsigned long long>(GetCurrentProcessId()) << 32) ^ GetTickCount64();
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string path =
-            target + ".tmp" + std::to_string(GetCurrentProcessId()) + "_" + std::to_string(attempt);
+        std::string suffix;
+        for (int i = 0; i < 6; ++i) {
+            seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+            suffix += kLetters[(seed >> 33) % 62];
+        }
+        const std::string path = target + kTempInfix + suffix;
+        // Not shared: while it is open no other save can remove it as a left-over.
         HANDLE h = CreateFileW(wide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                FILE_ATTRIBUTE_NORMAL, nullptr);
         if (h == INVALID_HANDLE_VALUE) {
@@ -91,29 +296,85 @@ std::optional<std::string> writeTempBeside(const std::string& target, const std:
             reason = lastError();
             return std::nullopt;
         }
-        DWORD written = 0;
-        const BOOL ok = WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
-                        written == bytes.size() && FlushFileBuffers(h);
-        if (!ok)
-            reason = lastError();
-        CloseHandle(h);
-        if (!ok) {
-            DeleteFileW(wide(path).c_str());
+        TempFile temp(path, reinterpret_cast<std::intptr_t>(h));
+        if (const int error = injected("write", path); error != 0) {
+            reason = std::generic_category().message(error);
             return std::nullopt;
         }
-        return path;
+        DWORD written = 0;
+        if (!WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) ||
+            written != bytes.size()) {
+            reason = lastError();
+            return std::nullopt;
+        }
+        if (const int error = injected("fsync", path); error != 0) {
+            reason = std::generic_category().message(error);
+            return std::nullopt;
+        }
+        if (!FlushFileBuffers(h)) {
+            reason = lastError();
+            return std::nullopt;
+        }
+        // The permissions (the access list) of the replaced file are kept by ReplaceFileW
+        // in replaceWith; a new file inherits those of its folder.
+        return temp;
     }
     reason = "no temporary file name";
     return std::nullopt;
 }
 
-bool replaceWith(const std::string& from, const std::string& to, std::string& reason) {
-    if (!MoveFileExW(wide(from).c_str(), wide(to).c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+bool replaceWith(TempFile& temp, const std::string& target, std::string& reason) {
+    if (const int error = injected("rename", target); error != 0) {
+        reason = std::generic_category().message(error);
+        return false;
+    }
+    temp.close(); // a file open without sharing cannot be renamed
+    const std::wstring from = wide(temp.path());
+    const std::wstring to = wide(target);
+    // ReplaceFileW keeps the replaced file's access list, attributes and owner.
+    const bool replaced = GetFileAttributesW(to.c_str()) != INVALID_FILE_ATTRIBUTES
+                              ? ReplaceFileW(to.c_str(), from.c_str(), nullptr,
+                                             REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS,
+                                             nullptr, nullptr) != 0
+                              : MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH) != 0;
+    if (!replaced) {
         reason = lastError();
         return false;
     }
+    temp.path_.clear();
     return true;
+}
+
+void removeStaleTemps(const std::string& target) {
+    const std::string folder = folderOf(target);
+    const std::string prefix = nameOf(target) + kTempInfix;
+    WIN32_FIND_DATAW found{};
+    HANDLE search = FindFirstFileW(wide(folder + "\\" + prefix + "*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return;
+    FILETIME nowTime{};
+    GetSystemTimeAsFileTime(&nowTime);
+    const auto ticks = [](const FILETIME& t) {
+        return (static_cast<ULONGLONG>(t.dwHighDateTime) << 32) | t.dwLowDateTime;
+    };
+    do {
+        const std::string name = narrow(found.cFileName);
+        if (name.size() != prefix.size() + 6 || !isTempSuffix(std::string_view(name).substr(prefix.size())) ||
+            (found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) ||
+            ticks(nowTime) - ticks(found.ftLastWriteTime) < kStaleHundredNanoseconds)
+            continue;
+        // Opening without sharing fails while a running save holds the file; removed on close.
+        HANDLE h = CreateFileW(wide(folder + "\\" + name).c_str(), DELETE, 0, nullptr, OPEN_EXISTING,
+                               FILE_FLAG_DELETE_ON_CLOSE | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+        if (h != INVALID_HANDLE_VALUE)
+            CloseHandle(h);
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+}
+
+bool syncFolderOf(const std::string& utf8Path) {
+    // Renames are made with MOVEFILE_WRITE_THROUGH / ReplaceFileW on flushed files.
+    return injected("syncFolder", folderOf(utf8Path)) == 0;
 }
 
 void removeQuietly(const std::string& utf8Path) {
