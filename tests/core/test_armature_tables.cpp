@@ -48,9 +48,9 @@ class ArmatureTables : public ::testing::Test {
     FormState load(Stored stored = {}, char separator = '.') const {
         return loadState(armature::editorTables(), store(stored), separator);
     }
-    static SavePlan save(const FormReader& form) {
+    static SavePlan save(const FormReader& form, char separator = '.') {
         const EditorTables& t = armature::editorTables();
-        return composeSave(*t.module, t.save, form);
+        return composeSave(*t.module, t.save, form, separator);
     }
     // The writes of one key, in order.
     static std::vector<std::string> writesOf(const SavePlan& plan, std::string_view key) {
@@ -342,7 +342,7 @@ TEST_F(ArmatureTables, AGroupWithoutChoiceWritesNothing) {
 TEST_F(ArmatureTables, TextsGoOutAsTheBoxesHoldThem) {
     FormState s = load({{"x_no_plot", R"(C:\Gabarits\Liste.dwt)"}, {"x_style_chtxt_arm", "Arial"}}, ',');
     s.at("LstModif1", ControlKind::List).entries.clear();
-    const SavePlan plan = save(s);
+    const SavePlan plan = save(s, ',');
 
     auto has = [&](const std::string& line) { return std::ranges::count(plan.lines, line) == 1; };
     EXPECT_TRUE(has(
