@@ -205,34 +205,33 @@ MarkStylePicker::MarkStylePicker(QWidget* scope, std::span<const OptionCode> opt
 
 namespace {
 
-const char* const kCircleNames[] = {"", "croix", "rond vide", "rond plein"};
+// The attachment and the connector: a cross, a hollow or a filled circle on the bar; the
+// connector's pictures carry the leader that meets the bar.
+void addCircleOptions(OptionPicker& picker, std::span<const OptionCode> options, QWidget* imagesParent,
+                      bool leader, const char* what) {
+    static const char* const kNames[] = {"", "croix", "rond vide", "rond plein"};
+    for (const OptionCode& option : options) {
+        const int code = codeOf(option);
+        auto* image = picker.addOption(
+            option, kStyleSize,
+            [code, leader](QPainter& p, const QRectF& r, bool c) { drawCircleStyle(p, r, c, code, leader); },
+            imagesParent);
+        image->setAccessibleName(QString::fromUtf8(what) + QString::fromUtf8(kNames[code % 4]));
+    }
+}
 
 } // namespace
 
 AttachStylePicker::AttachStylePicker(QWidget* scope, std::span<const OptionCode> options,
                                      std::span<const PreviewPart> preview, QWidget* imagesParent)
     : OptionPicker(scope, preview, imagesParent) {
-    for (const OptionCode& option : options) {
-        const int code = codeOf(option);
-        auto* image = addOption(
-            option, kStyleSize,
-            [code](QPainter& p, const QRectF& r, bool c) { drawCircleStyle(p, r, c, code, false); },
-            imagesParent);
-        image->setAccessibleName(QString::fromUtf8("Attache : ") + QString::fromUtf8(kCircleNames[code % 4]));
-    }
+    addCircleOptions(*this, options, imagesParent, false, "Attache : ");
 }
 
 ConnectorStylePicker::ConnectorStylePicker(QWidget* scope, std::span<const OptionCode> options,
                                            std::span<const PreviewPart> preview, QWidget* imagesParent)
     : OptionPicker(scope, preview, imagesParent) {
-    for (const OptionCode& option : options) {
-        const int code = codeOf(option);
-        auto* image = addOption(
-            option, kStyleSize,
-            [code](QPainter& p, const QRectF& r, bool c) { drawCircleStyle(p, r, c, code, true); },
-            imagesParent);
-        image->setAccessibleName(QString::fromUtf8("Raccord : ") + QString::fromUtf8(kCircleNames[code % 4]));
-    }
+    addCircleOptions(*this, options, imagesParent, true, "Raccord : ");
 }
 
 OrientationPicker::OrientationPicker(QWidget* scope, std::span<const OptionCode> options,

@@ -1,9 +1,11 @@
 // Checks over every window of the program: the French legend file holds a text for
 // every legend the windows use, and every control can be found and used by assistive
 // tools.
+#include "app/editors.h"
 #include "core/encoding.h"
 #include "gui/gui_support.h"
 #include "ui/context.h"
+#include "ui/editor_form.h"
 #include "ui/services.h"
 #include "ui/style_picker.h"
 
@@ -21,9 +23,12 @@ class WindowsTest : public GuiTest {
     // Opens every window and shows every tab, so that every legend is asked for.
     std::vector<QWidget*> openAll() {
         std::vector<QWidget*> windows;
-        for (const char* keyword : {"", "VTreil", "VMetal", "VAbout"}) {
+        QStringList keywords = {"", "VAbout"};
+        for (const app::EditorEntry& editor : app::builtEditors())
+            keywords << QString::fromUtf8(editor.keyword.data(), editor.keyword.size());
+        for (const QString& keyword : keywords) {
             QWidget* w = start(keyword);
-            EXPECT_NE(w, nullptr) << keyword;
+            EXPECT_NE(w, nullptr) << keyword.toStdString();
             if (!w)
                 continue;
             if (auto* tabs = w->findChild<QTabWidget*>("SSTab1"))
@@ -79,7 +84,7 @@ TEST_F(WindowsTest, EveryControlHasAnAccessibleNameAndPickersReportTheirChoice) 
 
 TEST_F(WindowsTest, EveryControlIsReachedByTheTabKey) {
     for (QWidget* w : openAll()) {
-        if (w->objectName() != "CTreillisForm" && w->objectName() != "CMetalForm")
+        if (!qobject_cast<ui::EditorForm*>(w))
             continue;
         // The focus chain holds every enabled control of the window.
         std::set<QWidget*> chain;

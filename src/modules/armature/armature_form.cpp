@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -70,6 +71,13 @@ QPushButton* button(const char* name, const char* caption, QWidget* parent) {
 ui::RuledLineEdit* box(const char* name, QWidget* parent, int width = 64) {
     auto* b = new ui::RuledLineEdit(utf8(name), parent);
     b->setMinimumWidth(width);
+    return b;
+}
+
+// A size box standing on a preview drawing, without a label of its own.
+ui::RuledLineEdit* sizeBox(const char* name, const char* meaning, QWidget* parent) {
+    auto* b = box(name, parent);
+    b->setAccessibleName(utf8(meaning));
     return b;
 }
 
@@ -224,6 +232,7 @@ void CArmatureForm::buildFieldTab(QWidget* page) {
     style->setObjectName("Combo1");
     style->setEditable(true);
     style->setInsertPolicy(QComboBox::NoInsert);
+    style->lineEdit()->setAccessibleName(styleLabel->text());
     styleLabel->setBuddy(style);
     textGrid->addWidget(styleLabel, 2, 0);
     textGrid->addWidget(style, 2, 1, Qt::AlignLeft);
@@ -249,125 +258,95 @@ void CArmatureForm::buildFieldTab(QWidget* page) {
     layout->setRowStretch(2, 1);
 }
 
-void CArmatureForm::buildArrowTab(QWidget* page) {
-    auto* layout = new QGridLayout(page);
-    auto* type = frame("Frame4", "Type de flèche", page);
+void CArmatureForm::layOutStyleTab(QWidget* page, QGroupBox* type, std::span<const OptionCode> options,
+                                   QWidget* preview, int unit, QWidget* colours) {
     auto* images = imageRow(type);
-    auto* picker = new ui::ArrowStylePicker(this, kArrowOptions, kArrowPreview, type);
-    for (const OptionCode& o : kArrowOptions)
+    for (const OptionCode& o : options)
         images->addWidget(findChild<QWidget*>(QString::fromUtf8(o.control.data(), o.control.size())));
-    (void)picker;
+    images->addStretch(1);
+    auto* layout = new QGridLayout(page);
+    layout->addWidget(type, 0, 0, 1, 2);
+    layout->addWidget(preview, 1, 0, Qt::AlignLeft);
+    auto* side = new QVBoxLayout;
+    side->addWidget(unitNote(unit, "mm papier", page));
+    side->addWidget(colours);
+    side->addStretch(1);
+    layout->addLayout(side, 1, 1);
+    layout->setRowStretch(2, 1);
+}
 
+namespace {
+
+// The colour number of the attachment or the connector.
+QWidget* colourNumber(const char* labelName, const char* boxName, QWidget* page) {
+    auto* row = new QWidget(page);
+    auto* grid = new QGridLayout(row);
+    grid->setContentsMargins(0, 0, 0, 0);
+    labelled(grid, labelName, "No de couleur", boxName, row);
+    return row;
+}
+
+} // namespace
+
+void CArmatureForm::buildArrowTab(QWidget* page) {
+    auto* type = frame("Frame4", "Type de flèche", page);
+    new ui::ArrowStylePicker(this, kArrowOptions, kArrowPreview, type);
     auto* colours = frame("Frame10", "Couleurs", page);
     auto* colourGrid = new QGridLayout(colours);
     labelled(colourGrid, "Label4_0", "de la flèche", "Text13", colours);
     labelled(colourGrid, "Label4_4", "ligne de rappel", "Text24", colours);
-
     auto* preview =
         new ui::ArrowPreview("ArrowPreview",
                              {"Line6_0",
                               {"Line1_0", "Line1_1", "Line1_2", "Line1_3", "Line1_4", "Line1_5"},
                               {"Line6_1", "Line7_2", "Line7_7", "Line7_8", "Line7_9", "Line7_19", "Line7_20"},
-                              box("Text12", page),
-                              box("Text10", page),
-                              box("Text11", page),
-                              box("Text9", page)},
+                              sizeBox("Text12", "Longueur de la flèche", page),
+                              sizeBox("Text10", "Largeur de la flèche", page),
+                              sizeBox("Text11", "Largeur de la marque", page),
+                              sizeBox("Text9", "Epaisseur de la marque", page)},
                              page);
     preview->setAccessibleName(utf8("Aperçu de la flèche"));
-
-    layout->addWidget(type, 0, 0, 1, 2);
-    layout->addWidget(preview, 1, 0, Qt::AlignLeft);
-    auto* side = new QVBoxLayout;
-    side->addWidget(unitNote(0, "mm papier", page));
-    side->addWidget(colours);
-    side->addStretch(1);
-    layout->addLayout(side, 1, 1);
-    layout->setRowStretch(2, 1);
+    layOutStyleTab(page, type, kArrowOptions, preview, 0, colours);
 }
 
 void CArmatureForm::buildMarkTab(QWidget* page) {
-    auto* layout = new QGridLayout(page);
     auto* type = frame("Frame3", "Type de marque", page);
-    auto* images = imageRow(type);
     new ui::MarkStylePicker(this, kStickOptions, kStickPreview, type);
-    for (const OptionCode& o : kStickOptions)
-        images->addWidget(findChild<QWidget*>(QString::fromUtf8(o.control.data(), o.control.size())));
-    images->addStretch(1);
-
     auto* colours = frame("Frame11", "Couleurs", page);
     auto* colourGrid = new QGridLayout(colours);
     labelled(colourGrid, "Label4_1", "de la marque", "Text17", colours);
     labelled(colourGrid, "Label4_5", "ligne de rappel", "Text25", colours);
-
     auto* preview = new ui::StickPreview("StickPreview",
                                          {{"Line2_7", "Line7_11", "Line7_13", "Line7_14"},
                                           "Shape3",
                                           "Line7_6",
                                           "Shape6",
-                                          box("Text16", page),
-                                          box("Text15", page),
-                                          box("Text14", page)},
+                                          sizeBox("Text16", "Longueur du bâton", page),
+                                          sizeBox("Text15", "Largeur du bâton", page),
+                                          sizeBox("Text14", "Epaisseur du bâton", page)},
                                          page);
     preview->setAccessibleName(utf8("Aperçu du bâton"));
-
-    layout->addWidget(type, 0, 0, 1, 2);
-    layout->addWidget(preview, 1, 0, Qt::AlignLeft);
-    auto* side = new QVBoxLayout;
-    side->addWidget(unitNote(1, "mm papier", page));
-    side->addWidget(colours);
-    side->addStretch(1);
-    layout->addLayout(side, 1, 1);
-    layout->setRowStretch(2, 1);
+    layOutStyleTab(page, type, kStickOptions, preview, 1, colours);
 }
 
 void CArmatureForm::buildAttachTab(QWidget* page) {
-    auto* layout = new QGridLayout(page);
     auto* type = frame("Frame5", "Type d'attache", page);
-    auto* images = imageRow(type);
     new ui::AttachStylePicker(this, kAttachOptions, kAttachPreview, type);
-    for (const OptionCode& o : kAttachOptions)
-        images->addWidget(findChild<QWidget*>(QString::fromUtf8(o.control.data(), o.control.size())));
-    images->addStretch(1);
-
     auto* preview = new ui::ConnectorPreview(
-        "AttachPreview", {{"Line5_0", "Line5_1"}, "Shape1", "Shape4", box("Text18", page)}, page);
+        "AttachPreview",
+        {{"Line5_0", "Line5_1"}, "Shape1", "Shape4", sizeBox("Text18", "Largeur de l'attache", page)}, page);
     preview->setAccessibleName(utf8("Aperçu de l'attache"));
-    auto* colourRow = new QGridLayout;
-    labelled(colourRow, "Label4_2", "No de couleur", "Text19", page);
-
-    layout->addWidget(type, 0, 0, 1, 2);
-    layout->addWidget(preview, 1, 0, Qt::AlignLeft);
-    auto* side = new QVBoxLayout;
-    side->addWidget(unitNote(2, "mm papier", page));
-    side->addLayout(colourRow);
-    side->addStretch(1);
-    layout->addLayout(side, 1, 1);
-    layout->setRowStretch(2, 1);
+    layOutStyleTab(page, type, kAttachOptions, preview, 2, colourNumber("Label4_2", "Text19", page));
 }
 
 void CArmatureForm::buildConnectorTab(QWidget* page) {
-    auto* layout = new QGridLayout(page);
     auto* type = frame("Frame6", "Type de raccord", page);
-    auto* images = imageRow(type);
     new ui::ConnectorStylePicker(this, kConnectorOptions, kConnectorPreview, type);
-    for (const OptionCode& o : kConnectorOptions)
-        images->addWidget(findChild<QWidget*>(QString::fromUtf8(o.control.data(), o.control.size())));
-    images->addStretch(1);
-
     auto* preview = new ui::ConnectorPreview(
-        "ConnectorPreview", {{"Line5_2", "Line5_3"}, "Shape2", "Shape5", box("Text20", page)}, page);
+        "ConnectorPreview",
+        {{"Line5_2", "Line5_3"}, "Shape2", "Shape5", sizeBox("Text20", "Largeur du raccord", page)}, page);
     preview->setAccessibleName(utf8("Aperçu du raccord"));
-    auto* colourRow = new QGridLayout;
-    labelled(colourRow, "Label4_3", "No de couleur", "Text21", page);
-
-    layout->addWidget(type, 0, 0, 1, 2);
-    layout->addWidget(preview, 1, 0, Qt::AlignLeft);
-    auto* side = new QVBoxLayout;
-    side->addWidget(unitNote(3, "mm papier", page));
-    side->addLayout(colourRow);
-    side->addStretch(1);
-    layout->addLayout(side, 1, 1);
-    layout->setRowStretch(2, 1);
+    layOutStyleTab(page, type, kConnectorOptions, preview, 3, colourNumber("Label4_3", "Text21", page));
 }
 
 void CArmatureForm::buildBarMarkTab(QWidget* page) {
@@ -397,6 +376,9 @@ void CArmatureForm::buildBarMarkTab(QWidget* page) {
         auto* add = button(addName, "Ajouter", f);
         auto* remove = button(removeName, "Effacer", f);
         new ui::ProposalList(list, add, remove, numbers);
+        list->lineEdit()->setAccessibleName(f->title());
+        add->setAccessibleName(f->title() + " - " + add->text());
+        remove->setAccessibleName(f->title() + " - " + remove->text());
         auto* grid = new QGridLayout(f);
         grid->addWidget(list, 0, 0, 1, 2);
         grid->addWidget(add, 1, 0);
