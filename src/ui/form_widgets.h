@@ -52,8 +52,6 @@ struct ArrowPage {
     const char* frameName; // "Frame1"
     std::span<const OptionCode> options;
     std::span<const PreviewPart> preview;
-    std::string_view closing;
-    std::array<std::string_view, 6> fill;
     std::array<std::string_view, 7> mark;
     const char* lengthBox;
     const char* widthBox;
@@ -61,6 +59,9 @@ struct ArrowPage {
     const char* markThicknessBox;
     int unitFrame;
     int unitLabel;
+    // The head's parts have the same names in every editor.
+    std::string_view closing = "Line6_0";
+    std::array<std::string_view, 6> fill = {"Line1_0", "Line1_1", "Line1_2", "Line1_3", "Line1_4", "Line1_5"};
 };
 void buildArrowPage(QWidget* form, QWidget* page, const ArrowPage& arrow, QWidget* colours);
 

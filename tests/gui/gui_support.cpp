@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 
 #include <cstdlib>
@@ -225,6 +226,30 @@ void expectOnlyChosen(QWidget* form, std::initializer_list<const char*> options,
                                                    ? ui::StylePicker::Look::Chosen
                                                    : ui::StylePicker::Look::NotChosen)
             << option << " (chosen: " << chosen << ")";
+}
+
+void GuiTest::expectBoxRules(QWidget* form, std::initializer_list<BoxCase> cases) {
+    auto* tabs = child<QTabWidget>(form, "SSTab1");
+    for (const BoxCase& c : cases) {
+        ui::MessageBox::clearShown();
+        tabs->setCurrentIndex(c.tab);
+        auto* box = child<QLineEdit>(form, c.box);
+        ASSERT_NE(box, nullptr) << c.box;
+        typeInto(box, c.typed);
+        moveFocusTo(child(form, "cmdAbout"));
+        if (c.after) {
+            EXPECT_EQ(box->text(), c.after) << c.box << " " << c.typed;
+            EXPECT_TRUE(ui::MessageBox::shown().empty()) << c.box;
+            continue;
+        }
+        ASSERT_EQ(ui::MessageBox::shown().size(), 1u) << c.box;
+        EXPECT_EQ(ui::MessageBox::shown()[0].text, ui::context().legend(790)) << c.box;
+        EXPECT_EQ(ui::MessageBox::shown()[0].title, ui::context().legend(791)) << c.box;
+        EXPECT_TRUE(box->hasFocus()) << c.box;
+        EXPECT_EQ(box->text(), c.typed) << c.box;
+        typeInto(box, "7");
+        moveFocusTo(child(form, "cmdAbout"));
+    }
 }
 
 std::string GuiTest::expected(const char* folder, const std::string& name) {

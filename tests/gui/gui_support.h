@@ -78,6 +78,17 @@ class GuiTest : public ::testing::Test {
     // An expected file of tests/data/<folder>.
     static std::string expected(const char* folder, const std::string& name);
 
+    // A text typed into a box on a tab, and what the box holds once it is left (nullptr:
+    // refused with the number message, the focus kept in the box).
+    struct BoxCase {
+        int tab;
+        const char* box;
+        const char* typed;
+        const char* after;
+    };
+    // Types each case and leaves the box, as a user would.
+    static void expectBoxRules(QWidget* form, std::initializer_list<BoxCase> cases);
+
   protected:
     TempDir dir_;
     std::string user_ = "Jean";

@@ -268,37 +268,19 @@ TEST_F(ArmatureTest, FileChoosers) {
 }
 
 TEST_F(ArmatureTest, BoxesRepairOrRefuseWhenLeft) {
-    struct Case {
-        int tab;
-        const char* box;
-        const char* typed;
-        const char* after; // nullptr: refused (message, focus stays)
-    };
-    const Case cases[] = {
-        {0, "Text27", ".5", "6"},  {6, "Text1", ".5", "0.5"},  {2, "Text24", "300", "300"},
-        {2, "Text24", "-4", "4"},  {1, "Text8", "257", "255"}, {0, "Text2", "-3", "-3"},
-        {0, "Text3", "", "2.5"},   {1, "Text5", "", "ARMINF"}, {3, "Text25", "abc", nullptr},
-        {7, "Text30", ".5", ".5"},
-    };
     QWidget* form = open();
-    auto* tabs = child<QTabWidget>(form, "SSTab1");
-    for (const Case& c : cases) {
-        MessageBox::clearShown();
-        tabs->setCurrentIndex(c.tab);
-        auto* box = child<QLineEdit>(form, c.box);
-        typeInto(box, c.typed);
-        moveFocusTo(child(form, "cmdAbout"));
-        if (c.after) {
-            EXPECT_EQ(box->text(), c.after) << c.box << " " << c.typed;
-            EXPECT_TRUE(MessageBox::shown().empty()) << c.box;
-        } else {
-            EXPECT_EQ(MessageBox::shown().size(), 1u) << c.box;
-            EXPECT_TRUE(box->hasFocus()) << c.box;
-            EXPECT_EQ(box->text(), c.typed);
-            typeInto(box, "7");
-            moveFocusTo(child(form, "cmdAbout"));
-        }
-    }
+    expectBoxRules(form, {
+                             {0, "Text27", ".5", "6"},
+                             {6, "Text1", ".5", "0.5"},
+                             {2, "Text24", "300", "300"},
+                             {2, "Text24", "-4", "4"},
+                             {1, "Text8", "257", "255"},
+                             {0, "Text2", "-3", "-3"},
+                             {0, "Text3", "", "2.5"},
+                             {1, "Text5", "", "ARMINF"},
+                             {3, "Text25", "abc", nullptr},
+                             {7, "Text30", ".5", ".5"},
+                         });
 }
 
 TEST_F(ArmatureTest, TheChooserOpensIt) {

@@ -103,36 +103,21 @@ TEST_F(MapsTest, TheReinforcementSectionIsNotTouched) {
 }
 
 TEST_F(MapsTest, BoxesRepairOrRefuseWhenLeft) {
-    struct Case {
-        int tab;
-        const char* box;
-        const char* typed;
-        const char* after; // nullptr: refused
-    };
-    const Case cases[] = {
-        {0, "Text1", "", "1.5"},        {1, "Text3", "", "Cache"}, {1, "Text4", "300", "255"},
-        {1, "Text4", "256", "256"},     {1, "Text2", "-12", "12"}, {1, "Text5", "", "1"},
-        {1, "Text5", "rouge", nullptr}, {2, "Text9", ".5", "0.5"}, {2, "Text10", "999", "255"},
-        {2, "Text6", "", "0"},          {3, "Text11", "", "6"},    {3, "Text12", "", "6"},
-    };
     QWidget* form = open();
-    auto* tabs = child<QTabWidget>(form, "SSTab1");
-    for (const Case& c : cases) {
-        MessageBox::clearShown();
-        tabs->setCurrentIndex(c.tab);
-        auto* box = child<QLineEdit>(form, c.box);
-        typeInto(box, c.typed);
-        moveFocusTo(child(form, "cmdAbout"));
-        if (c.after) {
-            EXPECT_EQ(box->text(), c.after) << c.box << " " << c.typed;
-            EXPECT_TRUE(MessageBox::shown().empty()) << c.box;
-        } else {
-            EXPECT_EQ(MessageBox::shown().size(), 1u) << c.box;
-            EXPECT_TRUE(box->hasFocus()) << c.box;
-            typeInto(box, "7");
-            moveFocusTo(child(form, "cmdAbout"));
-        }
-    }
+    expectBoxRules(form, {
+                             {0, "Text1", "", "1.5"},
+                             {1, "Text3", "", "Cache"},
+                             {1, "Text4", "300", "255"},
+                             {1, "Text4", "256", "256"},
+                             {1, "Text2", "-12", "12"},
+                             {1, "Text5", "", "1"},
+                             {1, "Text5", "rouge", nullptr},
+                             {2, "Text9", ".5", "0.5"},
+                             {2, "Text10", "999", "255"},
+                             {2, "Text6", "", "0"},
+                             {3, "Text11", "", "6"},
+                             {3, "Text12", "", "6"},
+                         });
 }
 
 class MapsSaveTest : public LocaleGuiTest {};

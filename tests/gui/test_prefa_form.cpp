@@ -124,35 +124,17 @@ TEST_F(PrefaTest, PickersLeftInTheirDesignStateWriteEveryOption) {
 }
 
 TEST_F(PrefaTest, BoxesRepairOrRefuseWhenLeft) {
-    struct Case {
-        int tab;
-        const char* box;
-        const char* typed;
-        const char* after; // nullptr: refused
-    };
-    const Case cases[] = {
-        {0, "Text9", "", "1"},      {0, "Text9", ".5", "0.5"}, {0, "Text10", "", "Prefa_"},
-        {1, "Text4", "", "3.5"},    {1, "Text2", "", "1.2"},   {1, "Text5", "-3", "3"},
-        {2, "Text6", "x", nullptr}, {3, "Text8", "", "1"},
-    };
     QWidget* form = open();
-    auto* tabs = child<QTabWidget>(form, "SSTab1");
-    for (const Case& c : cases) {
-        MessageBox::clearShown();
-        tabs->setCurrentIndex(c.tab);
-        auto* box = child<QLineEdit>(form, c.box);
-        typeInto(box, c.typed);
-        moveFocusTo(child(form, "cmdAbout"));
-        if (c.after) {
-            EXPECT_EQ(box->text(), c.after) << c.box << " " << c.typed;
-            EXPECT_TRUE(MessageBox::shown().empty()) << c.box;
-        } else {
-            EXPECT_EQ(MessageBox::shown().size(), 1u) << c.box;
-            EXPECT_TRUE(box->hasFocus()) << c.box;
-            typeInto(box, "7");
-            moveFocusTo(child(form, "cmdAbout"));
-        }
-    }
+    expectBoxRules(form, {
+                             {0, "Text9", "", "1"},
+                             {0, "Text9", ".5", "0.5"},
+                             {0, "Text10", "", "Prefa_"},
+                             {1, "Text4", "", "3.5"},
+                             {1, "Text2", "", "1.2"},
+                             {1, "Text5", "-3", "3"},
+                             {2, "Text6", "x", nullptr},
+                             {3, "Text8", "", "1"},
+                         });
 }
 
 class PrefaSaveTest : public LocaleGuiTest {};

@@ -196,42 +196,27 @@ TEST_F(RipaTest, CommentList) {
 }
 
 TEST_F(RipaTest, BoxesRepairOrRefuseWhenLeft) {
-    struct Case {
-        int tab;
-        const char* box;
-        const char* typed;
-        const char* after; // nullptr: refused (message, focus stays)
-    };
-    const Case cases[] = {
-        {1, "Text4", "", "3.5"},      {1, "Text4", ".5", "0.5"},  {1, "Text4", "-2", "2"},
-        {1, "Text4", "abc", nullptr}, {1, "Text2", "", "1.2"},    {1, "Text1", "", "0"},
-        {1, "Text3", "", "6"},        {1, "Text5", "", "2"},      {1, "Text5", "300", "300"},
-        {1, "Text5", "-4", "4"},      {1, "Text5", ".5", ".5"},   {2, "Text6", "", "2"},
-        {2, "Text7", "", "7"},        {2, "Text7", "x", nullptr}, {3, "Text8", "", "1"},
-        {0, "Text9", "", "2"},        {0, "Text9", "999", "999"},
-    };
     QWidget* form = open();
     click(child(form, "Image3")); // an arrow with a mark shows the mark's boxes
-    auto* tabs = child<QTabWidget>(form, "SSTab1");
-    for (const Case& c : cases) {
-        MessageBox::clearShown();
-        tabs->setCurrentIndex(c.tab);
-        auto* box = child<QLineEdit>(form, c.box);
-        typeInto(box, c.typed);
-        moveFocusTo(child(form, "cmdAbout"));
-        if (c.after) {
-            EXPECT_EQ(box->text(), c.after) << c.box << " " << c.typed;
-            EXPECT_TRUE(MessageBox::shown().empty()) << c.box;
-        } else {
-            ASSERT_EQ(MessageBox::shown().size(), 1u) << c.box;
-            EXPECT_EQ(MessageBox::shown()[0].text, ui::context().legend(790));
-            EXPECT_EQ(MessageBox::shown()[0].title, ui::context().legend(791));
-            EXPECT_TRUE(box->hasFocus()) << c.box;
-            EXPECT_EQ(box->text(), c.typed);
-            typeInto(box, "7");
-            moveFocusTo(child(form, "cmdAbout"));
-        }
-    }
+    expectBoxRules(form, {
+                             {1, "Text4", "", "3.5"},
+                             {1, "Text4", ".5", "0.5"},
+                             {1, "Text4", "-2", "2"},
+                             {1, "Text4", "abc", nullptr},
+                             {1, "Text2", "", "1.2"},
+                             {1, "Text1", "", "0"},
+                             {1, "Text3", "", "6"},
+                             {1, "Text5", "", "2"},
+                             {1, "Text5", "300", "300"},
+                             {1, "Text5", "-4", "4"},
+                             {1, "Text5", ".5", ".5"},
+                             {2, "Text6", "", "2"},
+                             {2, "Text7", "", "7"},
+                             {2, "Text7", "x", nullptr},
+                             {3, "Text8", "", "1"},
+                             {0, "Text9", "", "2"},
+                             {0, "Text9", "999", "999"},
+                         });
 }
 
 class RipaSaveTest : public LocaleGuiTest {};

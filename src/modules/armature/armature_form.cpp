@@ -190,8 +190,6 @@ void CArmatureForm::buildArrowTab(QWidget* page) {
     // clang-format off
     buildArrowPage(this, page,
                    {"Frame4", kArrowOptions, kArrowPreview,
-                    "Line6_0",
-                    {"Line1_0", "Line1_1", "Line1_2", "Line1_3", "Line1_4", "Line1_5"},
                     {"Line6_1", "Line7_2", "Line7_7", "Line7_8", "Line7_9", "Line7_19", "Line7_20"},
                     "Text12", "Text10", "Text11", "Text9", 0, 0},
                    colours);

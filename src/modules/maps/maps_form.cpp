@@ -35,8 +35,6 @@ CMapsForm::CMapsForm(QWidget* parent) : EditorForm(definition(), parent) {
     // clang-format off
     buildArrowPage(this, arrow,
                    {"Frame3", kArrowOptions, kArrowPreview,
-                    "Line6_0",
-                    {"Line1_0", "Line1_1", "Line1_2", "Line1_3", "Line1_4", "Line1_5"},
                     {"Line6_10", "Line7_12", "Line7_13", "Line7_14", "Line7_15", "Line7_16", "Line7_23"},
                     "Text9", "Text7", "Text8", "Text6", 0, 0},
                    colourNumber("Label4_0", "Text10", arrow));

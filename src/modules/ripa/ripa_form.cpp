@@ -103,8 +103,6 @@ void buildArrowTab(QWidget* form, QWidget* page) {
     // clang-format off
     buildArrowPage(form, page,
                    {"Frame1", kArrowOptions, kArrowPreview,
-                    "Line6_0",
-                    {"Line1_0", "Line1_1", "Line1_2", "Line1_3", "Line1_4", "Line1_5"},
                     {"Line6_1", "Line7_2", "Line7_7", "Line7_8", "Line7_9", "Line7_19", "Line7_20"},
                     "Text4", "Text2", "Text3", "Text1", 0, 2},
                    colourNumber("Label4_0", "Text5", page));
