@@ -1,7 +1,10 @@
 #include "app/editors.h"
 
 #include "modules/armature/tables.h"
+#include "modules/maps/tables.h"
 #include "modules/metal/tables.h"
+#include "modules/prefa/tables.h"
+#include "modules/ripa/tables.h"
 #include "modules/treillis/tables.h"
 
 namespace zarvel::app {
@@ -11,7 +14,10 @@ namespace {
 constexpr EditorEntry kEditors[] = {
     {"VArm",   FormId::Armature, armature::editorTables},
     {"VMetal", FormId::Metal,    metal::editorTables},
+    {"VRipa",  FormId::Ripa,     ripa::editorTables},
+    {"VPrefa", FormId::Prefa,    prefa::editorTables},
     {"VTreil", FormId::Treillis, treillis::editorTables},
+    {"VMaps",  FormId::Maps,     maps::editorTables},
 };
 // clang-format on
 

@@ -9,7 +9,10 @@
 #include "dialogs/liste_fers_form.h"
 #include "modules/armature/armature_form.h"
 #include "modules/general/catalog.h"
+#include "modules/maps/maps_form.h"
 #include "modules/metal/metal_form.h"
+#include "modules/prefa/prefa_form.h"
+#include "modules/ripa/ripa_form.h"
 #include "modules/treillis/treillis_form.h"
 #include "ui/context.h"
 #include "ui/services.h"
@@ -51,6 +54,12 @@ QWidget* open(FormId form) {
         return showModeless(new treillis::CTreillisForm);
     case FormId::Metal:
         return showModeless(new metal::CMetalForm);
+    case FormId::Ripa:
+        return showModeless(new ripa::CRipaForm);
+    case FormId::Prefa:
+        return showModeless(new prefa::CPrefaForm);
+    case FormId::Maps:
+        return showModeless(new maps::CMapsForm);
     case FormId::Chooser:
         return showModeless(new dialogs::CChoixForm);
     case FormId::ListeFers:

@@ -194,7 +194,7 @@ void EditorForm::load() {
     // that tab's legends (where this editor's load does so). The tab widget itself stays
     // on tab 0, which spares laying out every page.
     indexControls();
-    int current = tabs_->currentIndex();
+    int current = definition_.designTab;
     auto makeCurrent = [&](int i) {
         if (i != current && definition_.loadTabChangesApplyLegends)
             applyTabLegends(i);

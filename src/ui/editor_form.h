@@ -39,6 +39,9 @@ struct EditorDefinition {
     // Whether the tab changes the load makes while it titles the tabs put the legends of
     // each tab made current, as a change by the user does.
     bool loadTabChangesApplyLegends;
+    // The tab current when the window is built, before its load titles the tabs (making
+    // tab 0 current is then a change).
+    int designTab = 0;
 };
 
 class EditorForm : public QWidget {

@@ -5,9 +5,12 @@
 #include "ui/services.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 
 #include <cstdlib>
@@ -130,6 +133,127 @@ void GuiTest::click(QWidget* w) {
 void GuiTest::settle() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+}
+
+QWidget* GuiTest::openEditor(const QString& keyword, const QString& formName) {
+    QWidget* form = start(keyword);
+    EXPECT_NE(form, nullptr) << keyword.toStdString();
+    EXPECT_EQ(form, window(formName)) << formName.toStdString();
+    if (form)
+        activate(form);
+    return form;
+}
+
+bool GuiTest::hidden(QWidget* form, const char* name) {
+    QWidget* w = child(form, name);
+    EXPECT_NE(w, nullptr) << name;
+    return w && w->isHidden();
+}
+
+ui::StylePicker::Look GuiTest::look(QWidget* form, const char* name) {
+    auto* picker = child<ui::StylePicker>(form, name);
+    EXPECT_NE(picker, nullptr) << name;
+    return picker ? picker->look() : ui::StylePicker::Look::Design;
+}
+
+void GuiTest::ok(QWidget* form) {
+    click(child<QPushButton>(form, "CmdOK"));
+    EXPECT_TRUE(ui::ProgramEnd::requested());
+    EXPECT_EQ(ui::ProgramEnd::status(), 0);
+}
+
+void GuiTest::press(QWidget* form, const char* button) {
+    click(child<QPushButton>(form, button));
+}
+
+void GuiTest::typeEntry(QWidget* form, const char* list, const QString& text) {
+    auto* combo = child<QComboBox>(form, list);
+    ASSERT_NE(combo, nullptr) << list;
+    combo->lineEdit()->setFocus(Qt::MouseFocusReason);
+    combo->lineEdit()->selectAll();
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Delete);
+    QTest::keyClicks(combo->lineEdit(), text);
+}
+
+QStringList GuiTest::entries(QWidget* form, const char* list) {
+    QStringList out;
+    auto* combo = child<QComboBox>(form, list);
+    for (int i = 0; combo && i < combo->count(); ++i)
+        out << combo->itemText(i);
+    return out;
+}
+
+void LocaleGuiTest::SetUp() {
+    QLocale::setDefault(comma() ? QLocale(QLocale::French, QLocale::France) : QLocale::c());
+    GuiTest::SetUp();
+}
+
+void LocaleGuiTest::TearDown() {
+    GuiTest::TearDown();
+    QLocale::setDefault(previous_);
+}
+
+QString LocaleGuiTest::number(const char* withPoint) const {
+    QString text = QString::fromUtf8(withPoint);
+    return comma() ? text.replace('.', ',') : text;
+}
+
+std::string LocaleGuiTest::expectedFor(const std::string& base, const std::string& ending) const {
+    return expected("gui", base + (comma() ? "_comma" : "") + ending);
+}
+
+void expectArrowPreview(QWidget* form, const ArrowParts& parts, int code) {
+    const bool closed = code == 2 || code == 3 || code == 5 || code == 6;
+    const bool full = code == 3 || code == 6;
+    const bool mark = code >= 1 && code <= 3;
+    EXPECT_EQ(GuiTest::hidden(form, parts.closing), !closed) << code;
+    for (const char* line : parts.fill)
+        EXPECT_EQ(GuiTest::hidden(form, line), !full) << code << " " << line;
+    for (const char* part : parts.mark)
+        EXPECT_EQ(GuiTest::hidden(form, part), !mark) << code << " " << part;
+}
+
+void expectCirclePreview(QWidget* form, const CircleParts& parts, int code) {
+    for (const char* line : parts.cross)
+        EXPECT_EQ(GuiTest::hidden(form, line), code != 1) << code << " " << line;
+    EXPECT_EQ(GuiTest::hidden(form, parts.hollow), code != 2) << code;
+    EXPECT_EQ(GuiTest::hidden(form, parts.filled), code != 3) << code;
+}
+
+void expectOnlyChosen(QWidget* form, std::initializer_list<const char*> options, const char* chosen) {
+    for (const char* option : options)
+        EXPECT_EQ(GuiTest::look(form, option), std::string_view(option) == chosen
+                                                   ? ui::StylePicker::Look::Chosen
+                                                   : ui::StylePicker::Look::NotChosen)
+            << option << " (chosen: " << chosen << ")";
+}
+
+void GuiTest::expectBoxRules(QWidget* form, std::initializer_list<BoxCase> cases) {
+    auto* tabs = child<QTabWidget>(form, "SSTab1");
+    for (const BoxCase& c : cases) {
+        ui::MessageBox::clearShown();
+        tabs->setCurrentIndex(c.tab);
+        auto* box = child<QLineEdit>(form, c.box);
+        ASSERT_NE(box, nullptr) << c.box;
+        typeInto(box, c.typed);
+        moveFocusTo(child(form, "cmdAbout"));
+        if (c.after) {
+            EXPECT_EQ(box->text(), c.after) << c.box << " " << c.typed;
+            EXPECT_TRUE(ui::MessageBox::shown().empty()) << c.box;
+            continue;
+        }
+        ASSERT_EQ(ui::MessageBox::shown().size(), 1u) << c.box;
+        EXPECT_EQ(ui::MessageBox::shown()[0].text, ui::context().legend(790)) << c.box;
+        EXPECT_EQ(ui::MessageBox::shown()[0].title, ui::context().legend(791)) << c.box;
+        EXPECT_TRUE(box->hasFocus()) << c.box;
+        EXPECT_EQ(box->text(), c.typed) << c.box;
+        typeInto(box, "7");
+        moveFocusTo(child(form, "cmdAbout"));
+    }
+}
+
+std::string GuiTest::expected(const char* folder, const std::string& name) {
+    return readBytes(std::filesystem::path(ZARVEL_TEST_DATA) / folder / name);
 }
 
 } // namespace zarvel::test

@@ -2,13 +2,18 @@
 // A complete installation in a temporary folder (zarvel.ini, legends, a user folder),
 // the program's services answered by the test, and helpers to drive widgets as a user.
 #include "core/test_support.h"
+#include "ui/style_picker.h"
 
+#include <QLocale>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <vector>
 
 class QLineEdit;
 
@@ -55,8 +60,74 @@ class GuiTest : public ::testing::Test {
     // Deletes closed windows now.
     static void settle();
 
+  public:
+    // ---- editors ----
+    // Starts the program with keyword, expects the editor formName, makes it active.
+    QWidget* openEditor(const QString& keyword, const QString& formName);
+    // The control's own hidden state (not whether its tab shows).
+    static bool hidden(QWidget* form, const char* name);
+    // The look of a picker's option.
+    static ui::StylePicker::Look look(QWidget* form, const char* name);
+    // Clicks OK and expects the program to end well.
+    static void ok(QWidget* form);
+    // Clicks a button (of a proposal list).
+    static void press(QWidget* form, const char* button);
+    // Replaces the text of a list's entry box by typing.
+    static void typeEntry(QWidget* form, const char* list, const QString& text);
+    static QStringList entries(QWidget* form, const char* list);
+    // An expected file of tests/data/<folder>.
+    static std::string expected(const char* folder, const std::string& name);
+
+    // A text typed into a box on a tab, and what the box holds once it is left (nullptr:
+    // refused with the number message, the focus kept in the box).
+    struct BoxCase {
+        int tab;
+        const char* box;
+        const char* typed;
+        const char* after;
+    };
+    // Types each case and leaves the box, as a user would.
+    static void expectBoxRules(QWidget* form, std::initializer_list<BoxCase> cases);
+
+  protected:
     TempDir dir_;
     std::string user_ = "Jean";
 };
+
+// A GUI test run under the point (false) and under the comma (true) as the user's
+// decimal separator.
+class LocaleGuiTest : public GuiTest, public ::testing::WithParamInterface<bool> {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+    bool comma() const { return GetParam(); }
+    // A number written with a point, with the user's separator.
+    QString number(const char* withPoint) const;
+    // An expected file of tests/data/gui: base + "_comma" under the comma, + ending.
+    std::string expectedFor(const std::string& base, const std::string& ending) const;
+
+  private:
+    QLocale previous_;
+};
+
+// The parts of an arrow preview: the closing line of the head, the lines that fill it,
+// and the mark (its lines and its two size boxes).
+struct ArrowParts {
+    const char* closing;
+    std::array<const char*, 6> fill;
+    std::vector<const char*> mark;
+};
+// The parts of a cross-or-circle preview.
+struct CircleParts {
+    std::array<const char*, 2> cross;
+    const char* hollow;
+    const char* filled;
+};
+// What a user sees of a preview after choosing a code: a closed head (2, 3, 5, 6), a full
+// head (3, 6), a mark (1, 2, 3); a cross (1), a hollow (2) or a filled circle (3).
+void expectArrowPreview(QWidget* form, const ArrowParts& parts, int code);
+void expectCirclePreview(QWidget* form, const CircleParts& parts, int code);
+// Exactly the option `chosen` of a picker shows its chosen look, the others the other one.
+void expectOnlyChosen(QWidget* form, std::initializer_list<const char*> options, const char* chosen);
 
 } // namespace zarvel::test

@@ -22,47 +22,9 @@ using ui::StylePicker;
 
 class ArmatureTest : public GuiTest {
   protected:
-    QWidget* open() {
-        QWidget* form = start("VArm");
-        EXPECT_NE(form, nullptr);
-        EXPECT_EQ(form, window("CArmatureForm"));
-        if (form)
-            activate(form);
-        return form;
-    }
+    QWidget* open() { return openEditor("VArm", "CArmatureForm"); }
     std::string lisp() const { return readBytes(userFolder() / "VAR_ARM.LSP"); }
-    static std::string expected(const char* name) {
-        return readBytes(std::filesystem::path(ZARVEL_TEST_DATA) / "lisp" / name);
-    }
-    static bool hidden(QWidget* form, const char* name) {
-        QWidget* w = child(form, name);
-        EXPECT_NE(w, nullptr) << name;
-        return w && w->isHidden();
-    }
-    static StylePicker::Look look(QWidget* form, const char* name) {
-        return child<StylePicker>(form, name)->look();
-    }
-    void ok(QWidget* form) {
-        click(child<QPushButton>(form, "CmdOK"));
-        EXPECT_TRUE(ui::ProgramEnd::requested());
-        EXPECT_EQ(ui::ProgramEnd::status(), 0);
-    }
-    // Clicks a button of a proposal list.
-    static void press(QWidget* form, const char* button) { click(child<QPushButton>(form, button)); }
-    static void typeEntry(QWidget* form, const char* list, const QString& text) {
-        auto* combo = child<QComboBox>(form, list);
-        combo->lineEdit()->setFocus(Qt::MouseFocusReason);
-        combo->lineEdit()->selectAll();
-        QTest::keyClick(combo->lineEdit(), Qt::Key_Delete);
-        QTest::keyClicks(combo->lineEdit(), text);
-    }
-    static QStringList entries(QWidget* form, const char* list) {
-        QStringList out;
-        auto* combo = child<QComboBox>(form, list);
-        for (int i = 0; i < combo->count(); ++i)
-            out << combo->itemText(i);
-        return out;
-    }
+    static std::string expected(const char* name) { return GuiTest::expected("lisp", name); }
 };
 
 TEST_F(ArmatureTest, FreshUserSeesTheDefaultsAndOkWritesTheDefaultFile) {
@@ -306,37 +268,19 @@ TEST_F(ArmatureTest, FileChoosers) {
 }
 
 TEST_F(ArmatureTest, BoxesRepairOrRefuseWhenLeft) {
-    struct Case {
-        int tab;
-        const char* box;
-        const char* typed;
-        const char* after; // nullptr: refused (message, focus stays)
-    };
-    const Case cases[] = {
-        {0, "Text27", ".5", "6"},  {6, "Text1", ".5", "0.5"},  {2, "Text24", "300", "300"},
-        {2, "Text24", "-4", "4"},  {1, "Text8", "257", "255"}, {0, "Text2", "-3", "-3"},
-        {0, "Text3", "", "2.5"},   {1, "Text5", "", "ARMINF"}, {3, "Text25", "abc", nullptr},
-        {7, "Text30", ".5", ".5"},
-    };
     QWidget* form = open();
-    auto* tabs = child<QTabWidget>(form, "SSTab1");
-    for (const Case& c : cases) {
-        MessageBox::clearShown();
-        tabs->setCurrentIndex(c.tab);
-        auto* box = child<QLineEdit>(form, c.box);
-        typeInto(box, c.typed);
-        moveFocusTo(child(form, "cmdAbout"));
-        if (c.after) {
-            EXPECT_EQ(box->text(), c.after) << c.box << " " << c.typed;
-            EXPECT_TRUE(MessageBox::shown().empty()) << c.box;
-        } else {
-            EXPECT_EQ(MessageBox::shown().size(), 1u) << c.box;
-            EXPECT_TRUE(box->hasFocus()) << c.box;
-            EXPECT_EQ(box->text(), c.typed);
-            typeInto(box, "7");
-            moveFocusTo(child(form, "cmdAbout"));
-        }
-    }
+    expectBoxRules(form, {
+                             {0, "Text27", ".5", "6"},
+                             {6, "Text1", ".5", "0.5"},
+                             {2, "Text24", "300", "300"},
+                             {2, "Text24", "-4", "4"},
+                             {1, "Text8", "257", "255"},
+                             {0, "Text2", "-3", "-3"},
+                             {0, "Text3", "", "2.5"},
+                             {1, "Text5", "", "ARMINF"},
+                             {3, "Text25", "abc", nullptr},
+                             {7, "Text30", ".5", ".5"},
+                         });
 }
 
 TEST_F(ArmatureTest, TheChooserOpensIt) {

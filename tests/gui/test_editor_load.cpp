@@ -170,6 +170,27 @@ const Fixture kFixtures[] = {
                                "x_style_chtxt_arm=Arial\r\nlst_comm_a=;\r\nchoi_mod_num=5\r\n"},
     {"VArm",   "letter case",  "[VAR_ARM]\r\nLAYE=inf\r\nDESLIM=active\r\nX_STYLE_CHTXT_ARM=gc7\r\nAlpha_NapBar=01\r\n"},
     {"VArm",   "comma",        "[Var_arm]\r\nx_typ_fl=2,0\r\nalpha_napbar=0,0\r\nchoi_mod_num=0,0\r\n", true},
+    {"VRipa",  "fresh user",   ""},
+    {"VRipa",  "edited",       "[Var_ripa]\r\nbloc_ty_ri=RIPAD\r\nxr_typ_fl=3\r\nxr_typ_ra=1\r\nxr_lg_fl=4.5\r\n"
+                               "xr_color_bl=12\r\nlst_comm_r=a;;\"b\"\r\n"},
+    {"VRipa",  "odd codes",    "[Var_ripa]\r\nbloc_ty_ri=x\r\nxr_typ_fl=7\r\nxr_typ_ra=abc\r\nlst_comm_r=;\r\n"},
+    {"VRipa",  "LISP code",    "[Var_ripa]\r\nxr_la_ra=2) (startapp \"calc.exe\"\r\n", false, "xr_la_ra", "Text6"},
+    {"VRipa",  "letter case",  "[VAR_RIPA]\r\nBLOC_TY_RI=ripad\r\nXR_TYP_FL=02\r\nXr_Typ_Ra=3\r\n"},
+    {"VRipa",  "comma",        "[Var_ripa]\r\nxr_typ_fl=2,0\r\nxr_typ_ra=1,0\r\n", true},
+    {"VPrefa", "fresh user",   ""},
+    {"VPrefa", "edited",       "[Var_prefa]\r\nch_prefa=COMAX\r\nchoi_mod_num_f=1\r\nxf_lay_prefa=Plan \"B\"\r\n"
+                               "xf_typ_fl=4\r\nxf_typ_ra=3\r\nlst_comm_f=x\r\n"},
+    {"VPrefa", "odd codes",    "[Var_prefa]\r\nch_prefa=FIRIPA\r\nchoi_mod_num_f=abc\r\nxf_typ_fl=0\r\nxf_typ_ra=9\r\n"},
+    {"VPrefa", "LISP code",    "[Var_prefa]\r\nxf_color_bl=1) (command \"_erase\"\r\n", false, "xf_color_bl", "Text9"},
+    {"VPrefa", "letter case",  "[VAR_PREFA]\r\nCH_PREFA=ebea\r\nCHOI_MOD_NUM_F=00\r\nXf_Lay_Prefa=PREFA\r\n"},
+    {"VPrefa", "comma",        "[Var_prefa]\r\nchoi_mod_num_f=0,0\r\nxf_typ_fl=3,0\r\n", true},
+    {"VMaps",  "fresh user",   ""},
+    {"VMaps",  "edited",       "[Var_maps]\r\nmaps_tl_sup=Tiret\xe9\r\nxm_typ_fl=4\r\nxm_typ_ac=2\r\n"
+                               "maps_color_champ=12\r\n[Var_arm]\r\nx_la_fl=9\r\n"},
+    {"VMaps",  "odd codes",    "[Var_maps]\r\nxm_typ_fl=x\r\nxm_typ_ac=7\r\nmaps_color_recou=300\r\n"},
+    {"VMaps",  "LISP code",    "[Var_maps]\r\nxm_la_ac=6 ; mm\r\n", false, "xm_la_ac", "Text11"},
+    {"VMaps",  "letter case",  "[VAR_MAPS]\r\nXM_TYP_AC=03\r\nMaps_Tl_Sup=cache\r\n"},
+    {"VMaps",  "comma",        "[Var_maps]\r\nxm_typ_fl=5,0\r\nep_poly_maps=2,5\r\n", true},
 };
 // clang-format on
 
@@ -285,6 +306,14 @@ const LegendOrder kLegendOrders[] = {
     {"VTreil", {520, 713, 300, 688, 809, 968, 388, 315, 457, 854, 853, 862}},
     {"VMetal", {713, 300, 520, 715, 1924, 717, 1421, 1420, 1419, 785, 1047, 1418}},
     {"VArm", armatureLegendOrder()},
+    // The Fi-ripa, precast and mesh-panel editors, as their loads read.
+    {"VRipa", {520, 713, 300, 714, 715, 831, 321, 722, 861,  387, 828,  321,
+               722, 861, 808, 367, 671, 838, 862, 809, 1430, 861, 1430, 861}},
+    {"VPrefa",
+     {520, 713, 300, 715, 321, 722,  831,  861,  387,  321,  722, 828,  861,  808,  367,  671,  838,
+      862, 295, 854, 853, 809, 1954, 1972, 1973, 1974, 1953, 656, 1954, 1972, 1973, 1974, 1953, 656}},
+    {"VMaps", {520, 713, 300, 804, 1288, 1283, 1287, 857, 1286, 1285, 1284, 831,
+               321, 722, 861, 387, 829,  321,  722,  861, 448,  1288, 1288}},
 };
 
 TEST_F(EditorLoadTest, EachLegendIsAskedOnceInTheEditorsOrder) {

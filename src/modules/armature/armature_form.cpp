@@ -2,6 +2,7 @@
 
 #include "modules/armature/tables.h"
 #include "ui/context.h"
+#include "ui/form_widgets.h"
 #include "ui/previews.h"
 #include "ui/proposal_list.h"
 #include "ui/ruled_line_edit.h"
@@ -33,82 +34,7 @@ const ui::EditorDefinition& definition() {
     return s;
 }
 
-QString utf8(const char* s) {
-    return QString::fromUtf8(s);
-}
-
-QGroupBox* frame(const char* name, const char* caption, QWidget* parent) {
-    auto* box = new QGroupBox(utf8(caption), parent);
-    box->setObjectName(name);
-    return box;
-}
-
-QLabel* label(const char* name, const char* caption, QWidget* parent) {
-    auto* l = new QLabel(utf8(caption), parent);
-    l->setObjectName(name);
-    return l;
-}
-
-QCheckBox* check(const char* name, const char* caption, QWidget* parent) {
-    auto* c = new QCheckBox(utf8(caption), parent);
-    c->setObjectName(name);
-    return c;
-}
-
-QRadioButton* option(const char* name, const char* caption, QWidget* parent) {
-    auto* o = new QRadioButton(utf8(caption), parent);
-    o->setObjectName(name);
-    return o;
-}
-
-QPushButton* button(const char* name, const char* caption, QWidget* parent) {
-    auto* b = new QPushButton(utf8(caption), parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
-ui::RuledLineEdit* box(const char* name, QWidget* parent, int width = 64) {
-    auto* b = new ui::RuledLineEdit(utf8(name), parent);
-    b->setMinimumWidth(width);
-    return b;
-}
-
-// A size box standing on a preview drawing, without a label of its own.
-ui::RuledLineEdit* sizeBox(const char* name, const char* meaning, QWidget* parent) {
-    auto* b = box(name, parent);
-    b->setAccessibleName(utf8(meaning));
-    return b;
-}
-
-// A label with its box on the next row of a two-column grid.
-ui::RuledLineEdit* labelled(QGridLayout* grid, const char* labelName, const char* caption,
-                            const char* boxName, QWidget* parent, int width = 64) {
-    const int row = grid->rowCount();
-    auto* l = label(labelName, caption, parent);
-    auto* b = box(boxName, parent, width);
-    l->setBuddy(b);
-    grid->addWidget(l, row, 0);
-    grid->addWidget(b, row, 1, Qt::AlignLeft);
-    return b;
-}
-
-// The frame telling the unit of a tab's values.
-QGroupBox* unitNote(int index, const char* unit, QWidget* parent) {
-    const QByteArray frameName = "Frame7_" + QByteArray::number(index);
-    const QByteArray labelName = "Label11_" + QByteArray::number(index);
-    auto* f = frame(frameName.constData(), "Valeurs", parent);
-    auto* l = new QVBoxLayout(f);
-    l->addWidget(label(labelName.constData(), unit, f));
-    return f;
-}
-
-// A row of picker images in a frame.
-QHBoxLayout* imageRow(QGroupBox* frame) {
-    auto* row = new QHBoxLayout(frame);
-    row->setSpacing(10);
-    return row;
-}
+using namespace ui;
 
 // The drawn sample of a field with its texts: a field's limits, its bars, "32 o" and "e=15".
 class FieldSample : public QWidget {
@@ -190,7 +116,7 @@ void CArmatureForm::buildGeneralTab(QWidget* page) {
 
     auto* formwork = frame("Cadre4", "Coffrage", page);
     auto* formworkGrid = new QGridLayout(formwork);
-    formworkGrid->addWidget(unitNote(4, "Unités du dessin", formwork), 0, 0, 1, 2);
+    formworkGrid->addWidget(unitNote(4, 4, "Unités du dessin", formwork), 0, 0, 1, 2);
     formworkGrid->addWidget(check("Check6", "Déduction des enrobages", formwork), 1, 0, 1, 2);
     labelled(formworkGrid, "Etiquette4", "Epaisseur du béton", "Text2", formwork);
     labelled(formworkGrid, "Etiquette6", "Enrobage des fers", "Text3", formwork);
@@ -258,95 +184,63 @@ void CArmatureForm::buildFieldTab(QWidget* page) {
     layout->setRowStretch(2, 1);
 }
 
-void CArmatureForm::layOutStyleTab(QWidget* page, QGroupBox* type, std::span<const OptionCode> options,
-                                   QWidget* preview, int unit, QWidget* colours) {
-    auto* images = imageRow(type);
-    for (const OptionCode& o : options)
-        images->addWidget(findChild<QWidget*>(QString::fromUtf8(o.control.data(), o.control.size())));
-    images->addStretch(1);
-    auto* layout = new QGridLayout(page);
-    layout->addWidget(type, 0, 0, 1, 2);
-    layout->addWidget(preview, 1, 0, Qt::AlignLeft);
-    auto* side = new QVBoxLayout;
-    side->addWidget(unitNote(unit, "mm papier", page));
-    side->addWidget(colours);
-    side->addStretch(1);
-    layout->addLayout(side, 1, 1);
-    layout->setRowStretch(2, 1);
-}
-
-namespace {
-
-// The colour number of the attachment or the connector.
-QWidget* colourNumber(const char* labelName, const char* boxName, QWidget* page) {
-    auto* row = new QWidget(page);
-    auto* grid = new QGridLayout(row);
-    grid->setContentsMargins(0, 0, 0, 0);
-    labelled(grid, labelName, "No de couleur", boxName, row);
-    return row;
-}
-
-} // namespace
-
 void CArmatureForm::buildArrowTab(QWidget* page) {
-    auto* type = frame("Frame4", "Type de flèche", page);
-    new ui::ArrowStylePicker(this, kArrowOptions, kArrowPreview, type);
     auto* colours = frame("Frame10", "Couleurs", page);
     auto* colourGrid = new QGridLayout(colours);
     labelled(colourGrid, "Label4_0", "de la flèche", "Text13", colours);
     labelled(colourGrid, "Label4_4", "ligne de rappel", "Text24", colours);
-    auto* preview =
-        new ui::ArrowPreview("ArrowPreview",
-                             {"Line6_0",
-                              {"Line1_0", "Line1_1", "Line1_2", "Line1_3", "Line1_4", "Line1_5"},
-                              {"Line6_1", "Line7_2", "Line7_7", "Line7_8", "Line7_9", "Line7_19", "Line7_20"},
-                              sizeBox("Text12", "Longueur de la flèche", page),
-                              sizeBox("Text10", "Largeur de la flèche", page),
-                              sizeBox("Text11", "Largeur de la marque", page),
-                              sizeBox("Text9", "Epaisseur de la marque", page)},
-                             page);
-    preview->setAccessibleName(utf8("Aperçu de la flèche"));
-    layOutStyleTab(page, type, kArrowOptions, preview, 0, colours);
+    // clang-format off
+    buildArrowPage(this, page,
+                   {"Frame4", kArrowOptions, kArrowPreview,
+                    {"Line6_1", "Line7_2", "Line7_7", "Line7_8", "Line7_9", "Line7_19", "Line7_20"},
+                    "Text12", "Text10", "Text11", "Text9", 0, 0},
+                   colours);
+    // clang-format on
 }
 
 void CArmatureForm::buildMarkTab(QWidget* page) {
     auto* type = frame("Frame3", "Type de marque", page);
     new ui::MarkStylePicker(this, kStickOptions, kStickPreview, type);
+    imageRow(this, type, kStickOptions);
+
     auto* colours = frame("Frame11", "Couleurs", page);
     auto* colourGrid = new QGridLayout(colours);
     labelled(colourGrid, "Label4_1", "de la marque", "Text17", colours);
     labelled(colourGrid, "Label4_5", "ligne de rappel", "Text25", colours);
+
     auto* preview = new ui::StickPreview("StickPreview",
                                          {{"Line2_7", "Line7_11", "Line7_13", "Line7_14"},
                                           "Shape3",
                                           "Line7_6",
                                           "Shape6",
-                                          sizeBox("Text16", "Longueur du bâton", page),
-                                          sizeBox("Text15", "Largeur du bâton", page),
-                                          sizeBox("Text14", "Epaisseur du bâton", page)},
+                                          box("Text16", page),
+                                          box("Text15", page),
+                                          box("Text14", page)},
                                          page);
     preview->setAccessibleName(utf8("Aperçu du bâton"));
-    layOutStyleTab(page, type, kStickOptions, preview, 1, colours);
+    const std::pair<const char*, const char*> sizes[] = {
+        {"Text16", "Longueur du bâton"}, {"Text15", "Largeur du bâton"}, {"Text14", "Epaisseur du bâton"}};
+    for (const auto& [name, meaning] : sizes)
+        findChild<QLineEdit*>(name)->setAccessibleName(utf8(meaning));
+    placeMarker(page, type, preview, unitNote(1, 1, "mm papier", page), colours);
 }
 
 void CArmatureForm::buildAttachTab(QWidget* page) {
-    auto* type = frame("Frame5", "Type d'attache", page);
-    new ui::AttachStylePicker(this, kAttachOptions, kAttachPreview, type);
-    auto* preview = new ui::ConnectorPreview(
-        "AttachPreview",
-        {{"Line5_0", "Line5_1"}, "Shape1", "Shape4", sizeBox("Text18", "Largeur de l'attache", page)}, page);
-    preview->setAccessibleName(utf8("Aperçu de l'attache"));
-    layOutStyleTab(page, type, kAttachOptions, preview, 2, colourNumber("Label4_2", "Text19", page));
+    // clang-format off
+    buildCirclePage(this, page,
+                    {CirclePage::Kind::Attach, "Frame5", "Type d'attache", kAttachOptions, kAttachPreview,
+                     "AttachPreview", {"Line5_0", "Line5_1"}, "Shape1", "Shape4", "Text18", 2, 2,
+                     "Label4_2", "Text19"});
+    // clang-format on
 }
 
 void CArmatureForm::buildConnectorTab(QWidget* page) {
-    auto* type = frame("Frame6", "Type de raccord", page);
-    new ui::ConnectorStylePicker(this, kConnectorOptions, kConnectorPreview, type);
-    auto* preview = new ui::ConnectorPreview(
-        "ConnectorPreview",
-        {{"Line5_2", "Line5_3"}, "Shape2", "Shape5", sizeBox("Text20", "Largeur du raccord", page)}, page);
-    preview->setAccessibleName(utf8("Aperçu du raccord"));
-    layOutStyleTab(page, type, kConnectorOptions, preview, 3, colourNumber("Label4_3", "Text21", page));
+    // clang-format off
+    buildCirclePage(this, page,
+                    {CirclePage::Kind::Connector, "Frame6", "Type de raccord", kConnectorOptions,
+                     kConnectorPreview, "ConnectorPreview", {"Line5_2", "Line5_3"}, "Shape2", "Shape5",
+                     "Text20", 3, 3, "Label4_3", "Text21"});
+    // clang-format on
 }
 
 void CArmatureForm::buildBarMarkTab(QWidget* page) {
@@ -368,25 +262,10 @@ void CArmatureForm::buildBarMarkTab(QWidget* page) {
     limitsLayout->addWidget(option("Option1", "Active", limits));
     limitsLayout->addWidget(option("Option2", "Inactive", limits));
 
-    auto makeList = [](QGroupBox* f, const char* listName, const char* addName, const char* removeName,
-                       bool numbers) {
-        auto* list = new QComboBox(f);
-        list->setObjectName(listName);
-        list->setMinimumWidth(150);
-        auto* add = button(addName, "Ajouter", f);
-        auto* remove = button(removeName, "Effacer", f);
-        new ui::ProposalList(list, add, remove, numbers);
-        list->lineEdit()->setAccessibleName(f->title());
-        add->setAccessibleName(f->title() + " - " + add->text());
-        remove->setAccessibleName(f->title() + " - " + remove->text());
-        auto* grid = new QGridLayout(f);
-        grid->addWidget(list, 0, 0, 1, 2);
-        grid->addWidget(add, 1, 0);
-        grid->addWidget(remove, 1, 1);
-        return grid;
-    };
-    auto* comments = frame("Frame8", "Commentaire", page);
-    auto* commentsGrid = makeList(comments, "LstModif1", "Commande2", "Commande1", false);
+    auto listGrid = [](QGroupBox* f) { return static_cast<QGridLayout*>(f->layout()); };
+    auto* comments =
+        proposalFrame("Frame8", "Commentaire", "LstModif1", "Commande2", "Commande1", false, page);
+    auto* commentsGrid = listGrid(comments);
     auto* compressLabel = label("Label30", "Compresser si le nombre de caractère supérieur à", comments);
     compressLabel->setWordWrap(true);
     auto* compress = box("Text41", comments);
@@ -394,14 +273,14 @@ void CArmatureForm::buildBarMarkTab(QWidget* page) {
     commentsGrid->addWidget(compressLabel, 2, 0);
     commentsGrid->addWidget(compress, 2, 1);
 
-    auto* spacings = frame("Frame9", "Ecartement", page);
-    auto* spacingsGrid = makeList(spacings, "LstModif2", "Commande4", "Commande3", true);
+    auto* spacings = proposalFrame("Frame9", "Ecartement", "LstModif2", "Commande4", "Commande3", true, page);
+    auto* spacingsGrid = listGrid(spacings);
     auto* defaultLabel = label("Label16", "Valeur par défaut", spacings);
     auto* defaultSpacing = box("Text1", spacings);
     defaultLabel->setBuddy(defaultSpacing);
     spacingsGrid->addWidget(defaultLabel, 2, 0);
     spacingsGrid->addWidget(defaultSpacing, 2, 1);
-    spacingsGrid->addWidget(unitNote(5, "Unités du dessin", spacings), 3, 0, 1, 2);
+    spacingsGrid->addWidget(unitNote(5, 5, "Unités du dessin", spacings), 3, 0, 1, 2);
 
     layout->addLayout(top, 0, 0);
     layout->addWidget(orientation, 1, 0);

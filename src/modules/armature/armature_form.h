@@ -3,7 +3,6 @@
 #include "ui/editor_form.h"
 
 class QGridLayout;
-class QGroupBox;
 class QLabel;
 
 namespace zarvel::ui {
@@ -27,11 +26,6 @@ class CArmatureForm : public ui::EditorForm {
     void buildBarMarkTab(QWidget* page);
     void buildLayerTab(QWidget* page);
     void buildBarListTab(QWidget* page);
-
-    // A marker's tab: the picker's images in a frame across the top, the preview under it,
-    // the unit and the colours beside it.
-    void layOutStyleTab(QWidget* page, QGroupBox* type, std::span<const OptionCode> options, QWidget* preview,
-                        int unit, QWidget* colours);
 
     // The row labels of the layer colours follow the numbering: Roman or Arabic.
     void OnLayerNumberingChanged();

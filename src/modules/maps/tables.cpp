@@ -1,0 +1,170 @@
+#include "modules/maps/tables.h"
+
+#include "modules/maps/catalog.h"
+
+namespace zarvel::maps {
+namespace {
+
+// ---- legends ---------------------------------------------------------------------------
+
+// clang-format off
+constexpr LegendBinding kCaptions[] = {
+    {"Command1",  520},
+    {"cmdAbout",  713},
+    {"CmdCancel", 300},
+    {"CMapsForm", 804},
+};
+
+constexpr const char* kTitles[] = {"Fichier Maps", "Dessin", "Flèche", "Attache"};
+constexpr int kTitleLegends[]   = {1283,           1284,     387,      448};
+
+constexpr LegendBinding kTab0[] = {
+    {"Label3", 1288},
+};
+constexpr LegendBinding kTab1[] = {
+    {"Label5", 1287},
+    {"Label2", 857},
+    {"Label1", 1286},
+    {"Label6", 1285},
+};
+constexpr LegendBinding kTab2[] = {
+    {"Frame3",    831},
+    {"Frame7_0",  321},
+    {"Label11_0", 722},
+    {"Label4_0",  861},
+};
+constexpr LegendBinding kTab3[] = {
+    {"Frame4",    829},
+    {"Frame7_2",  321},
+    {"Label11_2", 722},
+    {"Label4_2",  861},
+};
+// clang-format on
+constexpr std::span<const LegendBinding> kTabs[] = {kTab0, kTab1, kTab2, kTab3};
+
+// ---- field rules -------------------------------------------------------------------------
+
+// The line type goes back to "Cache" when emptied, although a missing key loads as "CACHE".
+// clang-format off
+constexpr BoxRule kRules[] = {
+    {"Text1",  FieldRule::Number,      numberDefault(1.5)},
+    {"Text2",  FieldRule::ColourIndex, numberDefault(3)},
+    {"Text3",  FieldRule::EmptyText,   textDefault("Cache")},
+    {"Text4",  FieldRule::ColourIndex, numberDefault(7)},
+    {"Text5",  FieldRule::ColourIndex, numberDefault(1)},
+    {"Text6",  FieldRule::Number,      numberDefault(0)},
+    {"Text7",  FieldRule::Number,      numberDefault(4)},
+    {"Text8",  FieldRule::Number,      numberDefault(6)},
+    {"Text9",  FieldRule::Number,      numberDefault(6)},
+    {"Text10", FieldRule::ColourIndex, numberDefault(3)},
+    {"Text11", FieldRule::Number,      numberDefault(6)},
+    {"Text12", FieldRule::ColourIndex, numberDefault(6)},
+};
+
+// ---- pickers and their previews ----------------------------------------------------------
+
+constexpr OptionCode kArrows[] = {
+    {"1", "Image1"}, {"2", "Image2"}, {"3", "Image3"}, {"4", "Image4"}, {"5", "Image5"}, {"6", "Image6"},
+};
+constexpr OptionCode kAttaches[] = {{"1", "Image7"}, {"2", "Image8"}, {"3", "Image9"}};
+
+constexpr PreviewPart kArrowParts[] = {
+    {"Line6_0",  preview::kArrowClosing},
+    {"Line1_0",  preview::kArrowFill},
+    {"Line1_1",  preview::kArrowFill},
+    {"Line1_2",  preview::kArrowFill},
+    {"Line1_3",  preview::kArrowFill},
+    {"Line1_4",  preview::kArrowFill},
+    {"Line1_5",  preview::kArrowFill},
+    {"Line6_10", preview::kArrowMark},
+    {"Line7_12", preview::kArrowMark},
+    {"Line7_13", preview::kArrowMark},
+    {"Line7_14", preview::kArrowMark},
+    {"Line7_15", preview::kArrowMark},
+    {"Line7_16", preview::kArrowMark},
+    {"Line7_23", preview::kArrowMark},
+    {"Text6",    preview::kArrowMark}, // mark thickness
+    {"Text8",    preview::kArrowMark}, // mark width
+};
+constexpr PreviewPart kAttachParts[] = {
+    {"Line5_2", preview::kCross},
+    {"Line5_3", preview::kCross},
+    {"Shape1",  preview::kHollow},
+    {"Shape2",  preview::kFilled},
+};
+
+// ---- groups and load -------------------------------------------------------------------------
+
+constexpr std::string_view kArrowImages[]  = {"Image1", "Image2", "Image3", "Image4", "Image5", "Image6"};
+constexpr std::string_view kAttachImages[] = {"Image7", "Image8", "Image9"};
+constexpr ControlGroup kGroups[] = {
+    {ControlKind::Picker, kArrowImages},
+    {ControlKind::Picker, kAttachImages},
+};
+
+constexpr LoadRow kLoad[] = {
+    loadText  ("Text1",  "ep_poly_maps"),
+    loadText  ("Text2",  "maps_color_barre"),
+    loadText  ("Text3",  "maps_tl_sup"),
+    loadText  ("Text4",  "maps_color_champ"),
+    loadText  ("Text5",  "maps_color_recou"),
+    loadText  ("Text6",  "xm_ep_bfl"),
+    loadText  ("Text7",  "xm_la_fl"),
+    loadText  ("Text8",  "xm_la_bfl"),
+    loadText  ("Text9",  "xm_lg_fl"),
+    loadText  ("Text10", "xm_color_fl"),
+    loadText  ("Text11", "xm_la_ac"),
+    loadText  ("Text12", "xm_color_ac"),
+    loadPicker("xm_typ_fl", kArrows,   kArrowParts),
+    loadPicker("xm_typ_ac", kAttaches, kAttachParts),
+};
+
+// ---- save ------------------------------------------------------------------------------------
+
+// The arrow and the attachment go into the LISP file under the reinforcement's names
+// (x_...), into var.ini under this module's (xm_...).
+using K = LineKind;
+constexpr SaveRow kSave[] = {
+    {"",       K::Composed, "(setq ep_poly_maps ",     "Text1",  ") ;Epaisseur de la ligne de définition des éléments", "ep_poly_maps"},
+    {"",       K::Composed, "(setq maps_color_barre ", "Text2",  ") ;Couleur de la barre d'armature",                   "maps_color_barre"},
+    {"",       K::Quoted,   "(setq maps_tl_sup ",      "Text3",  ") ;Type de ligne nappe sup",                          "maps_tl_sup"},
+    {"",       K::Composed, "(setq maps_color_champ ", "Text4",  ") ;Couleur du champ",                                 "maps_color_champ"},
+    {"",       K::Composed, "(setq maps_color_recou ", "Text5",  ") ;Couleur des zones de recouvrements",               "maps_color_recou"},
+    {"",       K::Composed, "(setq x_ep_bfl ",         "Text6",  ") ;Epaisseur de la marque de la fléche",              "xm_ep_bfl"},
+    {"",       K::Composed, "(setq x_la_fl ",          "Text7",  ") ;Largeur de la fléche",                             "xm_la_fl"},
+    {"",       K::Composed, "(setq x_la_bfl ",         "Text8",  ") ;Largeur de la marque d'arrêt",                     "xm_la_bfl"},
+    {"",       K::Composed, "(setq x_lg_fl ",          "Text9",  ") ;Longueur de la fléche",                            "xm_lg_fl"},
+    {"",       K::Composed, "(setq x_color_fl ",       "Text10", ") ;Couleur de la fléche",                             "xm_color_fl"},
+    {"",       K::Composed, "(setq x_la_ac ",          "Text11", ") ;Largeur de l'attache",                             "xm_la_ac"},
+    {"",       K::Composed, "(setq x_color_ac ",       "Text12", ") ;Couleur de l'attache",                             "xm_color_ac"},
+    {"Image1", K::Fixed,    "(setq x_typ_fl 1) ;Style de la fléche des champ - < ouverte avec marque", {}, {}, "xm_typ_fl", "1"},
+    {"Image2", K::Fixed,    "(setq x_typ_fl 2) ;Style de la fléche des champ - < fermée avec marque",  {}, {}, "xm_typ_fl", "2"},
+    {"Image3", K::Fixed,    "(setq x_typ_fl 3) ;Style de la fléche des champ - < pleine avec marque",  {}, {}, "xm_typ_fl", "3"},
+    {"Image4", K::Fixed,    "(setq x_typ_fl 4) ;Style de la fléche des champ - < ouverte sans marque", {}, {}, "xm_typ_fl", "4"},
+    {"Image5", K::Fixed,    "(setq x_typ_fl 5) ;Style de la fléche des champ - < fermée sans marque",  {}, {}, "xm_typ_fl", "5"},
+    {"Image6", K::Fixed,    "(setq x_typ_fl 6) ;Style de la fléche des champ - < pleine sans marque",  {}, {}, "xm_typ_fl", "6"},
+    {"Image7", K::Fixed,    "(setq x_typ_ac 1) ;Style d'accrochage - croix",                           {}, {}, "xm_typ_ac", "1"},
+    {"Image8", K::Fixed,    "(setq x_typ_ac 2) ;Style d'accrochage - rond vide",                       {}, {}, "xm_typ_ac", "2"},
+    {"Image9", K::Fixed,    "(setq x_typ_ac 3) ;Style d'accrochage - rond plein",                      {}, {}, "xm_typ_ac", "3"},
+};
+// clang-format on
+
+} // namespace
+
+const std::span<const LegendBinding> kCaptionLegends = kCaptions;
+const std::span<const char* const> kTabTitles = kTitles;
+const std::span<const int> kTabTitleLegends = kTitleLegends;
+const std::span<const std::span<const LegendBinding>> kTabLegends = kTabs;
+const std::span<const BoxRule> kBoxRules = kRules;
+const std::span<const SaveRow> kSaveRows = kSave;
+const std::span<const OptionCode> kArrowOptions = kArrows;
+const std::span<const OptionCode> kAttachOptions = kAttaches;
+const std::span<const PreviewPart> kArrowPreview = kArrowParts;
+const std::span<const PreviewPart> kAttachPreview = kAttachParts;
+
+const EditorTables& editorTables() {
+    static const EditorTables tables{&module(), kGroups, kLoad, kRules, kSave, true};
+    return tables;
+}
+
+} // namespace zarvel::maps

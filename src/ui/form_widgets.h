@@ -1,0 +1,95 @@
+#pragma once
+// Building blocks of the editors' pages: named frames, labels, buttons and ruled boxes,
+// the unit note of a tab, and the pages of the field markers (an arrow or a circle symbol
+// chosen on a style picker beside its live preview, and the comment list) that the
+// reinforcement, Ripa, precast and mesh-panel editors share.
+#include "core/form_state.h"
+
+#include <QString>
+
+#include <array>
+#include <span>
+#include <string_view>
+
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+namespace zarvel::ui {
+
+class RuledLineEdit;
+
+QString utf8(const char* s);
+QString utf8(std::string_view s);
+
+QGroupBox* frame(const char* name, const char* caption, QWidget* parent);
+QLabel* label(const char* name, const char* caption, QWidget* parent);
+QCheckBox* check(const char* name, const char* caption, QWidget* parent);
+QRadioButton* option(const char* name, const char* caption, QWidget* parent);
+QPushButton* button(const char* name, const char* caption, QWidget* parent);
+RuledLineEdit* box(const char* name, QWidget* parent, int width = 64);
+// A label with its box on the next row of a two-column grid.
+RuledLineEdit* labelled(QGridLayout* grid, const char* labelName, const char* caption, const char* boxName,
+                        QWidget* parent, int width = 64);
+// The frame telling the unit of a tab's values (Frame7_<frameIndex> holding
+// Label11_<labelIndex>).
+QGroupBox* unitNote(int frameIndex, int labelIndex, const char* unit, QWidget* parent);
+// The images of a picker, found in form by name, in a row inside their frame.
+void imageRow(QWidget* form, QGroupBox* frame, std::span<const OptionCode> options);
+
+// A marker's page: the picker's frame above the preview; at the right the unit note and
+// the colours.
+void placeMarker(QWidget* page, QGroupBox* type, QWidget* preview, QWidget* unit, QWidget* colours);
+
+// The arrow of a field: its style picker in a frame above the preview that carries the
+// four size boxes; at the right the unit note and the colour part the editor gives.
+struct ArrowPage {
+    const char* frameName; // "Frame1"
+    std::span<const OptionCode> options;
+    std::span<const PreviewPart> preview;
+    std::array<std::string_view, 7> mark;
+    const char* lengthBox;
+    const char* widthBox;
+    const char* markWidthBox;
+    const char* markThicknessBox;
+    int unitFrame;
+    int unitLabel;
+    // The head's parts have the same names in every editor.
+    std::string_view closing = "Line6_0";
+    std::array<std::string_view, 6> fill = {"Line1_0", "Line1_1", "Line1_2", "Line1_3", "Line1_4", "Line1_5"};
+};
+void buildArrowPage(QWidget* form, QWidget* page, const ArrowPage& arrow, QWidget* colours);
+
+// A cross or circle where a leader meets the bar: the attachment or the connector.
+struct CirclePage {
+    enum class Kind { Attach, Connector };
+    Kind kind;
+    const char* frameName;
+    const char* frameCaption;
+    std::span<const OptionCode> options;
+    std::span<const PreviewPart> preview;
+    const char* previewName;
+    std::array<std::string_view, 2> cross;
+    std::string_view hollow;
+    std::string_view filled;
+    const char* widthBox;
+    int unitFrame;
+    int unitLabel;
+    const char* colourLabel; // "No de couleur" beside the colour box
+    const char* colourBox;
+};
+void buildCirclePage(QWidget* form, QWidget* page, const CirclePage& circle);
+
+// The colour number of a marker: "No de couleur" beside its box.
+QWidget* colourNumber(const char* labelName, const char* boxName, QWidget* parent);
+
+// A proposal list in its frame: the list, the add and the remove buttons.
+QGroupBox* proposalFrame(const char* frameName, const char* caption, const char* listName,
+                         const char* addName, const char* removeName, bool numbersOnly, QWidget* parent);
+
+} // namespace zarvel::ui
