@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test headless:
-# the short fuzzing runs, the benchmark bound, then the unit and GUI tests.
+# the short fuzzing runs, the benchmark bound, the unit and GUI tests, then the core's
+# tests built for Windows and run under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-zarvel_install_missing
+zarvel_install_missing "${ZARVEL_WINDOWS_PACKAGES[@]}"
 
 jobs=$(nproc 2>/dev/null || echo 2)
 fuzz_seconds=${ZARVEL_FUZZ_SECONDS:-20}
@@ -40,5 +41,19 @@ cmake --build build/test -j"$jobs"
 # not follow the process locale (the decimal separator is always passed in).
 mkdir -p build/test/locale
 localedef -i de_DE -f UTF-8 build/test/locale/de_DE.UTF-8 2>/dev/null || echo "no de_DE locale: one test will be skipped"
-cd build/test
-LOCPATH=$(pwd)/locale QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs"
+(cd build/test && LOCPATH=$(pwd)/locale QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs")
+
+echo "== core tests built for Windows (mingw-w64, static), run under Wine"
+windows_start=$(date +%s)
+# Without optimisation or debug information: the quickest to build and link.
+cmake -S . -B build/win -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE= \
+    -DZARVEL_GUI=OFF >/dev/null
+cmake --build build/win -j"$jobs"
+wine_dir=/usr/lib/wine # where Debian puts wine64 and wineserver
+# A throw-away Wine installation, made once before the tests start side by side.
+WINEPREFIX=$(mktemp -d /tmp/zarvel-wine.XXXXXX)
+export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+trap '"$wine_dir/wineserver" -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
+"$wine_dir/wine64" wineboot -i >/dev/null 2>&1
+(cd build/win && ctest --output-on-failure -j"$jobs" --timeout 600)
+echo "Windows build and Wine run: $(($(date +%s) - windows_start)) s"

@@ -9,9 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iostream>
 #include <sstream>
-
-#include <sys/stat.h>
 
 namespace zarvel {
 namespace {
@@ -279,14 +278,18 @@ TEST_F(CommandLine, FifosAndHugeFilesAreRefusedWithoutWaiting) {
     const std::string good = readBytes(zarvelIni);
     const auto fifo = [](const fs::path& p) {
         fs::remove(p);
-        ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0);
+        ASSERT_TRUE(test::makeFifo(p));
     };
     const auto huge = [](const fs::path& p) {
         writeBytes(p, "[Var_treil]\r\n");
         fs::resize_file(p, (std::uintmax_t{4} << 30) + 1);
     };
-    for (const auto& make :
-         {std::function<void(const fs::path&)>(fifo), std::function<void(const fs::path&)>(huge)}) {
+    std::vector<std::function<void(const fs::path&)>> makers{huge};
+    if (!test::fifoUnavailable())
+        makers.emplace_back(fifo);
+    else
+        std::cout << "[  NOTE    ] no FIFO case: " << test::fifoUnavailable() << '\n';
+    for (const auto& make : makers) {
         make(zarvelIni);
         EXPECT_EQ(run({"--check", "all"}), 2);
         EXPECT_NE(err_.str().find("cannot read"), std::string::npos) << err_.str();

@@ -80,14 +80,22 @@ TEST(Keywords, ExactCaseSensitiveWholeArgument) {
     }
 }
 
-TEST(WindowsFolder, EnvironmentVariableWinsThenXdgConfig) {
-    ::setenv("ZARVEL_WINDIR", "/some/where", 1);
+TEST(WindowsFolder, EnvironmentVariableWins) {
+    test::setEnvironment("ZARVEL_WINDIR", "/some/where");
     EXPECT_EQ(platform::WindowsFolder(), "/some/where");
-    ::unsetenv("ZARVEL_WINDIR");
-    ::setenv("XDG_CONFIG_HOME", "/cfg", 1);
+    test::setEnvironment("ZARVEL_WINDIR", nullptr);
+}
+
+TEST(WindowsFolder, ThenXdgConfig) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no XDG folders: there the Windows folder itself is taken "
+                    "(test_platform_windows)";
+#endif
+    test::setEnvironment("ZARVEL_WINDIR", nullptr);
+    test::setEnvironment("XDG_CONFIG_HOME", "/cfg");
     EXPECT_EQ(platform::WindowsFolder(), "/cfg/zarvel");
-    ::unsetenv("XDG_CONFIG_HOME");
-    ::setenv("HOME", "/home/u", 1);
+    test::setEnvironment("XDG_CONFIG_HOME", nullptr);
+    test::setEnvironment("HOME", "/home/u");
     EXPECT_EQ(platform::WindowsFolder(), "/home/u/.config/zarvel");
 }
 

@@ -15,8 +15,6 @@
 #include <filesystem>
 #include <functional>
 
-#include <sys/stat.h>
-
 namespace zarvel {
 namespace {
 
@@ -37,10 +35,12 @@ struct Obstacle {
     const char* name;
     std::function<void(const fs::path&)> make;
     ReadStatus status;
+    const char* (*unavailable)() = nullptr; // why this system cannot make it, when it cannot
 };
 
 const Obstacle kObstacles[] = {
-    {"fifo", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, ReadStatus::NotAFile},
+    {"fifo", [](const fs::path& p) { ASSERT_TRUE(test::makeFifo(p)); }, ReadStatus::NotAFile,
+     test::fifoUnavailable},
     {"huge",
      [](const fs::path& p) {
          test::writeBytes(
@@ -54,7 +54,11 @@ const Obstacle kObstacles[] = {
 
 class FileReading : public ::testing::TestWithParam<Obstacle> {
   protected:
-    void SetUp() override { start_ = std::chrono::steady_clock::now(); }
+    void SetUp() override {
+        start_ = std::chrono::steady_clock::now();
+        if (GetParam().unavailable && GetParam().unavailable())
+            GTEST_SKIP() << GetParam().unavailable();
+    }
     void TearDown() override {
         // Nothing waited and nothing was read into memory.
         EXPECT_LT(std::chrono::steady_clock::now() - start_, std::chrono::seconds(5));
@@ -118,6 +122,8 @@ TEST(FileReadingLimit, AFileOfExactlyTheLimitIsRead) {
 
 TEST(FileReadingLimit, LinksAreFollowedWhenReading) {
     test::TempDir dir;
+    if (const std::string why = test::symlinksUnavailable(dir.path()); !why.empty())
+        GTEST_SKIP() << why;
     test::writeBytes(dir.path() / "real.ini", "[S]\r\nk=1\r\n");
     fs::create_symlink(dir.path() / "real.ini", dir.path() / "var.ini");
     EXPECT_EQ(platform::readFile((dir.path() / "var.ini").string()), "[S]\r\nk=1\r\n");

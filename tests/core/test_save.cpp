@@ -12,13 +12,15 @@
 #include <array>
 #include <chrono>
 #include <filesystem>
+#include <iostream>
 #include <map>
+#include <memory>
 #include <set>
 
-#include <fcntl.h>
-#include <sys/file.h>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace zarvel {
 namespace {
@@ -469,6 +471,10 @@ class CommitSaveVarIniTest : public CommitSaveTest, public ::testing::WithParamI
 
 TEST_P(CommitSaveVarIniTest, LispFileWrittenVarIniLeftAndReported) {
     const VarIniCase& c = GetParam();
+    if (c.make == danglingLinkVarIni) {
+        if (const std::string why = test::symlinksUnavailable(dir.path()); !why.empty())
+            GTEST_SKIP() << why;
+    }
     test::writeBytes(lispPath(), kOldLisp);
     c.make(iniPath());
     const auto before = fs::symlink_status(iniPath()).type();
@@ -507,8 +513,7 @@ TEST_F(CommitSaveTest, VarIniThatCannotBeReadKeepsEverythingAsItWas) {
         const char* reason;
     } cases[] = {
         // A FIFO would hang a reader that opens it blocking.
-        {"fifo", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
-         "pas un fichier ordinaire"},
+        {"fifo", [](const fs::path& p) { ASSERT_TRUE(test::makeFifo(p)); }, "pas un fichier ordinaire"},
         // 4 GiB of holes: refused by its size before a byte is read.
         {"huge",
          [](const fs::path& p) {
@@ -519,6 +524,10 @@ TEST_F(CommitSaveTest, VarIniThatCannotBeReadKeepsEverythingAsItWas) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        if (std::string_view(c.name) == "fifo" && test::fifoUnavailable()) {
+            std::cout << "[  NOTE    ] no FIFO case: " << test::fifoUnavailable() << '\n';
+            continue;
+        }
         fs::remove(iniPath());
         test::writeBytes(lispPath(), kOldLisp);
         c.make(iniPath());
@@ -543,6 +552,10 @@ fs::perms modeOf(const fs::path& p) {
 }
 
 TEST_F(CommitSaveTest, ReplacedFilesKeepTheirPermissionsAndOwner) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no permission bits or numeric owners: what a replaced file keeps "
+                    "there, its attributes, is tested in test_platform_windows";
+#else
     struct Case {
         fs::perms lisp;
         fs::perms ini;
@@ -579,19 +592,27 @@ TEST_F(CommitSaveTest, ReplacedFilesKeepTheirPermissionsAndOwner) {
             EXPECT_EQ(st.st_gid, 4324u);
         }
     }
+#endif
 }
 
 TEST_F(CommitSaveTest, NewFilesGetTheUsualPermissions) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no umask or permission bits: a new file inherits its folder's "
+                    "access list";
+#else
     const mode_t mask = ::umask(027);
     ASSERT_EQ(commitSave(env, composeSave(kTreillis, kTreillisRows, treillisDefaults(), '.')), std::nullopt);
     ::umask(mask);
     const auto usual = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
     EXPECT_EQ(modeOf(lispPath()), usual);
     EXPECT_EQ(modeOf(iniPath()), usual);
+#endif
 }
 
 TEST_F(CommitSaveTest, LinksAreFollowedAndTheirTargetsReplaced) {
     // var.ini directly, the LISP file through two links (one of them relative).
+    if (const std::string why = test::symlinksUnavailable(dir.path()); !why.empty())
+        GTEST_SKIP() << why;
     const fs::path shared = dir.path() / "shared";
     fs::create_directories(shared);
     test::writeBytes(shared / "var.ini", kOldIni);
@@ -617,6 +638,8 @@ TEST_F(CommitSaveTest, LinksAreFollowedAndTheirTargetsReplaced) {
 }
 
 TEST_F(CommitSaveTest, LinksThatGoRoundAreRefused) {
+    if (const std::string why = test::symlinksUnavailable(dir.path()); !why.empty())
+        GTEST_SKIP() << why;
     fs::create_symlink(pathIn("b.lsp"), lispPath());
     fs::create_symlink(lispPath(), pathIn("b.lsp"));
     const auto error = commitSave(env, composeSave(kTreillis, kTreillisRows, treillisDefaults(), '.'));
@@ -642,15 +665,14 @@ TEST_F(CommitSaveTest, StaleTemporaryFilesOfThisProgramAreRemoved) {
         {"VAR_MET.LSP.tmpAb12Cd", true, false, false}, // beside a file this save does not write
         {"notes.txt", true, false, false},
     };
-    std::vector<int> locks;
+    std::vector<std::unique_ptr<test::HeldFile>> holds;
     for (const Case& c : cases) {
         test::writeBytes(pathIn(c.name), std::string(1000, 'x'));
         if (c.old)
             fs::last_write_time(pathIn(c.name), fs::file_time_type::clock::now() - std::chrono::hours(1));
         if (c.locked) {
-            const int fd = ::open(pathIn(c.name).c_str(), O_RDONLY);
-            ASSERT_EQ(::flock(fd, LOCK_EX), 0);
-            locks.push_back(fd);
+            holds.push_back(std::make_unique<test::HeldFile>(pathIn(c.name)));
+            ASSERT_TRUE(holds.back()->held()) << c.name;
         }
     }
 
@@ -658,8 +680,6 @@ TEST_F(CommitSaveTest, StaleTemporaryFilesOfThisProgramAreRemoved) {
 
     for (const Case& c : cases)
         EXPECT_EQ(fs::exists(pathIn(c.name)), !c.removed) << c.name;
-    for (int fd : locks)
-        ::close(fd);
 }
 
 // ---- failures injected into the commit: old/old or new/new, or reported -------------

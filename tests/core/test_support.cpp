@@ -6,6 +6,20 @@
 #include <sstream>
 #include <stdexcept>
 
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+#include <cstdlib>
+#else
+#include <cstdlib>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace zarvel::test {
 
 TempDir::TempDir() {
@@ -71,6 +85,73 @@ std::string crlfLines(std::initializer_list<std::string> lines) {
     for (const auto& l : lines)
         out += l + "\r\n";
     return out;
+}
+
+const char* fifoUnavailable() {
+#ifdef _WIN32
+    return "Windows has no FIFO that can stand in a folder: its named pipes live only under \\\\.\\pipe\\";
+#else
+    return nullptr;
+#endif
+}
+
+bool makeFifo(const std::filesystem::path& path) {
+#ifdef _WIN32
+    (void)path;
+    return false;
+#else
+    return ::mkfifo(path.c_str(), 0600) == 0;
+#endif
+}
+
+std::string symlinksUnavailable(const std::filesystem::path& folder) {
+    const auto link = folder / "zarvel-link-probe";
+    std::error_code ec;
+    std::filesystem::create_symlink(folder / "zarvel-link-target", link, ec);
+    if (ec) {
+        // Windows lets only administrators, or everyone in Developer Mode, make them.
+        return "symbolic links cannot be made here: " + ec.message();
+    }
+    std::filesystem::remove(link, ec);
+    return {};
+}
+
+HeldFile::HeldFile(const std::filesystem::path& path) {
+#ifdef _WIN32
+    HANDLE h =
+        CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    held_ = h != INVALID_HANDLE_VALUE;
+    if (held_)
+        handle_ = reinterpret_cast<std::intptr_t>(h);
+#else
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0)
+        return;
+    handle_ = fd;
+    held_ = ::flock(fd, LOCK_EX) == 0;
+#endif
+}
+
+HeldFile::~HeldFile() {
+    if (handle_ == -1)
+        return;
+#ifdef _WIN32
+    CloseHandle(reinterpret_cast<HANDLE>(handle_));
+#else
+    ::close(static_cast<int>(handle_));
+#endif
+}
+
+void setEnvironment(const char* name, const char* value) {
+#ifdef _WIN32
+    // An empty value removes the variable.
+    _putenv_s(name, value ? value : "");
+#else
+    if (value)
+        ::setenv(name, value, 1);
+    else
+        ::unsetenv(name);
+#endif
 }
 
 } // namespace zarvel::test

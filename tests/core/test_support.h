@@ -1,5 +1,6 @@
 #pragma once
 // Small helpers shared by the tests.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -33,5 +34,34 @@ std::string withSeparator(std::string_view text, char separator);
 
 // Lines joined with CR LF after each, as the program writes its files.
 std::string crlfLines(std::initializer_list<std::string> lines);
+
+// ---- what only some systems have -------------------------------------------------------
+// A test that needs one of these skips where it is missing, giving the reason.
+
+// Why this system has no FIFO that can stand in a folder, or nullptr where it has.
+const char* fifoUnavailable();
+// A FIFO at path; false when it cannot be made.
+bool makeFifo(const std::filesystem::path& path);
+
+// Why symbolic links cannot be made in folder by this process, or "" when they can.
+std::string symlinksUnavailable(const std::filesystem::path& folder);
+
+// Holds a file open the way a running save holds its temporary file (POSIX: an
+// exclusive lock; Windows: a handle that shares nothing), until it goes.
+class HeldFile {
+  public:
+    explicit HeldFile(const std::filesystem::path& path);
+    ~HeldFile();
+    HeldFile(const HeldFile&) = delete;
+    HeldFile& operator=(const HeldFile&) = delete;
+    bool held() const { return held_; }
+
+  private:
+    std::intptr_t handle_ = -1;
+    bool held_ = false;
+};
+
+// Sets (or, with nullptr, removes) an environment variable of this process.
+void setEnvironment(const char* name, const char* value);
 
 } // namespace zarvel::test

@@ -331,17 +331,44 @@ bool replaceWith(TempFile& temp, const std::string& target, std::string& reason)
     temp.close(); // a file open without sharing cannot be renamed
     const std::wstring from = wide(temp.path());
     const std::wstring to = wide(target);
-    // ReplaceFileW keeps the replaced file's access list, attributes and owner.
-    const bool replaced = GetFileAttributesW(to.c_str()) != INVALID_FILE_ATTRIBUTES
-                              ? ReplaceFileW(to.c_str(), from.c_str(), nullptr,
-                                             REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS,
-                                             nullptr, nullptr) != 0
-                              : MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH) != 0;
-    if (!replaced) {
+    const DWORD attributes = GetFileAttributesW(to.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        if (!MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH)) {
+            reason = lastError();
+            return false;
+        }
+        temp.path_.clear();
+        return true;
+    }
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
+        // Windows' ReplaceFileW refuses a folder; Wine's puts the file in its place.
+        reason = errorText(ERROR_ACCESS_DENIED);
+        return false;
+    }
+    {
+        // A file that another program holds without sharing cannot be replaced; asked first,
+        // since Wine's ReplaceFileW leaves a file of its own behind when it finds out.
+        HANDLE h = CreateFileW(to.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                               nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (h == INVALID_HANDLE_VALUE) {
+            reason = lastError();
+            return false;
+        }
+        CloseHandle(h);
+    }
+    // ReplaceFileW keeps the replaced file's access list and owner, and on Windows its
+    // attributes too; Wine's does not keep them, so they are set again afterwards.
+    if (!ReplaceFileW(to.c_str(), from.c_str(), nullptr,
+                      REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS, nullptr, nullptr)) {
         reason = lastError();
         return false;
     }
     temp.path_.clear();
+    constexpr DWORD kKept = FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                            FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+    const DWORD now = GetFileAttributesW(to.c_str());
+    if (now != INVALID_FILE_ATTRIBUTES && (now & kKept) != (attributes & kKept))
+        SetFileAttributesW(to.c_str(), (now & ~kKept) | (attributes & kKept));
     return true;
 }
 
