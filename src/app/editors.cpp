@@ -1,6 +1,7 @@
 #include "app/editors.h"
 
 #include "modules/armature/tables.h"
+#include "modules/general/tables.h"
 #include "modules/metal/tables.h"
 #include "modules/treillis/tables.h"
 
@@ -10,6 +11,7 @@ namespace {
 // clang-format off
 constexpr EditorEntry kEditors[] = {
     {"VArm",   FormId::Armature, armature::editorTables},
+    {"VGene",  FormId::General,  general::editorTables},
     {"VMetal", FormId::Metal,    metal::editorTables},
     {"VTreil", FormId::Treillis, treillis::editorTables},
 };
