@@ -101,7 +101,7 @@ TEST_F(CommandLine, UsageErrorsAreOneLineAndStatusTwo) {
         {"--bogus"},
         {"--write"},
         {"--check"},
-        {"--write", "VGene"},  // not in this version
+        {"--write", "VRipa"},  // not in this version
         {"--write", "vtreil"}, // keywords are exact
         {"--write", "--check", "VTreil"},
         {"--write", "--json", "VTreil"},

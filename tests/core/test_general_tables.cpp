@@ -169,10 +169,10 @@ TEST_F(GeneralTables, AFreshUsersOkWritesBothFilesByteForByte) {
     const Case cases[] = {{'.', "var_gene_fresh.lsp", "var_gene_fresh_var.ini"},
                           {',', "var_gene_fresh_comma.lsp", "var_gene_fresh_comma_var.ini"}};
     for (const Case& c : cases) {
+        fs::remove(dir.path() / "Variables" / "Dupont" / "var.ini");
         const SavePlan plan = save(load({}, c.separator), c.separator);
         EXPECT_EQ(plan.lines.size(), 66u);
         ASSERT_TRUE(plan.refused.empty()) << plan.refused.front().key;
-        fs::remove(dir.path() / "Variables" / "Dupont" / "var.ini");
         ASSERT_FALSE(commitSave(env, plan).has_value());
         EXPECT_EQ(test::readBytes(dir.path() / "Variables" / "Dupont" / "VAR_GENE.LSP"), fixture(c.lisp))
             << c.separator;

@@ -103,7 +103,7 @@ TEST_F(ChooserTest, RoundTripThroughAnEditorLoadsAfresh) {
 
 TEST_F(ChooserTest, ModuleNotInThisVersionIsSaidAndTheChooserStays) {
     QWidget* chooser = start("");
-    click(child<QPushButton>(chooser, "CmdChoixGeneral"));
+    click(child<QPushButton>(chooser, "CmdChoixRipa"));
     settle();
     ASSERT_EQ(MessageBox::shown().size(), 1u);
     EXPECT_EQ(window("CChoixForm"), chooser);

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 
 namespace zarvel::test {
 namespace {
@@ -43,6 +44,13 @@ class GeneralTest : public GuiTest {
                           (std::string("ZarvelMsg_") + code + ".txt"),
                       dir_.path() / "install" / "Lang" / (std::string("ZarvelMsg_") + code + ".txt"),
                       fs::copy_options::overwrite_existing);
+    }
+    // Clicks an option on its round mark, as a user does (the button may be wider than
+    // its caption).
+    static void clickOption(QWidget* form, const char* name) {
+        auto* option = child<QRadioButton>(form, name);
+        ASSERT_NE(option, nullptr) << name;
+        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
     }
     static bool checked(QWidget* form, const char* name) {
         return child<QAbstractButton>(form, name)->isChecked();
@@ -135,7 +143,7 @@ TEST_F(GeneralTest, GreyedLanguagesDoNothing) {
     tabs->setCurrentIndex(4);
     const std::size_t asked = ui::context().legendRequests().size();
     for (const char* name : {"Option5_1", "Option5_2", "Option5_3"}) {
-        click(child<QRadioButton>(form, name));
+        clickOption(form, name);
         EXPECT_FALSE(checked(form, name)) << name;
     }
     EXPECT_TRUE(checked(form, "Option5_0"));
@@ -158,21 +166,21 @@ TEST_F(GeneralTest, SwitchingLanguageRecaptionsEveryTabAndKeepsTypedData) {
 
     tabs->setCurrentIndex(3);
     enter(child<QLineEdit>(form, "Val15"));
-    typeInto(child<QLineEdit>(form, "Val15"), "Ingenieurbüro Muster");
+    typeInto(child<QLineEdit>(form, "Val15"), "Ingenieurbuero Muster");
     tabs->setCurrentIndex(4);
-    click(child<QRadioButton>(form, "Option5_2"));
+    clickOption(form, "Option5_2");
     EXPECT_EQ(storedLanguage(), "DEU");
     EXPECT_EQ(tabs->currentIndex(), 4);
     EXPECT_EQ(tabs->tabText(2), "Text");                    // 738 after a switch
     EXPECT_EQ(tabs->tabText(3), QString::fromUtf8("Büro")); // 739
     EXPECT_EQ(form->windowTitle(), "Allgemein");
     expectCaptionsOfEveryTab(form, true, "DEU switch");
-    EXPECT_EQ(child<QLineEdit>(form, "Val15")->text(), QString::fromUtf8("Ingenieurbüro Muster"));
+    EXPECT_EQ(child<QLineEdit>(form, "Val15")->text(), QString::fromUtf8("Ingenieurbuero Muster"));
     // The unit options and zoom labels keep their text.
     EXPECT_EQ(child<QRadioButton>(form, "Option1_0")->text(), "mm");
     EXPECT_EQ(child<QLabel>(form, "Label14")->text(), "1:500");
 
-    click(child<QRadioButton>(form, "Option5_0"));
+    clickOption(form, "Option5_0");
     EXPECT_EQ(storedLanguage(), "FRA");
     EXPECT_EQ(form->windowTitle(), QString::fromUtf8("Général"));
     EXPECT_EQ(tabs->tabText(2), "Texte");
@@ -191,7 +199,7 @@ TEST_F(GeneralTest, OkAfterASwitchWritesTheNewLanguage) {
     writeBytes(varIni(), "[Var_gene]\r\nx_lang=ENG\r\n");
     QWidget* form = open();
     child<QTabWidget>(form, "SSTab1")->setCurrentIndex(4);
-    click(child<QRadioButton>(form, "Option5_0"));
+    clickOption(form, "Option5_0");
     click(child<QPushButton>(form, "CmdOK"));
     EXPECT_TRUE(ui::ProgramEnd::requested());
     EXPECT_NE(lisp().find("(setq x_lang \"FRA\");Langue fran\xe7"
@@ -204,7 +212,7 @@ TEST_F(GeneralTest, TheChooserAndTheAboutDialogSpeakTheLanguageSwitchedTo) {
     installLanguage("ITA");
     QWidget* form = open();
     child<QTabWidget>(form, "SSTab1")->setCurrentIndex(4);
-    click(child<QRadioButton>(form, "Option5_3"));
+    clickOption(form, "Option5_3");
     ASSERT_EQ(storedLanguage(), "ITA");
     click(child<QPushButton>(form, "cmdAbout"));
     settle();

@@ -44,6 +44,9 @@ QLabel* label(const char* name, const char* caption, QWidget* parent) {
 ui::RuledLineEdit* box(const char* name, QWidget* parent, int minimumChars = 6) {
     auto* b = new ui::RuledLineEdit(name, parent);
     b->setMinimumWidth(b->fontMetrics().horizontalAdvance(QString(minimumChars, QChar('0'))) + 12);
+    // Number boxes stay narrow; name boxes take the room they are given.
+    if (minimumChars <= 6)
+        b->setMaximumWidth(b->minimumWidth() * 2);
     return b;
 }
 
