@@ -1,6 +1,7 @@
 #include "app/editors.h"
 
 #include "modules/armature/tables.h"
+#include "modules/general/tables.h"
 #include "modules/maps/tables.h"
 #include "modules/metal/tables.h"
 #include "modules/prefa/tables.h"
@@ -13,6 +14,7 @@ namespace {
 // clang-format off
 constexpr EditorEntry kEditors[] = {
     {"VArm",   FormId::Armature, armature::editorTables},
+    {"VGene",  FormId::General,  general::editorTables},
     {"VMetal", FormId::Metal,    metal::editorTables},
     {"VRipa",  FormId::Ripa,     ripa::editorTables},
     {"VPrefa", FormId::Prefa,    prefa::editorTables},

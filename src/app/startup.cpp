@@ -9,6 +9,7 @@
 #include "dialogs/liste_fers_form.h"
 #include "modules/armature/armature_form.h"
 #include "modules/general/catalog.h"
+#include "modules/general/general_form.h"
 #include "modules/maps/maps_form.h"
 #include "modules/metal/metal_form.h"
 #include "modules/prefa/prefa_form.h"
@@ -50,6 +51,8 @@ QWidget* open(FormId form) {
         return dialogs::CAboutForm::showAbout();
     case FormId::Armature:
         return showModeless(new armature::CArmatureForm);
+    case FormId::General:
+        return showModeless(new general::CGeneralForm);
     case FormId::Treillis:
         return showModeless(new treillis::CTreillisForm);
     case FormId::Metal:

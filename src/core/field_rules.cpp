@@ -2,6 +2,7 @@
 
 #include "core/number_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zarvel {
@@ -85,8 +86,10 @@ class RuleRun {
 };
 
 // The bound steps of a range pair, after the common steps: the 0..99 cap and the order
-// against the other box. A partner text that is not a number counts as 0; a partner too
-// large to read leaves the order step out.
+// against the other box. A partner that does not read as a number (empty, a word, too
+// large) leaves the order step out, as every step whose conversion fails is skipped. The
+// order step keeps the bound inside 0..99: against a last number of 0 the first stays 0,
+// against a first number of 99 the last stays 99.
 void applyRangeBounds(RuleRun& run, bool lower, std::string_view partnerText) {
     double value = 0;
     if (!run.read(value))
@@ -96,13 +99,13 @@ void applyRangeBounds(RuleRun& run, bool lower, std::string_view partnerText) {
         value = lower ? 98 : 99;
     }
     const NumberReading partner = readNumber(partnerText, run.separator());
-    if (partner.status == NumberStatus::Overflow)
+    if (partner.status != NumberStatus::Ok)
         return;
-    const double other = partner.status == NumberStatus::Ok ? partner.value : 0;
+    const double other = partner.value;
     if (lower && value >= other)
-        run.text() = renderNumber(other - 1, run.separator());
+        run.text() = renderNumber(std::max(other - 1, 0.0), run.separator());
     else if (!lower && value <= other)
-        run.text() = renderNumber(other + 1, run.separator());
+        run.text() = renderNumber(std::min(other + 1, 99.0), run.separator());
 }
 
 } // namespace

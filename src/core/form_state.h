@@ -190,6 +190,9 @@ struct EditorTables {
     std::span<const BoxRule> rules;
     std::span<const SaveRow> save;
     bool readsZarvelIni; // reads zarvel.ini again before its module
+    // Reads its module from var.ini when it opens; false for an editor that shows what
+    // start-up loaded (the general variables).
+    bool reloadsModule = true;
 };
 
 // The design state of the editor's option groups and pickers.

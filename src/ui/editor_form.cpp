@@ -212,7 +212,8 @@ void EditorForm::load() {
     // 4. The module's variables.
     if (tables.readsZarvelIni)
         ctx.readZarvelIni();
-    loadModuleVariables(ctx.store, *tables.module);
+    if (tables.reloadsModule)
+        loadModuleVariables(ctx.store, *tables.module);
     // 5. The controls.
     applyRuleTables();
     applyState(loadState(tables, ctx.store, Context::decimalSeparator()));

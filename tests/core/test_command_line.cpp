@@ -100,7 +100,7 @@ TEST_F(CommandLine, UsageErrorsAreOneLineAndStatusTwo) {
         {"--bogus"},
         {"--write"},
         {"--check"},
-        {"--write", "VGene"},  // not in this version
+        {"--write", "VAbout"}, // a window, not a module
         {"--write", "vtreil"}, // keywords are exact
         {"--write", "--check", "VTreil"},
         {"--write", "--json", "VTreil"},

@@ -192,13 +192,16 @@ TEST_P(FieldRules, RangePairLowerBound) {
             {FieldRule::RangeLower, "-15", zero, kKept, "9", "10"},
             {FieldRule::RangeLower, "", zero, kKept, "0", "10"},
             {FieldRule::RangeLower, "", noDefault(), kKept, "0", "10"},
-            {FieldRule::RangeLower, "0", zero, kKept, "-1", "0"}, // not clamped again
+            {FieldRule::RangeLower, "0", zero, kKept, "0", "0"}, // kept inside 0..99
             {FieldRule::RangeLower, "9.5", zero, kKept, "9.5", "10"},
             {FieldRule::RangeLower, "12", zero, kKept, "9.5", "10.5"},
             {FieldRule::RangeLower, "1E+39", zero, kKept, "98", "99"},
             {FieldRule::RangeLower, "150", zero, kKept, "98", "150"}, // capped before the order step
-            {FieldRule::RangeLower, "5", zero, kKept, "-1", "abc"},   // a partner not a number is 0
-            {FieldRule::RangeLower, "5", zero, kKept, "-1", ""},
+            {FieldRule::RangeLower, "5", zero, kKept, "5", "abc"},    // a partner not a number: no order step
+            {FieldRule::RangeLower, "5", zero, kKept, "5", ""},
+            {FieldRule::RangeLower, "0", zero, kKept, "0", ""},
+            {FieldRule::RangeLower, "3", zero, kKept, "0", "1"},
+            {FieldRule::RangeLower, "0", zero, kKept, "0", "-4"},
             {FieldRule::RangeLower, "50", zero, kKept, "50", "1E+400"}, // unreadable partner: no order step
             {FieldRule::RangeLower, "1E+400", zero, kKept, "1E+400", "10"},
             {FieldRule::RangeLower, "abc", zero, kRefused, "abc", "10"},
@@ -217,10 +220,12 @@ TEST_P(FieldRules, RangePairUpperBound) {
             {FieldRule::RangeUpper, "120", zero, kKept, "99", "9"},
             {FieldRule::RangeUpper, "-50", zero, kKept, "50", "9"},
             {FieldRule::RangeUpper, "", zero, kKept, "1", "0"},
-            {FieldRule::RangeUpper, "99", zero, kKept, "100", "99"}, // not clamped again
-            {FieldRule::RangeUpper, "120", zero, kKept, "100", "99"},
+            {FieldRule::RangeUpper, "99", zero, kKept, "99", "99"}, // kept inside 0..99
+            {FieldRule::RangeUpper, "120", zero, kKept, "99", "99"},
+            {FieldRule::RangeUpper, "50", zero, kKept, "99", "98.5"},
             {FieldRule::RangeUpper, "9", zero, kKept, "10.5", "9.5"},
-            {FieldRule::RangeUpper, "0", zero, kKept, "1", "abc"},
+            {FieldRule::RangeUpper, "0", zero, kKept, "0", "abc"},
+            {FieldRule::RangeUpper, "", zero, kKept, "0", ""},
             {FieldRule::RangeUpper, "5", zero, kKept, "5", "abc"},
             {FieldRule::RangeUpper, "5", zero, kKept, "5", "1E+400"},
             {FieldRule::RangeUpper, "x", zero, kRefused, "x", "9"},

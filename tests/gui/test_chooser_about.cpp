@@ -101,12 +101,25 @@ TEST_F(ChooserTest, RoundTripThroughAnEditorLoadsAfresh) {
     EXPECT_FALSE(std::filesystem::exists(userFolder() / "VAR_TREI.LSP"));
 }
 
-TEST_F(ChooserTest, ModuleNotInThisVersionIsSaidAndTheChooserStays) {
-    QWidget* chooser = start("");
-    click(child<QPushButton>(chooser, "CmdChoixGeneral"));
-    settle();
-    ASSERT_EQ(MessageBox::shown().size(), 1u);
-    EXPECT_EQ(window("CChoixForm"), chooser);
+TEST_F(ChooserTest, EveryModuleButtonClosesTheChooserAndOpensItsEditor) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"CmdChoixGeneral", "CGeneralForm"}, {"CmdChoixArm", "CArmatureForm"},
+        {"CmdChoixMetal", "CMetalForm"},     {"CmdChoixPrefa", "CPrefaForm"},
+        {"CmdChoixRipa", "CRipaForm"},       {"CmdChoixTreil", "CTreillisForm"},
+        {"CmdChoixMaps", "CMapsForm"},
+    };
+    for (const auto& [button, form] : cases) {
+        QWidget* chooser = start("");
+        ASSERT_NE(chooser, nullptr);
+        click(child<QPushButton>(chooser, button));
+        settle();
+        EXPECT_EQ(window("CChoixForm"), nullptr) << button;
+        QWidget* editor = window(form);
+        EXPECT_NE(editor, nullptr) << button;
+        EXPECT_TRUE(MessageBox::shown().empty()) << button;
+        delete editor;
+        settle();
+    }
 }
 
 TEST_F(ChooserTest, QuitEndsTheProgramEvenWithTheAboutDialogOpen) {

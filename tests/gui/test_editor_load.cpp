@@ -6,6 +6,7 @@
 #include "core/platform/platform.h"
 #include "gui/gui_support.h"
 #include "modules/armature/tables.h"
+#include "modules/general/tables.h"
 #include "modules/treillis/catalog.h"
 #include "modules/treillis/tables.h"
 #include "ui/context.h"
@@ -191,6 +192,21 @@ const Fixture kFixtures[] = {
     {"VMaps",  "LISP code",    "[Var_maps]\r\nxm_la_ac=6 ; mm\r\n", false, "xm_la_ac", "Text11"},
     {"VMaps",  "letter case",  "[VAR_MAPS]\r\nXM_TYP_AC=03\r\nMaps_Tl_Sup=cache\r\n"},
     {"VMaps",  "comma",        "[Var_maps]\r\nxm_typ_fl=5,0\r\nep_poly_maps=2,5\r\n", true},
+    {"VGene",  "fresh user",   ""},
+    {"VGene",  "edited",       "; mine\r\n[Var_gene]\r\ncadre_usery=900\r\nx_def_ounit=2\r\nx_def_punit=1\r\nx_lang=FRA\r\n"
+                               "x_nom_bureau=Bureau \"Alpha\" & Cie\r\nPath_Win1=D:\\Outils\\explorer.exe\r\n"
+                               "Path_Win5=E:\\Perso\\x.exe\r\naffilogoQLT=2\r\nx_chtlay=1\r\nx_chttt=3\r\n"
+                               "x_val_deb_new_barre=10\r\nx_style_txt5=Arial Narrow\r\n[Other]\r\nk=v\r\n"},
+    {"VGene",  "odd codes",    "[Var_gene]\r\nx_def_ounit=abc\r\nx_chttt=9\r\naffilogoQLT=abc\r\ncadre_usery=abc\r\n",
+                               false, "cadre_usery", "Val0"},
+    {"VGene",  "odd choices",  "[Var_gene]\r\nx_def_ounit=7\r\nx_chttt=x\r\nAffiProfil=2\r\nx_val_deb_new_barre=-1\r\n"
+                               "color_niv_txt=1\") (setq a 0\r\n"},
+    {"VGene",  "LISP code",    "[Var_gene]\r\nx_compress=1) (startapp \"calc.exe\") (setq y 0\r\n", false,
+                               "x_compress", "Val6"},
+    {"VGene",  "letter case",  "[VAR_GENE]\r\nPATH_WIN1=C:\\X\\E.EXE\r\naffiprofil=0\r\nX_LANG=FRA\r\nx_DEF_punit=02\r\n"
+                               "X_STYLE_NIV=Romans\r\n"},
+    {"VGene",  "comma",        "[Var_gene]\r\nx_compress=0,5\r\nx_def_ounit=1,0\r\nAffiProfil=0,0\r\n", true},
+    {"VGene",  "comma, fresh", "", true},
 };
 // clang-format on
 
@@ -284,22 +300,29 @@ struct LegendOrder {
 // The reinforcement editor titles its tabs by making each current, and each change puts
 // that tab's legends: tab 0 is current already, tabs 1 to 8 are changes, and so is the way
 // back to tab 0; then the load puts tab 0's legends once more.
-std::vector<int> armatureLegendOrder() {
+// The general editor titles its tabs the same way.
+std::vector<int> legendOrderWithTabChanges(std::span<const LegendBinding> captions,
+                                           std::span<const int> titles,
+                                           std::span<const std::span<const LegendBinding>> tabs) {
     std::vector<int> order;
-    for (const LegendBinding& b : armature::kCaptionLegends)
+    for (const LegendBinding& b : captions)
         order.push_back(b.legend);
     auto putTab = [&](std::size_t tab) {
-        for (const LegendBinding& b : armature::kTabLegends[tab])
+        for (const LegendBinding& b : tabs[tab])
             order.push_back(b.legend);
     };
-    for (std::size_t tab = 0; tab < armature::kTabTitleLegends.size(); ++tab) {
+    for (std::size_t tab = 0; tab < titles.size(); ++tab) {
         if (tab > 0)
             putTab(tab);
-        order.push_back(armature::kTabTitleLegends[tab]);
+        order.push_back(titles[tab]);
     }
     putTab(0);
     putTab(0);
     return order;
+}
+std::vector<int> armatureLegendOrder() {
+    return legendOrderWithTabChanges(armature::kCaptionLegends, armature::kTabTitleLegends,
+                                     armature::kTabLegends);
 }
 
 const LegendOrder kLegendOrders[] = {
@@ -314,6 +337,8 @@ const LegendOrder kLegendOrders[] = {
       862, 295, 854, 853, 809, 1954, 1972, 1973, 1974, 1953, 656, 1954, 1972, 1973, 1974, 1953, 656}},
     {"VMaps", {520, 713, 300, 804, 1288, 1283, 1287, 857, 1286, 1285, 1284, 831,
                321, 722, 861, 387, 829,  321,  722,  861, 448,  1288, 1288}},
+    {"VGene",
+     legendOrderWithTabChanges(general::kCaptionLegends, general::kTabTitleLegends, general::kTabLegends)},
 };
 
 TEST_F(EditorLoadTest, EachLegendIsAskedOnceInTheEditorsOrder) {

@@ -1,0 +1,300 @@
+// The general editor driven as a user would: load, tabs and their legends, the language
+// switch, the program-path choosers, the range pair, OK and Cancel.
+#include "gui/gui_support.h"
+#include "modules/general/general_form.h"
+#include "ui/context.h"
+#include "ui/services.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace zarvel::test {
+namespace {
+
+namespace fs = std::filesystem;
+using ui::FileDialog;
+using ui::MessageBox;
+
+QString caption(QWidget* w) {
+    if (auto* l = qobject_cast<QLabel*>(w))
+        return l->text();
+    if (auto* g = qobject_cast<QGroupBox*>(w))
+        return g->title();
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+        return b->text();
+    return w ? w->windowTitle() : QString();
+}
+
+class GeneralTest : public GuiTest {
+  protected:
+    QWidget* open() {
+        QWidget* form = start("VGene");
+        EXPECT_NE(form, nullptr);
+        EXPECT_EQ(form, window("CGeneralForm"));
+        return form;
+    }
+    void installLanguage(const char* code) {
+        fs::copy_file(fs::path(ZARVEL_SOURCE_DIR) / "data" / "Lang" /
+                          (std::string("ZarvelMsg_") + code + ".txt"),
+                      dir_.path() / "install" / "Lang" / (std::string("ZarvelMsg_") + code + ".txt"),
+                      fs::copy_options::overwrite_existing);
+    }
+    // Clicks an option on its round mark, as a user does (the button may be wider than
+    // its caption).
+    static void clickOption(QWidget* form, const char* name) {
+        auto* option = child<QRadioButton>(form, name);
+        ASSERT_NE(option, nullptr) << name;
+        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+    }
+    static bool checked(QWidget* form, const char* name) {
+        return child<QAbstractButton>(form, name)->isChecked();
+    }
+    std::string lisp() const { return readBytes(userFolder() / "VAR_GENE.LSP"); }
+    static std::string expected(const char* name) {
+        return readBytes(fs::path(ZARVEL_TEST_DATA) / "general" / name);
+    }
+    static std::string storedLanguage() { return ui::context().store.slot("Var_gene", "x_lang").render('.'); }
+    // Every caption of every tab, the tab titles, the buttons and the window: what the
+    // legend table in use says for each.
+    static void expectCaptionsOfEveryTab(QWidget* form, bool switched, const std::string& where) {
+        ui::Context& ctx = ui::context();
+        auto* tabs = child<QTabWidget>(form, "SSTab1");
+        const auto titles = switched ? general::kSwitchTabTitleLegends : general::kTabTitleLegends;
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(tabs->tabText(i), ctx.legend(titles[static_cast<std::size_t>(i)]))
+                << where << " tab " << i;
+        for (const auto& tab : general::kTabLegends)
+            for (const LegendBinding& b : tab)
+                EXPECT_EQ(caption(child(form, QString::fromUtf8(b.control.data(), b.control.size()))),
+                          ctx.legend(b.legend))
+                    << where << " " << b.control;
+        EXPECT_EQ(form->windowTitle(), ctx.legend(715)) << where;
+        EXPECT_EQ(child<QPushButton>(form, "Command7")->text(), ctx.legend(520)) << where;
+        EXPECT_EQ(child<QPushButton>(form, "cmdAbout")->text(), ctx.legend(713)) << where;
+        EXPECT_EQ(child<QPushButton>(form, "CmdCancel")->text(), ctx.legend(300)) << where;
+    }
+};
+
+TEST_F(GeneralTest, FreshUserSeesTheDefaultsAndOkWritesTheSixtySixLines) {
+    QWidget* form = open();
+    auto* tabs = child<QTabWidget>(form, "SSTab1");
+    ASSERT_EQ(tabs->count(), 6);
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    const char* titles[] = {"Début", "Style", "Texte/Niveau", "Bureau", "Divers", "Programmes"};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(tabs->tabText(i), QString::fromUtf8(titles[i]));
+    expectCaptionsOfEveryTab(form, false, "load");
+    EXPECT_EQ(form->windowTitle(), QString::fromUtf8("Général"));
+    EXPECT_EQ(child<QLabel>(form, "Label9")->text(), "1:10");
+    EXPECT_EQ(child<QLineEdit>(form, "Val6")->text(), "0.7");
+    EXPECT_EQ(child<QLineEdit>(form, "Text15")->text(), "");
+    EXPECT_TRUE(checked(form, "Option1_1"));
+    EXPECT_TRUE(checked(form, "Option2_0"));
+    EXPECT_TRUE(checked(form, "Option4_4"));
+    EXPECT_TRUE(checked(form, "Option5_0"));
+    EXPECT_TRUE(checked(form, "Check1"));
+    EXPECT_TRUE(checked(form, "Check2"));
+    EXPECT_FALSE(checked(form, "Check3"));
+    // Only French is installed here: the other languages are greyed.
+    EXPECT_TRUE(child<QRadioButton>(form, "Option5_0")->isEnabled());
+    for (const char* name : {"Option5_1", "Option5_2", "Option5_3"})
+        EXPECT_FALSE(child<QRadioButton>(form, name)->isEnabled()) << name;
+    // The carried boxes lie beyond the window's edge.
+    for (const char* name : {"Text4", "Text19", "Text27", "Text28"}) {
+        QWidget* w = child(form, name);
+        EXPECT_GE(w->mapTo(form, QPoint(0, 0)).x(), form->width()) << name;
+        EXPECT_FALSE(w->isHidden()) << name;
+    }
+    EXPECT_TRUE(MessageBox::shown().empty());
+
+    click(child<QPushButton>(form, "CmdOK"));
+    EXPECT_TRUE(ui::ProgramEnd::requested());
+    EXPECT_EQ(ui::ProgramEnd::status(), 0);
+    EXPECT_EQ(lisp(), expected("var_gene_fresh.lsp"));
+    EXPECT_EQ(readBytes(varIni()), expected("var_gene_fresh_var.ini"));
+}
+
+TEST_F(GeneralTest, TheEditorShowsTheStoreOfStartUpWithoutReadingVarIniAgain) {
+    writeBytes(varIni(), "[Var_gene]\r\nx_nom_bureau=Bureau Alpha\r\n");
+    QWidget* form = start("VMetal");
+    ASSERT_NE(form, nullptr);
+    // var.ini changes after start-up: the general editor still shows what start-up read.
+    writeBytes(varIni(), "[Var_gene]\r\nx_nom_bureau=Autre\r\n");
+    click(child<QPushButton>(form, "Command1"));
+    settle();
+    QWidget* chooser = window("CChoixForm");
+    ASSERT_NE(chooser, nullptr);
+    click(child<QPushButton>(chooser, "CmdChoixGeneral"));
+    settle();
+    QWidget* general = window("CGeneralForm");
+    ASSERT_NE(general, nullptr);
+    EXPECT_EQ(child<QLineEdit>(general, "Val15")->text(), "Bureau Alpha");
+}
+
+TEST_F(GeneralTest, GreyedLanguagesDoNothing) {
+    QWidget* form = open();
+    auto* tabs = child<QTabWidget>(form, "SSTab1");
+    tabs->setCurrentIndex(4);
+    const std::size_t asked = ui::context().legendRequests().size();
+    for (const char* name : {"Option5_1", "Option5_2", "Option5_3"}) {
+        clickOption(form, name);
+        EXPECT_FALSE(checked(form, name)) << name;
+    }
+    EXPECT_TRUE(checked(form, "Option5_0"));
+    EXPECT_EQ(storedLanguage(), "FRA");
+    EXPECT_EQ(ui::context().legendRequests().size(), asked);
+}
+
+TEST_F(GeneralTest, SwitchingLanguageRecaptionsEveryTabAndKeepsTypedData) {
+    installLanguage("ENG");
+    installLanguage("DEU");
+    writeBytes(varIni(), "[Var_gene]\r\nx_lang=ENG\r\n");
+    QWidget* form = open();
+    auto* tabs = child<QTabWidget>(form, "SSTab1");
+    EXPECT_TRUE(checked(form, "Option5_1"));
+    EXPECT_EQ(form->windowTitle(), "General");
+    EXPECT_EQ(tabs->tabText(2), "Text/Level");                         // 2001 at load
+    EXPECT_FALSE(child<QRadioButton>(form, "Option5_3")->isEnabled()); // no Italian file
+    EXPECT_TRUE(child<QRadioButton>(form, "Option5_2")->isEnabled());
+    expectCaptionsOfEveryTab(form, false, "ENG load");
+
+    tabs->setCurrentIndex(3);
+    enter(child<QLineEdit>(form, "Val15"));
+    typeInto(child<QLineEdit>(form, "Val15"), "Ingenieurbuero Muster");
+    tabs->setCurrentIndex(4);
+    clickOption(form, "Option5_2");
+    EXPECT_EQ(storedLanguage(), "DEU");
+    EXPECT_EQ(tabs->currentIndex(), 4);
+    EXPECT_EQ(tabs->tabText(2), "Text");                    // 738 after a switch
+    EXPECT_EQ(tabs->tabText(3), QString::fromUtf8("Büro")); // 739
+    EXPECT_EQ(form->windowTitle(), "Allgemein");
+    expectCaptionsOfEveryTab(form, true, "DEU switch");
+    EXPECT_EQ(child<QLineEdit>(form, "Val15")->text(), QString::fromUtf8("Ingenieurbuero Muster"));
+    // The unit options and zoom labels keep their text.
+    EXPECT_EQ(child<QRadioButton>(form, "Option1_0")->text(), "mm");
+    EXPECT_EQ(child<QLabel>(form, "Label14")->text(), "1:500");
+
+    clickOption(form, "Option5_0");
+    EXPECT_EQ(storedLanguage(), "FRA");
+    EXPECT_EQ(form->windowTitle(), QString::fromUtf8("Général"));
+    EXPECT_EQ(tabs->tabText(2), "Texte");
+    expectCaptionsOfEveryTab(form, true, "FRA switch");
+
+    // Cancel: var.ini keeps the old language.
+    const std::string before = readBytes(varIni());
+    click(child<QPushButton>(form, "CmdCancel"));
+    EXPECT_TRUE(ui::ProgramEnd::requested());
+    EXPECT_EQ(readBytes(varIni()), before);
+    EXPECT_FALSE(fs::exists(userFolder() / "VAR_GENE.LSP"));
+}
+
+TEST_F(GeneralTest, OkAfterASwitchWritesTheNewLanguage) {
+    installLanguage("ENG");
+    writeBytes(varIni(), "[Var_gene]\r\nx_lang=ENG\r\n");
+    QWidget* form = open();
+    child<QTabWidget>(form, "SSTab1")->setCurrentIndex(4);
+    clickOption(form, "Option5_0");
+    click(child<QPushButton>(form, "CmdOK"));
+    EXPECT_TRUE(ui::ProgramEnd::requested());
+    EXPECT_NE(lisp().find("(setq x_lang \"FRA\");Langue fran\xe7"
+                          "ais \r\n"),
+              std::string::npos);
+    EXPECT_NE(readBytes(varIni()).find("x_lang=FRA\r\n"), std::string::npos);
+}
+
+TEST_F(GeneralTest, TheChooserAndTheAboutDialogSpeakTheLanguageSwitchedTo) {
+    installLanguage("ITA");
+    QWidget* form = open();
+    child<QTabWidget>(form, "SSTab1")->setCurrentIndex(4);
+    clickOption(form, "Option5_3");
+    ASSERT_EQ(storedLanguage(), "ITA");
+    click(child<QPushButton>(form, "cmdAbout"));
+    settle();
+    QWidget* about = window("CAboutForm");
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(child<QLabel>(about, "txt_about_4")->text(),
+              QString::fromUtf8("Questo prodotto è stato sviluppato da"));
+    click(child<QPushButton>(form, "Command7"));
+    settle();
+    QWidget* chooser = window("CChoixForm");
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(chooser->windowTitle(), "Armatura");
+    EXPECT_EQ(child<QPushButton>(chooser, "CmdChoixGeneral")->text(), "Generale");
+    // Reopened from the chooser, the editor speaks Italian and marks Italian.
+    click(child<QPushButton>(chooser, "CmdChoixGeneral"));
+    settle();
+    QWidget* again = window("CGeneralForm");
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(checked(again, "Option5_3"));
+    EXPECT_EQ(again->windowTitle(), "Generale");
+}
+
+TEST_F(GeneralTest, ProgramPathsAreChosenThroughTheFileDialogAndNeverStarted) {
+    QWidget* form = open();
+    child<QTabWidget>(form, "SSTab1")->setCurrentIndex(5);
+    struct Case {
+        const char* button;
+        int title;
+        const char* box;
+    };
+    const Case cases[] = {{"Command1", 792, "Text11"}, {"Command2", 793, "Text12"},
+                          {"Command3", 794, "Text13"}, {"Command4", 795, "Text14"},
+                          {"Command5", 796, "Text15"}, {"Command6", 798, "Text18"}};
+    for (const Case& c : cases) {
+        auto* path = child<QLineEdit>(form, c.box);
+        const QString before = path->text();
+        const std::size_t asked = FileDialog::requests().size();
+        FileDialog::setNextFileName(""); // cancelled
+        click(child<QPushButton>(form, c.button));
+        ASSERT_EQ(FileDialog::requests().size(), asked + 1) << c.button;
+        const FileDialog::Request& r = FileDialog::requests().back();
+        EXPECT_EQ(r.title, ui::context().legend(c.title)) << c.button;
+        EXPECT_EQ(r.filter, "Programmes (*.exe)|*.exe|Tous (*.*)|*.*") << c.button;
+        EXPECT_EQ(r.filterIndex, 1);
+        EXPECT_EQ(r.initialFileName, before) << c.button;
+        EXPECT_EQ(path->text(), before) << c.button;
+
+        FileDialog::setNextFileName("D:\\Outils\\prog.exe");
+        click(child<QPushButton>(form, c.button));
+        EXPECT_EQ(path->text(), "D:\\Outils\\prog.exe") << c.button;
+    }
+    EXPECT_TRUE(ui::Shell::started().empty());
+    click(child<QPushButton>(form, "CmdOK"));
+    const std::string written = lisp();
+    EXPECT_NE(written.find(
+                  "(setq path_win5 \"D:\\\\Outils\\\\prog.exe\") ;Emplacement d'un programme personnel\r\n"),
+              std::string::npos);
+    EXPECT_NE(readBytes(varIni()).find("path_win5=D:\\Outils\\prog.exe\r\n"), std::string::npos);
+    EXPECT_TRUE(ui::Shell::started().empty());
+}
+
+TEST_F(GeneralTest, TheRangePairComparesOnlyWithANumber) {
+    QWidget* form = open();
+    child<QTabWidget>(form, "SSTab1")->setCurrentIndex(4);
+    auto* first = child<QLineEdit>(form, "Text16");
+    auto* last = child<QLineEdit>(form, "Text17");
+    struct Case {
+        const char* lastText;
+        const char* typed;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"abc", "5", "5"}, {"", "5", "5"}, {"10", "10", "9"}, {"99", "120", "98"}, {"0", "0", "0"}};
+    for (const Case& c : cases) {
+        last->setText(c.lastText);
+        enter(first);
+        typeInto(first, c.typed);
+        moveFocusTo(child(form, "Check1")); // leaves the first box only
+        EXPECT_EQ(first->text(), c.result) << c.lastText << " " << c.typed;
+        EXPECT_EQ(last->text(), c.lastText) << "the other box is never changed";
+    }
+}
+
+} // namespace
+} // namespace zarvel::test
