@@ -99,12 +99,16 @@ void checkRule(FieldRule rule, std::string_view text, std::string_view partner, 
         check(result.value <= 256);
 
     if (rule == FieldRule::RangeLower || rule == FieldRule::RangeUpper) {
+        // Both bounds stay within 0..99; against a partner that is a number, the first
+        // stays below it and the last above it, unless that would leave 0..99.
+        check(result.value >= 0 && result.value <= 99);
         const NumberReading other = readNumber(partner, sep);
-        const double bound = other.status == NumberStatus::Ok ? other.value : 0;
-        if (rule == FieldRule::RangeLower)
-            check(result.value <= 99);
-        if (other.status != NumberStatus::Overflow && std::fabs(bound) < 1e9)
-            check(rule == FieldRule::RangeLower ? result.value < bound : result.value > bound);
+        if (other.status == NumberStatus::Ok && std::fabs(other.value) < 1e9) {
+            if (rule == FieldRule::RangeLower)
+                check(result.value < other.value || result.value == 0);
+            else
+                check(result.value > other.value || result.value == 99);
+        }
     } else {
         // With a default that is itself a clean value, a second run changes nothing.
         const RuleOutcome again = applyFieldRule(rule, out.text, def, sep, partner);
