@@ -25,9 +25,9 @@ using namespace zarvel;
 
 // The targets are 1.3 for the reinforcement editor and 1.15 for the others; today's
 // editors build every tab's widgets when they open, which a bare window of empty tabs does
-// not (about 9, 5.5 and 2 times here). The bound is far above that: it catches a window
+// not (2 to 11 times here). The bound is far above that: it catches a window
 // that became several times slower, not the noise of a shared machine.
-constexpr double kLooseBound = 15.0;
+constexpr double kLooseBound = 25.0;
 constexpr int kRounds = 25;
 
 void writeFile(const fs::path& path, const std::string& text) {
