@@ -1,13 +1,28 @@
 // Time to open each editor (build its widgets, put its legends, load var.ini, show and
-// paint it), against a bare Qt window with the same number of empty tabs, in the same run.
-// Prints the ratio per editor; exits non-zero when one is beyond a loose bound.
+// paint it), against two plain Qt windows of the editor's size, in the same run:
+//  - a bare window with the same number of empty tabs and the four buttons;
+//  - the same window holding copies of the controls the editor shows when it opens
+//    (labels, boxes, buttons, frames with their texts and places), built with no layout
+//    and no program code: what Qt alone takes to build and paint that much.
+// Prints the times, where the editor's time goes, and the ratios; exits non-zero when an
+// editor is beyond a loose bound against the bare window.
+//
+// ZARVEL_BENCH_ONLY=VArm measures one editor, ZARVEL_BENCH_ROUNDS=n sets the rounds (for
+// a profiler).
 #include "app/editors.h"
 #include "app/startup.h"
 #include "ui/context.h"
+#include "ui/program_style.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -16,6 +31,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -23,12 +39,11 @@ namespace {
 namespace fs = std::filesystem;
 using namespace zarvel;
 
-// The targets are 1.3 for the reinforcement editor and 1.15 for the others; today's
-// editors build every tab's widgets when they open, which a bare window of empty tabs does
-// not (2 to 11 times here). The bound is far above that: it catches a window
-// that became several times slower, not the noise of a shared machine.
+// Far above today's ratios: it catches a window that became several times slower, not
+// the noise of a shared machine.
 constexpr double kLooseBound = 25.0;
 constexpr int kRounds = 25;
+constexpr int kWarmUp = 3;
 
 void writeFile(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
@@ -49,30 +64,168 @@ fs::path makeInstallation() {
     return root;
 }
 
-// Shows w and has it painted completely.
-void showAndPaint(QWidget* w) {
+// Milliseconds spent in each step of opening a window.
+struct Steps {
+    double build = 0; // constructor (the editor's load and its show included)
+    double show = 0;  // show() and the first paint, through the event loop
+    double grab = 0;  // a second, complete paint into a picture
+    double total() const { return build + show + grab; }
+};
+
+Steps showAndPaint(QWidget* w, QElapsedTimer& timer, double built) {
+    Steps s;
+    s.build = built;
+    qint64 mark = timer.nsecsElapsed();
     w->show();
     QCoreApplication::processEvents();
+    s.show = (timer.nsecsElapsed() - mark) / 1e6;
+    mark = timer.nsecsElapsed();
     (void)w->grab();
+    s.grab = (timer.nsecsElapsed() - mark) / 1e6;
+    return s;
 }
 
-QWidget* bareWindow(int tabs) {
+// A window of the editor's size with `tabs` tabs and the four buttons; `page` fills the
+// first tab.
+QWidget* plainWindow(int tabs, QSize size, const std::function<void(QWidget*)>& page) {
     auto* w = new QWidget;
     auto* layout = new QVBoxLayout(w);
     auto* tabWidget = new QTabWidget(w);
-    for (int i = 0; i < tabs; ++i)
-        tabWidget->addTab(new QWidget, QStringLiteral("Onglet %1").arg(i));
+    for (int i = 0; i < tabs; ++i) {
+        auto* p = new QWidget;
+        if (i == 0 && page)
+            page(p);
+        tabWidget->addTab(p, QStringLiteral("Onglet %1").arg(i));
+    }
     layout->addWidget(tabWidget);
     auto* row = new QHBoxLayout;
     for (const char* caption : {"Choisir", "A propos", "OK", "Annuler"})
         row->addWidget(new QPushButton(caption, w));
     layout->addLayout(row);
+    w->setFixedSize(size);
     return w;
+}
+
+// One control the editor shows, as a plain Qt widget of the same kind can copy it.
+struct Copy {
+    enum Kind { Label, Box, Combo, Button, Check, Option, Frame, Plain } kind = Plain;
+    QString text;
+    QRect geometry;
+    bool wrap = false; // a label's word wrap; a combo's editable entry
+    bool checked = false;
+    int items = 0;
+    std::vector<Copy> children;
+};
+
+Copy copyOf(const QWidget* w) {
+    Copy c;
+    c.kind = Copy::Plain;
+    c.geometry = w->geometry();
+    if (auto* label = qobject_cast<const QLabel*>(w)) {
+        c.kind = Copy::Label;
+        c.text = label->text();
+        c.wrap = label->wordWrap();
+    } else if (auto* box = qobject_cast<const QLineEdit*>(w)) {
+        c.kind = Copy::Box;
+        c.text = box->text();
+    } else if (auto* combo = qobject_cast<const QComboBox*>(w)) {
+        c.kind = Copy::Combo;
+        c.text = combo->currentText();
+        c.wrap = combo->isEditable();
+        c.items = combo->count();
+    } else if (auto* check = qobject_cast<const QCheckBox*>(w)) {
+        c.kind = Copy::Check;
+        c.text = check->text();
+        c.checked = check->isChecked();
+    } else if (auto* option = qobject_cast<const QRadioButton*>(w)) {
+        c.kind = Copy::Option;
+        c.text = option->text();
+        c.checked = option->isChecked();
+    } else if (auto* button = qobject_cast<const QPushButton*>(w)) {
+        c.kind = Copy::Button;
+        c.text = button->text();
+    } else if (auto* frame = qobject_cast<const QGroupBox*>(w)) {
+        c.kind = Copy::Frame;
+        c.text = frame->title();
+    }
+    // A combo's own line edit and view are made by the combo.
+    if (c.kind != Copy::Combo)
+        for (const QObject* o : w->children())
+            if (auto* child = qobject_cast<const QWidget*>(o); child && child->isVisible())
+                c.children.push_back(copyOf(child));
+    return c;
+}
+
+void build(const Copy& c, QWidget* parent) {
+    QWidget* w = nullptr;
+    switch (c.kind) {
+    case Copy::Label: {
+        auto* label = new QLabel(c.text, parent);
+        label->setWordWrap(c.wrap);
+        w = label;
+        break;
+    }
+    case Copy::Box:
+        w = new QLineEdit(c.text, parent);
+        break;
+    case Copy::Combo: {
+        auto* combo = new QComboBox(parent);
+        combo->setEditable(c.wrap);
+        for (int i = 0; i < c.items; ++i)
+            combo->addItem(QString::number(i));
+        if (c.wrap)
+            combo->setEditText(c.text);
+        w = combo;
+        break;
+    }
+    case Copy::Button:
+        w = new QPushButton(c.text, parent);
+        break;
+    case Copy::Check: {
+        auto* check = new QCheckBox(c.text, parent);
+        check->setChecked(c.checked);
+        w = check;
+        break;
+    }
+    case Copy::Option: {
+        auto* option = new QRadioButton(c.text, parent);
+        option->setAutoExclusive(false);
+        option->setChecked(c.checked);
+        w = option;
+        break;
+    }
+    case Copy::Frame:
+        w = new QGroupBox(c.text, parent);
+        break;
+    case Copy::Plain:
+        w = new QWidget(parent);
+        break;
+    }
+    w->setGeometry(c.geometry);
+    for (const Copy& child : c.children)
+        build(child, w);
 }
 
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
+}
+
+Steps medianSteps(const std::vector<Steps>& runs) {
+    std::vector<double> b, s, g;
+    for (const Steps& r : runs) {
+        b.push_back(r.build);
+        s.push_back(r.show);
+        g.push_back(r.grab);
+    }
+    return {median(b), median(s), median(g)};
+}
+
+double medianTotal(const std::vector<Steps>& runs) {
+    std::vector<double> t;
+    for (const Steps& r : runs)
+        t.push_back(r.total());
+    return median(t);
 }
 
 } // namespace
@@ -91,43 +244,68 @@ int main(int argc, char** argv) {
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    ui::installProgramStyle(); // as the program does: the plain windows use it too
     const fs::path root = makeInstallation();
     app::registerWindows();
     ui::Context& ctx = ui::context();
     ctx.readZarvelIni();
     ctx.legends.LoadLegends((root / "install" / "Lang").string(), "FRA", ctx.questions);
 
+    const char* only = std::getenv("ZARVEL_BENCH_ONLY");
+    const int rounds = std::getenv("ZARVEL_BENCH_ROUNDS") ? std::max(1, std::atoi(std::getenv("ZARVEL_BENCH_ROUNDS")))
+                                                          : kRounds;
     bool tooSlow = false;
+    std::printf("milliseconds (build + show + second paint); medians of %d rounds\n", rounds);
     for (const app::EditorEntry& editor : app::builtEditors()) {
-        std::vector<double> editorTimes, bareTimes;
+        if (only && editor.keyword != std::string_view(only))
+            continue;
+        std::vector<Steps> editorRuns, bareRuns, copyRuns;
         int tabs = 0;
-        for (int round = 0; round < kRounds + 3; ++round) {
-            // The two alternate, so that both see the same state of the machine.
+        QSize size;
+        Copy page0;
+        for (int round = 0; round < rounds + kWarmUp; ++round) {
+            // The three alternate, so that all see the same state of the machine.
             QElapsedTimer timer;
             timer.start();
             QWidget* form = ctx.open(editor.form);
-            showAndPaint(form);
-            const double editorMs = timer.nsecsElapsed() / 1e6;
-            tabs = form->findChild<QTabWidget*>("SSTab1")->count();
+            const Steps e = showAndPaint(form, timer, timer.nsecsElapsed() / 1e6);
+            auto* tabWidget = form->findChild<QTabWidget*>("SSTab1");
+            tabs = tabWidget->count();
+            size = form->size();
+            if (round == 0)
+                page0 = copyOf(tabWidget->widget(0));
             delete form;
             QCoreApplication::processEvents();
 
             timer.restart();
-            QWidget* bare = bareWindow(tabs);
-            showAndPaint(bare);
-            const double bareMs = timer.nsecsElapsed() / 1e6;
+            QWidget* bare = plainWindow(tabs, size, nullptr);
+            const Steps b = showAndPaint(bare, timer, timer.nsecsElapsed() / 1e6);
             delete bare;
             QCoreApplication::processEvents();
-            if (round >= 3) { // the first rounds warm the caches and the fonts
-                editorTimes.push_back(editorMs);
-                bareTimes.push_back(bareMs);
+
+            timer.restart();
+            QWidget* copy = plainWindow(tabs, size, [&](QWidget* p) {
+                for (const Copy& c : page0.children)
+                    build(c, p);
+            });
+            const Steps c = showAndPaint(copy, timer, timer.nsecsElapsed() / 1e6);
+            delete copy;
+            QCoreApplication::processEvents();
+
+            if (round >= kWarmUp) { // the first rounds warm the caches and the fonts
+                editorRuns.push_back(e);
+                bareRuns.push_back(b);
+                copyRuns.push_back(c);
             }
         }
-        const double e = median(editorTimes), b = median(bareTimes), ratio = e / b;
+        const double e = medianTotal(editorRuns), b = medianTotal(bareRuns), c = medianTotal(copyRuns);
+        const Steps es = medianSteps(editorRuns);
         const double target = editor.form == FormId::Armature ? 1.3 : 1.15;
-        std::printf("%-7s %7.2f ms   bare window with %d tabs %6.2f ms   ratio %5.2f (target %.2f)\n",
-                    std::string(editor.keyword).c_str(), e, tabs, b, ratio, target);
-        if (ratio > kLooseBound)
+        std::printf("%-7s %dx%d, %d tabs\n", std::string(editor.keyword).c_str(), size.width(), size.height(), tabs);
+        std::printf("  editor        %7.2f  (build %.2f, show %.2f, paint %.2f)\n", e, es.build, es.show, es.grab);
+        std::printf("  bare window   %7.2f  editor/bare %5.2f (target %.2f)\n", b, e / b, target);
+        std::printf("  plain copy    %7.2f  copy/bare   %5.2f   editor/copy %5.2f\n", c, c / b, e / c);
+        if (e / b > kLooseBound)
             tooSlow = true;
     }
     fs::remove_all(root);

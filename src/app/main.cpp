@@ -3,6 +3,7 @@
 #include "app/startup.h"
 #include "core/platform/platform.h"
 #include "ui/context.h"
+#include "ui/program_style.h"
 #include "ui/services.h"
 
 #include <QApplication>
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName("zarvel-vars");
     QApplication::setQuitOnLastWindowClosed(false); // the program decides when it ends
+    zarvel::ui::installProgramStyle();
 
     // The add-on passes one keyword; the whole argument text is what is compared.
     QStringList arguments = QApplication::arguments();

@@ -1,4 +1,6 @@
 // GUI tests run on real widgets with the offscreen platform.
+#include "ui/program_style.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -12,6 +14,7 @@ int main(int argc, char** argv) {
     ::setenv("LC_ALL", "C", 1);
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    zarvel::ui::installProgramStyle(); // the windows look as the program shows them
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
