@@ -27,6 +27,9 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -39,9 +42,9 @@ namespace {
 namespace fs = std::filesystem;
 using namespace zarvel;
 
-// Far above today's ratios: it catches a window that became several times slower, not
-// the noise of a shared machine.
-constexpr double kLooseBound = 25.0;
+// Far above today's ratios (1.8 to 3.7 against a bare window of the same size): it
+// catches a window that became several times slower, not the noise of a shared machine.
+constexpr double kLooseBound = 10.0;
 constexpr int kRounds = 25;
 constexpr int kWarmUp = 3;
 
@@ -239,6 +242,15 @@ void quietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 }
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+    // A window's backing store and the picture of each paint are a few MiB. Above its
+    // mmap threshold glibc maps fresh zeroed pages for each of them, and on a virtual
+    // machine their page faults cost several milliseconds, more than the painting, with
+    // a jump at a size that depends on the allocation history. Kept on the heap, every
+    // window is measured with the same memory costs, whatever its size.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+#endif
     qInstallMessageHandler(quietHandler);
     if (!std::getenv("QT_QPA_PLATFORM"))
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
