@@ -264,8 +264,9 @@ int main(int argc, char** argv) {
     ctx.legends.LoadLegends((root / "install" / "Lang").string(), "FRA", ctx.questions);
 
     const char* only = std::getenv("ZARVEL_BENCH_ONLY");
-    const int rounds = std::getenv("ZARVEL_BENCH_ROUNDS") ? std::max(1, std::atoi(std::getenv("ZARVEL_BENCH_ROUNDS")))
-                                                          : kRounds;
+    const int rounds = std::getenv("ZARVEL_BENCH_ROUNDS")
+                           ? std::max(1, std::atoi(std::getenv("ZARVEL_BENCH_ROUNDS")))
+                           : kRounds;
     bool tooSlow = false;
     std::printf("milliseconds (build + show + second paint); medians of %d rounds\n", rounds);
     for (const app::EditorEntry& editor : app::builtEditors()) {
@@ -313,8 +314,10 @@ int main(int argc, char** argv) {
         const double e = medianTotal(editorRuns), b = medianTotal(bareRuns), c = medianTotal(copyRuns);
         const Steps es = medianSteps(editorRuns);
         const double target = editor.form == FormId::Armature ? 1.3 : 1.15;
-        std::printf("%-7s %dx%d, %d tabs\n", std::string(editor.keyword).c_str(), size.width(), size.height(), tabs);
-        std::printf("  editor        %7.2f  (build %.2f, show %.2f, paint %.2f)\n", e, es.build, es.show, es.grab);
+        std::printf("%-7s %dx%d, %d tabs\n", std::string(editor.keyword).c_str(), size.width(), size.height(),
+                    tabs);
+        std::printf("  editor        %7.2f  (build %.2f, show %.2f, paint %.2f)\n", e, es.build, es.show,
+                    es.grab);
         std::printf("  bare window   %7.2f  editor/bare %5.2f (target %.2f)\n", b, e / b, target);
         std::printf("  plain copy    %7.2f  copy/bare   %5.2f   editor/copy %5.2f\n", c, c / b, e / c);
         if (e / b > kLooseBound)

@@ -10,6 +10,7 @@
 #include "core/save.h"
 #include "modules/armature/catalog.h"
 
+#include "core/editor_tables_fixture.h"
 #include "core/test_support.h"
 
 #include <gtest/gtest.h>
@@ -22,47 +23,16 @@ namespace zarvel {
 namespace {
 
 namespace fs = std::filesystem;
-using Stored = std::initializer_list<std::pair<const char*, const char*>>;
 
 std::string fixture(const std::string& name) {
     return test::readBytes(fs::path(ZARVEL_TEST_DATA) / "lisp" / name);
 }
 
-class ArmatureTables : public ::testing::Test {
+class ArmatureTables : public test::EditorTablesFixture {
   protected:
-    ArmatureTables() {
+    ArmatureTables() : EditorTablesFixture(armature::editorTables(), armature::LoadVarArm, "Var_arm") {
         env.installFolder = "C:\\Prog";
-        env.variablesFolder = dir.file("Variables");
-        env.currentUser = "Dupont";
     }
-
-    // The store of a user without var.ini, then the texts stored for some keys.
-    VariableStore store(Stored stored = {}) const {
-        VariableStore s;
-        s.env = env;
-        armature::LoadVarArm(s);
-        for (const auto& [key, value] : stored)
-            s.set("Var_arm", key, Slot::text(value));
-        return s;
-    }
-    FormState load(Stored stored = {}, char separator = '.') const {
-        return loadState(armature::editorTables(), store(stored), separator);
-    }
-    static SavePlan save(const FormReader& form, char separator = '.') {
-        const EditorTables& t = armature::editorTables();
-        return composeSave(*t.module, t.save, form, separator);
-    }
-    // The writes of one key, in order.
-    static std::vector<std::string> writesOf(const SavePlan& plan, std::string_view key) {
-        std::vector<std::string> values;
-        for (const IniWrite& w : plan.iniWrites)
-            if (w.key == key)
-                values.push_back(w.value);
-        return values;
-    }
-
-    test::TempDir dir;
-    Environment env;
 };
 
 // ---- a fresh user ----------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "modules/metal/tables.h"
 #include "modules/treillis/tables.h"
 
+#include "core/editor_tables_fixture.h"
 #include "core/test_support.h"
 
 #include <gtest/gtest.h>
@@ -23,47 +24,17 @@ namespace zarvel {
 namespace {
 
 namespace fs = std::filesystem;
-using Stored = std::initializer_list<std::pair<const char*, const char*>>;
 
 std::string fixture(const std::string& name) {
     return test::readBytes(fs::path(ZARVEL_TEST_DATA) / "general" / name);
 }
 
-class GeneralTables : public ::testing::Test {
+class GeneralTables : public test::EditorTablesFixture {
   protected:
-    GeneralTables() {
+    GeneralTables() : EditorTablesFixture(general::editorTables(), general::LoadVarGene, "Var_gene") {
         env.installFolder = dir.file("install");
-        env.variablesFolder = dir.file("Variables");
-        env.currentUser = "Dupont";
         fs::create_directories(dir.path() / "Variables" / "Dupont");
     }
-
-    // The store of a user without var.ini, then the texts stored for some keys.
-    VariableStore store(Stored stored = {}) const {
-        VariableStore s;
-        s.env = env;
-        general::LoadVarGene(s);
-        for (const auto& [key, value] : stored)
-            s.set("Var_gene", key, Slot::text(value));
-        return s;
-    }
-    FormState load(Stored stored = {}, char separator = '.') const {
-        return loadState(general::editorTables(), store(stored), separator);
-    }
-    static SavePlan save(const FormReader& form, char separator = '.') {
-        const EditorTables& t = general::editorTables();
-        return composeSave(*t.module, t.save, form, separator);
-    }
-    static std::vector<std::string> writesOf(const SavePlan& plan, std::string_view key) {
-        std::vector<std::string> values;
-        for (const IniWrite& w : plan.iniWrites)
-            if (w.key == key)
-                values.push_back(w.value);
-        return values;
-    }
-
-    test::TempDir dir;
-    Environment env;
 };
 
 TEST_F(GeneralTables, TheEditorShowsWhatStartUpLoaded) {

@@ -23,7 +23,7 @@ using test::scalingPlan;
 
 double bestSeconds(const std::function<void()>& run) {
     double best = 1e9;
-    for (int attempt = 0; attempt < 3; ++attempt) {
+    for (int attempt = 0; attempt < 5; ++attempt) { // the best of five: a busy machine only slows a run down
         const auto start = std::chrono::steady_clock::now();
         run();
         const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;

@@ -37,7 +37,8 @@ QImage render(QGroupBox& box) {
 }
 
 TEST(ProgramStyle, GroupBoxFramesAreEtchedLinesBelowTheirTitle) {
-    ASSERT_TRUE(qobject_cast<QProxyStyle*>(QApplication::style())) << "the tests run under the program's style";
+    ASSERT_TRUE(qobject_cast<QProxyStyle*>(QApplication::style()))
+        << "the tests run under the program's style";
     QGroupBox titled("Coffrage");
     titled.setLayout(new QVBoxLayout);
     titled.layout()->addWidget(new QLabel("x"));
@@ -49,7 +50,8 @@ TEST(ProgramStyle, GroupBoxFramesAreEtchedLinesBelowTheirTitle) {
     EXPECT_GE(rows.front(), titled.fontMetrics().height());
     EXPECT_GE(rows.back(), image.height() - 3);
     // Beside each dark line runs a light one.
-    EXPECT_EQ(image.pixel(image.width() / 2, rows.front() + 1), titled.palette().color(QPalette::Light).rgb());
+    EXPECT_EQ(image.pixel(image.width() / 2, rows.front() + 1),
+              titled.palette().color(QPalette::Light).rgb());
     // The side lines run from the top line to the bottom one.
     for (int y = rows.front(); y <= rows.back(); ++y)
         ASSERT_EQ(image.pixel(0, y), mid.rgb()) << y;
