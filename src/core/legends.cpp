@@ -125,14 +125,20 @@ std::string LegendTable::GetLegends(int n, UserQuestions& questions) const {
             questions.endProgram();
         return "";
     }
-    const std::string text = record(n).text;
+    return text(n);
+}
+
+std::string LegendTable::text(int n) const {
+    if (n < 1 || n > size())
+        return "";
+    const std::string whole = record(n).text;
     std::size_t first = 0;
-    std::size_t last = text.size();
-    while (first < last && isBlank(text[first]))
+    std::size_t last = whole.size();
+    while (first < last && isBlank(whole[first]))
         ++first;
-    while (last > first && isBlank(text[last - 1]))
+    while (last > first && isBlank(whole[last - 1]))
         --last;
-    return text.substr(first, last - first);
+    return whole.substr(first, last - first);
 }
 
 } // namespace zarvel

@@ -25,6 +25,9 @@ class LegendTable {
     // The text of legend n without leading and trailing blanks. Out of range: the
     // question naming the legend file, then "".
     std::string GetLegends(int n, UserQuestions& questions) const;
+    // What GetLegends(n) gives, without the question when n is out of range ("" then):
+    // to measure a caption before it is put.
+    std::string text(int n) const;
 
     // What LoadLegends does once it has the file's bytes: splits them into lines (CR LF,
     // LF or a lone CR end a line) and fills the table, asking the load question when

@@ -33,6 +33,9 @@ class Context {
 
     // GetLegends(n) as a QString.
     QString legend(int n);
+    // The text legend(n) would give, neither asked nor recorded: to measure a caption
+    // before the program puts it.
+    QString legendText(int n) const { return QString::fromStdString(legends.text(n)); }
     // Every legend number asked for since the start (to check the legend files).
     const std::set<int>& legendsUsed() const { return legendsUsed_; }
     // The legend numbers asked for since the last reset, in the order asked (tests).

@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,6 +21,16 @@
 #include <QVBoxLayout>
 
 namespace zarvel::ui {
+
+QString caption(const QWidget* control) {
+    if (auto* label = qobject_cast<const QLabel*>(control))
+        return label->text();
+    if (auto* box = qobject_cast<const QGroupBox*>(control))
+        return box->title();
+    if (auto* button = qobject_cast<const QAbstractButton*>(control))
+        return button->text();
+    return control ? control->windowTitle() : QString();
+}
 
 void setCaption(QWidget* control, const QString& text) {
     if (auto* label = qobject_cast<QLabel*>(control))
@@ -279,10 +290,52 @@ void EditorForm::applyState(const FormState& state) {
 }
 
 void EditorForm::finishLayout() {
+    // A tab's legends go on its controls when the tab is shown. The window is sized with
+    // them in place, so that no tab is clipped in a language of longer captions and the
+    // window keeps its size whichever tab is shown; then the controls get their texts
+    // back. (Where the load puts every tab's legends, they are in place already.)
+    std::vector<std::pair<QPointer<QWidget>, QString>> shownTexts;
+    if (!definition_.loadTabChangesApplyLegends) {
+        for (const std::span<const LegendBinding>& tab : definition_.tabLegends)
+            for (const LegendBinding& binding : tab)
+                if (QWidget* w = control(binding.control)) {
+                    shownTexts.emplace_back(w, caption(w));
+                    setCaption(w, context().legendText(binding.legend));
+                }
+    }
     const QSize client(twips(definition_.clientTwips.width()), twips(definition_.clientTwips.height()));
     setFixedSize(client.expandedTo(layout()->minimumSize()));
+    for (auto it = shownTexts.rbegin(); it != shownTexts.rend(); ++it)
+        if (it->first)
+            setCaption(it->first, it->second);
     // Off-area controls stand to the right of the client area.
     offArea_->adjustSize();
+    offArea_->move(width() + 40, 0);
+}
+
+namespace {
+
+void invalidateLayouts(QLayout* layout) {
+    for (int i = 0; i < layout->count(); ++i)
+        if (QLayout* inner = layout->itemAt(i)->layout())
+            invalidateLayouts(inner);
+    layout->invalidate();
+}
+
+} // namespace
+
+void EditorForm::growToFit() {
+    // The size hints kept for the old captions are dropped first, hidden pages' included.
+    for (QWidget* w : findChildren<QWidget*>()) {
+        w->updateGeometry();
+        if (QLayout* l = w->layout())
+            invalidateLayouts(l);
+    }
+    invalidateLayouts(layout());
+    const QSize needed = layout()->minimumSize();
+    if (needed.width() <= width() && needed.height() <= height())
+        return;
+    setFixedSize(size().expandedTo(needed));
     offArea_->move(width() + 40, 0);
 }
 

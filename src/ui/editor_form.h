@@ -73,6 +73,9 @@ class EditorForm : public QWidget {
     QWidget* addPage();
     // Gives a ruled box its rule from its table (by objectName).
     void applyRuleTables();
+    // After captions changed while the window is open (another language): grows the
+    // window where a page or the tab titles no longer fit in it.
+    void growToFit();
     // A control placed beyond the client area: kept, filled and saved, never seen.
     QWidget* offArea() const { return offArea_; }
 

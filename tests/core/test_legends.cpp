@@ -87,8 +87,10 @@ TEST_P(LegendContentTest, LoadsEveryLineAsItsLegend) {
 
     EXPECT_EQ(load("FRA"), c.records);
     ASSERT_EQ(table.size(), c.records);
-    for (const auto& [n, text] : c.texts)
+    for (const auto& [n, text] : c.texts) {
         EXPECT_EQ(table.GetLegends(n, questions), text) << "legend " << n;
+        EXPECT_EQ(table.text(n), text) << "legend " << n; // the same text, read to measure it
+    }
     for (const auto& [n, code] : c.codes)
         EXPECT_EQ(table.record(n).code, code) << "legend " << n;
     EXPECT_TRUE(questions.asked.empty());
@@ -281,6 +283,12 @@ TEST_F(LegendsTest, OutOfRangeAsksEachTimeAndGivesEmptyText) {
     }
     EXPECT_EQ(questions.endCount, 0);
     EXPECT_EQ(table.GetLegends(2, questions), "b");
+
+    // Read only to measure a caption, a legend out of range is empty and asks nothing.
+    questions.asked.clear();
+    for (int n : {0, 3, -1})
+        EXPECT_EQ(table.text(n), "") << n;
+    EXPECT_TRUE(questions.asked.empty());
 }
 
 TEST_F(LegendsTest, OutOfRangeAnsweredYesEndsTheProgram) {

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -254,6 +255,27 @@ void GuiTest::expectBoxRules(QWidget* form, std::initializer_list<BoxCase> cases
 
 std::string GuiTest::expected(const char* folder, const std::string& name) {
     return readBytes(std::filesystem::path(ZARVEL_TEST_DATA) / folder / name);
+}
+
+void expectEveryTabFits(QWidget* form, const std::string& where) {
+    auto* tabs = form ? form->findChild<QTabWidget*>("SSTab1") : nullptr;
+    ASSERT_NE(tabs, nullptr) << where;
+    QTabBar* bar = tabs->tabBar();
+    const QSize opened = form->size();
+    const int before = tabs->currentIndex();
+    EXPECT_LE(bar->tabRect(bar->count() - 1).right(), bar->width()) << where << ": tab titles";
+    for (int i = 0; i < tabs->count(); ++i) {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+        QCoreApplication::processEvents();
+        ASSERT_EQ(tabs->currentIndex(), i) << where;
+        QWidget* page = tabs->currentWidget();
+        const QSize needed = page->minimumSizeHint();
+        EXPECT_LE(needed.width(), page->width()) << where << ": tab " << i;
+        EXPECT_LE(needed.height(), page->height()) << where << ": tab " << i;
+        EXPECT_EQ(form->size(), opened) << where << ": tab " << i;
+    }
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(before).center());
+    QCoreApplication::processEvents();
 }
 
 } // namespace zarvel::test

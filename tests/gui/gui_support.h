@@ -127,6 +127,10 @@ struct CircleParts {
 // head (3, 6), a mark (1, 2, 3); a cross (1), a hollow (2) or a filled circle (3).
 void expectArrowPreview(QWidget* form, const ArrowParts& parts, int code);
 void expectCirclePreview(QWidget* form, const CircleParts& parts, int code);
+// Shows each tab of an editor as a user does, with a click on its title: every page's
+// controls and every tab title fit in the window, which keeps its size; then the tab
+// current before is shown again.
+void expectEveryTabFits(QWidget* form, const std::string& where);
 // Exactly the option `chosen` of a picker shows its chosen look, the others the other one.
 void expectOnlyChosen(QWidget* form, std::initializer_list<const char*> options, const char* chosen);
 

@@ -175,6 +175,7 @@ TEST_F(GeneralTest, SwitchingLanguageRecaptionsEveryTabAndKeepsTypedData) {
     EXPECT_EQ(tabs->tabText(3), QString::fromUtf8("Büro")); // 739
     EXPECT_EQ(form->windowTitle(), "Allgemein");
     expectCaptionsOfEveryTab(form, true, "DEU switch");
+    expectEveryTabFits(form, "DEU switch");
     EXPECT_EQ(child<QLineEdit>(form, "Val15")->text(), QString::fromUtf8("Ingenieurbuero Muster"));
     // The unit options and zoom labels keep their text.
     EXPECT_EQ(child<QRadioButton>(form, "Option1_0")->text(), "mm");

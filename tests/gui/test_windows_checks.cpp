@@ -103,5 +103,29 @@ TEST_F(WindowsTest, EveryControlIsReachedByTheTabKey) {
     }
 }
 
+// In each of the four languages, every editor opens at a size that holds every one of its
+// pages and every tab title: showing a tab never clips its controls, and the window keeps
+// its size whichever tab the user shows.
+TEST_F(WindowsTest, EveryPageFitsItsEditorInEveryLanguage) {
+    for (const char* language : {"FRA", "ENG", "DEU", "ITA"}) {
+        const std::string file = std::string("ZarvelMsg_") + language + ".txt";
+        std::filesystem::copy_file(std::filesystem::path(ZARVEL_SOURCE_DIR) / "data" / "Lang" / file,
+                                   dir_.path() / "install" / "Lang" / file,
+                                   std::filesystem::copy_options::overwrite_existing);
+        writeBytes(varIni(), std::string("[Var_gene]\r\nx_lang=") + language + "\r\n");
+        for (const app::EditorEntry& editor : app::builtEditors()) {
+            const std::string where = std::string(language) + " " + std::string(editor.keyword);
+            ui::context().reset();
+            QWidget* form = start(QString::fromUtf8(editor.keyword.data(), editor.keyword.size()));
+            ASSERT_NE(form, nullptr) << where;
+            activate(form);
+            expectEveryTabFits(form, where);
+            EXPECT_TRUE(ui::MessageBox::shown().empty()) << where;
+            delete form;
+            settle();
+        }
+    }
+}
+
 } // namespace
 } // namespace zarvel::test

@@ -502,6 +502,7 @@ void CGeneralForm::SwitchLanguage(int index) {
             tabs()->setCurrentIndex(tab);
         tabs()->setTabText(tab, ctx.legend(kSwitchTabTitleLegends[static_cast<std::size_t>(tab)]));
     }
+    growToFit(); // the new language's captions may be longer
 }
 
 void CGeneralForm::ProgramPathChooser(const PathChooser& chooser) {
