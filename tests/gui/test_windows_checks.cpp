@@ -12,7 +12,9 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 
 namespace zarvel::test {
@@ -20,6 +22,15 @@ namespace {
 
 class WindowsTest : public GuiTest {
   protected:
+    // The legend file of that language installed, and chosen in var.ini.
+    void useLanguage(const char* language) {
+        const std::string file = std::string("ZarvelMsg_") + language + ".txt";
+        std::filesystem::copy_file(std::filesystem::path(ZARVEL_SOURCE_DIR) / "data" / "Lang" / file,
+                                   dir_.path() / "install" / "Lang" / file,
+                                   std::filesystem::copy_options::overwrite_existing);
+        writeBytes(varIni(), std::string("[Var_gene]\r\nx_lang=") + language + "\r\n");
+        ui::context().reset();
+    }
     // Opens every window and shows every tab, so that every legend is asked for.
     std::vector<QWidget*> openAll() {
         std::vector<QWidget*> windows;
@@ -108,11 +119,7 @@ TEST_F(WindowsTest, EveryControlIsReachedByTheTabKey) {
 // its size whichever tab the user shows.
 TEST_F(WindowsTest, EveryPageFitsItsEditorInEveryLanguage) {
     for (const char* language : {"FRA", "ENG", "DEU", "ITA"}) {
-        const std::string file = std::string("ZarvelMsg_") + language + ".txt";
-        std::filesystem::copy_file(std::filesystem::path(ZARVEL_SOURCE_DIR) / "data" / "Lang" / file,
-                                   dir_.path() / "install" / "Lang" / file,
-                                   std::filesystem::copy_options::overwrite_existing);
-        writeBytes(varIni(), std::string("[Var_gene]\r\nx_lang=") + language + "\r\n");
+        useLanguage(language);
         for (const app::EditorEntry& editor : app::builtEditors()) {
             const std::string where = std::string(language) + " " + std::string(editor.keyword);
             ui::context().reset();
@@ -122,6 +129,67 @@ TEST_F(WindowsTest, EveryPageFitsItsEditorInEveryLanguage) {
             expectEveryTabFits(form, where);
             EXPECT_TRUE(ui::MessageBox::shown().empty()) << where;
             delete form;
+            settle();
+        }
+    }
+}
+
+// Every caption in sight is shown whole: a label, an option or a check box at least as wide
+// as its text asks, a button wider than its text.
+void expectCaptionsWhole(QWidget* window, const std::string& where) {
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        // Controls kept beyond the client area are never seen.
+        if (!w->isVisible() || !window->rect().contains(w->mapTo(window, QPoint(0, 0))))
+            continue;
+        auto* label = qobject_cast<QLabel*>(w);
+        auto* push = qobject_cast<QPushButton*>(w);
+        auto* button = qobject_cast<QAbstractButton*>(w);
+        const QString text = label ? label->text() : button ? button->text() : QString();
+        if (text.isEmpty() || (label && label->wordWrap()))
+            continue;
+        // A push button's own hint has a floor of its style's; its text needs less.
+        const int needed = push ? push->fontMetrics().horizontalAdvance(QString(text).remove('&')) + 6
+                                : w->sizeHint().width();
+        EXPECT_GE(w->width(), needed)
+            << where << " " << w->objectName().toStdString() << " \"" << text.toStdString() << "\"";
+    }
+}
+
+// Every tab of every window, and the layout dialogs the chooser opens.
+void expectCaptionsWholeOnEveryTab(QWidget* window, const std::string& where) {
+    auto* tabs = window->findChild<QTabWidget*>();
+    for (int i = 0; i < (tabs ? tabs->count() : 1); ++i) {
+        if (tabs)
+            tabs->setCurrentIndex(i);
+        QCoreApplication::processEvents();
+        expectCaptionsWhole(window, where + " tab " + std::to_string(i));
+    }
+}
+
+TEST_F(WindowsTest, EveryCaptionShowsWholeInEveryLanguage) {
+    for (const char* language : {"FRA", "ENG", "DEU", "ITA"}) {
+        useLanguage(language);
+        QStringList keywords = {"", "VAbout"};
+        for (const app::EditorEntry& editor : app::builtEditors())
+            keywords << QString::fromUtf8(editor.keyword.data(), editor.keyword.size());
+        for (const QString& keyword : keywords) {
+            const std::string where = std::string(language) + " '" + keyword.toStdString() + "'";
+            ui::context().reset();
+            QWidget* w = start(keyword);
+            ASSERT_NE(w, nullptr) << where;
+            activate(w);
+            expectCaptionsWholeOnEveryTab(w, where);
+            if (keyword.isEmpty()) {
+                for (FormId dialog : {FormId::ListeFers, FormId::Coffrage, FormId::ArmAuto}) {
+                    QWidget* d = ui::context().open(dialog);
+                    ASSERT_NE(d, nullptr) << where;
+                    activate(d);
+                    expectCaptionsWholeOnEveryTab(d, where + " " + d->objectName().toStdString());
+                    delete d;
+                    settle();
+                }
+            }
+            delete w;
             settle();
         }
     }
