@@ -22,6 +22,9 @@
 
 namespace zarvel::ui {
 
+namespace {
+
+// The text setCaption puts on a control.
 QString caption(const QWidget* control) {
     if (auto* label = qobject_cast<const QLabel*>(control))
         return label->text();
@@ -31,6 +34,8 @@ QString caption(const QWidget* control) {
         return button->text();
     return control ? control->windowTitle() : QString();
 }
+
+} // namespace
 
 void setCaption(QWidget* control, const QString& text) {
     if (auto* label = qobject_cast<QLabel*>(control))

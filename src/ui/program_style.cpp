@@ -23,8 +23,8 @@ class ProgramStyle : public QProxyStyle {
             return;
         }
         // A dark line with a light one below and to the right of it, each as four solid
-        // strips: filled as rectangles, with no picture and no curve.
-        // The frame starts below the title, where Fusion puts it.
+        // strips: filled as rectangles, with no picture and no curve. The frame starts
+        // below the title, where Fusion puts it.
         constexpr int kTopGap = 3;
         const auto* box = qobject_cast<const QGroupBox*>(widget);
         const int top = box && !box->isCheckable() && box->title().isEmpty()
