@@ -1,127 +1,198 @@
 // Time to load a module's keys from var.ini and to commit a save, for a var.ini of a
-// thousand and of a hundred thousand lines. The program exits non-zero when, at a hundred
-// thousand lines, a load or a commit takes 50 ms or more on average.
+// thousand and of a hundred thousand lines, each against the machine's own floor for the
+// same bytes, measured in the same run, the two alternating round by round:
+//  - load: reading the same var.ini into memory and splitting it into lines;
+//  - commit: writing the same two files (the LISP file and var.ini as the save leaves
+//    them) to two temporary files, flushing each to the disk, renaming them over two
+//    files and syncing the folder, with nothing else around it.
+// A busy machine slows the program and its floor alike; the program fails only when, at a
+// hundred thousand lines, it is more than a generous ratio slower than its floor. The
+// absolute times are printed for people, never judged.
+//
+// ZARVEL_BENCH_ROUNDS=n sets the number of rounds.
 #include "core/large_var_ini.h"
 #include "core/save.h"
 #include "core/store.h"
 
-#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 
-#include <array>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
-#include <map>
+#include <functional>
 #include <random>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace zarvel {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr double kLimitSeconds = 0.050;
 constexpr long kLargeLineCount = 100'000;
+// On a two-core machine busy with two other builds (load average 8 to 13) the ratios at a
+// hundred thousand lines were 15 to 21 for the load (parsing every line and decoding the
+// module's section, against a bare split) and 1.5 to 2.0 for the commit (the disk's
+// flushes dominate both). The bounds sit about three and five times above that: only a
+// program that became several times slower than the plain work on the same bytes fails.
+constexpr double kLoadBound = 60.0;
+constexpr double kCommitBound = 10.0;
+constexpr int kDefaultRounds = 15;
 
-using test::bigVarIni;
-
-const ModuleInfo& benchModule() {
-    return test::scalingModule();
-}
-SavePlan benchPlan() {
-    return test::scalingPlan();
+double secondsOf(const std::function<void()>& run) {
+    const auto start = std::chrono::steady_clock::now();
+    run();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-fs::path& benchRoot() {
-    static fs::path root;
-    return root;
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
+
+[[noreturn]] void fail(const std::string& what) {
+    std::fprintf(stderr, "bench_load_save: %s\n", what.c_str());
+    std::exit(1);
+}
+
+// ---- the floor: plain system calls on the same bytes ---------------------------------
+
+std::string readWhole(const fs::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0)
+        fail("cannot open " + path.string());
+    struct stat st {};
+    ::fstat(fd, &st);
+    std::string bytes(std::size_t(st.st_size), '\0');
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (n <= 0)
+            break;
+        done += std::size_t(n);
+    }
+    ::close(fd);
+    bytes.resize(done);
+    return bytes;
+}
+
+// Reads the file and splits it into lines: what any reader of var.ini must do at least.
+std::size_t floorLoad(const fs::path& varIni) {
+    const std::string bytes = readWhole(varIni);
+    std::vector<std::string_view> lines;
+    std::string_view rest(bytes);
+    while (!rest.empty()) {
+        const std::size_t end = rest.find('\n');
+        std::string_view line = rest.substr(0, end);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        lines.push_back(line);
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    }
+    return lines.size();
+}
+
+void writeSynced(const fs::path& path, const std::string& bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0)
+        fail("cannot create " + path.string());
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n <= 0)
+            fail("cannot write " + path.string());
+        done += std::size_t(n);
+    }
+    if (::fsync(fd) != 0 || ::close(fd) != 0)
+        fail("cannot flush " + path.string());
+}
+
+// Two files written to temporary files, flushed, renamed over their targets, the folder
+// synced: the least a save that never leaves half a file can do.
+void floorCommit(const fs::path& folder, const std::string& lisp, const std::string& ini) {
+    writeSynced(folder / "plancher.lsp.tmp", lisp);
+    writeSynced(folder / "plancher.ini.tmp", ini);
+    if (::rename((folder / "plancher.lsp.tmp").c_str(), (folder / "plancher.lsp").c_str()) != 0 ||
+        ::rename((folder / "plancher.ini.tmp").c_str(), (folder / "plancher.ini").c_str()) != 0)
+        fail("cannot rename in " + folder.string());
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
+// ---- the program against its floor ----------------------------------------------------
+
+struct Comparison {
+    double program = 0; // median seconds of one run
+    double floor = 0;
+    double ratio = 0;   // median of the rounds' ratios
+};
+
+// Runs program and floor one after the other in each round, the order swapped every
+// round so that neither always comes first after the other has warmed the caches.
+Comparison compare(int rounds, const std::function<void()>& program, const std::function<void()>& floor) {
+    program(); // warm-up: the file in the page cache, the heap grown
+    floor();
+    std::vector<double> programTimes, floorTimes, ratios;
+    for (int round = 0; round < rounds; ++round) {
+        double p = 0, f = 0;
+        if (round % 2) {
+            f = secondsOf(floor);
+            p = secondsOf(program);
+        } else {
+            p = secondsOf(program);
+            f = secondsOf(floor);
+        }
+        programTimes.push_back(p);
+        floorTimes.push_back(f);
+        ratios.push_back(p / std::max(f, 1e-9));
+    }
+    return {median(programTimes), median(floorTimes), median(ratios)};
+}
+
+struct Size {
+    fs::path folder;
+    Environment env;
+};
 
 // One user folder per size, holding a var.ini of that many lines.
-Environment environmentFor(long lineCount) {
-    static std::map<long, Environment> made;
-    if (auto it = made.find(lineCount); it != made.end())
-        return it->second;
-    Environment env;
-    env.variablesFolder = (benchRoot() / ("lignes_" + std::to_string(lineCount))).string();
-    env.currentUser = "Dupont";
-    fs::create_directories(fs::path(env.variablesFolder) / env.currentUser);
-    std::ofstream(VarIniPath(env), std::ios::binary) << bigVarIni(std::size_t(lineCount));
-    made[lineCount] = env;
-    return env;
+Size makeSize(const fs::path& root, long lineCount) {
+    Size size;
+    size.env.variablesFolder = (root / ("lignes_" + std::to_string(lineCount))).string();
+    size.env.currentUser = "Dupont";
+    size.folder = fs::path(size.env.variablesFolder) / size.env.currentUser;
+    fs::create_directories(size.folder);
+    std::ofstream(VarIniPath(size.env), std::ios::binary) << test::bigVarIni(std::size_t(lineCount));
+    return size;
 }
 
-void BM_Load(benchmark::State& state) {
-    VariableStore store;
-    store.env = environmentFor(state.range(0));
-    for (auto _ : state) {
-        loadModuleVariables(store, benchModule());
-        benchmark::ClobberMemory();
-    }
-    if (store.slot("Var_mesure", "cle_module_1").render(',') != "lu 1")
-        state.SkipWithError("the module's section was not read");
+void print(const char* what, long lineCount, const Comparison& c, double bound, bool judged) {
+    std::printf("%-6s at %6ld lines: program %8.3f ms, floor %8.3f ms, ratio %6.2f", what, lineCount,
+                c.program * 1e3, c.floor * 1e3, c.ratio);
+    if (judged)
+        std::printf(" (bound %.0f): %s", bound, c.ratio > bound ? "TOO SLOW" : "ok");
+    std::printf("\n");
 }
-BENCHMARK(BM_Load)->Arg(1'000)->Arg(kLargeLineCount)->Unit(benchmark::kMillisecond);
-
-void BM_Commit(benchmark::State& state) {
-    const Environment env = environmentFor(state.range(0));
-    const SavePlan plan = benchPlan();
-    for (auto _ : state) {
-        if (auto error = commitSave(env, plan)) {
-            state.SkipWithError(saveErrorMessage(*error).c_str());
-            break;
-        }
-    }
-}
-BENCHMARK(BM_Commit)->Arg(1'000)->Arg(kLargeLineCount)->Unit(benchmark::kMillisecond);
-
-// Shows the usual table and keeps, for each benchmark at the large size, the mean time
-// of one run: from the "mean" line when repetitions are asked for, else from the runs.
-class LimitReporter : public benchmark::ConsoleReporter {
-  public:
-    struct Mean {
-        double realSeconds = 0;
-        double cpuSeconds = 0;
-        int runs = 0;
-        bool fromAggregate = false;
-    };
-    std::map<std::string, Mean> largeRuns;
-    bool failed = false;
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.error_occurred) {
-                failed = true;
-                continue;
-            }
-            if (run.run_name.args != std::to_string(kLargeLineCount))
-                continue;
-            const double toSeconds = 1.0 / benchmark::GetTimeUnitMultiplier(run.time_unit);
-            Mean& mean = largeRuns[run.run_name.function_name];
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean") {
-                mean = {run.GetAdjustedRealTime() * toSeconds, run.GetAdjustedCPUTime() * toSeconds, 1, true};
-            } else if (run.run_type == Run::RT_Iteration && !mean.fromAggregate) {
-                // Running mean over the repetitions seen so far.
-                ++mean.runs;
-                mean.realSeconds += (run.GetAdjustedRealTime() * toSeconds - mean.realSeconds) / mean.runs;
-                mean.cpuSeconds += (run.GetAdjustedCPUTime() * toSeconds - mean.cpuSeconds) / mean.runs;
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 
 } // namespace
 } // namespace zarvel
 
-int main(int argc, char** argv) {
+int main() {
     using namespace zarvel;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
 #ifdef __GLIBC__
     // Each run allocates a few megabytes; by default glibc hands them back to the system
     // after every run and the next run pays the page faults again, which on a virtual
@@ -130,25 +201,54 @@ int main(int argc, char** argv) {
     mallopt(M_MMAP_THRESHOLD, 64 << 20);
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
 #endif
+    int rounds = kDefaultRounds;
+    if (const char* r = std::getenv("ZARVEL_BENCH_ROUNDS"); r && std::atoi(r) > 0)
+        rounds = std::atoi(r);
 
-    benchRoot() = fs::temp_directory_path() / ("zarvel-bench-" + std::to_string(std::random_device{}()));
-    fs::create_directories(benchRoot());
-    LimitReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    std::error_code ec;
-    fs::remove_all(benchRoot(), ec);
+    const fs::path root = fs::temp_directory_path() / ("zarvel-bench-" + std::to_string(std::random_device{}()));
+    bool tooSlow = false;
+    for (const long lineCount : {1'000L, kLargeLineCount}) {
+        const Size size = makeSize(root, lineCount);
+        const bool judged = lineCount == kLargeLineCount;
 
-    int status = reporter.failed ? 1 : 0;
-    for (const auto& [name, mean] : reporter.largeRuns) {
-        // The user waits for the real time, disk included; the processor time is shown
-        // beside it because a busy machine inflates the real time.
-        const bool tooSlow = mean.realSeconds >= kLimitSeconds;
-        std::cout << name << " at " << kLargeLineCount << " lines: " << mean.realSeconds * 1e3
-                  << " ms per run (" << mean.cpuSeconds * 1e3 << " ms of processor), limit "
-                  << kLimitSeconds * 1e3 << " ms: " << (tooSlow ? "TOO SLOW" : "ok") << "\n";
-        if (tooSlow)
-            status = 1;
+        VariableStore store;
+        store.env = size.env;
+        const Comparison load = compare(
+            rounds, [&] { loadModuleVariables(store, test::scalingModule()); },
+            [&] {
+                if (floorLoad(VarIniPath(size.env)) < std::size_t(lineCount))
+                    fail("the floor read fewer lines than the file has");
+            });
+        if (store.slot("Var_mesure", "cle_module_1").render(',') != "lu 1")
+            fail("the module's section was not read");
+        print("load", lineCount, load, kLoadBound, judged);
+
+        const SavePlan plan = test::scalingPlan();
+        if (auto error = commitSave(size.env, plan))
+            fail(saveErrorMessage(*error));
+        // The floor writes what the save leaves: after the first save, every later one
+        // writes these same bytes.
+        const std::string lisp = readWhole(size.folder / plan.lispFile);
+        const std::string ini = readWhole(VarIniPath(size.env));
+        const Comparison commit = compare(
+            rounds,
+            [&] {
+                if (auto error = commitSave(size.env, plan))
+                    fail(saveErrorMessage(*error));
+            },
+            [&] { floorCommit(size.folder, lisp, ini); });
+        if (readWhole(VarIniPath(size.env)) != ini || readWhole(size.folder / "plancher.ini") != ini)
+            fail("the save and its floor did not leave the same var.ini");
+        print("commit", lineCount, commit, kCommitBound, judged);
+
+        if (judged && (load.ratio > kLoadBound || commit.ratio > kCommitBound))
+            tooSlow = true;
     }
-    return status;
+    std::error_code ec;
+    fs::remove_all(root, ec);
+    if (tooSlow) {
+        std::printf("loading or saving var.ini is beyond its bound against the plain work on the same bytes\n");
+        return 1;
+    }
+    return 0;
 }

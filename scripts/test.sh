@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test headless:
-# the short fuzzing runs, the benchmark bound, the unit and GUI tests, then the core's
+# the short fuzzing runs, the benchmarks (each bound a ratio against plain work measured
+# in the same run, never an absolute time), the unit and GUI tests, then the core's
 # tests built for Windows and run under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -60,8 +60,9 @@ class FileReading : public ::testing::TestWithParam<Obstacle> {
             GTEST_SKIP() << GetParam().unavailable();
     }
     void TearDown() override {
-        // Nothing waited and nothing was read into memory.
-        EXPECT_LT(std::chrono::steady_clock::now() - start_, std::chrono::seconds(5));
+        // Nothing waited: a guard against a read that blocks, generous enough for a busy
+        // machine (the refusal itself takes a few milliseconds).
+        EXPECT_LT(std::chrono::steady_clock::now() - start_, std::chrono::seconds(30));
     }
     test::TempDir dir_;
     std::chrono::steady_clock::time_point start_;

@@ -535,7 +535,7 @@ TEST_F(CommitSaveTest, VarIniThatCannotBeReadKeepsEverythingAsItWas) {
 
         const auto error = commitSave(env, composeSave(kTreillis, kTreillisRows, treillisDefaults(), '.'));
 
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30)); // nothing blocked
         ASSERT_TRUE(error.has_value());
         EXPECT_EQ(error->kind, SaveError::Kind::NothingWritten);
         EXPECT_EQ(error->file, iniPath());

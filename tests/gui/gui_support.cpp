@@ -103,7 +103,7 @@ void GuiTest::activate(QWidget* w) {
     w->show();
     w->activateWindow();
     QApplication::setActiveWindow(w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w, 30'000)); // a hang guard, not a time limit
 }
 
 void GuiTest::enter(QLineEdit* box) {

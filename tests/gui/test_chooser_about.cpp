@@ -313,9 +313,10 @@ namespace {
 // box, and not while another window is open.
 class LifetimeTest : public GuiTest {
   protected:
-    // Runs the event loop until the program ends (or 5 s pass: then 99).
+    // Runs the event loop until the program ends (or, should it hang, a minute passes:
+    // then 99).
     static int runLoop() {
-        QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(99); });
+        QTimer::singleShot(60'000, qApp, [] { QCoreApplication::exit(99); });
         return QCoreApplication::exec();
     }
 };
