@@ -139,7 +139,7 @@ void floorCommit(const fs::path& folder, const std::string& lisp, const std::str
 struct Comparison {
     double program = 0; // median seconds of one run
     double floor = 0;
-    double ratio = 0;   // median of the rounds' ratios
+    double ratio = 0; // median of the rounds' ratios
 };
 
 // Runs program and floor one after the other in each round, the order swapped every
@@ -205,7 +205,8 @@ int main() {
     if (const char* r = std::getenv("ZARVEL_BENCH_ROUNDS"); r && std::atoi(r) > 0)
         rounds = std::atoi(r);
 
-    const fs::path root = fs::temp_directory_path() / ("zarvel-bench-" + std::to_string(std::random_device{}()));
+    const fs::path root =
+        fs::temp_directory_path() / ("zarvel-bench-" + std::to_string(std::random_device{}()));
     bool tooSlow = false;
     for (const long lineCount : {1'000L, kLargeLineCount}) {
         const Size size = makeSize(root, lineCount);
@@ -247,7 +248,8 @@ int main() {
     std::error_code ec;
     fs::remove_all(root, ec);
     if (tooSlow) {
-        std::printf("loading or saving var.ini is beyond its bound against the plain work on the same bytes\n");
+        std::printf(
+            "loading or saving var.ini is beyond its bound against the plain work on the same bytes\n");
         return 1;
     }
     return 0;
