@@ -1,5 +1,5 @@
 # Debian packages the build, the tests and the demo need; sourced by the other scripts.
-ZARVEL_PACKAGES=(cmake ninja-build g++ clang libclang-rt-14-dev qt6-base-dev libgl-dev
+ZARVEL_PACKAGES=(cmake ninja-build g++ clang libclang-rt-14-dev qt6-base-dev libgl-dev qt6-translations-l10n
                  libgtest-dev libgmock-dev fonts-dejavu-core locales)
 # The Windows build of the core and its tests, run under Wine: the cross compiler (POSIX
 # threads), Wine, and GoogleTest's sources to build it with that compiler.

@@ -17,6 +17,7 @@
 #include "modules/treillis/treillis_form.h"
 #include "ui/context.h"
 #include "ui/services.h"
+#include "ui/translations.h"
 
 #include <QWidget>
 
@@ -90,6 +91,7 @@ QWidget* Main(const QString& argument) {
     general::LoadVarGene(ctx.store);
     const std::string language = ctx.store.slot(general::module().sectionRead, "x_lang").render('.');
     ctx.legends.LoadLegends(LegendFolder(ctx.store.env), language, ctx.questions);
+    ui::useLanguage(language);
     if (ui::ProgramEnd::requested())
         return nullptr;
     QWidget* first = ctx.open(formForKeyword(argument.toStdString()));

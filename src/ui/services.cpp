@@ -95,11 +95,7 @@ QString FileDialog::getOpenFileName(QWidget* parent, const Request& request) {
         state.names.pop_front();
         return name;
     }
-    // "Texte (*.txt)|*.txt|Tous (*.*)|*.*" becomes Qt's "Texte (*.txt) (*.txt);;Tous (*.*) (*.*)".
-    const QStringList parts = request.filter.split('|');
-    QStringList filters;
-    for (int i = 0; i + 1 < parts.size(); i += 2)
-        filters << parts[i] + " (" + QString(parts[i + 1]).replace(';', ' ') + ")";
+    const QStringList filters = nameFilters(request.filter);
     QFileDialog dialog(parent, request.title);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(filters);
@@ -110,6 +106,26 @@ QString FileDialog::getOpenFileName(QWidget* parent, const Request& request) {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return QDir::toNativeSeparators(dialog.selectedFiles().first());
+}
+
+QStringList FileDialog::nameFilters(const QString& filter) {
+    // Each pair is a description and its patterns. The description often shows the
+    // patterns already, in brackets at its end: those brackets are replaced by the
+    // patterns the dialog really applies, so that they are shown once and match what is
+    // listed.
+    const QStringList parts = filter.split('|');
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString description = parts[i].trimmed();
+        if (description.endsWith(')')) {
+            const qsizetype open = description.lastIndexOf('(');
+            if (open >= 0)
+                description = description.left(open).trimmed();
+        }
+        const QString patterns = QString(parts[i + 1]).replace(';', ' ').simplified();
+        filters << (description.isEmpty() ? patterns : description) + " (" + patterns + ")";
+    }
+    return filters;
 }
 
 void FileDialog::setNextFileName(const QString& path) {

@@ -51,6 +51,9 @@ class FileDialog {
     };
     // The chosen full path, or "" when the user cancelled.
     static QString getOpenFileName(QWidget* parent, const Request& request);
+    // A request's filter as the file dialog's name filters, each pattern shown once:
+    // "Textes (*.DWG)|*.dwg|Tous (*.*)|*.*" gives "Textes (*.dwg)" and "Tous (*.*)".
+    static QStringList nameFilters(const QString& filter);
 
     static void setNextFileName(const QString& path); // tests
     static void installTestHook(bool on);

@@ -4,6 +4,7 @@
 #include "ui/context.h"
 #include "ui/ruled_line_edit.h"
 #include "ui/services.h"
+#include "ui/translations.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -493,6 +494,7 @@ void CGeneralForm::SwitchLanguage(int index) {
     ctx.legends.LoadLegends(LegendFolder(ctx.store.env), code, ctx.questions);
     if (ui::ProgramEnd::requested())
         return;
+    ui::useLanguage(code);
     for (const LegendBinding& binding : kCaptionLegends)
         putCaption(binding.control, binding.legend);
     for (const int tab : kSwitchTabOrder) {

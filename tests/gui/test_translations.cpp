@@ -1,0 +1,108 @@
+// Qt's own texts follow the user's language: the buttons of the message boxes and of the
+// file dialog, at start-up and after the general editor switches the language; the file
+// dialog lists each pattern once.
+#include "gui_support.h"
+
+#include "ui/services.h"
+#include "ui/translations.h"
+
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <filesystem>
+
+namespace zarvel::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct LanguageCase {
+    const char* code;
+    const char* yes; // Qt's "&Yes" in that language
+    const char* cancel;
+};
+const LanguageCase kLanguages[] = {
+    {"FRA", "&Oui", "Annuler"},
+    {"ENG", "&Yes", "Cancel"},
+    {"DEU", "&Ja", "Abbrechen"},
+    {"ITA", "&Sì", "Annulla"},
+};
+
+QString yesButtonText() {
+    QMessageBox box(QMessageBox::Question, "Zarvel", "?", QMessageBox::Yes | QMessageBox::No);
+    return box.button(QMessageBox::Yes)->text();
+}
+
+class Translations : public GuiTest {
+  protected:
+    void TearDown() override {
+        ui::useLanguage("ENG");
+        GuiTest::TearDown();
+    }
+    void installLanguage(const char* code) {
+        fs::copy_file(fs::path(ZARVEL_SOURCE_DIR) / "data" / "Lang" /
+                          (std::string("ZarvelMsg_") + code + ".txt"),
+                      dir_.path() / "install" / "Lang" / (std::string("ZarvelMsg_") + code + ".txt"),
+                      fs::copy_options::overwrite_existing);
+    }
+};
+
+TEST_F(Translations, MessageBoxAndFileDialogButtonsSpeakEachLanguage) {
+    for (const LanguageCase& c : kLanguages) {
+        SCOPED_TRACE(c.code);
+        ASSERT_TRUE(ui::useLanguage(c.code));
+        EXPECT_EQ(yesButtonText(), QString::fromUtf8(c.yes));
+        // The file dialog as the program opens it (Qt's own, not the system's).
+        QFileDialog dialog(nullptr, "Zarvel");
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        auto* buttons = dialog.findChild<QDialogButtonBox*>();
+        ASSERT_NE(buttons, nullptr);
+        EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text(), QString::fromUtf8(c.cancel));
+    }
+    // A language without translations falls back to Qt's English, whatever came before.
+    ASSERT_TRUE(ui::useLanguage("DEU"));
+    EXPECT_TRUE(ui::useLanguage("XYZ"));
+    EXPECT_EQ(yesButtonText(), "&Yes");
+}
+
+TEST_F(Translations, StartUpTakesTheStoredLanguageAndTheGeneralEditorSwitchesIt) {
+    installLanguage("DEU");
+    installLanguage("ITA");
+    writeBytes(varIni(), "[Var_gene]\r\nx_lang=DEU\r\n");
+    QWidget* form = start("VGene");
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(yesButtonText(), "&Ja");
+
+    child<QTabWidget>(form, "SSTab1")->setCurrentIndex(4);
+    auto* italian = child<QRadioButton>(form, "Option5_3");
+    ASSERT_NE(italian, nullptr);
+    QTest::mouseClick(italian, Qt::LeftButton, {}, QPoint(8, italian->height() / 2));
+    ASSERT_TRUE(italian->isChecked());
+    EXPECT_EQ(yesButtonText(), QString::fromUtf8("&Sì"));
+}
+
+TEST_F(Translations, FileDialogFiltersShowEachPatternOnce) {
+    struct Case {
+        const char* filter;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"Textes (*.DWG)|*.dwg|Tous (*.*)|*.*", {"Textes (*.dwg)", "Tous (*.*)"}},
+        {"Programmes (*.exe)|*.exe", {"Programmes (*.exe)"}},
+        {"Programmes|*.exe", {"Programmes (*.exe)"}},
+        {"Images (*.bmp, *.png)|*.bmp;*.png", {"Images (*.bmp *.png)"}},
+        {"|*.txt", {"*.txt (*.txt)"}},
+        {"Sans motif", {}},
+        {"", {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ui::FileDialog::nameFilters(c.filter), c.expected) << c.filter;
+}
+
+} // namespace
+} // namespace zarvel::test
