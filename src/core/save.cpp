@@ -209,6 +209,12 @@ std::optional<SaveError> commitSave(const Environment& env, const SavePlan& plan
             return SaveError{iniPath, withSystemText(kWriteFailed, systemText)};
     }
 
+    // Both written whole (a failed close is a failed write) before either is renamed.
+    if (!platform::closeTemp(*lispTemp, systemText))
+        return SaveError{lispPath, withSystemText(kWriteFailed, systemText)};
+    if (iniTemp && !platform::closeTemp(*iniTemp, systemText))
+        return SaveError{iniPath, withSystemText(kWriteFailed, systemText)};
+
     // A rename would replace a read-only file: look again right before each one.
     if (platform::isReadOnly(*lispTarget))
         return SaveError{lispPath, kPermissionDenied};

@@ -89,6 +89,7 @@ class TempFile {
     const std::string& path() const { return path_; }
 
   private:
+    friend bool closeTemp(TempFile& temp, std::string& reason);
     friend bool replaceWith(TempFile& temp, const std::string& target, std::string& reason);
     void close(); // keeps the file
     void drop();  // removes the file, if it is still the temporary one, and closes it
@@ -105,8 +106,12 @@ class TempFile {
 std::optional<TempFile> writeTempBeside(const std::string& target, const std::string& bytes,
                                         std::string& reason);
 
-// Closes temp (a failed close is a failed write) and renames it over target (replacing
-// it). On failure sets reason; temp is then still there, and removed when it is dropped.
+// Closes temp: a failed close is a failed write (a network folder reports it there). On
+// failure sets reason; temp is then still there, and removed when it is dropped.
+bool closeTemp(TempFile& temp, std::string& reason);
+
+// Renames temp over target (replacing it), closing it first where closeTemp has not. On
+// failure sets reason; temp is then still there, and removed when it is dropped.
 bool replaceWith(TempFile& temp, const std::string& target, std::string& reason);
 
 // Removes the temporary files that an interrupted save left beside target: names of

@@ -401,17 +401,24 @@ std::optional<TempFile> writeTempBeside(const std::string& target, const std::st
     return temp;
 }
 
-bool replaceWith(TempFile& temp, const std::string& target, std::string& reason) {
-    // A failed close can be a failed write (a network folder reports it there).
+bool closeTemp(TempFile& temp, std::string& reason) {
+    if (temp.handle_ < 0)
+        return true;
     int error = injected("close", temp.path());
-    if (temp.handle_ >= 0 && ::close(static_cast<int>(temp.handle_)) != 0 && error == 0)
+    if (::close(static_cast<int>(temp.handle_)) != 0 && error == 0)
         error = errno;
     temp.handle_ = -1;
     if (error != 0) {
         reason = systemText(error);
         return false;
     }
-    error = injected("rename", target);
+    return true;
+}
+
+bool replaceWith(TempFile& temp, const std::string& target, std::string& reason) {
+    if (!closeTemp(temp, reason))
+        return false;
+    int error = injected("rename", target);
     if (error == 0 && ::rename(temp.path().c_str(), target.c_str()) != 0)
         error = errno;
     if (error != 0) {

@@ -349,21 +349,28 @@ std::optional<TempFile> writeTempBeside(const std::string& target, const std::st
     return std::nullopt;
 }
 
+bool closeTemp(TempFile& temp, std::string& reason) {
+    if (temp.handle_ == -1)
+        return true;
+    int error = injected("close", temp.path());
+    if (!CloseHandle(reinterpret_cast<HANDLE>(temp.handle_)) && error == 0)
+        error = -static_cast<int>(GetLastError());
+    temp.handle_ = -1;
+    if (error != 0) {
+        reason = error > 0 ? std::generic_category().message(error) : errorText(static_cast<DWORD>(-error));
+        return false;
+    }
+    return true;
+}
+
 bool replaceWith(TempFile& temp, const std::string& target, std::string& reason) {
     if (const int error = injected("rename", target); error != 0) {
         reason = std::generic_category().message(error);
         return false;
     }
-    // A file open without sharing cannot be renamed; a failed close can be a failed write.
-    int closeError = injected("close", temp.path());
-    if (temp.handle_ != -1 && !CloseHandle(reinterpret_cast<HANDLE>(temp.handle_)) && closeError == 0)
-        closeError = -static_cast<int>(GetLastError());
-    temp.handle_ = -1;
-    if (closeError != 0) {
-        reason = closeError > 0 ? std::generic_category().message(closeError)
-                                : errorText(static_cast<DWORD>(-closeError));
+    // A file open without sharing cannot be renamed.
+    if (!closeTemp(temp, reason))
         return false;
-    }
     const std::wstring from = wide(temp.path());
     const std::wstring to = wide(target);
     const DWORD attributes = GetFileAttributesW(to.c_str());
