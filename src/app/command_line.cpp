@@ -174,11 +174,20 @@ std::string jsonString(const std::string& text) {
 int writeModules(const Request& request, const Environment& env, char decimalSeparator, std::ostream& out,
                  std::ostream& err) {
     int status = kDone;
+    // Read once for every module (each save reads it again, under the user folder's lock).
+    const IniFile varIni = readIniFile(VarIniPath(env));
     for (const EditorEntry* editor : request.editors) {
         const EditorTables& tables = editor->tables();
         VariableStore store;
         store.env = env;
-        loadModuleVariables(store, *tables.module);
+        // As OK saves nothing from an editor that could not read var.ini: it would write
+        // the defaults over the user's values.
+        if (!loadModuleVariables(store, *tables.module, varIni).empty()) {
+            err << "zarvel-vars: " << editor->keyword << ": nothing written: cannot read " << VarIniPath(env)
+                << ": " << varIni.problem << "\n";
+            status = kFailed;
+            continue;
+        }
         const FormState state = loadState(tables, store, decimalSeparator);
         const SavePlan plan = composeSave(*tables.module, tables.save, state, decimalSeparator);
         // As OK refuses to save while a box holds such a value.
@@ -195,6 +204,7 @@ int writeModules(const Request& request, const Environment& env, char decimalSep
         if (const auto error = commitSave(env, plan)) {
             err << "zarvel-vars: " << editor->keyword
                 << (error->kind == SaveError::Kind::VarIniNotUpdated ? ": var.ini not updated: "
+                    : error->kind == SaveError::Kind::NotSynced      ? ": written, not synced: "
                                                                      : ": nothing written: ")
                 << oneLine(saveErrorMessage(*error)) << "\n";
             status = kFailed;
@@ -209,14 +219,13 @@ int writeModules(const Request& request, const Environment& env, char decimalSep
 int checkModules(const Request& request, const Environment& env, char decimalSeparator, std::ostream& out,
                  std::ostream& err) {
     const std::string iniPath = VarIniPath(env);
-    IniDocument varIni;
-    platform::ReadResult read = platform::readRegularFile(iniPath);
-    if (read.status == platform::ReadStatus::Ok) {
-        varIni = IniDocument::fromBytes(std::move(read.bytes));
-    } else if (read.status != platform::ReadStatus::Missing) {
-        err << "zarvel-vars: cannot read " << iniPath << ": " << readProblem(read) << "\n";
+    // Read once for every module, by the reader the editors and the saves use.
+    const IniFile varIniFile = readIniFile(iniPath);
+    if (!varIniFile.problem.empty()) {
+        err << "zarvel-vars: cannot read " << iniPath << ": " << varIniFile.problem << "\n";
         return kFailed;
     }
+    const IniDocument& varIni = varIniFile.doc;
     bool found = false;
     bool first = true;
     if (request.json)
@@ -225,7 +234,7 @@ int checkModules(const Request& request, const Environment& env, char decimalSep
         const EditorTables& tables = editor->tables();
         VariableStore store;
         store.env = env;
-        loadModuleVariables(store, *tables.module);
+        loadModuleVariables(store, *tables.module, varIniFile);
         for (const Finding& f : checkEditor(tables, store, varIni, decimalSeparator)) {
             found = true;
             if (!request.json) {

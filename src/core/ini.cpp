@@ -57,23 +57,190 @@ unsigned char folded(char c) {
     return kFold[static_cast<unsigned char>(c)];
 }
 
-bool sameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (folded(a[i]) != folded(b[i]))
-            return false;
-    return true;
+// The next character of a UTF-8 text, from i (which moves past it). A byte that starts no
+// well-formed sequence is a character of its own (0x110000 + the byte), apart from every
+// code point. A surrogate's three bytes read as that surrogate.
+char32_t nextChar(std::string_view s, std::size_t& i) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    if (b < 0x80) {
+        ++i;
+        return b;
+    }
+    const std::size_t more = b >= 0xC2 && b < 0xE0   ? 1
+                             : b >= 0xE0 && b < 0xF0 ? 2
+                             : b >= 0xF0 && b < 0xF5 ? 3
+                                                     : 0;
+    const char32_t least = more == 1 ? 0x80 : more == 2 ? 0x800 : 0x10000;
+    if (more == 0 || i + more >= s.size()) {
+        ++i;
+        return 0x110000 + b;
+    }
+    char32_t c = b & (0x3F >> more);
+    for (std::size_t k = 1; k <= more; ++k) {
+        const auto next = static_cast<unsigned char>(s[i + k]);
+        if ((next & 0xC0) != 0x80) {
+            ++i;
+            return 0x110000 + b;
+        }
+        c = (c << 6) | (next & 0x3F);
+    }
+    if (c < least || c > 0x10FFFF) {
+        ++i;
+        return 0x110000 + b;
+    }
+    i += more + 1;
+    return c;
 }
 
-std::uint32_t nameHash(std::uint32_t group, std::string_view name) {
+// Lower case of a character of a Unicode file: ASCII and Latin-1 letters as kFold folds
+// them, and the capitals of Latin Extended-A, Greek and Cyrillic.
+char32_t foldedChar(char32_t c) {
+    if (c < 0x100)
+        return c >= 0x80 && c < 0xA0 ? c : kFold[c];
+    if ((c >= 0x100 && c <= 0x12F) || (c >= 0x132 && c <= 0x137) || (c >= 0x14A && c <= 0x177))
+        return c | 1;
+    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E))
+        return c % 2 == 1 ? c + 1 : c;
+    if (c == 0x178)
+        return 0xFF;
+    if (c >= 0x391 && c <= 0x3AB && c != 0x3A2)
+        return c + 0x20;
+    if (c >= 0x410 && c <= 0x42F)
+        return c + 0x20;
+    if (c >= 0x400 && c <= 0x40F)
+        return c + 0x50;
+    return c;
+}
+
+bool sameName(std::string_view a, std::string_view b, bool unicode) {
+    if (!unicode) {
+        if (a.size() != b.size())
+            return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (folded(a[i]) != folded(b[i]))
+                return false;
+        return true;
+    }
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < a.size() && j < b.size())
+        if (foldedChar(nextChar(a, i)) != foldedChar(nextChar(b, j)))
+            return false;
+    return i == a.size() && j == b.size();
+}
+
+std::uint32_t nameHash(std::uint32_t group, std::string_view name, bool unicode) {
     std::uint64_t h = 0xcbf29ce484222325ULL ^ (static_cast<std::uint64_t>(group) * 0x9E3779B97F4A7C15ULL);
-    for (char c : name)
-        h = (h ^ folded(c)) * 0x100000001b3ULL;
+    if (!unicode) {
+        for (char c : name)
+            h = (h ^ folded(c)) * 0x100000001b3ULL;
+    } else {
+        for (std::size_t i = 0; i < name.size();)
+            h = (h ^ foldedChar(nextChar(name, i))) * 0x100000001b3ULL;
+    }
     h ^= h >> 33;
     h *= 0xff51afd7ed558ccdULL;
     h ^= h >> 33;
     return static_cast<std::uint32_t>(h);
+}
+
+// ---- UTF-16 files ------------------------------------------------------------------------
+// Their text is held as UTF-8; a lone surrogate (which Windows lets a file hold) is kept
+// as the three bytes of its number, so that every file comes back as it was read.
+
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+std::string utf16ToUtf8(std::string_view bytes, bool bigEndian) {
+    std::string out;
+    out.reserve(bytes.size());
+    const std::size_t units = bytes.size() / 2;
+    const auto unit = [&](std::size_t k) {
+        const auto a = static_cast<unsigned char>(bytes[2 * k]);
+        const auto b = static_cast<unsigned char>(bytes[2 * k + 1]);
+        return static_cast<char32_t>(bigEndian ? (a << 8) | b : (b << 8) | a);
+    };
+    for (std::size_t k = 0; k < units; ++k) {
+        const char32_t u = unit(k);
+        if (u >= 0xD800 && u < 0xDC00 && k + 1 < units && unit(k + 1) >= 0xDC00 && unit(k + 1) < 0xE000) {
+            appendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (unit(k + 1) - 0xDC00));
+            ++k;
+        } else {
+            appendUtf8(out, u);
+        }
+    }
+    return out;
+}
+
+void appendUnit(std::string& out, char32_t u, bool bigEndian) {
+    const auto hi = static_cast<char>(u >> 8);
+    const auto lo = static_cast<char>(u & 0xFF);
+    out += bigEndian ? hi : lo;
+    out += bigEndian ? lo : hi;
+}
+
+// The inverse of utf16ToUtf8; a byte of no well-formed sequence (only a write can put
+// one there) becomes "?".
+std::string utf8ToUtf16(std::string_view text, bool bigEndian) {
+    std::string out;
+    out.reserve(text.size() * 2);
+    for (std::size_t i = 0; i < text.size();) {
+        const char32_t c = nextChar(text, i);
+        if (c >= 0x110000) {
+            appendUnit(out, '?', bigEndian);
+        } else if (c >= 0x10000) {
+            appendUnit(out, 0xD800 + ((c - 0x10000) >> 10), bigEndian);
+            appendUnit(out, 0xDC00 + ((c - 0x10000) & 0x3FF), bigEndian);
+        } else {
+            appendUnit(out, c, bigEndian);
+        }
+    }
+    return out;
+}
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LEMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BEMark = "\xFE\xFF";
+
+// Where a UTF-8 text is to be cut so that it holds at most n UTF-16 units (characters of
+// Windows' wide profile functions).
+std::size_t cutAfterUnits(std::string_view text, std::size_t n) {
+    std::size_t units = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::size_t next = i;
+        const char32_t c = nextChar(text, next);
+        const std::size_t width = c >= 0x10000 && c < 0x110000 ? 2 : 1;
+        if (units + width > n)
+            break;
+        units += width;
+        i = next;
+    }
+    return i;
+}
+
+std::size_t unitCount(std::string_view text) {
+    std::size_t units = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const char32_t c = nextChar(text, i);
+        units += c >= 0x10000 && c < 0x110000 ? 2 : 1;
+    }
+    return units;
 }
 
 // The slot where a hash starts its search in a table of that size.
@@ -128,9 +295,9 @@ ParsedLine parseLine(std::string_view text) {
 }
 
 // True when text is one line that reads as the header (or key line) of that name.
-bool readsAs(std::string_view text, LineKind kind, std::string_view name) {
+bool readsAs(std::string_view text, LineKind kind, std::string_view name, bool unicode) {
     const ParsedLine p = parseLine(text);
-    return p.kind == kind && !hasLineBreak(text) && sameName(p.name, name);
+    return p.kind == kind && !hasLineBreak(text) && sameName(p.name, name, unicode);
 }
 
 } // namespace
@@ -143,12 +310,35 @@ IniDocument IniDocument::load(const std::string& path) {
 }
 
 IniDocument IniDocument::fromBytes(std::string bytes) {
+    const std::string_view b(bytes);
+    if (b.starts_with(kUtf8Mark))
+        return fromPlainText(bytes.substr(kUtf8Mark.size()), Encoding::Utf8, {});
+    if (b.starts_with(kUtf16LEMark) || b.starts_with(kUtf16BEMark)) {
+        const bool bigEndian = b.starts_with(kUtf16BEMark);
+        const std::string_view units = b.substr(2, (b.size() - 2) & ~std::size_t{1});
+        return fromPlainText(utf16ToUtf8(units, bigEndian), bigEndian ? Encoding::Utf16BE : Encoding::Utf16LE,
+                             std::string(b.substr(2 + units.size())));
+    }
+    return fromPlainText(std::move(bytes), Encoding::Windows1252, {});
+}
+
+IniDocument IniDocument::fromPlainText(std::string text, Encoding encoding, std::string oddByte) {
     IniDocument doc;
-    if (bytes.size() > kMaxBytes)
+    doc.encoding_ = encoding;
+    doc.oddByte_ = std::move(oddByte);
+    if (text.size() > kMaxBytes)
         return doc;
-    doc.source_ = std::move(bytes);
+    doc.source_ = std::move(text);
     doc.buildIndex();
     return doc;
+}
+
+std::string IniDocument::toPlain(std::string_view utf8) const {
+    return unicode() ? std::string(utf8) : encodeCp1252(utf8);
+}
+
+std::string IniDocument::fromPlain(std::string_view text) const {
+    return unicode() ? std::string(text) : decodeCp1252(text);
 }
 
 IniDocument::Index IniDocument::lineEnd(Index loaded) const {
@@ -244,11 +434,11 @@ std::string_view IniDocument::slotName(const Slot& slot) const {
 IniDocument::Index IniDocument::find(Index group, std::string_view name) const {
     if (slots_.empty())
         return kNone;
-    const std::uint32_t hash = nameHash(group, name);
+    const std::uint32_t hash = nameHash(group, name, unicode());
     for (std::size_t i = home(hash, slots_.size()); slots_[i].value != kNone;
          i = i + 1 == slots_.size() ? 0 : i + 1) {
         const Slot& slot = slots_[i];
-        if (slot.hash == hash && slot.group == group && sameName(slotName(slot), name))
+        if (slot.hash == hash && slot.group == group && sameName(slotName(slot), name, unicode()))
             return slot.value;
     }
     return kNone;
@@ -275,11 +465,11 @@ void IniDocument::reserveSlots(std::size_t names) const {
 bool IniDocument::remember(Index group, std::string_view name, Index value) const {
     if ((used_ + 1) * 4 > slots_.size() * 3)
         reserveSlots(used_ + used_ / 2 + 16);
-    const std::uint32_t hash = nameHash(group, name);
+    const std::uint32_t hash = nameHash(group, name, unicode());
     std::size_t i = home(hash, slots_.size());
     for (; slots_[i].value != kNone; i = i + 1 == slots_.size() ? 0 : i + 1) {
         const Slot& slot = slots_[i];
-        if (slot.hash == hash && slot.group == group && sameName(slotName(slot), name))
+        if (slot.hash == hash && slot.group == group && sameName(slotName(slot), name, unicode()))
             return false;
     }
     slots_[i] = Slot{hash, group, value};
@@ -326,40 +516,44 @@ void IniDocument::indexKeys(Index section) const {
 }
 
 void IniDocument::rebuild() {
-    *this = fromBytes(bytes());
+    *this = fromPlainText(plainText(), encoding_, oddByte_);
 }
 
 std::string_view IniDocument::uncutValue(std::string_view section, std::string_view key) const {
-    const Index s = find(kNone, trimBlanks(encodeCp1252(section)));
+    const Index s = find(kNone, trimBlanks(toPlain(section)));
     if (s == kNone)
         return {};
     indexKeys(s);
-    const Index line = find(s, trimBlanks(encodeCp1252(key)));
+    const Index line = find(s, trimBlanks(toPlain(key)));
     if (line == kNone)
         return {};
     return parseLine(text(line)).value;
 }
 
 std::string IniDocument::read(std::string_view section, std::string_view key) const {
-    return decodeCp1252(uncutValue(section, key).substr(0, kMaxValueChars));
+    const std::string_view value = uncutValue(section, key);
+    if (unicode())
+        return std::string(value.substr(0, cutAfterUnits(value, kMaxValueChars)));
+    return decodeCp1252(value.substr(0, kMaxValueChars));
 }
 
 std::size_t IniDocument::valueLength(std::string_view section, std::string_view key) const {
-    return uncutValue(section, key).size(); // one byte a character in Windows-1252
+    const std::string_view value = uncutValue(section, key);
+    return unicode() ? unitCount(value) : value.size(); // one byte a character in Windows-1252
 }
 
 void IniDocument::write(std::string_view section, std::string_view key, std::string_view value) {
-    const std::string sectionBytes = encodeCp1252(section);
-    const std::string keyBytes = encodeCp1252(key);
+    const std::string sectionBytes = toPlain(section);
+    const std::string keyBytes = toPlain(key);
     const std::string_view sectionName = trimBlanks(sectionBytes);
     const std::string_view keyName = trimBlanks(keyBytes);
-    const std::string valueBytes = encodeCp1252(value);
+    const std::string valueBytes = toPlain(value);
     const std::string keyLine = std::string(keyName) + "=" + valueBytes;
 
     // Texts replaced by earlier writes stay in added_ until the document is compacted.
     const std::size_t growth = sectionName.size() + keyLine.size() + 2;
     if (source_.size() + added_.size() + growth > kMaxBytes || addedLines_.size() + 2 >= kAdded - 1) {
-        if (bytes().size() + growth > kMaxBytes)
+        if (plainText().size() + growth > kMaxBytes)
             return; // the document cannot grow any further
         rebuild();
     }
@@ -374,8 +568,8 @@ void IniDocument::write(std::string_view section, std::string_view key, std::str
         headerLine.append("[").append(sectionName).append("]");
         const Index header = insertAfter(tail_, headerLine);
         const Index line = insertAfter(header, keyLine);
-        if (!readsAs(headerLine, LineKind::Header, sectionName) ||
-            !readsAs(keyLine, LineKind::Key, keyName)) {
+        if (!readsAs(headerLine, LineKind::Header, sectionName, unicode()) ||
+            !readsAs(keyLine, LineKind::Key, keyName, unicode())) {
             rebuild();
             return;
         }
@@ -400,7 +594,7 @@ void IniDocument::write(std::string_view section, std::string_view key, std::str
     // A new key follows the last non-blank line of the section; blank lines that close
     // the section stay after it.
     const Index line = insertAfter(sections_[s].last, keyLine);
-    if (!readsAs(keyLine, LineKind::Key, keyName)) {
+    if (!readsAs(keyLine, LineKind::Key, keyName, unicode())) {
         rebuild();
         return;
     }
@@ -409,6 +603,20 @@ void IniDocument::write(std::string_view section, std::string_view key, std::str
 }
 
 std::string IniDocument::bytes() const {
+    switch (encoding_) {
+    case Encoding::Windows1252:
+        break;
+    case Encoding::Utf8:
+        return std::string(kUtf8Mark) + plainText();
+    case Encoding::Utf16LE:
+        return std::string(kUtf16LEMark) + utf8ToUtf16(plainText(), false) + oddByte_;
+    case Encoding::Utf16BE:
+        return std::string(kUtf16BEMark) + utf8ToUtf16(plainText(), true) + oddByte_;
+    }
+    return plainText();
+}
+
+std::string IniDocument::plainText() const {
     std::string out;
     out.reserve(source_.size() + added_.size() + 2 * addedLines_.size() + 2);
     const auto putAdded = [&](const std::vector<Index>& list) {
@@ -451,6 +659,41 @@ std::string IniDocument::bytes() const {
     return out;
 }
 
+std::string readFailureReason(const platform::ReadResult& read) {
+    switch (read.status) {
+    case platform::ReadStatus::Ok:
+    case platform::ReadStatus::Missing:
+        return {};
+    case platform::ReadStatus::NotAFile:
+        return "Ce n'est pas un fichier ordinaire (un dossier, un tube ou un périphérique ?)";
+    case platform::ReadStatus::TooLarge:
+        return "Fichier trop grand (" + std::to_string(read.size) +
+               " octets ; le programme n'en lit pas plus de " +
+               std::to_string(platform::kMaxFileBytes >> 20) + " Mio)";
+    case platform::ReadStatus::Failed:
+        break;
+    }
+    return "Lecture du fichier impossible" +
+           (read.systemText.empty() ? std::string() : " (" + read.systemText + ")");
+}
+
+IniFile readIniFile(const std::string& path) {
+    IniFile file;
+    platform::ReadResult read = platform::readRegularFile(path);
+    switch (read.status) {
+    case platform::ReadStatus::Ok:
+        file.doc = IniDocument::fromBytes(std::move(read.bytes));
+        break;
+    case platform::ReadStatus::Missing:
+        file.missing = true;
+        break;
+    default:
+        file.problem = readFailureReason(read);
+        break;
+    }
+    return file;
+}
+
 std::string ReadIniText(const std::string& path, std::string_view section, std::string_view key) {
     return IniDocument::load(path).read(section, key);
 }
@@ -475,8 +718,7 @@ bool WriteIniText(const std::string& path, std::string_view section, std::string
     std::optional<platform::TempFile> temp = platform::writeTempBeside(*target, bytes, reason);
     if (!temp || !platform::replaceWith(*temp, *target, reason))
         return false;
-    platform::syncFolderOf(*target);
-    return true;
+    return platform::syncFolderOf(*target, reason);
 }
 
 } // namespace zarvel

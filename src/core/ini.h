@@ -4,7 +4,9 @@
 // The document keeps the file's bytes line by line; a line that no write touches is
 // saved exactly as it was read (comments, blank lines, LF-only endings, odd spacing,
 // duplicate sections). Names and values cross this interface as UTF-8; the file is
-// Windows-1252.
+// Windows-1252, or, as Windows' profile functions read and write it, UTF-16 (little or
+// big endian) after its byte-order mark. A file that starts with the UTF-8 byte-order
+// mark is UTF-8. Each is saved in the encoding it had, its mark kept.
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -14,8 +16,14 @@
 
 namespace zarvel {
 
+namespace platform {
+struct ReadResult;
+}
+
 class IniDocument {
   public:
+    enum class Encoding { Windows1252, Utf8, Utf16LE, Utf16BE };
+
     IniDocument() = default;
     // A file that is missing or cannot be read gives an empty document.
     static IniDocument load(const std::string& path);
@@ -30,10 +38,19 @@ class IniDocument {
     // Sets one key the way WritePrivateProfileString does.
     void write(std::string_view section, std::string_view key, std::string_view value);
 
-    // The document as Windows-1252 bytes.
+    // The document as the bytes of its file, in the encoding it was read in.
     std::string bytes() const;
+    Encoding encoding() const { return encoding_; }
 
   private:
+    static IniDocument fromPlainText(std::string text, Encoding encoding, std::string oddByte);
+    // The document's text: Windows-1252 bytes, or UTF-8 for a Unicode file.
+    std::string plainText() const;
+    bool unicode() const { return encoding_ != Encoding::Windows1252; }
+    // A name or a value (UTF-8) as the document's text holds it, and back.
+    std::string toPlain(std::string_view utf8) const;
+    std::string fromPlain(std::string_view text) const;
+
     // A line is named by a 32-bit handle: a line of the bytes as loaded by the offset where
     // it starts, a line that a write added by kAdded plus its place in added_lines_. No
     // line is indexed by the load: memory stays the size of the file plus the names that
@@ -86,8 +103,10 @@ class IniDocument {
     bool remember(Index group, std::string_view name, Index value) const;
     void reserveSlots(std::size_t names) const;
 
-    std::string source_; // the bytes as loaded, never changed
-    std::string added_;  // texts set by writes
+    Encoding encoding_ = Encoding::Windows1252;
+    std::string oddByte_; // a UTF-16 file's odd last byte, kept as it was
+    std::string source_;  // the text as loaded, never changed
+    std::string added_;   // texts set by writes
     std::vector<AddedLine> addedLines_;
     std::map<Index, Text> replaced_; // loaded lines whose text a write set
     // The added lines after a loaded line (or kHead), in file order.
@@ -100,6 +119,17 @@ class IniDocument {
     mutable std::vector<Slot> slots_; // at most three quarters used
     mutable std::size_t used_ = 0;
 };
+
+// A file as the program reads var.ini and zarvel.ini, for a load and for a save alike.
+struct IniFile {
+    IniDocument doc;
+    bool missing = false; // nothing at the path (not even a link): an empty document
+    std::string problem;  // why a file that is there could not be read, in French ("" when read)
+};
+IniFile readIniFile(const std::string& path);
+
+// Why a read gave no bytes, in French ("" for Ok and Missing).
+std::string readFailureReason(const platform::ReadResult& read);
 
 // One read, as GetPrivateProfileString with default "" and a 255-character buffer.
 std::string ReadIniText(const std::string& path, std::string_view section, std::string_view key);

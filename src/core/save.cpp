@@ -14,15 +14,7 @@ namespace {
 
 const std::string kPathNotFound = "Chemin d'accès introuvable";
 const std::string kPermissionDenied = "Permission refusée";
-const std::string kReadFailed = "Lecture du fichier impossible";
 const std::string kWriteFailed = "Disque plein ou erreur d'écriture";
-const std::string kIsAFolder = "C'est un dossier, pas un fichier";
-const std::string kNotAFile = "Ce n'est pas un fichier ordinaire (un tube ou un périphérique ?)";
-
-std::string tooLarge(std::uint64_t size) {
-    return "Fichier trop grand (" + std::to_string(size) + " octets ; le programme n'en lit pas plus de " +
-           std::to_string(platform::kMaxFileBytes >> 20) + " Mio)";
-}
 
 // The French reason, with the system's own words after it when there are any.
 std::string withSystemText(const std::string& reason, const std::string& systemText) {
@@ -34,6 +26,12 @@ std::string withSystemText(const std::string& reason, const std::string& systemT
 bool folderExists(const std::string& folder) {
     std::error_code ec;
     return std::filesystem::is_directory(platform::toPath(folder), ec);
+}
+
+// The folder part of a path, as the platform separates names.
+std::string folderOf(const std::string& path) {
+    const std::size_t at = path.find_last_of(platform::pathSeparator() == '\\' ? "\\/" : "/");
+    return at == std::string::npos ? std::string(".") : path.substr(0, at);
 }
 
 bool rowApplies(std::string_view when, const FormReader& form) {
@@ -57,8 +55,8 @@ std::string joinEntries(const std::vector<std::string>& entries) {
 } // namespace
 
 bool fitsUnquotedLine(std::string_view text, char decimalSeparator) {
-    const NumberStatus status = readNumber(text, decimalSeparator).status;
-    if (status != NumberStatus::Ok && status != NumberStatus::Overflow)
+    // A number beyond a double's range is no number for a LISP reader either.
+    if (readNumber(text, decimalSeparator).status != NumberStatus::Ok)
         return false;
     // The number's own characters only: a separator other than the point or the comma
     // (no locale has one) is not let through either.
@@ -122,46 +120,29 @@ struct IniPlan {
     std::string failure;               // set: it is left as it is, the LISP file is still written
 };
 
-// Reads var.ini and applies the writes, or says why var.ini is left alone (failure) or
-// why nothing may be written at all (the error).
+// Reads var.ini (as a load reads it) and applies the writes, or says why var.ini is left
+// alone (failure) or why nothing may be written at all (the error).
 std::optional<SaveError> planIni(const std::string& iniPath, const SavePlan& plan, IniPlan& ini) {
-    ini.target = platform::writeTarget(iniPath, ini.failure);
+    // What cannot be read cannot be rewritten without losing its other sections.
+    IniFile file = readIniFile(iniPath);
+    if (!file.problem.empty())
+        return SaveError{iniPath, file.problem};
+    std::string reason;
+    ini.target = platform::writeTarget(iniPath, reason);
     if (!ini.target)
-        return std::nullopt; // a link that leads nowhere: like a var.ini that cannot be written
-    const platform::FileInfo info = platform::fileInfo(*ini.target);
-    if (info.kind == platform::FileKind::Folder) {
-        ini.failure = kIsAFolder;
-        return std::nullopt;
-    }
-    if (info.kind == platform::FileKind::Regular && info.readOnly) {
+        return SaveError{iniPath, reason};
+    if (platform::isReadOnly(*ini.target)) {
         ini.failure = kPermissionDenied;
         return std::nullopt;
     }
-    // What cannot be read cannot be rewritten without losing its other sections.
-    if (info.kind == platform::FileKind::Other)
-        return SaveError{iniPath, kNotAFile};
-    if (info.kind == platform::FileKind::Regular && info.size > platform::kMaxFileBytes)
-        return SaveError{iniPath, tooLarge(info.size)};
-    IniDocument doc;
-    if (info.kind == platform::FileKind::Regular) {
-        platform::ReadResult old = platform::readRegularFile(*ini.target);
-        switch (old.status) {
-        case platform::ReadStatus::Ok:
-            doc = IniDocument::fromBytes(std::move(old.bytes));
-            break;
-        case platform::ReadStatus::Missing: // removed meanwhile: a new one
-            break;
-        case platform::ReadStatus::NotAFile:
-            return SaveError{iniPath, kNotAFile};
-        case platform::ReadStatus::TooLarge:
-            return SaveError{iniPath, tooLarge(platform::kMaxFileBytes + 1)};
-        case platform::ReadStatus::Failed:
-            return SaveError{iniPath, withSystemText(kReadFailed, old.systemText)};
-        }
-    }
     for (const IniWrite& w : plan.iniWrites)
-        doc.write(w.section, w.key, w.value);
-    ini.bytes = doc.bytes();
+        file.doc.write(w.section, w.key, w.value);
+    ini.bytes = file.doc.bytes();
+    // A file the program would refuse to read at the next start.
+    if (ini.bytes.size() > platform::kMaxFileBytes)
+        return SaveError{iniPath, "Le fichier deviendrait trop grand (" + std::to_string(ini.bytes.size()) +
+                                      " octets ; le programme n'en lit pas plus de " +
+                                      std::to_string(platform::kMaxFileBytes >> 20) + " Mio)"};
     return std::nullopt;
 }
 
@@ -174,6 +155,11 @@ SaveError refusedValueError(const std::string& lispPath, const RefusedValue& val
 }
 
 } // namespace
+
+std::chrono::milliseconds& saveLockWait() {
+    static std::chrono::milliseconds wait{10'000};
+    return wait;
+}
 
 std::optional<SaveError> commitSave(const Environment& env, const SavePlan& plan) {
     const std::string lispPath = UserFilePath(env, plan.lispFile);
@@ -189,7 +175,14 @@ std::optional<SaveError> commitSave(const Environment& env, const SavePlan& plan
     // Faults that can be seen beforehand: nothing is written at all.
     if (!folderExists(UserFolder(env)))
         return SaveError{lispPath, kPathNotFound};
+
+    // One save of this user folder at a time, from the read of var.ini to the last rename.
     std::string systemText;
+    const std::string lockPath = UserFilePath(env, kLockFileName);
+    const std::optional<platform::FileLock> lock = platform::lockFile(lockPath, saveLockWait(), systemText);
+    if (!lock)
+        return SaveError{iniPath, "Verrou " + lockPath + " : " + systemText};
+
     const std::optional<std::string> lispTarget = platform::writeTarget(lispPath, systemText);
     if (!lispTarget)
         return SaveError{lispPath, systemText};
@@ -216,6 +209,12 @@ std::optional<SaveError> commitSave(const Environment& env, const SavePlan& plan
             return SaveError{iniPath, withSystemText(kWriteFailed, systemText)};
     }
 
+    // Both written whole (a failed close is a failed write) before either is renamed.
+    if (!platform::closeTemp(*lispTemp, systemText))
+        return SaveError{lispPath, withSystemText(kWriteFailed, systemText)};
+    if (iniTemp && !platform::closeTemp(*iniTemp, systemText))
+        return SaveError{iniPath, withSystemText(kWriteFailed, systemText)};
+
     // A rename would replace a read-only file: look again right before each one.
     if (platform::isReadOnly(*lispTarget))
         return SaveError{lispPath, kPermissionDenied};
@@ -227,14 +226,19 @@ std::optional<SaveError> commitSave(const Environment& env, const SavePlan& plan
         return SaveError{lispPath, withSystemText(kWriteFailed, systemText)};
     if (iniTemp && !platform::replaceWith(*iniTemp, *ini.target, systemText))
         ini.failure = withSystemText(kWriteFailed, systemText);
-    // The renames are made durable; an error here changes nothing that could be undone.
-    platform::syncFolderOf(*lispTarget);
-    if (iniTemp && ini.failure.empty() &&
-        platform::toPath(*ini.target).parent_path() != platform::toPath(*lispTarget).parent_path())
-        platform::syncFolderOf(*ini.target);
+
+    // The renames are made durable.
+    std::string syncFolder;
+    if (!platform::syncFolderOf(*lispTarget, systemText))
+        syncFolder = folderOf(*lispTarget);
+    else if (iniTemp && ini.failure.empty() && folderOf(*ini.target) != folderOf(*lispTarget) &&
+             !platform::syncFolderOf(*ini.target, systemText))
+        syncFolder = folderOf(*ini.target);
 
     if (touchIni && !ini.failure.empty())
         return SaveError{iniPath, ini.failure, SaveError::Kind::VarIniNotUpdated, lispPath};
+    if (!syncFolder.empty())
+        return SaveError{syncFolder, systemText, SaveError::Kind::NotSynced, lispPath};
     return std::nullopt;
 }
 
@@ -244,6 +248,10 @@ std::string saveErrorMessage(const SaveError& error) {
         break;
     case SaveError::Kind::Refused:
         return "Rien n'a été enregistré.\r\n" + error.reason;
+    case SaveError::Kind::NotSynced:
+        return "Les fichiers " + error.lispFile + " et var.ini ont été écrits, mais le dossier " +
+               error.file + " n'a pas pu être synchronisé sur le disque :\r\n" + error.reason +
+               "\r\nUne coupure de courant pourrait encore ramener les anciens fichiers.";
     case SaveError::Kind::VarIniNotUpdated:
         return "Le fichier " + error.lispFile + " a été écrit, mais " + error.file +
                " n'a pas pu être mis à jour :\r\n" + error.reason +

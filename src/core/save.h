@@ -4,6 +4,7 @@
 #include "core/environment.h"
 #include "core/module.h"
 
+#include <chrono>
 #include <optional>
 #include <span>
 #include <string>
@@ -41,6 +42,8 @@ struct SaveError {
         NothingWritten,   // both files are as they were; `file` could not be written
         Refused,          // nothing was tried: reason says why (zarvel.ini, a value)
         VarIniNotUpdated, // the LISP file was written, var.ini (`file`) was left as it was
+        NotSynced,        // both files are new, but their folder (`file`) could not be synced:
+                          // a power cut may still bring the old ones back
     };
     std::string file;   // full path of the file concerned
     std::string reason; // French, for the user
@@ -48,18 +51,30 @@ struct SaveError {
     std::string lispFile{}; // VarIniNotUpdated: the LISP file that was written
 };
 
-// True when text reads as a number with decimalSeparator and holds nothing else (digits,
-// sign, exponent, separator, blanks): what an unquoted LISP line may carry.
+// True when text reads as a number with decimalSeparator that a double holds (a LISP
+// reader fails on the whole file at 1e999) and holds nothing else (digits, sign,
+// exponent, separator, blanks): what an unquoted LISP line may carry.
 bool fitsUnquotedLine(std::string_view text, char decimalSeparator);
+
+// The lock file of a user folder, beside its var.ini.
+constexpr const char* kLockFileName = ".var.ini.zarvel-lock";
+
+// How long a save waits for another save of the same user folder to finish (10 s unless
+// a test sets it).
+std::chrono::milliseconds& saveLockWait();
 
 // Writes plan to UserFilePath(env, plan.lispFile) and applies its writes to
 // VarIniPath(env), each file replaced through a temporary file beside it (a file that is
 // a symbolic link: beside its target, which is the file replaced), with the old file's
-// permissions. Refused, with nothing written, for a plan with refused values or a user
-// folder with a userFolderProblem. A var.ini that is read-only or a folder is found
-// before anything is written: the LISP file is still written (the add-on needs it) and
-// the error says that var.ini was not updated. Any other failure leaves both files as
-// they were.
+// permissions. The user folder's lock (kLockFileName) is held from the read of var.ini to
+// the last rename: saves at the same moment follow each other, each keeping the other's
+// changes. Refused, with nothing written, for a plan with refused values or a user
+// folder with a userFolderProblem. A var.ini that is there but cannot be read (read as a
+// load reads it), or that would grow past the size the program reads, fails with nothing
+// written. A read-only var.ini is found before anything is written: the LISP file is
+// still written (the add-on needs it) and the error says that var.ini was not updated.
+// A folder that cannot be synced after the renames is reported (NotSynced). Any other
+// failure leaves both files as they were.
 std::optional<SaveError> commitSave(const Environment& env, const SavePlan& plan);
 
 // The message shown for a failed save.

@@ -80,11 +80,37 @@ void VariableStore::set(std::string_view section, std::string_view key, Slot val
     slots_[slotName(section, key)] = std::move(value);
 }
 
-void loadModuleVariables(VariableStore& store, const ModuleInfo& module) {
+const std::string& VariableStore::loadProblem(std::string_view section) const {
+    static const std::string kNone;
+    const auto it = loadProblems_.find(slotName(section, {}));
+    return it == loadProblems_.end() ? kNone : it->second;
+}
+
+void VariableStore::setLoadProblem(std::string_view section, std::string problem) {
+    if (problem.empty())
+        loadProblems_.erase(slotName(section, {}));
+    else
+        loadProblems_[slotName(section, {})] = std::move(problem);
+}
+
+std::string loadProblemMessage(const std::string& varIniPath, const std::string& reason) {
+    return "Le fichier " + varIniPath + " ne peut pas être lu :\r\n" + reason +
+           "\r\nLes valeurs affichées sont celles par défaut, pas les vôtres : rien ne sera enregistré.";
+}
+
+std::string loadModuleVariables(VariableStore& store, const ModuleInfo& module) {
     // A user folder that zarvel.ini does not name, or that would lie outside the variables
     // folder, is not read from (its save is refused too): every key takes its default.
-    const IniDocument ini =
-        userFolderProblem(store.env).empty() ? IniDocument::load(VarIniPath(store.env)) : IniDocument();
+    if (!userFolderProblem(store.env).empty())
+        return loadModuleVariables(store, module, IniFile{IniDocument(), true, {}});
+    return loadModuleVariables(store, module, readIniFile(VarIniPath(store.env)));
+}
+
+std::string loadModuleVariables(VariableStore& store, const ModuleInfo& module, const IniFile& varIni) {
+    const std::string problem =
+        varIni.problem.empty() ? std::string() : loadProblemMessage(VarIniPath(store.env), varIni.problem);
+    store.setLoadProblem(module.sectionRead, problem);
+    const IniDocument& ini = varIni.doc;
     for (const CatalogEntry& entry : module.catalog) {
         std::string value = ini.read(module.sectionRead, entry.key);
         if (!value.empty()) {
@@ -108,6 +134,7 @@ void loadModuleVariables(VariableStore& store, const ModuleInfo& module) {
             break;
         }
     }
+    return problem;
 }
 
 } // namespace zarvel

@@ -44,14 +44,31 @@ class VariableStore {
     const Slot& slot(std::string_view section, std::string_view key) const;
     void set(std::string_view section, std::string_view key, Slot value);
 
+    // Why the last load of a module (by its section as read) could not read var.ini: the
+    // whole message for the user, "" when it could (or when there is no var.ini at all).
+    // An editor whose load failed so saves nothing: it would put the defaults it shows in
+    // place of the user's values.
+    const std::string& loadProblem(std::string_view section) const;
+    void setLoadProblem(std::string_view section, std::string problem);
+
   private:
     std::map<std::string, Slot> slots_;
+    std::map<std::string, std::string> loadProblems_;
 };
 
+struct IniFile;
+
 // The loader pattern: reads var.ini once and sets every key of the module's catalog in
-// order; a key whose text is "" gets its default. A var.ini that cannot be read (missing,
-// too large, not a regular file), or a user folder with a userFolderProblem, gives every
-// key its default.
-void loadModuleVariables(VariableStore& store, const ModuleInfo& module);
+// order; a key whose text is "" gets its default. A missing var.ini, or a user folder
+// with a userFolderProblem, gives every key its default silently. A var.ini that is there
+// but cannot be read (an error, a link that leads nowhere or round in a circle, no
+// permission, not a regular file, too large) gives every key its default too, and is a
+// load problem: returned, and kept in the store for the module's section.
+std::string loadModuleVariables(VariableStore& store, const ModuleInfo& module);
+// The same from var.ini as already read (a run that loads several modules reads it once).
+std::string loadModuleVariables(VariableStore& store, const ModuleInfo& module, const IniFile& varIni);
+
+// The message for a var.ini that a load could not read.
+std::string loadProblemMessage(const std::string& varIniPath, const std::string& reason);
 
 } // namespace zarvel

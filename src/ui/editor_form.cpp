@@ -236,6 +236,11 @@ void EditorForm::load() {
     finishLayout();
     // 6. Centred on the screen.
     centreOnScreen(this);
+    // A var.ini that is there but could not be read: the boxes show defaults, and OK
+    // would put them in place of the user's values. Said once here; OK then saves nothing.
+    if (const std::string& problem = ctx.store.loadProblem(tables.module->sectionRead); !problem.empty())
+        MessageBox::show(MessageBox::Icon::Error, MessageBox::Buttons::Ok, windowTitle(),
+                         QString::fromStdString(problem));
 }
 
 void EditorForm::applyState(const FormState& state) {
@@ -381,6 +386,12 @@ bool EditorForm::SaveAndExit() {
     if (refusedBoxBlocks())
         return false;
     const EditorTables& tables = *definition_.tables;
+    if (const std::string& problem = context().store.loadProblem(tables.module->sectionRead);
+        !problem.empty()) {
+        MessageBox::show(MessageBox::Icon::Error, MessageBox::Buttons::Ok, windowTitle(),
+                         QString::fromStdString(problem));
+        return false;
+    }
     const SavePlan plan = composeSave(*tables.module, tables.save, reader(), Context::decimalSeparator());
     // A value that its LISP line would carry as code (never typed here: read from var.ini
     // into a box the user did not visit) is refused as the box's rule refuses a text.

@@ -129,7 +129,9 @@ TEST(FileReadingLimit, LinksAreFollowedWhenReading) {
     fs::create_symlink(dir.path() / "real.ini", dir.path() / "var.ini");
     EXPECT_EQ(platform::readFile((dir.path() / "var.ini").string()), "[S]\r\nk=1\r\n");
     fs::create_symlink(dir.path() / "nothing.ini", dir.path() / "dangling.ini");
-    EXPECT_EQ(platform::readRegularFile((dir.path() / "dangling.ini").string()).status, ReadStatus::Missing);
+    // A link that leads nowhere is there: it cannot be read, which is not the same as no file.
+    EXPECT_EQ(platform::readRegularFile((dir.path() / "dangling.ini").string()).status, ReadStatus::Failed);
+    EXPECT_EQ(platform::readRegularFile((dir.path() / "nothing.ini").string()).status, ReadStatus::Missing);
 }
 
 } // namespace

@@ -202,11 +202,13 @@ class CommitSaveTest : public ::testing::Test {
     std::string lispPath() const { return pathIn("VAR_TREI.LSP"); }
     std::string iniPath() const { return pathIn("var.ini"); }
 
-    // The names in the user folder: shows that no temporary file stays behind.
+    // The names in the user folder: shows that no temporary file stays behind. The user
+    // folder's lock file, which stays, apart.
     std::set<std::string> entries() const {
         std::set<std::string> names;
         for (const auto& e : fs::directory_iterator(userFolder()))
-            names.insert(e.path().filename().string());
+            if (e.path().filename() != kLockFileName)
+                names.insert(e.path().filename().string());
         return names;
     }
 
@@ -324,17 +326,19 @@ TEST_F(CommitSaveTest, LispFileThatCannotBeReplacedLeavesVarIniAlone) {
     EXPECT_EQ(entries(), (std::set<std::string>{"VAR_TREI.LSP", "var.ini"}));
 }
 
-TEST_F(CommitSaveTest, VarIniThatCannotBeReplacedIsReportedAfterTheLispFile) {
+TEST_F(CommitSaveTest, VarIniThatIsAFolderKeepsTheLispFileAsItWas) {
+    // A var.ini that cannot be read is no var.ini to update: the load could not read it
+    // either, and the LISP file would carry defaults in place of the user's values.
     fs::create_directory(iniPath());
+    test::writeBytes(lispPath(), kOldLisp);
 
     const auto error = commitSave(env, composeSave(kTreillis, kTreillisRows, treillisDefaults(), '.'));
 
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->file, iniPath());
-    // The LISP file is new by then, and the message says so.
-    EXPECT_EQ(error->kind, SaveError::Kind::VarIniNotUpdated);
-    EXPECT_NE(saveErrorMessage(*error).find(lispPath()), std::string::npos) << saveErrorMessage(*error);
-    EXPECT_EQ(test::readBytes(lispPath()), fixture("var_trei_defaults.lsp"));
+    EXPECT_EQ(error->kind, SaveError::Kind::NothingWritten);
+    EXPECT_NE(error->reason.find("pas un fichier ordinaire"), std::string::npos) << error->reason;
+    EXPECT_EQ(test::readBytes(lispPath()), kOldLisp);
     EXPECT_TRUE(fs::is_directory(iniPath()));
     EXPECT_EQ(entries(), (std::set<std::string>{"VAR_TREI.LSP", "var.ini"}));
 }
@@ -354,7 +358,7 @@ TEST(FitsUnquotedLine, NumbersOnlyWithTheUsersSeparator) {
     } cases[] = {
         {"30", '.', true},       {" 12,5", ',', true},
         {"-3", '.', true},       {"1E+39", '.', true},
-        {"1e400", '.', true}, // a number too large for a double is still only digits
+        {"1e400", '.', false}, // too large for a double: a LISP reader fails on the whole file
         {"0.5", '.', true},      {"12,5", '.', false},
         {"1.5", ',', false},     {"", '.', false},
         {"abc", '.', false},     {"30) (startapp \"calc.exe\") (setq x 0", '.', false},
@@ -498,10 +502,10 @@ TEST_P(CommitSaveVarIniTest, LispFileWrittenVarIniLeftAndReported) {
     EXPECT_EQ(entries(), (std::set<std::string>{"VAR_TREI.LSP", "var.ini"}));
 }
 
+// A folder or a link that leads nowhere in var.ini's place cannot be read: nothing is
+// written then (CommitSaveTest.VarIniThatCannotBeReadKeepsEverythingAsItWas).
 INSTANTIATE_TEST_SUITE_P(Places, CommitSaveVarIniTest,
-                         ::testing::Values(VarIniCase{"ReadOnly", readOnlyVarIni, "Permission refusée"},
-                                           VarIniCase{"Folder", folderVarIni, "dossier"},
-                                           VarIniCase{"LinkToNothing", danglingLinkVarIni, "gone.ini"}),
+                         ::testing::Values(VarIniCase{"ReadOnly", readOnlyVarIni, "Permission refusée"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- var.ini that cannot be read: nothing is written --------------------------------
@@ -521,6 +525,8 @@ TEST_F(CommitSaveTest, VarIniThatCannotBeReadKeepsEverythingAsItWas) {
              fs::resize_file(p, (std::uintmax_t{4} << 30) + 1);
          },
          "4294967297 octets"},
+        {"folder", folderVarIni, "pas un fichier ordinaire"},
+        {"link to nothing", danglingLinkVarIni, "lien symbolique vers un fichier absent"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -528,7 +534,11 @@ TEST_F(CommitSaveTest, VarIniThatCannotBeReadKeepsEverythingAsItWas) {
             std::cout << "[  NOTE    ] no FIFO case: " << test::fifoUnavailable() << '\n';
             continue;
         }
-        fs::remove(iniPath());
+        if (std::string_view(c.name) == "link to nothing" && !test::symlinksUnavailable(dir.path()).empty()) {
+            std::cout << "[  NOTE    ] no link case: " << test::symlinksUnavailable(dir.path()) << '\n';
+            continue;
+        }
+        fs::remove_all(iniPath());
         test::writeBytes(lispPath(), kOldLisp);
         c.make(iniPath());
         const auto start = std::chrono::steady_clock::now();
@@ -657,12 +667,13 @@ TEST_F(CommitSaveTest, StaleTemporaryFilesOfThisProgramAreRemoved) {
         bool locked; // held by a save still running
         bool removed;
     } cases[] = {
-        {"VAR_TREI.LSP.tmpAb12Cd", true, false, true},
-        {"var.ini.tmpZZ99zz", true, false, true},
-        {"var.ini.tmpYY88yy", true, true, false},      // a save still at work
-        {"var.ini.tmpXX77xx", false, false, false},    // just made
-        {"var.ini.tmp-12345", true, false, false},     // not this program's pattern
-        {"VAR_MET.LSP.tmpAb12Cd", true, false, false}, // beside a file this save does not write
+        {".VAR_TREI.LSP.zarvel-Ab12Cd", true, false, true},
+        {".var.ini.zarvel-ZZ99zz", true, false, true},
+        {".var.ini.zarvel-YY88yy", true, true, false},      // a save still at work
+        {".var.ini.zarvel-XX77xx", false, false, false},    // just made
+        {".var.ini.zarvel-12345", true, false, false},      // not this program's pattern
+        {"var.ini.tmpsave01", true, false, false},          // a user's copy
+        {".VAR_MET.LSP.zarvel-Ab12Cd", true, false, false}, // beside a file this save does not write
         {"notes.txt", true, false, false},
     };
     std::vector<std::unique_ptr<test::HeldFile>> holds;
@@ -704,7 +715,10 @@ TEST_F(CommitSaveTest, InjectedFailuresLeaveOldFilesOrAreReported) {
         {"fsync", "var.ini", false, false, SaveError::Kind::NothingWritten},
         {"rename", "VAR_TREI.LSP", false, false, SaveError::Kind::NothingWritten},
         {"rename", "var.ini", true, false, SaveError::Kind::VarIniNotUpdated},
-        {"syncFolder", "Dupont", true, true, std::nullopt}, // best effort: both files are new
+        {"close", "VAR_TREI.LSP", false, false, SaveError::Kind::NothingWritten},
+        {"close", "var.ini", false, false, SaveError::Kind::NothingWritten},
+        // Both files are new, but that they stay so after a power cut is not sure.
+        {"syncFolder", "Dupont", true, true, SaveError::Kind::NotSynced},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.operation) + " " + c.path);

@@ -1,6 +1,7 @@
 #pragma once
 // Everything that differs between Windows and other systems, behind plain functions.
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -47,11 +48,14 @@ struct ReadResult {
     ReadStatus status = ReadStatus::Missing;
     std::string bytes;      // Ok only
     std::string systemText; // the system's words for Failed
+    std::uint64_t size = 0; // TooLarge: the size found
 };
 
 // Reads a regular file of at most kMaxFileBytes, links followed. Anything else (a folder,
 // a FIFO, a device) is NotAFile and is never read: nothing here waits on a writer that
-// does not come. The memory used is the file's size.
+// does not come. The memory used is the file's size. Missing means that nothing stands
+// at the path, not even a link: a link that leads nowhere, or round in a circle, is
+// Failed.
 ReadResult readRegularFile(const std::string& utf8Path);
 
 // The whole file, or nothing when readRegularFile does not give it.
@@ -68,9 +72,10 @@ bool isReadOnly(const std::string& utf8Path);
 // with reason set, when the links go round in a circle or lead to a missing file.
 std::optional<std::string> writeTarget(const std::string& utf8Path, std::string& reason);
 
-// A temporary file written beside the file it is to replace. It stays open (and, on
-// POSIX, locked) until it replaces its target, so that no other save takes it for a
-// left-over; dropped without replacing anything, it is removed.
+// A temporary file written beside the file it is to replace, named "." + the target's
+// name + ".zarvel-" + six letters or digits (a name no user gives a file). It stays open
+// (and, on POSIX, locked) until it replaces its target, so that no other save takes it
+// for a left-over; dropped without replacing anything, it is removed.
 class TempFile {
   public:
     TempFile() = default;
@@ -84,6 +89,7 @@ class TempFile {
     const std::string& path() const { return path_; }
 
   private:
+    friend bool closeTemp(TempFile& temp, std::string& reason);
     friend bool replaceWith(TempFile& temp, const std::string& target, std::string& reason);
     void close(); // keeps the file
     void drop();  // removes the file, if it is still the temporary one, and closes it
@@ -94,29 +100,59 @@ class TempFile {
 
 // Writes bytes to a new temporary file in the folder of target (a writeTarget result),
 // flushed to the disk. The file takes target's permission bits and owner (the owner
-// where this process may set it); without a target it gets the usual permissions of a
-// new file. On failure sets reason and leaves nothing behind.
+// where this process may set it; permission bits that cannot be set are a failure);
+// without a target it gets the usual permissions of a new file. On failure sets reason
+// and leaves nothing behind.
 std::optional<TempFile> writeTempBeside(const std::string& target, const std::string& bytes,
                                         std::string& reason);
 
-// Renames temp over target (replacing it). On failure sets reason; temp is then still
-// there, and removed when it is dropped.
+// Closes temp: a failed close is a failed write (a network folder reports it there). On
+// failure sets reason; temp is then still there, and removed when it is dropped.
+bool closeTemp(TempFile& temp, std::string& reason);
+
+// Renames temp over target (replacing it), closing it first where closeTemp has not. On
+// failure sets reason; temp is then still there, and removed when it is dropped.
 bool replaceWith(TempFile& temp, const std::string& target, std::string& reason);
 
 // Removes the temporary files that an interrupted save left beside target: names of
-// this program's pattern (target's name, ".tmp", six letters or digits), not held by a
-// save still running, and untouched for a minute.
+// this program's pattern only (see TempFile), not held by a save still running, and
+// untouched for a minute.
 void removeStaleTemps(const std::string& target);
 
 // Makes renames in the folder of file survive a power cut (POSIX: the folder is synced;
-// Windows renames write through already). Best effort: false when it could not be done.
-bool syncFolderOf(const std::string& utf8Path);
+// Windows renames write through already). False, with reason set, when it could not be
+// done.
+bool syncFolderOf(const std::string& utf8Path, std::string& reason);
+
+// An exclusive lock on a lock file (POSIX: flock; Windows: LockFileEx), held until the
+// object goes. Saves of one user folder hold the lock of its lock file from reading
+// var.ini to their last rename, so that two saves at once each keep the other's changes.
+class FileLock {
+  public:
+    FileLock() = default;
+    explicit FileLock(std::intptr_t handle) : handle_(handle) {}
+    FileLock(FileLock&& other) noexcept : handle_(other.handle_) { other.handle_ = -1; }
+    FileLock& operator=(FileLock&& other) noexcept;
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+    ~FileLock();
+
+  private:
+    void release();
+    std::intptr_t handle_ = -1;
+};
+
+// Locks the file at path (created, empty, when it is not there), waiting at most wait
+// while another holds it. Nothing, with reason set, when it cannot be opened or stays
+// held.
+std::optional<FileLock> lockFile(const std::string& utf8Path, std::chrono::milliseconds wait,
+                                 std::string& reason);
 
 void removeQuietly(const std::string& utf8Path);
 
-// Tests: called before each file operation of a save ("write", "fsync", "rename",
-// "syncFolder") with the path it concerns; a non-zero result is the system error number
-// that the operation then fails with.
+// Tests: called before each file operation of a save ("read", "write", "fchmod",
+// "fsync", "close", "rename", "syncFolder", "lock") with the path it concerns; a non-zero
+// result is the system error number that the operation then fails with.
 using FaultHook = int (*)(const char* operation, const std::string& path);
 inline FaultHook& faultHookForTest() {
     static FaultHook hook = nullptr;

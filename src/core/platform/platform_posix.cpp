@@ -119,8 +119,38 @@ bool isTempSuffix(std::string_view s) {
     return true;
 }
 
-constexpr const char* kTempInfix = ".tmp";
+constexpr const char* kTempInfix = ".zarvel-";
 constexpr time_t kStaleSeconds = 60;
+constexpr const char* kDanglingLink = "lien symbolique vers un fichier absent";
+
+// Random bits for temporary names, from the system (a clock and the process number where
+// it has none to give).
+std::uint32_t arc4randomLike() {
+    std::uint32_t value = 0;
+    if (const int fd = ::open("/dev/urandom", O_RDONLY | O_CLOEXEC); fd >= 0) {
+        const bool got = ::read(fd, &value, sizeof value) == static_cast<ssize_t>(sizeof value);
+        ::close(fd);
+        if (got)
+            return value;
+    }
+    static std::uint64_t seed = 0;
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    seed = (seed ^ static_cast<std::uint64_t>(now.tv_nsec) ^ (static_cast<std::uint64_t>(::getpid()) << 32)) *
+               6364136223846793005ULL +
+           1442695040888963407ULL;
+    return static_cast<std::uint32_t>(seed >> 32);
+}
+
+bool isDanglingLink(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+// "." + the target's name + ".zarvel-": the start of its temporary files' names.
+std::string tempPrefix(const std::string& target) {
+    return "." + nameOf(target) + kTempInfix;
+}
 
 } // namespace
 
@@ -148,6 +178,11 @@ ReadResult readRegularFile(const std::string& utf8Path) {
         const int error = errno;
         result.status = isMissing(error) ? ReadStatus::Missing : ReadStatus::Failed;
         result.systemText = systemText(error);
+        // A link that leads nowhere (a share gone offline) is there: it cannot be read.
+        if (result.status == ReadStatus::Missing && isDanglingLink(utf8Path)) {
+            result.status = ReadStatus::Failed;
+            result.systemText = kDanglingLink;
+        }
         return result;
     }
     if (!S_ISREG(st.st_mode)) {
@@ -156,14 +191,21 @@ ReadResult readRegularFile(const std::string& utf8Path) {
     }
     if (static_cast<std::uint64_t>(st.st_size) > kMaxFileBytes) {
         result.status = ReadStatus::TooLarge;
+        result.size = static_cast<std::uint64_t>(st.st_size);
         return result;
     }
     // Without blocking, in case something else was put there meanwhile.
-    const int fd = ::open(utf8Path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    int fd = -1;
+    int openError = injected("read", utf8Path);
+    if (openError == 0) {
+        fd = ::open(utf8Path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+        if (fd < 0)
+            openError = errno;
+    }
     if (fd < 0) {
-        const int error = errno;
-        result.status = isMissing(error) ? ReadStatus::Missing : ReadStatus::Failed;
-        result.systemText = systemText(error);
+        result.status =
+            isMissing(openError) && !isDanglingLink(utf8Path) ? ReadStatus::Missing : ReadStatus::Failed;
+        result.systemText = systemText(openError);
         return result;
     }
     if (::fstat(fd, &st) != 0) {
@@ -174,6 +216,7 @@ ReadResult readRegularFile(const std::string& utf8Path) {
     }
     if (!S_ISREG(st.st_mode) || static_cast<std::uint64_t>(st.st_size) > kMaxFileBytes) {
         result.status = S_ISREG(st.st_mode) ? ReadStatus::TooLarge : ReadStatus::NotAFile;
+        result.size = static_cast<std::uint64_t>(st.st_size);
         ::close(fd);
         return result;
     }
@@ -189,6 +232,7 @@ ReadResult readRegularFile(const std::string& utf8Path) {
                 if (more > 0) {
                     ::close(fd);
                     result.status = ReadStatus::TooLarge;
+                    result.size = kMaxFileBytes + 1;
                     return result;
                 }
                 break;
@@ -295,15 +339,35 @@ TempFile::~TempFile() {
 
 std::optional<TempFile> writeTempBeside(const std::string& target, const std::string& bytes,
                                         std::string& reason) {
-    std::string pattern = target + kTempInfix + "XXXXXX";
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    struct stat old {};
+    const bool replacing = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    // A new file gets the usual permissions (0666 less the umask, applied by the system);
+    // a replacing one starts private and takes the old file's bits below.
+    const mode_t mode = replacing ? 0600 : 0666;
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    int fd = -1;
+    std::string path;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        std::string suffix;
+        std::uint32_t random = 0;
+        for (int i = 0; i < 6; ++i) {
+            if (i % 3 == 0)
+                random = arc4randomLike();
+            suffix += kLetters[random % 62];
+            random /= 62;
+        }
+        path = folderOf(target) + "/" + tempPrefix(target) + suffix;
+        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
+        if (fd < 0 && errno != EEXIST) {
+            reason = systemText(errno);
+            return std::nullopt;
+        }
+    }
     if (fd < 0) {
-        reason = systemText(errno);
+        reason = systemText(EEXIST);
         return std::nullopt;
     }
-    TempFile temp(std::string(name.data()), fd);
+    TempFile temp(path, fd);
     // Held until the file is renamed or removed: a save that finds it locked leaves it.
     ::flock(fd, LOCK_EX);
 
@@ -312,19 +376,20 @@ std::optional<TempFile> writeTempBeside(const std::string& target, const std::st
         reason = systemText(error);
         return std::nullopt;
     }
-    struct stat old {};
-    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+    if (replacing) {
         // The replaced file's owner and permission bits: private settings stay private.
         // The owner first, since changing it clears the set-user-ID bits; a process that
-        // may not give the file away keeps at least the group where it may.
+        // may not give the file away keeps at least the group where it may. Bits that
+        // cannot be set fail the save: the file would otherwise change who may read it.
         if (::fchown(fd, old.st_uid, old.st_gid) != 0)
             (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
-        ::fchmod(fd, old.st_mode & 07777);
-    } else {
-        // The usual permissions of a file the user creates.
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::fchmod(fd, 0666 & ~mask);
+        error = injected("fchmod", temp.path());
+        if (error == 0 && ::fchmod(fd, old.st_mode & 07777) != 0)
+            error = errno;
+        if (error != 0) {
+            reason = "droits du fichier impossibles à reporter (" + systemText(error) + ")";
+            return std::nullopt;
+        }
     }
     error = injected("fsync", temp.path());
     if (error == 0 && ::fsync(fd) != 0)
@@ -336,7 +401,23 @@ std::optional<TempFile> writeTempBeside(const std::string& target, const std::st
     return temp;
 }
 
+bool closeTemp(TempFile& temp, std::string& reason) {
+    if (temp.handle_ < 0)
+        return true;
+    int error = injected("close", temp.path());
+    if (::close(static_cast<int>(temp.handle_)) != 0 && error == 0)
+        error = errno;
+    temp.handle_ = -1;
+    if (error != 0) {
+        reason = systemText(error);
+        return false;
+    }
+    return true;
+}
+
 bool replaceWith(TempFile& temp, const std::string& target, std::string& reason) {
+    if (!closeTemp(temp, reason))
+        return false;
     int error = injected("rename", target);
     if (error == 0 && ::rename(temp.path().c_str(), target.c_str()) != 0)
         error = errno;
@@ -345,13 +426,12 @@ bool replaceWith(TempFile& temp, const std::string& target, std::string& reason)
         return false;
     }
     temp.path_.clear(); // it is the target now
-    temp.close();
     return true;
 }
 
 void removeStaleTemps(const std::string& target) {
     const std::string folder = folderOf(target);
-    const std::string prefix = nameOf(target) + kTempInfix;
+    const std::string prefix = tempPrefix(target);
     const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd < 0)
         return;
@@ -380,16 +460,87 @@ void removeStaleTemps(const std::string& target) {
     ::closedir(dir);
 }
 
-bool syncFolderOf(const std::string& utf8Path) {
+bool syncFolderOf(const std::string& utf8Path, std::string& reason) {
     const std::string folder = folderOf(utf8Path);
-    if (injected("syncFolder", folder) != 0)
+    if (const int error = injected("syncFolder", folder); error != 0) {
+        reason = systemText(error);
         return false;
+    }
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
+    if (fd < 0) {
+        reason = systemText(errno);
         return false;
+    }
     const bool synced = ::fsync(fd) == 0;
+    // Some file systems cannot sync a folder (EINVAL): their renames are not made durable
+    // this way, and that is no failure of the save.
+    const int error = synced ? 0 : errno;
     ::close(fd);
-    return synced;
+    if (!synced && error != EINVAL && error != EROFS) {
+        reason = systemText(error);
+        return false;
+    }
+    return true;
+}
+
+FileLock& FileLock::operator=(FileLock&& other) noexcept {
+    if (this != &other) {
+        release();
+        handle_ = other.handle_;
+        other.handle_ = -1;
+    }
+    return *this;
+}
+
+void FileLock::release() {
+    if (handle_ >= 0)
+        ::close(static_cast<int>(handle_)); // drops the lock
+    handle_ = -1;
+}
+
+FileLock::~FileLock() {
+    release();
+}
+
+std::optional<FileLock> lockFile(const std::string& utf8Path, std::chrono::milliseconds wait,
+                                 std::string& reason) {
+    if (const int error = injected("lock", utf8Path); error != 0) {
+        reason = systemText(error);
+        return std::nullopt;
+    }
+    // Read-only is enough for flock: a lock file that another user made stays usable.
+    int fd =
+        ::open(utf8Path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0666);
+    if (fd < 0 && (errno == EACCES || errno == EROFS))
+        fd = ::open(utf8Path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        reason = systemText(errno);
+        return std::nullopt;
+    }
+    FileLock lock(fd);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        reason = "ce n'est pas un fichier ordinaire";
+        return std::nullopt;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    auto pause = std::chrono::milliseconds(1);
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            return lock;
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            reason = systemText(errno);
+            return std::nullopt;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            reason = "tenu par un autre enregistrement depuis plus de " +
+                     std::to_string(wait.count() / 1000) + " s";
+            return std::nullopt;
+        }
+        const timespec ts{0, static_cast<long>(std::chrono::nanoseconds(pause).count())};
+        ::nanosleep(&ts, nullptr);
+        pause = std::min(pause * 2, std::chrono::milliseconds(50));
+    }
 }
 
 void removeQuietly(const std::string& utf8Path) {

@@ -91,7 +91,18 @@ HANDLE openForInfo(const std::string& path) {
                        FILE_FLAG_BACKUP_SEMANTICS, nullptr);
 }
 
-constexpr const char* kTempInfix = ".tmp";
+constexpr const char* kTempInfix = ".zarvel-";
+
+// "." + the target's name + ".zarvel-": the start of its temporary files' names.
+std::string tempPrefix(const std::string& target) {
+    return "." + nameOf(target) + kTempInfix;
+}
+
+// A link (or other reparse point) stands at path itself, whatever it leads to.
+bool isLinkItself(const std::string& path) {
+    const DWORD attributes = GetFileAttributesW(wide(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+}
 constexpr ULONGLONG kStaleHundredNanoseconds = 60ULL * 10'000'000ULL;
 
 bool isTempSuffix(std::string_view s) {
@@ -133,7 +144,13 @@ ReadResult readRegularFile(const std::string& utf8Path) {
     ReadResult result;
     const FileInfo info = fileInfo(utf8Path);
     if (info.kind == FileKind::Missing) {
-        result.status = ReadStatus::Missing;
+        // A link that leads nowhere (a share gone offline) is there: it cannot be read.
+        if (isLinkItself(utf8Path)) {
+            result.status = ReadStatus::Failed;
+            result.systemText = "lien symbolique vers un fichier absent";
+        } else {
+            result.status = ReadStatus::Missing;
+        }
         return result;
     }
     if (info.kind != FileKind::Regular) {
@@ -142,6 +159,12 @@ ReadResult readRegularFile(const std::string& utf8Path) {
     }
     if (info.size > kMaxFileBytes) {
         result.status = ReadStatus::TooLarge;
+        result.size = info.size;
+        return result;
+    }
+    if (const int error = injected("read", utf8Path); error != 0) {
+        result.status = ReadStatus::Failed;
+        result.systemText = std::generic_category().message(error);
         return result;
     }
     HANDLE h = CreateFileW(wide(utf8Path).c_str(), GENERIC_READ,
@@ -149,7 +172,8 @@ ReadResult readRegularFile(const std::string& utf8Path) {
                            FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
-        result.status = isMissing(error) ? ReadStatus::Missing : ReadStatus::Failed;
+        result.status =
+            isMissing(error) && !isLinkItself(utf8Path) ? ReadStatus::Missing : ReadStatus::Failed;
         result.systemText = errorText(error);
         return result;
     }
@@ -162,6 +186,7 @@ ReadResult readRegularFile(const std::string& utf8Path) {
     if (static_cast<std::uint64_t>(size.QuadPart) > kMaxFileBytes) {
         CloseHandle(h);
         result.status = ReadStatus::TooLarge;
+        result.size = static_cast<std::uint64_t>(size.QuadPart);
         return result;
     }
     std::string bytes(static_cast<std::size_t>(size.QuadPart), '\0');
@@ -174,6 +199,7 @@ ReadResult readRegularFile(const std::string& utf8Path) {
                 if (ReadFile(h, &probe, 1, &more, nullptr) && more > 0) {
                     CloseHandle(h);
                     result.status = ReadStatus::TooLarge;
+                    result.size = kMaxFileBytes + 1;
                     return result;
                 }
                 break;
@@ -286,7 +312,7 @@ std::optional<TempFile> writeTempBeside(const std::string& target, const std::st
             seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
             suffix += kLetters[(seed >> 33) % 62];
         }
-        const std::string path = target + kTempInfix + suffix;
+        const std::string path = folderOf(target) + "\\" + tempPrefix(target) + suffix;
         // Not shared: while it is open no other save can remove it as a left-over.
         HANDLE h = CreateFileW(wide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -323,12 +349,28 @@ std::optional<TempFile> writeTempBeside(const std::string& target, const std::st
     return std::nullopt;
 }
 
+bool closeTemp(TempFile& temp, std::string& reason) {
+    if (temp.handle_ == -1)
+        return true;
+    int error = injected("close", temp.path());
+    if (!CloseHandle(reinterpret_cast<HANDLE>(temp.handle_)) && error == 0)
+        error = -static_cast<int>(GetLastError());
+    temp.handle_ = -1;
+    if (error != 0) {
+        reason = error > 0 ? std::generic_category().message(error) : errorText(static_cast<DWORD>(-error));
+        return false;
+    }
+    return true;
+}
+
 bool replaceWith(TempFile& temp, const std::string& target, std::string& reason) {
     if (const int error = injected("rename", target); error != 0) {
         reason = std::generic_category().message(error);
         return false;
     }
-    temp.close(); // a file open without sharing cannot be renamed
+    // A file open without sharing cannot be renamed.
+    if (!closeTemp(temp, reason))
+        return false;
     const std::wstring from = wide(temp.path());
     const std::wstring to = wide(target);
     const DWORD attributes = GetFileAttributesW(to.c_str());
@@ -374,7 +416,7 @@ bool replaceWith(TempFile& temp, const std::string& target, std::string& reason)
 
 void removeStaleTemps(const std::string& target) {
     const std::string folder = folderOf(target);
-    const std::string prefix = nameOf(target) + kTempInfix;
+    const std::string prefix = tempPrefix(target);
     WIN32_FIND_DATAW found{};
     HANDLE search = FindFirstFileW(wide(folder + "\\" + prefix + "*").c_str(), &found);
     if (search == INVALID_HANDLE_VALUE)
@@ -399,9 +441,76 @@ void removeStaleTemps(const std::string& target) {
     FindClose(search);
 }
 
-bool syncFolderOf(const std::string& utf8Path) {
+bool syncFolderOf(const std::string& utf8Path, std::string& reason) {
     // Renames are made with MOVEFILE_WRITE_THROUGH / ReplaceFileW on flushed files.
-    return injected("syncFolder", folderOf(utf8Path)) == 0;
+    if (const int error = injected("syncFolder", folderOf(utf8Path)); error != 0) {
+        reason = std::generic_category().message(error);
+        return false;
+    }
+    return true;
+}
+
+FileLock& FileLock::operator=(FileLock&& other) noexcept {
+    if (this != &other) {
+        release();
+        handle_ = other.handle_;
+        other.handle_ = -1;
+    }
+    return *this;
+}
+
+void FileLock::release() {
+    if (handle_ != -1)
+        CloseHandle(reinterpret_cast<HANDLE>(handle_)); // drops the lock
+    handle_ = -1;
+}
+
+FileLock::~FileLock() {
+    release();
+}
+
+std::optional<FileLock> lockFile(const std::string& utf8Path, std::chrono::milliseconds wait,
+                                 std::string& reason) {
+    if (const int error = injected("lock", utf8Path); error != 0) {
+        reason = std::generic_category().message(error);
+        return std::nullopt;
+    }
+    const std::wstring path = wide(utf8Path);
+    HANDLE h = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE,
+                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                           FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (h == INVALID_HANDLE_VALUE && GetLastError() == ERROR_ACCESS_DENIED)
+        h = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT,
+                        nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        reason = lastError();
+        return std::nullopt;
+    }
+    FileLock lock(reinterpret_cast<std::intptr_t>(h));
+    if (GetFileType(h) != FILE_TYPE_DISK) {
+        reason = "ce n'est pas un fichier ordinaire";
+        return std::nullopt;
+    }
+    const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(wait.count());
+    DWORD pause = 1;
+    for (;;) {
+        OVERLAPPED at{};
+        if (LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at))
+            return lock;
+        const DWORD error = GetLastError();
+        if (error != ERROR_LOCK_VIOLATION && error != ERROR_IO_PENDING) {
+            reason = errorText(error);
+            return std::nullopt;
+        }
+        if (GetTickCount64() >= deadline) {
+            reason = "tenu par un autre enregistrement depuis plus de " +
+                     std::to_string(wait.count() / 1000) + " s";
+            return std::nullopt;
+        }
+        Sleep(pause);
+        pause = std::min<DWORD>(pause * 2, 50);
+    }
 }
 
 void removeQuietly(const std::string& utf8Path) {

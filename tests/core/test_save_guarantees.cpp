@@ -1,0 +1,610 @@
+// What the README promises of a save ("Saving: what the program guarantees"), held through
+// the command line's --write and --check and through the save that OK shares with them:
+// a var.ini that cannot be read, saves at the same moment, numbers too large for a
+// double, permissions that cannot be set, the size the reader accepts, one read of
+// var.ini per run, UTF-16 and UTF-8 files, failed syncs and closes, temporary names.
+#include "app/command_line.h"
+#include "core/ini.h"
+#include "core/platform/platform.h"
+#include "core/save.h"
+#include "core/store.h"
+#include "modules/metal/catalog.h"
+#include "modules/metal/tables.h"
+#include "modules/treillis/catalog.h"
+#include "modules/treillis/tables.h"
+
+#include "core/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <barrier>
+#include <cerrno>
+#include <chrono>
+#include <map>
+#include <set>
+#include <sstream>
+#include <thread>
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
+namespace zarvel {
+namespace {
+
+namespace fs = std::filesystem;
+using test::readBytes;
+using test::writeBytes;
+
+// The user's own values, which no failure may replace by the defaults (30 / "Inf").
+const std::string kUserIni = "; mes réglages\r\n[Var_treil]\r\nrec_min_trans=44\r\nlayere=Sup\r\n";
+const std::string kOldLisp = "(setq rec_min_trans 44) ;ancien\r\n";
+
+// ---- faults injected into the platform's file operations -------------------------------
+
+struct Fault {
+    std::string operation;
+    std::string pathPart;
+    int error = 0;
+    int times = 1 << 30; // how many times it fails; then the operation works again
+};
+Fault gFault;
+std::map<std::string, int> gCalls; // operation + " " + file name: how often it was asked for
+
+int faultHook(const char* operation, const std::string& path) {
+    const std::string name = fs::path(path).filename().string();
+    ++gCalls[std::string(operation) + " " + name];
+    if (gFault.error != 0 && operation == gFault.operation &&
+        path.find(gFault.pathPart) != std::string::npos && gFault.times > 0) {
+        --gFault.times;
+        return gFault.error;
+    }
+    return 0;
+}
+
+class SaveGuarantees : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        fs::create_directories(dir_.path() / "windows");
+        fs::create_directories(userFolder());
+        writeZarvelIni("[Chemins]\r\nZarvel=" + (dir_.path() / "install").string() +
+                       "\r\nVariables=" + (dir_.path() / "vars").string() + "\r\n[Users]\r\nactuel=Jean\r\n");
+        env_.variablesFolder = (dir_.path() / "vars").string();
+        env_.currentUser = "Jean";
+        gFault = {};
+        gCalls.clear();
+        platform::faultHookForTest() = faultHook;
+    }
+    void TearDown() override {
+        platform::faultHookForTest() = nullptr;
+        saveLockWait() = std::chrono::milliseconds(10'000);
+    }
+
+    void writeZarvelIni(const std::string& bytes) {
+        writeBytes(dir_.path() / "windows" / "zarvel.ini", bytes);
+    }
+    fs::path userFolder() const { return dir_.path() / "vars" / "Jean"; }
+    std::string iniPath() const { return (userFolder() / "var.ini").string(); }
+    std::string lispPath() const { return (userFolder() / "VAR_TREI.LSP").string(); }
+
+    int run(std::vector<std::string> args) {
+        out_.str({});
+        err_.str({});
+        return app::runCommandLine(args, (dir_.path() / "windows").string(), '.', out_, err_);
+    }
+
+    // The names in the user folder, the lock file apart.
+    std::set<std::string> entries() const {
+        std::set<std::string> names;
+        for (const auto& e : fs::directory_iterator(userFolder()))
+            if (e.path().filename() != kLockFileName)
+                names.insert(e.path().filename().string());
+        return names;
+    }
+
+    test::TempDir dir_;
+    Environment env_;
+    std::ostringstream out_;
+    std::ostringstream err_;
+};
+
+// ---- 1. a var.ini that is there but cannot be read -----------------------------------
+
+struct UnreadableCase {
+    const char* name;
+    // Puts what stands in var.ini's place; "" when it can be made here, else why not.
+    std::string (*make)(const fs::path& ini, Fault& fault);
+    const char* reason; // part of the reason given
+};
+
+std::string oneOffEio(const fs::path& ini, Fault& fault) {
+    writeBytes(ini, kUserIni);
+    fault = {"read", "var.ini", EIO, 1}; // the first open fails, a second one would work
+    return {};
+}
+std::string danglingLink(const fs::path& ini, Fault&) {
+    if (std::string why = test::symlinksUnavailable(ini.parent_path()); !why.empty())
+        return why;
+    fs::create_symlink(ini.parent_path() / "offline-share" / "var.ini", ini);
+    return {};
+}
+std::string linkLoop(const fs::path& ini, Fault&) {
+    if (std::string why = test::symlinksUnavailable(ini.parent_path()); !why.empty())
+        return why;
+    fs::create_symlink(ini.parent_path() / "other.ini", ini);
+    fs::create_symlink(ini, ini.parent_path() / "other.ini");
+    return {};
+}
+std::string noPermission(const fs::path& ini, Fault&) {
+#ifdef _WIN32
+    (void)ini;
+    return "no permission bits on Windows";
+#else
+    if (::geteuid() == 0)
+        return "root reads a file of mode 000";
+    writeBytes(ini, kUserIni);
+    fs::permissions(ini, fs::perms::none);
+    return {};
+#endif
+}
+std::string injectedPermission(const fs::path& ini, Fault& fault) {
+    writeBytes(ini, kUserIni);
+    fault = {"read", "var.ini", EACCES};
+    return {};
+}
+std::string folder(const fs::path& ini, Fault&) {
+    fs::create_directory(ini);
+    return {};
+}
+std::string tooLarge(const fs::path& ini, Fault&) {
+    writeBytes(ini, kUserIni);
+    fs::resize_file(ini, platform::kMaxFileBytes + 1); // holes: nothing to write
+    return {};
+}
+
+const UnreadableCase kUnreadable[] = {
+    {"OneOffEio", oneOffEio, "Lecture du fichier impossible"},
+    {"DanglingLink", danglingLink, "lien symbolique vers un fichier absent"},
+    {"LinkLoop", linkLoop, "Lecture du fichier impossible"},
+    {"ModeNone", noPermission, "Lecture du fichier impossible"},
+    {"NoPermission", injectedPermission, "Lecture du fichier impossible"},
+    {"Folder", folder, "pas un fichier ordinaire"},
+    {"TooLarge", tooLarge, "67108865 octets"},
+};
+
+class UnreadableVarIni : public SaveGuarantees, public ::testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(UnreadableVarIni, WriteRefusesCheckReportsAndNothingChanges) {
+    const UnreadableCase& c = GetParam();
+    writeBytes(lispPath(), kOldLisp);
+    Fault fault;
+    if (const std::string why = c.make(iniPath(), fault); !why.empty())
+        GTEST_SKIP() << why;
+    const auto before = fs::symlink_status(iniPath()).type();
+
+    gFault = fault;
+    EXPECT_EQ(run({"--write", "VTreil"}), 2) << out_.str();
+    EXPECT_NE(err_.str().find(iniPath()), std::string::npos) << err_.str();
+    EXPECT_NE(err_.str().find(c.reason), std::string::npos) << err_.str();
+    EXPECT_EQ(readBytes(lispPath()), kOldLisp);
+    EXPECT_EQ(fs::symlink_status(iniPath()).type(), before);
+    if (before == fs::file_type::regular && fault.error != 0) {
+        EXPECT_EQ(readBytes(iniPath()), kUserIni);
+    }
+
+    gFault = fault;
+    EXPECT_EQ(run({"--check", "VTreil"}), 2) << out_.str();
+    EXPECT_NE(err_.str().find(iniPath()), std::string::npos) << err_.str();
+    EXPECT_EQ(out_.str().find("Nothing to report"), std::string::npos) << out_.str();
+
+    // The load says so (the window shows it, and its OK saves nothing) ...
+    gFault = fault;
+    VariableStore store;
+    store.env = env_;
+    const std::string problem = loadModuleVariables(store, treillis::module());
+    EXPECT_NE(problem.find(iniPath()), std::string::npos) << problem;
+    EXPECT_NE(problem.find(c.reason), std::string::npos) << problem;
+    EXPECT_EQ(store.loadProblem("VAR_TREIL"), problem);
+    // ... and the save's own read agrees: nothing is written.
+    gFault = fault;
+    const auto error = commitSave(env_, composeSave(treillis::module(), treillis::kSaveRows,
+                                                    loadState(treillis::editorTables(), store, '.'), '.'));
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->kind, SaveError::Kind::NothingWritten);
+    EXPECT_EQ(error->file, iniPath());
+    EXPECT_EQ(readBytes(lispPath()), kOldLisp);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, UnreadableVarIni, ::testing::ValuesIn(kUnreadable),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SaveGuarantees, MissingVarIniGivesTheDefaultsSilently) {
+    VariableStore store;
+    store.env = env_;
+    EXPECT_EQ(loadModuleVariables(store, treillis::module()), "");
+    EXPECT_EQ(store.loadProblem("Var_treil"), "");
+    EXPECT_EQ(store.slot("Var_treil", "rec_min_trans").render('.'), "30");
+
+    ASSERT_EQ(run({"--write", "VTreil"}), 0) << err_.str();
+    EXPECT_NE(readBytes(lispPath()).find("(setq rec_min_trans 30)"), std::string::npos);
+}
+
+TEST_F(SaveGuarantees, AReadableVarIniKeepsTheUsersValues) {
+    writeBytes(iniPath(), kUserIni);
+    ASSERT_EQ(run({"--write", "VTreil"}), 0) << err_.str();
+    const std::string lisp = readBytes(lispPath());
+    EXPECT_NE(lisp.find("(setq rec_min_trans 44)"), std::string::npos) << lisp;
+    EXPECT_NE(lisp.find("(setq layere \"Sup\")"), std::string::npos) << lisp;
+}
+
+// ---- 2. saves at the same moment ----------------------------------------------------------
+
+class FakeForm : public FormReader {
+  public:
+    std::map<std::string, std::string, std::less<>> texts;
+    std::set<std::string, std::less<>> chosenControls;
+    std::string text(std::string_view control) const override {
+        const auto it = texts.find(control);
+        return it == texts.end() ? std::string() : it->second;
+    }
+    bool chosen(std::string_view control) const override { return chosenControls.contains(control); }
+    std::vector<std::string> listEntries(std::string_view) const override { return {}; }
+};
+
+FakeForm treillisForm(int value) {
+    FakeForm form;
+    form.chosenControls = {"Image1", "Option8", "Option11", "Option3", "Check1"};
+    form.texts = {{"Text1", std::to_string(value)}, {"Text2", "50"}, {"Text3", "1"}};
+    return form;
+}
+
+FakeForm metalForm(int value) {
+    FakeForm form;
+    form.chosenControls = {"Check1"};
+    form.texts = {{"Text1", "Metal_coupe"},
+                  {"Text2", "Metal_axes"},
+                  {"Text3", "Metal_vu"},
+                  {"Text4", "Metal_cache"},
+                  {"Text5", std::to_string(value)},
+                  {"Text6", "1"},
+                  {"Text7", "3"},
+                  {"Text8", "7"},
+                  {"Text9", "Continuous"},
+                  {"Text10", "Axes"},
+                  {"Text11", "Continuous"},
+                  {"Text12", "Cache"}};
+    return form;
+}
+
+TEST_F(SaveGuarantees, TwoSavesAtOnceKeepEachOthersUpdates) {
+    // Two modules saved at the same moment, round after round: every round's values of
+    // both must be in var.ini and in each LISP file afterwards. Bounded: at most 300
+    // rounds, and no more rounds once a minute has gone (a slow machine runs fewer).
+    platform::faultHookForTest() = nullptr;
+    writeBytes(iniPath(), kUserIni);
+    constexpr int kRounds = 300;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    std::barrier start(2);
+    std::optional<SaveError> treillisError;
+    std::optional<SaveError> metalError;
+    int rounds = 0;
+    int lost = 0;
+    for (int round = 1; round <= kRounds && std::chrono::steady_clock::now() < giveUp; ++round) {
+        const int a = 1000 + round;
+        const int b = 5000 + round;
+        std::thread other([&] {
+            start.arrive_and_wait();
+            metalError = commitSave(env_, composeSave(metal::module(), metal::kSaveRows, metalForm(b), '.'));
+        });
+        start.arrive_and_wait();
+        treillisError =
+            commitSave(env_, composeSave(treillis::module(), treillis::kSaveRows, treillisForm(a), '.'));
+        other.join();
+        ASSERT_FALSE(treillisError.has_value()) << saveErrorMessage(*treillisError);
+        ASSERT_FALSE(metalError.has_value()) << saveErrorMessage(*metalError);
+        ++rounds;
+        const IniDocument ini = IniDocument::fromBytes(readBytes(iniPath()));
+        const bool kept = ini.read("Var_treil", "rec_min_trans") == std::to_string(a) &&
+                          ini.read("Var_metal", "xm_co_metal") == std::to_string(b) &&
+                          ini.read("Var_treil", "layere") == "Inf";
+        if (!kept)
+            ++lost;
+        EXPECT_TRUE(kept) << "round " << round << ":\n" << readBytes(iniPath());
+        EXPECT_NE(readBytes(lispPath()).find("(setq rec_min_trans " + std::to_string(a) + ")"),
+                  std::string::npos);
+        EXPECT_NE(readBytes(userFolder() / "VAR_MET.LSP").find(" " + std::to_string(b) + ")"),
+                  std::string::npos);
+        if (lost > 3)
+            break;
+    }
+    EXPECT_GT(rounds, 0);
+    EXPECT_EQ(lost, 0) << "of " << rounds << " rounds";
+    EXPECT_EQ(entries(), (std::set<std::string>{"VAR_TREI.LSP", "VAR_MET.LSP", "var.ini"}));
+    EXPECT_TRUE(fs::exists(userFolder() / kLockFileName));
+}
+
+TEST_F(SaveGuarantees, ASaveWaitsABoundedTimeForAnotherThenFailsNamingTheLock) {
+    writeBytes(iniPath(), kUserIni);
+    writeBytes(lispPath(), kOldLisp);
+    std::string reason;
+    const auto held =
+        platform::lockFile((userFolder() / kLockFileName).string(), std::chrono::milliseconds(0), reason);
+    ASSERT_TRUE(held.has_value()) << reason;
+    saveLockWait() = std::chrono::milliseconds(200);
+
+    const auto error =
+        commitSave(env_, composeSave(treillis::module(), treillis::kSaveRows, treillisForm(40), '.'));
+
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->kind, SaveError::Kind::NothingWritten);
+    EXPECT_EQ(error->file, iniPath());
+    EXPECT_NE(error->reason.find(kLockFileName), std::string::npos) << error->reason;
+    EXPECT_EQ(readBytes(lispPath()), kOldLisp);
+    EXPECT_EQ(readBytes(iniPath()), kUserIni);
+}
+
+// ---- 3. numbers too large for a double ----------------------------------------------------
+
+TEST_F(SaveGuarantees, ANumberBeyondADoubleIsRefusedForItsUnquotedLine) {
+    struct Case {
+        const char* stored;
+        bool refused;
+    } cases[] = {
+        {"1e999", true},   {"1e9992", true}, {"21e999", true}, {"-1E+400", true},
+        {"1e309", true},   {"1E+39", false}, // beyond single precision only: a double holds it
+        {"1e-999", false},                   // reads as 0
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        writeBytes(iniPath(), std::string("[Var_treil]\r\nrec_min_trans=") + c.stored + "\r\n");
+        writeBytes(lispPath(), kOldLisp);
+
+        const int written = run({"--write", "VTreil"});
+        if (c.refused) {
+            EXPECT_EQ(written, 2);
+            EXPECT_NE(err_.str().find("rec_min_trans"), std::string::npos) << err_.str();
+            EXPECT_EQ(readBytes(lispPath()), kOldLisp);
+        } else {
+            EXPECT_EQ(written, 0) << err_.str();
+            EXPECT_NE(readBytes(lispPath()).find(std::string("(setq rec_min_trans ") + c.stored + ")"),
+                      std::string::npos);
+        }
+        EXPECT_EQ(run({"--check", "VTreil"}), c.refused ? 1 : 0);
+        EXPECT_EQ(out_.str().find("rec_min_trans = \"" + std::string(c.stored) + "\": not a number") !=
+                      std::string::npos,
+                  c.refused)
+            << out_.str();
+    }
+}
+
+// ---- 4. permissions that cannot be set; 8. a failed close -----------------------------
+
+TEST_F(SaveGuarantees, PermissionsOrACloseThatFailLeaveTheOldFiles) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows keeps a replaced file's access list in ReplaceFileW: no permission bits to set";
+#else
+    struct Case {
+        const char* operation;
+        const char* file;
+        int error;
+        const char* reason;
+    } cases[] = {
+        {"fchmod", "VAR_TREI.LSP", EPERM, "droits"},    {"fchmod", "var.ini", EPERM, "droits"},
+        {"fchmod", "var.ini", EIO, "droits"},           {"fchmod", "VAR_TREI.LSP", EACCES, "droits"},
+        {"close", "VAR_TREI.LSP", EIO, "Disque plein"}, {"close", "var.ini", EDQUOT, "Disque plein"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.operation) + " " + c.file);
+        writeBytes(iniPath(), kUserIni);
+        writeBytes(lispPath(), kOldLisp);
+        fs::permissions(iniPath(), fs::perms::owner_read | fs::perms::owner_write);
+        fs::permissions(lispPath(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+        gFault = {c.operation, std::string(".") + c.file + ".zarvel-", c.error};
+
+        const int status = run({"--write", "VTreil"});
+
+        EXPECT_EQ(status, 2);
+        EXPECT_NE(err_.str().find(c.file), std::string::npos) << err_.str();
+        EXPECT_NE(err_.str().find(c.reason), std::string::npos) << err_.str();
+        EXPECT_NE(err_.str().find("nothing written"), std::string::npos) << err_.str();
+        EXPECT_EQ(readBytes(lispPath()), kOldLisp);
+        EXPECT_EQ(readBytes(iniPath()), kUserIni);
+        EXPECT_EQ(fs::status(iniPath()).permissions() & fs::perms::mask,
+                  fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(entries(), (std::set<std::string>{"VAR_TREI.LSP", "var.ini"}));
+    }
+#endif
+}
+
+// ---- 5. var.ini may not grow past what the program reads ----------------------------
+
+// Comment lines of a kilobyte, size bytes in all.
+std::string commentLines(std::size_t size) {
+    std::string out;
+    out.reserve(size);
+    while (size - out.size() > 2048)
+        out.append(";").append(1021, 'x').append("\r\n");
+    const std::size_t last = size - out.size();
+    out.append(";").append(last - 3, 'x').append("\r\n");
+    return out;
+}
+
+TEST_F(SaveGuarantees, ASaveThatWouldMakeVarIniTooLargeToReadIsRefused) {
+    const SavePlan plan = composeSave(treillis::module(), treillis::kSaveRows, treillisForm(40), '.');
+    // How much the save adds to a file that ends with a comment line.
+    IniDocument small = IniDocument::fromBytes(";\r\n");
+    for (const IniWrite& w : plan.iniWrites)
+        small.write(w.section, w.key, w.value);
+    const std::size_t growth = small.bytes().size() - 3;
+
+    for (const bool fits : {true, false}) {
+        SCOPED_TRACE(fits ? "up to the limit" : "one byte past it");
+        writeBytes(iniPath(), commentLines(platform::kMaxFileBytes - growth + (fits ? 0 : 1)));
+        writeBytes(lispPath(), kOldLisp);
+
+        const auto error = commitSave(env_, plan);
+
+        if (fits) {
+            EXPECT_EQ(error, std::nullopt);
+            EXPECT_EQ(fs::file_size(iniPath()), platform::kMaxFileBytes);
+            continue;
+        }
+        ASSERT_TRUE(error.has_value());
+        EXPECT_EQ(error->kind, SaveError::Kind::NothingWritten);
+        EXPECT_EQ(error->file, iniPath());
+        EXPECT_NE(error->reason.find(std::to_string(platform::kMaxFileBytes + 1) + " octets"),
+                  std::string::npos)
+            << error->reason;
+        EXPECT_EQ(fs::file_size(iniPath()), platform::kMaxFileBytes - growth + 1);
+        EXPECT_EQ(readBytes(lispPath()), kOldLisp);
+        EXPECT_EQ(entries(), (std::set<std::string>{"VAR_TREI.LSP", "var.ini"}));
+    }
+}
+
+// ---- 6. one read of var.ini per run, and one per save -----------------------------------
+
+TEST_F(SaveGuarantees, VarIniIsReadOncePerRunAndOncePerSave) {
+    writeBytes(iniPath(), kUserIni);
+    struct Case {
+        std::vector<std::string> args;
+        int reads;
+    } cases[] = {
+        {{"--check", "all"}, 1},
+        {{"--write", "VTreil"}, 2},
+        {{"--write", "VTreil", "VMetal"}, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        gCalls.clear();
+        run(c.args);
+        EXPECT_EQ(gCalls["read var.ini"], c.reads) << err_.str();
+    }
+}
+
+// ---- 7. UTF-16 and UTF-8 files ----------------------------------------------------------
+
+std::string utf16(const std::string& ascii, bool bigEndian) {
+    std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (char c : ascii) {
+        out += bigEndian ? '\0' : c;
+        out += bigEndian ? c : '\0';
+    }
+    return out;
+}
+
+struct EncodingCase {
+    const char* name;
+    std::string bytes;       // a var.ini holding the user's values
+    std::string mark;        // how the file must still start after the save
+    std::string kept;        // bytes of a line the save leaves alone, as they must stay
+    std::string newKeyBytes; // how a key the save adds is written
+};
+
+TEST_F(SaveGuarantees, UnicodeFilesAreReadAndWrittenInTheirOwnEncoding) {
+    // "; ☃ é" in UTF-16: a comment that Windows-1252 cannot hold.
+    const std::string snowLE = std::string("\x3B\x00\x20\x00\x03\x26\x20\x00\xE9\x00\r\x00\n\x00", 14);
+    const std::string snowBE = std::string("\x00\x3B\x00\x20\x26\x03\x00\x20\x00\xE9\x00\r\x00\n", 14);
+    const std::string values = "[Var_treil]\r\nrec_min_trans=44\r\nlayere=Sup\r\n";
+    const EncodingCase cases[] = {
+        {"Utf16LE", utf16("", false) + snowLE + utf16(values, false).substr(2), "\xFF\xFE", snowLE,
+         utf16("cotat_tr=1\r\n", false).substr(2)},
+        {"Utf16BE", utf16("", true) + snowBE + utf16(values, true).substr(2), "\xFE\xFF", snowBE,
+         utf16("cotat_tr=1\r\n", true).substr(2)},
+        {"Utf8Mark", "\xEF\xBB\xBF" + values + "; \xE2\x98\x83 \xC3\xA9\r\n", "\xEF\xBB\xBF",
+         "; \xE2\x98\x83 \xC3\xA9\r\n", "cotat_tr=1\r\n"},
+    };
+    for (const EncodingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(iniPath(), c.bytes);
+        EXPECT_EQ(IniDocument::fromBytes(c.bytes).bytes(), c.bytes); // read and written back unchanged
+
+        ASSERT_EQ(run({"--check", "VTreil"}), 0) << out_.str() << err_.str();
+        ASSERT_EQ(run({"--write", "VTreil"}), 0) << err_.str();
+
+        const std::string lisp = readBytes(lispPath());
+        EXPECT_NE(lisp.find("(setq rec_min_trans 44)"), std::string::npos) << lisp;
+        EXPECT_NE(lisp.find("(setq layere \"Sup\")"), std::string::npos) << lisp;
+        const std::string after = readBytes(iniPath());
+        EXPECT_TRUE(after.starts_with(c.mark));
+        EXPECT_NE(after.find(c.kept), std::string::npos);
+        EXPECT_NE(after.find(c.newKeyBytes), std::string::npos);
+        const IniDocument doc = IniDocument::fromBytes(after);
+        EXPECT_EQ(doc.read("Var_treil", "rec_min_trans"), "44");
+        EXPECT_EQ(doc.read("Var_treil", "layere"), "Sup");
+        EXPECT_EQ(doc.read("Var_treil", "cotat_tr"), "1");
+    }
+}
+
+TEST(UnicodeIniDocument, ReadsNamesAndValuesAndKeepsEveryByte) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"odd last byte", utf16("[S]\r\nk=v\r\n", false) + "\x41"},
+        {"lone surrogate", utf16("[S]\r\nk=v\r\n", false) + std::string("\x00\xD8\x41\x00", 4)},
+        {"pair",
+         utf16("[S]\r\nk=", true) + std::string("\xD8\x3D\xDE\x00", 4) + utf16("\r\n", true).substr(2)},
+        {"utf-8 mark and a stray byte", "\xEF\xBB\xBF[S]\r\nk=v\xFF\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        IniDocument doc = IniDocument::fromBytes(c.bytes);
+        EXPECT_EQ(doc.bytes(), c.bytes);
+        EXPECT_FALSE(doc.read("s", "K").empty());
+    }
+    // Names matched without regard to case beyond ASCII; values come back as UTF-8.
+    IniDocument doc = IniDocument::fromBytes(utf16("[", false) + std::string("\xC9\x00\x1F\x04", 4) +
+                                             utf16("]\r\nk=", false).substr(2) + std::string("\x03\x26", 2) +
+                                             utf16("\r\n", false).substr(2));
+    EXPECT_EQ(doc.read("\xC3\xA9\xD0\xBF", "K"), "\xE2\x98\x83"); // "éп" finds "ÉП"
+    doc.write("\xC3\x89\xD0\x9F", "new", "\xE2\x82\xAC");
+    EXPECT_EQ(IniDocument::fromBytes(doc.bytes()).read("\xC3\xA9\xD0\xBF", "NEW"), "\xE2\x82\xAC");
+}
+
+TEST_F(SaveGuarantees, AUtf16ZarvelIniNamesTheUserFolder) {
+    writeZarvelIni(
+        utf16("[Chemins]\r\nVariables=" + (dir_.path() / "vars").string() + "\r\n[Users]\r\nactuel=Jean\r\n",
+              false));
+    writeBytes(iniPath(), kUserIni);
+    ASSERT_EQ(run({"--write", "VTreil"}), 0) << err_.str();
+    EXPECT_NE(readBytes(lispPath()).find("(setq rec_min_trans 44)"), std::string::npos);
+}
+
+// ---- 8. a folder that cannot be synced; temporary names ---------------------------------
+
+TEST_F(SaveGuarantees, AFolderThatCannotBeSyncedIsReported) {
+    writeBytes(iniPath(), kUserIni);
+    gFault = {"syncFolder", "Jean", EIO};
+
+    const int status = run({"--write", "VTreil"});
+
+    EXPECT_EQ(status, 2);
+    EXPECT_NE(err_.str().find(userFolder().string()), std::string::npos) << err_.str();
+    EXPECT_NE(err_.str().find("synchronis"), std::string::npos) << err_.str();
+    // Both files are the new ones: it is their durability that is not sure.
+    EXPECT_NE(readBytes(lispPath()).find("(setq rec_min_trans 44)"), std::string::npos);
+    EXPECT_NE(readBytes(iniPath()).find("cotat_tr=1"), std::string::npos);
+}
+
+TEST_F(SaveGuarantees, OnlyThisProgramsTemporaryFilesAreRemoved) {
+    struct Case {
+        const char* name;
+        bool removed;
+    } cases[] = {
+        {".var.ini.zarvel-Ab12Cd", true},  {".VAR_TREI.LSP.zarvel-x9Y8z7", true},
+        {"var.ini.tmpsave01", false}, // a user's copy
+        {"VAR_TREI.LSP.tmpAb12Cd", false}, {".var.ini.zarvel-toolong1", false},
+        {".notes.zarvel-Ab12Cd", false},
+    };
+    for (const Case& c : cases) {
+        writeBytes(userFolder() / c.name, "x");
+        fs::last_write_time(userFolder() / c.name, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    }
+    ASSERT_EQ(run({"--write", "VTreil"}), 0) << err_.str();
+    for (const Case& c : cases)
+        EXPECT_EQ(fs::exists(userFolder() / c.name), !c.removed) << c.name;
+}
+
+} // namespace
+} // namespace zarvel
