@@ -72,7 +72,7 @@ constexpr LegendBinding kButtonLegends[] = {
 
 struct ButtonPlace {
     const char* name;
-    const char* designCaption; // shown where no legend is applied
+    const char* designCaption;    // shown where no legend is applied
     int left, top, width, height; // twips
     FormId form;
 };
@@ -96,7 +96,7 @@ constexpr ButtonPlace kVisible[] = {
     {"CmdChoixQuitter", "Quitter",                3360, 3240,    kW,  kH, FormId::Chooser},
 };
 // clang-format on
-constexpr int kClientWidth = 4425, kClientHeight = 3690;
+constexpr int kClientWidth = 4425, kClientHeight = 3735;
 
 } // namespace
 
@@ -119,7 +119,8 @@ CChoixForm::CChoixForm(QWidget* parent) : QWidget(parent) {
 
     std::vector<QPushButton*> buttons;
     for (const ButtonPlace& place : kVisible) {
-        auto* button = new QPushButton(captions.value(place.name, QString::fromUtf8(place.designCaption)), this);
+        auto* button =
+            new QPushButton(captions.value(place.name, QString::fromUtf8(place.designCaption)), this);
         button->setObjectName(place.name);
         button->setAutoDefault(false);
         buttons.push_back(button);
@@ -142,11 +143,11 @@ CChoixForm::CChoixForm(QWidget* parent) : QWidget(parent) {
         if (place.form == FormId::Chooser) {
             quit_ = buttons[i];
             connect(buttons[i], &QPushButton::clicked, this, [] { ui::ProgramEnd::request(0); });
-        }
-        else if (place.form == FormId::About)
+        } else if (place.form == FormId::About) {
             connect(buttons[i], &QPushButton::clicked, this, [] { ui::context().open(FormId::About); });
-        else
+        } else {
             connect(buttons[i], &QPushButton::clicked, this, [this, form = place.form] { choose(form); });
+        }
     }
 
     // Beyond the client area: never seen, but in the focus order and working from the

@@ -7,16 +7,16 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QCloseEvent>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -225,9 +225,9 @@ bool EditorForm::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     // Another tab from the keyboard leaves the box as a click on its title does.
-    const bool switchesTab = (modifiers & Qt::ControlModifier) &&
-                             (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab ||
-                              key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown);
+    const bool switchesTab =
+        (modifiers & Qt::ControlModifier) && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab ||
+                                              key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown);
     return switchesTab && refusalStops();
 }
 
@@ -522,8 +522,8 @@ bool EditorForm::SaveAndExit() {
             if (auto* edit = qobject_cast<QLineEdit*>(box))
                 refuseText(edit);
             else
-                MessageBox::show(MessageBox::Icon::Information, MessageBox::Buttons::Ok, context().legend(791),
-                                 context().legend(790));
+                MessageBox::show(MessageBox::Icon::Information, MessageBox::Buttons::Ok,
+                                 context().legend(791), context().legend(790));
             return false;
         }
         if (!offerDefault(refused, box))
