@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHash>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
 
@@ -71,24 +72,31 @@ constexpr LegendBinding kButtonLegends[] = {
 
 struct ButtonPlace {
     const char* name;
+    const char* designCaption;    // shown where no legend is applied
     int left, top, width, height; // twips
     FormId form;
 };
 
-constexpr int kW = 975, kH = 375;
+// The buttons on the window, in reading order (the keyboard's order too). The module
+// editors fill the first three rows; the mesh-panel editor ends the first one. The two
+// layout dialogs have the row under them, about and quit the last row at the right.
+constexpr int kW = 975, kH = 375, kWide = 2055;
 // clang-format off
 constexpr ButtonPlace kVisible[] = {
-    {"CmdChoixGeneral",  120, 1200,   kW,  kH, FormId::General},
-    {"CmdChoixArm",     1200, 1200,   kW,  kH, FormId::Armature},
-    {"CmdChoixMetal",   2280, 1200,   kW,  kH, FormId::Metal},
-    {"CmdChoixPrefa",   1200, 1680, 2055, 495, FormId::Prefa},
-    {"CmdChoixRipa",     120, 2280,   kW,  kH, FormId::Ripa},
-    {"CmdChoixTreil",   1200, 2280, 2055,  kH, FormId::Treillis},
-    {"CmdChoixAbout",   2280, 2760,   kW,  kH, FormId::About},
-    {"CmdChoixQuitter", 3360, 2760,   kW,  kH, FormId::Chooser},
+    {"CmdChoixGeneral", "Général",                 120, 1200,    kW,  kH, FormId::General},
+    {"CmdChoixArm",     "Armature",               1200, 1200,    kW,  kH, FormId::Armature},
+    {"CmdChoixMetal",   "Métal",                  2280, 1200,    kW,  kH, FormId::Metal},
+    {"CmdChoixMaps",    "Maps",                   3360, 1200,    kW,  kH, FormId::Maps},
+    {"CmdChoixPrefa",   "Armature préfabriquées", 1200, 1680, kWide, 495, FormId::Prefa},
+    {"CmdChoixRipa",    "Fi-Ripa",                 120, 2280,    kW,  kH, FormId::Ripa},
+    {"CmdChoixTreil",   "Treillis",               1200, 2280, kWide,  kH, FormId::Treillis},
+    {"Command1",        "Liste de fers",           120, 2760, kWide,  kH, FormId::ListeFers},
+    {"CmdChoixArmAuto", "Armature automatique",   2280, 2760, kWide,  kH, FormId::ArmAuto},
+    {"CmdChoixAbout",   "A propos",               2280, 3240,    kW,  kH, FormId::About},
+    {"CmdChoixQuitter", "Quitter",                3360, 3240,    kW,  kH, FormId::Chooser},
 };
 // clang-format on
-constexpr int kClientWidth = 4425, kClientHeight = 3210;
+constexpr int kClientWidth = 4425, kClientHeight = 3735;
 
 } // namespace
 
@@ -111,7 +119,8 @@ CChoixForm::CChoixForm(QWidget* parent) : QWidget(parent) {
 
     std::vector<QPushButton*> buttons;
     for (const ButtonPlace& place : kVisible) {
-        auto* button = new QPushButton(captions.value(place.name), this);
+        auto* button =
+            new QPushButton(captions.value(place.name, QString::fromUtf8(place.designCaption)), this);
         button->setObjectName(place.name);
         button->setAutoDefault(false);
         buttons.push_back(button);
@@ -131,16 +140,18 @@ CChoixForm::CChoixForm(QWidget* parent) : QWidget(parent) {
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         const ButtonPlace& place = kVisible[i];
         buttons[i]->setGeometry(px(place.left), px(place.top), px(place.width), px(place.height));
-        if (place.form == FormId::Chooser)
+        if (place.form == FormId::Chooser) {
+            quit_ = buttons[i];
             connect(buttons[i], &QPushButton::clicked, this, [] { ui::ProgramEnd::request(0); });
-        else if (place.form == FormId::About)
+        } else if (place.form == FormId::About) {
             connect(buttons[i], &QPushButton::clicked, this, [] { ui::context().open(FormId::About); });
-        else
+        } else {
             connect(buttons[i], &QPushButton::clicked, this, [this, form = place.form] { choose(form); });
+        }
     }
 
     // Beyond the client area: never seen, but in the focus order and working from the
-    // keyboard.
+    // keyboard (the mesh-panel editor and the two layout dialogs are on the window).
     int offTop = 0;
     auto offButton = [&](const char* name, const QString& caption, QWidget* parent = nullptr) {
         auto* button = new QPushButton(caption, parent ? parent : this);
@@ -152,12 +163,6 @@ CChoixForm::CChoixForm(QWidget* parent) : QWidget(parent) {
         }
         return button;
     };
-    auto* maps = offButton("CmdChoixMaps", captions.value("CmdChoixMaps"));
-    connect(maps, &QPushButton::clicked, this, [this] { choose(FormId::Maps); });
-    auto* barList = offButton("Command1", "Liste de fers");
-    connect(barList, &QPushButton::clicked, this, [this] { choose(FormId::ListeFers); });
-    auto* automatic = offButton("CmdChoixArmAuto", "Armature automatique");
-    connect(automatic, &QPushButton::clicked, this, [this] { choose(FormId::ArmAuto); });
     // The formwork dialog is a layout without a module behind it: its button keeps its
     // action but stays inactive.
     auto* formwork = offButton("CmdChoixCof", "Coffrage");
@@ -181,6 +186,23 @@ CChoixForm::CChoixForm(QWidget* parent) : QWidget(parent) {
         placeholderTop += px(kH);
     }
     ui::centreOnScreen(this);
+}
+
+void CChoixForm::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::NoModifier) {
+        // Enter presses the focused button; Escape presses "Quitter".
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && button->isEnabled())
+                button->click();
+            return;
+        }
+        if (event->key() == Qt::Key_Escape && quit_) {
+            quit_->click();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void CChoixForm::choose(FormId form) {

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+class QPushButton;
+
 namespace zarvel::dialogs {
 
 class CChoixForm : public QWidget {
@@ -14,8 +16,12 @@ class CChoixForm : public QWidget {
     // The text CommandMAC shows: the adapter's six bytes as upper-case hex pairs.
     static QString AdapterAddressText();
 
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
   private:
     void choose(FormId form);
+    QPushButton* quit_ = nullptr;
 };
 
 // The text shown when a module's editor is not part of this version.

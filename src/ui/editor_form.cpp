@@ -8,17 +8,22 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace zarvel::ui {
 
@@ -109,12 +114,14 @@ EditorForm::EditorForm(const EditorDefinition& definition, QWidget* parent)
     okButton_->setObjectName("CmdOK");
     cancelButton_ = new QPushButton("Annuler", this);
     cancelButton_->setObjectName("CmdCancel");
-    // Neither Enter nor Escape closes an editor: a stray key must not save or drop the
-    // user's work.
+    // Enter and Escape are taken by the window as a whole (eventFilter): Enter presses the
+    // focused push button, or else OK; Escape presses Annuler.
     for (QPushButton* b : {chooserButton_, aboutButton_, okButton_, cancelButton_}) {
         b->setAutoDefault(false);
         b->setDefault(false);
     }
+    // Annuler drops what the window holds: reaching it runs no box's rule.
+    setDiscards(cancelButton_);
     buttonRow->addWidget(chooserButton_);
     buttonRow->addWidget(aboutButton_);
     buttonRow->addStretch(1);
@@ -130,23 +137,99 @@ EditorForm::EditorForm(const EditorDefinition& definition, QWidget* parent)
             applyTabLegends(index);
     });
     connect(okButton_, &QPushButton::clicked, this, [this] { SaveAndExit(); });
+    // Annuler always ends the editor, whatever a box holds: nothing is written.
     connect(cancelButton_, &QPushButton::clicked, this, [this] {
-        if (!refusedBoxBlocks())
-            ProgramEnd::request(0);
+        setDiscards(this);
+        ProgramEnd::request(0);
     });
     connect(aboutButton_, &QPushButton::clicked, this, [this] {
-        if (!refusedBoxBlocks())
+        if (!refusalStops())
             context().open(FormId::About);
     });
     connect(chooserButton_, &QPushButton::clicked, this, [this] {
-        if (refusedBoxBlocks())
+        if (refusalStops())
             return;
         close();
         context().open(FormId::Chooser);
     });
+    // Mouse presses and keys on this window's controls are looked at before the controls
+    // get them (eventFilter).
+    qApp->installEventFilter(this);
 }
 
 EditorForm::~EditorForm() = default;
+
+void EditorForm::closeEvent(QCloseEvent* event) {
+    // The close box drops what the window holds, as Annuler does.
+    setDiscards(this);
+    QWidget::closeEvent(event);
+}
+
+bool EditorForm::pressLeavesBox(QWidget* w, QPoint pos) const {
+    if (auto* bar = qobject_cast<QTabBar*>(w)) {
+        const int tab = bar->tabAt(pos);
+        return tab >= 0 && tab != bar->currentIndex();
+    }
+    for (QWidget* x = w; x && x != this; x = x->parentWidget()) {
+        if (discards(x) || qobject_cast<RuledLineEdit*>(QApplication::focusWidget()) == x)
+            return false;
+        if (!x->isEnabled())
+            return false;
+        if ((x->focusPolicy() & Qt::ClickFocus) || qobject_cast<QAbstractButton*>(x))
+            return true;
+    }
+    return false;
+}
+
+bool EditorForm::pressTakesFocus(QWidget* w) const {
+    // As the application gives the focus on a press: to the first of w and its parents
+    // that takes it on a click.
+    for (QWidget* x = w; x && x != this; x = x->parentWidget())
+        if (x->isEnabled() && (x->focusPolicy() & Qt::ClickFocus))
+            return true;
+    return false;
+}
+
+bool EditorForm::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w || w->window() != this || !isEnabled())
+        return false;
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
+        // A press that leaves a box reaches its control only when the box keeps its text.
+        // Where the press gave the focus to its control, leaving the box has run the
+        // box's rule already (a refused box took the focus back, with the message).
+        if (!pressLeavesBox(w, static_cast<QMouseEvent*>(event)->position().toPoint()))
+            return false;
+        auto* focused = qobject_cast<RuledLineEdit*>(QApplication::focusWidget());
+        if (focused && focused->window() == this && focused->isRefused() && pressTakesFocus(w))
+            return true;
+        return refusalStops();
+    }
+    if (type != QEvent::KeyPress)
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && modifiers == Qt::NoModifier) {
+        // Enter presses the focused push button, or else OK, exactly as a click on it
+        // (the box being left runs its rule first). A list's entry box never takes it.
+        auto* button = qobject_cast<QPushButton*>(w);
+        if (!button)
+            button = okButton_;
+        if (button->isEnabled())
+            button->click();
+        return true;
+    }
+    if (key->key() == Qt::Key_Escape && modifiers == Qt::NoModifier) {
+        cancelButton_->click();
+        return true;
+    }
+    // Another tab from the keyboard leaves the box as a click on its title does.
+    const bool switchesTab =
+        (modifiers & Qt::ControlModifier) && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab ||
+                                              key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown);
+    return switchesTab && refusalStops();
+}
 
 QWidget* EditorForm::addPage() {
     auto* page = new QWidget;
@@ -321,6 +404,41 @@ void EditorForm::finishLayout() {
     // Off-area controls stand to the right of the client area.
     offArea_->adjustSize();
     offArea_->move(width() + 40, 0);
+    arrangeFocus();
+}
+
+void EditorForm::arrangeFocus() {
+    // What cannot be seen cannot be reached: the off-area controls keep their values but
+    // take no keyboard focus.
+    for (QWidget* w : offArea_->findChildren<QWidget*>())
+        w->setFocusPolicy(Qt::NoFocus);
+    // An editable list takes its text as typed: nothing completes it.
+    for (QComboBox* combo : findChildren<QComboBox*>())
+        if (combo->isEditable())
+            combo->setCompleter(nullptr);
+    // The tabs change with Ctrl+Tab; the tab bar is no stop of its own.
+    tabs_->setFocusPolicy(Qt::NoFocus);
+    tabs_->tabBar()->setFocusPolicy(Qt::NoFocus);
+    // The page's fields first, the bottom buttons last, left to right.
+    const std::vector<QWidget*> buttons = {chooserButton_, aboutButton_, okButton_, cancelButton_};
+    QWidget* last = nullptr;
+    for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain())
+        if (std::find(buttons.begin(), buttons.end(), w) == buttons.end())
+            last = w;
+    for (QWidget* button : buttons) {
+        if (last)
+            QWidget::setTabOrder(last, button);
+        last = button;
+    }
+    // The focus starts in the first field of the tab shown.
+    QWidget* page = tabs_->currentWidget();
+    for (QWidget* w = page ? page->nextInFocusChain() : nullptr; w && w != this; w = w->nextInFocusChain()) {
+        if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
+            w->isVisibleTo(page) && !w->focusProxy()) {
+            w->setFocus(Qt::TabFocusReason);
+            break;
+        }
+    }
 }
 
 namespace {
@@ -353,37 +471,47 @@ const FormReader& EditorForm::reader() const {
     return *reader_;
 }
 
-bool EditorForm::refusedBoxBlocks() {
-    // A box still holding the focus (the button was worked from the keyboard or an
-    // assistive tool) is left now, as a click would have left it.
+bool EditorForm::refusalStops() {
+    // The box being left (the focus is still in it: the action comes from the keyboard or
+    // from a press not yet handed on) runs its rule now, as leaving it would.
     if (auto* focused = qobject_cast<RuledLineEdit*>(QApplication::focusWidget());
-        focused && focused->window() == this && (focused->isRefused() || !focused->applyRule()))
+        focused && focused->window() == this && !discards(this) && !focused->applyRule())
         return true;
-    for (RuledLineEdit* box : findChildren<RuledLineEdit*>())
-        if (box->isRefused())
+    for (RuledLineEdit* box : findChildren<RuledLineEdit*>()) {
+        if (box->isRefused()) {
+            refuseText(box);
             return true;
+        }
+    }
     return false;
 }
 
-void EditorForm::showNotANumber(std::string_view name) {
-    QWidget* box = control(name);
-    for (int i = 0; box && i < tabs_->count(); ++i) {
-        if (tabs_->widget(i)->isAncestorOf(box)) {
-            tabs_->setCurrentIndex(i);
-            break;
-        }
-    }
-    MessageBox::show(MessageBox::Icon::Information, MessageBox::Buttons::Ok, context().legend(791),
-                     context().legend(790));
-    if (!box)
-        return;
-    box->setFocus(Qt::OtherFocusReason);
-    if (auto* edit = qobject_cast<QLineEdit*>(box))
-        edit->selectAll();
+bool EditorForm::offerDefault(const RefusedValue& refused, QWidget* box) {
+    auto* edit = qobject_cast<QLineEdit*>(box);
+    const ModuleInfo& module = *definition_.tables->module;
+    const CatalogEntry* entry = nullptr;
+    for (const CatalogEntry& e : module.catalog)
+        if (QString::fromUtf8(e.key.data(), e.key.size())
+                .compare(QString::fromStdString(refused.key), Qt::CaseInsensitive) == 0)
+            entry = &e;
+    if (!edit || !entry)
+        return false;
+    const QString def = QString::fromStdString(renderDefault(entry->def, Context::decimalSeparator()));
+    const QString question =
+        tr("La valeur de %1 enregistrée dans var.ini, « %2 », n'est pas un nombre : elle ne peut pas "
+           "être écrite dans %3. Ce réglage n'est pas affiché dans cette fenêtre.\n\n"
+           "Enregistrer sa valeur par défaut, %4, à la place ?")
+            .arg(QString::fromStdString(refused.key), QString::fromStdString(refused.value),
+                 QString::fromUtf8(module.lispFile.data(), module.lispFile.size()), def);
+    if (MessageBox::show(MessageBox::Icon::Question, MessageBox::Buttons::YesNo, windowTitle(), question) !=
+        MessageBox::Answer::Yes)
+        return false;
+    edit->setText(def);
+    return true;
 }
 
 bool EditorForm::SaveAndExit() {
-    if (refusedBoxBlocks())
+    if (refusalStops())
         return false;
     const EditorTables& tables = *definition_.tables;
     if (const std::string& problem = context().store.loadProblem(tables.module->sectionRead);
@@ -392,12 +520,27 @@ bool EditorForm::SaveAndExit() {
                          QString::fromStdString(problem));
         return false;
     }
-    const SavePlan plan = composeSave(*tables.module, tables.save, reader(), Context::decimalSeparator());
+    SavePlan plan = composeSave(*tables.module, tables.save, reader(), Context::decimalSeparator());
     // A value that its LISP line would carry as code (never typed here: read from var.ini
-    // into a box the user did not visit) is refused as the box's rule refuses a text.
-    if (!plan.refused.empty()) {
-        showNotANumber(plan.refused.front().control);
-        return false;
+    // into a box the user did not visit) is refused as the box's rule refuses a text. In
+    // a control the user cannot see, the user is asked whether to save its default.
+    std::vector<std::string> offered;
+    while (!plan.refused.empty()) {
+        const RefusedValue& refused = plan.refused.front();
+        QWidget* box = control(refused.control);
+        const bool unseen = box && offArea_->isAncestorOf(box);
+        if (!unseen || std::find(offered.begin(), offered.end(), refused.control) != offered.end()) {
+            if (auto* edit = qobject_cast<QLineEdit*>(box))
+                refuseText(edit);
+            else
+                MessageBox::show(MessageBox::Icon::Information, MessageBox::Buttons::Ok,
+                                 context().legend(791), context().legend(790));
+            return false;
+        }
+        if (!offerDefault(refused, box))
+            return false;
+        offered.push_back(refused.control);
+        plan = composeSave(*tables.module, tables.save, reader(), Context::decimalSeparator());
     }
     if (const auto error = commitSave(context().store.env, plan)) {
         MessageBox::show(MessageBox::Icon::Error, MessageBox::Buttons::Ok, windowTitle(),

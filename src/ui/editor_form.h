@@ -65,9 +65,17 @@ class EditorForm : public QWidget {
     // then and the editor stays open), or the files could not be written.
     bool SaveAndExit();
 
+    // Whether a box holding a refused text stops what the user is doing: the box being
+    // left (the focused one) runs its rule first; a refused box is shown as its rule
+    // shows it (tab to the front, the message once, the focus in it, its text selected).
+    bool refusalStops();
+
   protected:
     // The load sequence; an editor calls it at the end of its constructor.
     void load();
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
     // Adds a tab with its design title and returns its page.
     QWidget* addPage();
@@ -81,11 +89,18 @@ class EditorForm : public QWidget {
 
   private:
     void applyLegend(const LegendBinding& binding);
-    bool refusedBoxBlocks();
-    // The number message for a box whose text may not go into its LISP line: its tab to
-    // the front, the message, the focus in the box.
-    void showNotANumber(std::string_view name);
+    // Whether a mouse press on w (at pos, in w) leaves the focused box: a press on a
+    // control that takes the focus or acts, or on another tab's title.
+    bool pressLeavesBox(QWidget* w, QPoint pos) const;
+    bool pressTakesFocus(QWidget* w) const;
+    // A stored value that its LISP line would carry as code, in a control the user cannot
+    // see: asks whether to save its default instead; true (and the default in the control)
+    // on Yes.
+    bool offerDefault(const RefusedValue& refused, QWidget* box);
     void finishLayout();
+    // The keyboard order: the page's fields, then the bottom buttons; the off-area
+    // controls out of it.
+    void arrangeFocus();
     QWidget* control(std::string_view name);
     void indexControls();
 

@@ -14,8 +14,10 @@ ProposalList::ProposalList(QComboBox* list, QPushButton* addButton, QPushButton*
                            bool numbersOnly)
     : QObject(list), list_(list), remove_(removeButton), numbersOnly_(numbersOnly) {
     list->setEditable(true);
-    // New entries come only from the add button, never from Enter in the entry box.
+    // New entries come only from the add button, never from Enter in the entry box, and
+    // the entry box holds what was typed: nothing completes it.
     list->setInsertPolicy(QComboBox::NoInsert);
+    list->setCompleter(nullptr);
     list->setDuplicatesEnabled(true);
     connect(list, &QComboBox::currentIndexChanged, this, [this](int index) { hasCurrent_ = index >= 0; });
     connect(list, &QComboBox::activated, this, [this](int index) { hasCurrent_ = index >= 0; });

@@ -3,9 +3,48 @@
 #include "ui/context.h"
 #include "ui/services.h"
 
+#include <QApplication>
 #include <QFocusEvent>
+#include <QMouseEvent>
+#include <QTabWidget>
 
 namespace zarvel::ui {
+
+namespace {
+constexpr char kDiscardsProperty[] = "zarvelDiscards";
+} // namespace
+
+void setDiscards(QWidget* w, bool on) {
+    if (w)
+        w->setProperty(kDiscardsProperty, on);
+}
+
+bool discards(const QWidget* w) {
+    return w && w->property(kDiscardsProperty).toBool();
+}
+
+void bringToFront(QWidget* w) {
+    for (QWidget* inner = w; inner; inner = inner->parentWidget()) {
+        auto* tabs = qobject_cast<QTabWidget*>(inner->parentWidget());
+        if (!tabs)
+            continue;
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->widget(i) == w || tabs->widget(i)->isAncestorOf(w)) {
+                tabs->setCurrentIndex(i);
+                break;
+            }
+    }
+}
+
+void refuseText(QLineEdit* box) {
+    if (!box)
+        return;
+    bringToFront(box);
+    MessageBox::show(MessageBox::Icon::Information, MessageBox::Buttons::Ok, context().legend(791),
+                     context().legend(790));
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
+}
 
 RuledLineEdit::RuledLineEdit(const QString& objectName, QWidget* parent) : QLineEdit(parent) {
     setObjectName(objectName);
@@ -15,15 +54,53 @@ RuledLineEdit::RuledLineEdit(const QString& objectName, QWidget* parent) : QLine
 
 void RuledLineEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    if (rule_)
+    if (rule_) {
         selectAll();
+        clickEntering_ = event->reason() == Qt::MouseFocusReason;
+    }
+}
+
+void RuledLineEdit::mousePressEvent(QMouseEvent* event) {
+    // The click that entered the box keeps the whole text selected, as entering by the
+    // Tab key does; it neither places the caret nor starts a drag.
+    if (clickEntering_ && event->button() == Qt::LeftButton) {
+        clickEntering_ = false;
+        swallowingClick_ = true;
+        selectAll();
+        event->accept();
+        return;
+    }
+    clickEntering_ = false;
+    QLineEdit::mousePressEvent(event);
+}
+
+void RuledLineEdit::mouseMoveEvent(QMouseEvent* event) {
+    if (swallowingClick_) {
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseMoveEvent(event);
+}
+
+void RuledLineEdit::mouseReleaseEvent(QMouseEvent* event) {
+    if (swallowingClick_) {
+        swallowingClick_ = false;
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
 }
 
 void RuledLineEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
+    clickEntering_ = false;
+    swallowingClick_ = false;
     // Another window taking the focus (a message box, another program) is not leaving
     // the box.
     if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
+        return;
+    // Nor is dropping what the window holds (Cancel, the window closing).
+    if (discards(window()) || discards(QApplication::focusWidget()))
         return;
     if (rule_ && !inRule_)
         applyRule();
@@ -38,10 +115,7 @@ bool RuledLineEdit::applyRule() {
                                                Context::decimalSeparator(), partner, rule_->pointReset);
     if (outcome.refused) {
         refused_ = true;
-        MessageBox::show(MessageBox::Icon::Information, MessageBox::Buttons::Ok, context().legend(791),
-                         context().legend(790));
-        setFocus(Qt::OtherFocusReason);
-        selectAll();
+        refuseText(this);
         inRule_ = false;
         return false;
     }

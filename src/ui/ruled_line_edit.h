@@ -20,7 +20,8 @@ class RuledLineEdit : public QLineEdit {
     void setPartner(RuledLineEdit* partner) { partner_ = partner; }
     bool hasRule() const { return rule_.has_value(); }
 
-    // Applies the rule as on leaving the box; false (and the message) when refused.
+    // Applies the rule as on leaving the box; false when refused (then the box is
+    // refused as refuseText does).
     bool applyRule();
     // True while the box holds a text its rule refused.
     bool isRefused() const { return refused_; }
@@ -28,12 +29,31 @@ class RuledLineEdit : public QLineEdit {
   protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
     std::optional<BoxRule> rule_;
     QPointer<RuledLineEdit> partner_;
     bool refused_ = false;
     bool inRule_ = false;
+    // Entered by a click: that click keeps the whole text selected (later ones place the
+    // caret).
+    bool clickEntering_ = false;
+    bool swallowingClick_ = false;
 };
+
+// The one way a box's text is refused: the box's tab comes to the front, the number
+// message shows, the focus goes into the box with its whole text selected.
+void refuseText(QLineEdit* box);
+
+// Makes the tab holding w the current one, in every tab container around it.
+void bringToFront(QWidget* w);
+
+// A control (Cancel) or a window that drops what the window holds: moving the focus to it,
+// or closing the window, leaves a box without applying its rule.
+void setDiscards(QWidget* w, bool on = true);
+bool discards(const QWidget* w);
 
 } // namespace zarvel::ui

@@ -62,7 +62,10 @@ MessageBox::Answer MessageBox::show(Icon icon, Buttons buttons, const QString& t
         }
         return buttons == Buttons::Ok ? Answer::Ok : Answer::Yes;
     }
-    QMessageBox box(icon == Icon::Error ? QMessageBox::Critical : QMessageBox::Information, title, text,
+    const QMessageBox::Icon shownIcon = icon == Icon::Error      ? QMessageBox::Critical
+                                        : icon == Icon::Question ? QMessageBox::Question
+                                                                 : QMessageBox::Information;
+    QMessageBox box(shownIcon, title, text,
                     buttons == Buttons::Ok ? QMessageBox::Ok : (QMessageBox::Yes | QMessageBox::No));
     box.setWindowModality(Qt::ApplicationModal);
     const int result = box.exec();

@@ -16,7 +16,7 @@ namespace zarvel::ui {
 
 class MessageBox {
   public:
-    enum class Icon { Information, Error };
+    enum class Icon { Information, Question, Error };
     enum class Buttons { Ok, YesNo };
     enum class Answer { Ok, Yes, No };
 

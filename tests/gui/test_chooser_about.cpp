@@ -49,23 +49,34 @@ TEST_F(ChooserTest, KeywordsOpenTheirWindowAndAnythingElseTheChooser) {
     }
 }
 
-TEST_F(ChooserTest, ShowsTheEightButtonsWithTheirLegendsInsideTheWindow) {
+TEST_F(ChooserTest, ShowsTheEightButtonsAndTheThreeThatLeadSomewhereInsideTheWindow) {
     QWidget* chooser = start("");
     const std::pair<const char*, const char*> buttons[] = {
-        {"CmdChoixGeneral", "Général"}, {"CmdChoixArm", "Armature"},
-        {"CmdChoixMetal", "Métal"},     {"CmdChoixPrefa", "Armature préfabriquées"},
-        {"CmdChoixRipa", "Fi-Ripa"},    {"CmdChoixTreil", "Treillis"},
-        {"CmdChoixAbout", "A propos"},  {"CmdChoixQuitter", "Quitter"},
+        {"CmdChoixGeneral", "Général"},
+        {"CmdChoixArm", "Armature"},
+        {"CmdChoixMetal", "Métal"},
+        {"CmdChoixMaps", "Maps"},
+        {"CmdChoixPrefa", "Armature préfabriquées"},
+        {"CmdChoixRipa", "Fi-Ripa"},
+        {"CmdChoixTreil", "Treillis"},
+        {"Command1", "Liste de fers"},
+        {"CmdChoixArmAuto", "Armature automatique"},
+        {"CmdChoixAbout", "A propos"},
+        {"CmdChoixQuitter", "Quitter"},
     };
     const QRect client = chooser->rect();
+    std::vector<QRect> places;
     for (const auto& [name, caption] : buttons) {
         auto* button = child<QPushButton>(chooser, name);
         ASSERT_NE(button, nullptr) << name;
         EXPECT_EQ(button->text(), QString::fromUtf8(caption));
         EXPECT_TRUE(client.contains(button->geometry())) << name;
         EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(button->text())) << name;
+        for (const QRect& other : places)
+            EXPECT_FALSE(other.intersects(button->geometry())) << name;
+        places.push_back(button->geometry());
     }
-    for (const char* name : {"CmdChoixMaps", "Command1", "CmdChoixArmAuto", "CmdChoixCof", "CommandMAC"}) {
+    for (const char* name : {"CmdChoixCof", "CommandMAC"}) {
         auto* button = child<QPushButton>(chooser, name);
         ASSERT_NE(button, nullptr) << name;
         EXPECT_FALSE(button->isHidden()) << name;

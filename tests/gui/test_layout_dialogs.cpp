@@ -179,7 +179,7 @@ TEST_F(LayoutDialogTest, ChooserButtonsOpenTheirDialogByClickAndFromTheKeyboard)
         ASSERT_NE(button, nullptr) << c.button;
         EXPECT_EQ(button->text(), c.caption);
         EXPECT_TRUE(button->isEnabled()) << c.button;
-        EXPECT_FALSE(chooser->rect().intersects(button->geometry())) << c.button;
+        EXPECT_TRUE(chooser->rect().contains(button->geometry())) << c.button; // offered on the window
         delete chooser;
         settle();
 

@@ -181,12 +181,13 @@ TEST_F(TreillisTest, EmptiedBoxGetsItsDefaultAndBadTextIsRefused) {
     EXPECT_EQ(text3->text(), "abc");
     EXPECT_EQ(text3->selectedText(), "abc");
 
-    // Cancel and the chooser button are held back the same way.
-    click(child<QPushButton>(form, "CmdCancel"));
-    EXPECT_FALSE(ui::ProgramEnd::requested());
+    // The chooser and about buttons are held back the same way, each with the message
+    // (Annuler is not: it drops what the window holds).
     click(child<QPushButton>(form, "Command1"));
     EXPECT_EQ(window("CTreillisForm"), form);
     EXPECT_EQ(window("CChoixForm"), nullptr);
+    click(child<QPushButton>(form, "cmdAbout"));
+    EXPECT_EQ(window("CAboutForm"), nullptr);
     EXPECT_EQ(MessageBox::shown().size(), 3u);
 
     // Once corrected, OK works.
