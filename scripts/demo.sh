@@ -45,7 +45,7 @@ export ZARVEL_WINDIR="$root/windows"
 if [[ "${1:-}" != -* ]] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
     if command -v xvfb-run >/dev/null; then
         say "no display found: the window opens on a virtual display (Xvfb), where nobody sees it"
-        exec xvfb-run -a build/demo/zarvel-vars "$@"
+        QT_QPA_PLATFORM=xcb exec xvfb-run -a build/demo/zarvel-vars "$@"
     fi
     say "no display found (DISPLAY is not set) and no xvfb-run: run it in a desktop session, or install xvfb and xauth"
     exit 2
