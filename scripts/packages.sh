@@ -1,18 +1,30 @@
-# Debian packages the build, the tests and the demo need; sourced by the other scripts.
-ZARVEL_PACKAGES=(cmake ninja-build g++ clang libclang-rt-14-dev qt6-base-dev libgl-dev qt6-translations-l10n
-                 libgtest-dev libgmock-dev fonts-dejavu-core locales)
+# Debian packages, sourced by the other scripts.
+# What building and running the program needs (the demo installs these): the compiler and
+# build tools, Qt and its own translations, a font, and a virtual display for machines
+# without one.
+ZARVEL_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev qt6-translations-l10n fonts-dejavu-core xvfb xauth)
+# What only the tests need: clang and its sanitizer runtimes for the fuzzers, GoogleTest,
+# and locales for the German-locale test.
+ZARVEL_TEST_PACKAGES=(clang libclang-rt-14-dev libgtest-dev libgmock-dev locales)
 # The Windows build of the core and its tests, run under Wine: the cross compiler (POSIX
 # threads), Wine, and GoogleTest's sources to build it with that compiler.
 ZARVEL_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine64 googletest)
 
-# Installs whatever is missing (as root on Debian; nothing is done when all is there).
-zarvel_install_missing() {
-    local missing=() p
+# The packages of ZARVEL_PACKAGES and of the arguments that are not installed, one a line.
+zarvel_missing_packages() {
+    local p
     for p in "${ZARVEL_PACKAGES[@]}" "$@"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || echo "$p"
     done
+}
+
+# Installs whatever is missing of ZARVEL_PACKAGES and the arguments (as root on Debian;
+# nothing is done when all is there). Says what it installs on the error stream.
+zarvel_install_missing() {
+    local missing
+    mapfile -t missing < <(zarvel_missing_packages "$@")
     if ((${#missing[@]})); then
-        echo "Installing: ${missing[*]}"
+        echo "Installing: ${missing[*]}" >&2
         local sudo=""
         [ "$(id -u)" -ne 0 ] && sudo="sudo"
         $sudo apt-get update -qq

@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-zarvel_install_missing "${ZARVEL_WINDOWS_PACKAGES[@]}"
+zarvel_install_missing "${ZARVEL_TEST_PACKAGES[@]}" "${ZARVEL_WINDOWS_PACKAGES[@]}"
 
 jobs=$(nproc 2>/dev/null || echo 2)
 fuzz_seconds=${ZARVEL_FUZZ_SECONDS:-20}

@@ -7,7 +7,10 @@
 #include "core/save.h"
 #include "core/store.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <optional>
 #include <ostream>
 
 #ifndef ZARVEL_VERSION
@@ -25,7 +28,9 @@ struct Request {
     enum class Mode { None, Write, Check, Help, Version } mode = Mode::None;
     bool json = false;
     bool userGiven = false;
+    bool allUsers = false;
     std::string user;
+    std::optional<char> decimalSeparator; // the users' own, where it is not the process's
     std::vector<const EditorEntry*> editors;
 };
 
@@ -41,18 +46,26 @@ void printHelp(std::ostream& out) {
            "  zarvel-vars [KEYWORD]                         open an editor (VArm, VGene, VMetal, VRipa,\n"
            "                                                VPrefa, VTreil, VMaps) or the about dialog\n"
            "                                                (VAbout); anything else opens the chooser\n"
-           "  zarvel-vars --write [--user NAME] MODULE...   write each module's LISP file and var.ini\n"
+           "  zarvel-vars --write [OPTIONS] MODULE...       write each module's LISP file and var.ini\n"
            "                                                as OK in its editor, opened on the current\n"
            "                                                var.ini and left untouched, would\n"
-           "  zarvel-vars --check [--json] [--user NAME] MODULE...\n"
+           "  zarvel-vars --check [--json] [OPTIONS] MODULE...\n"
            "                                                list the stored values each editor would\n"
            "                                                not keep as they are; nothing is written\n"
-           "  zarvel-vars --help | --version\n"
+           "  zarvel-vars -h | --help | -V | --version\n"
            "\n"
            "MODULE: "
         << moduleNames()
         << ".\n"
-           "--user NAME uses the folder of user NAME in place of the current user of zarvel.ini.\n"
+           "OPTIONS:\n"
+           "  --user NAME     the folder of user NAME in place of the current user of zarvel.ini\n"
+           "  --all-users     every user folder of the variables folder that holds a var.ini, in\n"
+           "                  name order, each reported under its name\n"
+           "  --decimal-separator , | .\n"
+           "                  read and write numbers with the decimal separator of the users whose\n"
+           "                  files they are (default: this process's regional settings)\n"
+           "zarvel.ini is looked for in the folder named by ZARVEL_WINDIR, else in the Windows folder\n"
+           "(elsewhere than on Windows: $XDG_CONFIG_HOME/zarvel, ~/.config/zarvel).\n"
            "--write saves nothing for a module while a value that its LISP file takes unquoted is not\n"
            "a number; where var.ini cannot be updated (read-only), the LISP file is still written.\n"
            "Exit status: 0 done (--check: nothing found), 1 --check found something, 2 usage or file "
@@ -85,11 +98,11 @@ int parse(const std::vector<std::string>& arguments, Request& request, std::ostr
     };
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& a = arguments[i];
-        if (a == "--write" || a == "--check" || a == "--help" || a == "--version") {
-            const Request::Mode mode = a == "--write"   ? Request::Mode::Write
-                                       : a == "--check" ? Request::Mode::Check
-                                       : a == "--help"  ? Request::Mode::Help
-                                                        : Request::Mode::Version;
+        if (a == "--write" || a == "--check" || a == "--help" || a == "-h" || a == "--version" || a == "-V") {
+            const Request::Mode mode = a == "--write"               ? Request::Mode::Write
+                                       : a == "--check"             ? Request::Mode::Check
+                                       : a == "--help" || a == "-h" ? Request::Mode::Help
+                                                                    : Request::Mode::Version;
             if (!setMode(mode, a))
                 return kFailed;
         } else if (a == "--json") {
@@ -99,6 +112,17 @@ int parse(const std::vector<std::string>& arguments, Request& request, std::ostr
                 return usage(err, "--user needs a user name");
             request.userGiven = true;
             request.user = arguments[++i];
+        } else if (a == "--all-users") {
+            request.allUsers = true;
+        } else if (a == "--decimal-separator" || a.rfind("--decimal-separator=", 0) == 0) {
+            std::string value;
+            if (a.size() > std::string_view("--decimal-separator").size())
+                value = a.substr(a.find('=') + 1);
+            else if (i + 1 < arguments.size())
+                value = arguments[++i];
+            if (value != "," && value != ".")
+                return usage(err, "--decimal-separator takes \",\" or \".\"");
+            request.decimalSeparator = value.front();
         } else if (a.rfind("--", 0) == 0) {
             return usage(err, "unknown option '" + a + "'");
         } else if (a == "all") {
@@ -118,6 +142,8 @@ int parse(const std::vector<std::string>& arguments, Request& request, std::ostr
         return usage(err, "name at least one module: " + moduleNames());
     if (request.json && request.mode != Request::Mode::Check)
         return usage(err, "--json goes with --check");
+    if (request.userGiven && request.allUsers)
+        return usage(err, "--user and --all-users cannot go together");
     if (request.userGiven) {
         // The name is a folder inside the variables folder, never a way out of it.
         if (request.user.empty() || !isPlainName(request.user))
@@ -216,8 +242,37 @@ int writeModules(const Request& request, const Environment& env, char decimalSep
     return status;
 }
 
+// Legend questions have nobody to answer them here: a missing legend file leaves the
+// design captions.
+class NoQuestions : public UserQuestions {
+  public:
+    bool askYesNo(const std::string&, const std::string&) override { return false; }
+    void endProgram() override {}
+};
+
+// The legends in the language of the user whose files these are.
+LegendTable userLegends(const Environment& env, const IniFile& varIni, char decimalSeparator) {
+    LegendTable legends;
+    const EditorEntry* general = builtEditor("VGene");
+    if (!general)
+        return legends;
+    VariableStore store;
+    store.env = env;
+    const ModuleInfo& module = *general->tables().module;
+    loadModuleVariables(store, module, varIni);
+    NoQuestions questions;
+    legends.LoadLegends(LegendFolder(env), store.slot(module.sectionRead, "x_lang").render(decimalSeparator),
+                        questions);
+    return legends;
+}
+
+// The JSON array of --check: one array for every user.
+struct JsonList {
+    bool first = true;
+};
+
 int checkModules(const Request& request, const Environment& env, char decimalSeparator, std::ostream& out,
-                 std::ostream& err) {
+                 std::ostream& err, JsonList& json) {
     const std::string iniPath = VarIniPath(env);
     // Read once for every module, by the reader the editors and the saves use.
     const IniFile varIniFile = readIniFile(iniPath);
@@ -225,44 +280,87 @@ int checkModules(const Request& request, const Environment& env, char decimalSep
         err << "zarvel-vars: cannot read " << iniPath << ": " << varIniFile.problem << "\n";
         return kFailed;
     }
+    if (varIniFile.missing) {
+        // Only what a script reads goes to standard output with --json.
+        (request.json ? err : out) << "No var.ini in " << UserFolder(env)
+                                   << ": the editors show their defaults; nothing to report\n";
+        return kDone;
+    }
     const IniDocument& varIni = varIniFile.doc;
+    const LegendTable legends = userLegends(env, varIniFile, decimalSeparator);
     bool found = false;
-    bool first = true;
-    if (request.json)
-        out << "[";
     for (const EditorEntry* editor : request.editors) {
         const EditorTables& tables = editor->tables();
         VariableStore store;
         store.env = env;
         loadModuleVariables(store, *tables.module, varIniFile);
-        for (const Finding& f : checkEditor(tables, store, varIni, decimalSeparator)) {
+        for (const Finding& f :
+             checkEditor(tables, editor->places(), legends, store, varIni, decimalSeparator)) {
             found = true;
             if (!request.json) {
                 out << editor->keyword << " [" << tables.module->sectionRead << "] " << describeFinding(f)
                     << "\n";
                 continue;
             }
-            out << (first ? "\n  " : ",\n  ") << "{\"module\": " << jsonString(std::string(editor->keyword))
+            out << (json.first ? "\n  " : ",\n  ") << "{\"user\": " << jsonString(env.currentUser)
+                << ", \"module\": " << jsonString(std::string(editor->keyword))
                 << ", \"section\": " << jsonString(std::string(tables.module->sectionRead))
                 << ", \"key\": " << jsonString(f.key) << ", \"control\": " << jsonString(f.control)
+                << ", \"tab\": " << jsonString(f.tab) << ", \"caption\": " << jsonString(f.caption)
+                << ", \"shown\": " << (f.shown ? "true" : "false")
                 << ", \"finding\": " << jsonString(findingKindName(f.kind))
                 << ", \"stored\": " << jsonString(f.stored)
                 << ", \"result\": " << (f.result ? jsonString(*f.result) : std::string("null"))
+                << ", \"offered\": " << (f.offered ? jsonString(*f.offered) : std::string("null"))
                 << ", \"message\": " << jsonString(describeFinding(f)) << "}";
-            first = false;
+            json.first = false;
         }
     }
-    if (request.json)
-        out << (first ? "]\n" : "\n]\n");
-    else if (!found)
+    if (!request.json && !found)
         out << "Nothing to report in " << iniPath << "\n";
     return found ? kFound : kDone;
+}
+
+// The user folders of the variables folder that hold a var.ini, in name order.
+std::vector<std::string> userFolders(const Environment& env, std::string& problem) {
+    std::vector<std::string> users;
+    std::error_code ec;
+    std::filesystem::directory_iterator it(platform::toPath(env.variablesFolder), ec);
+    if (ec) {
+        problem = ec.message();
+        return users;
+    }
+    for (; it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        std::error_code kind;
+        if (!it->is_directory(kind))
+            continue;
+        const std::u8string name8 = it->path().filename().u8string();
+        const std::string name(name8.begin(), name8.end());
+        Environment user = env;
+        user.currentUser = name;
+        if (isPlainName(name) && platform::fileInfo(VarIniPath(user)).kind != platform::FileKind::Missing)
+            users.push_back(name);
+    }
+    if (ec)
+        problem = ec.message();
+    std::sort(users.begin(), users.end());
+    return users;
+}
+
+int runForUser(const Request& request, const Environment& env, char decimalSeparator, std::ostream& out,
+               std::ostream& err, JsonList& json) {
+    return request.mode == Request::Mode::Write
+               ? writeModules(request, env, decimalSeparator, out, err)
+               : checkModules(request, env, decimalSeparator, out, err, json);
 }
 
 } // namespace
 
 bool isCommandLine(const std::vector<std::string>& arguments) {
-    return !arguments.empty() && arguments.front().rfind("--", 0) == 0;
+    if (arguments.empty())
+        return false;
+    const std::string& first = arguments.front();
+    return first.rfind("--", 0) == 0 || first == "-h" || first == "-V";
 }
 
 int runCommandLine(const std::vector<std::string>& arguments, const std::string& windowsFolder,
@@ -278,10 +376,12 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
         out << "zarvel-vars " ZARVEL_VERSION "\n";
         return kDone;
     }
+    const char separator = request.decimalSeparator.value_or(decimalSeparator);
 
     const std::string zarvelIni = windowsFolder + platform::pathSeparator() + "zarvel.ini";
     if (platform::fileInfo(zarvelIni).kind == platform::FileKind::Missing) {
-        err << "zarvel-vars: no zarvel.ini in " << windowsFolder << "\n";
+        err << "zarvel-vars: no zarvel.ini: looked for " << zarvelIni
+            << " (the environment variable ZARVEL_WINDIR names the folder that holds it)\n";
         return kFailed;
     }
     Environment env = ReadZarvelIni(windowsFolder);
@@ -289,7 +389,7 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
         err << "zarvel-vars: cannot read " << env.iniFile << ": " << env.iniProblem << "\n";
         return kFailed;
     }
-    if (request.userGiven) {
+    if (request.userGiven || request.allUsers) {
         env.userIsDefault = request.user == "Default";
         env.currentUser = env.userIsDefault ? std::string() : request.user;
     }
@@ -299,8 +399,35 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
         return kFailed;
     }
 
-    return request.mode == Request::Mode::Write ? writeModules(request, env, decimalSeparator, out, err)
-                                                : checkModules(request, env, decimalSeparator, out, err);
+    JsonList json;
+    if (request.json)
+        out << "[";
+    int status = kDone;
+    if (request.allUsers) {
+        std::string problem;
+        const std::vector<std::string> users = userFolders(env, problem);
+        if (!problem.empty())
+            err << "zarvel-vars: cannot list " << env.variablesFolder << ": " << problem << "\n";
+        if (users.empty()) {
+            if (problem.empty())
+                err << "zarvel-vars: no user folder with a var.ini in " << env.variablesFolder << "\n";
+            status = kFailed;
+        }
+        for (const std::string& user : users) {
+            env.currentUser = user;
+            if (!request.json)
+                out << "User " << user << " (" << UserFolder(env) << ")\n";
+            status = std::max(status, runForUser(request, env, separator, out, err, json));
+        }
+    } else if (platform::fileInfo(UserFolder(env)).kind != platform::FileKind::Folder) {
+        err << "zarvel-vars: no user folder " << UserFolder(env) << "\n";
+        status = kFailed;
+    } else {
+        status = runForUser(request, env, separator, out, err, json);
+    }
+    if (request.json)
+        out << (json.first ? "]\n" : "\n]\n");
+    return status;
 }
 
 } // namespace zarvel::app

@@ -13,13 +13,13 @@ namespace {
 
 // clang-format off
 constexpr EditorEntry kEditors[] = {
-    {"VArm",   FormId::Armature, armature::editorTables},
-    {"VGene",  FormId::General,  general::editorTables},
-    {"VMetal", FormId::Metal,    metal::editorTables},
-    {"VRipa",  FormId::Ripa,     ripa::editorTables},
-    {"VPrefa", FormId::Prefa,    prefa::editorTables},
-    {"VTreil", FormId::Treillis, treillis::editorTables},
-    {"VMaps",  FormId::Maps,     maps::editorTables},
+    {"VArm",   FormId::Armature, armature::editorTables, armature::editorPlaces},
+    {"VGene",  FormId::General,  general::editorTables, general::editorPlaces},
+    {"VMetal", FormId::Metal,    metal::editorTables, metal::editorPlaces},
+    {"VRipa",  FormId::Ripa,     ripa::editorTables, ripa::editorPlaces},
+    {"VPrefa", FormId::Prefa,    prefa::editorTables, prefa::editorPlaces},
+    {"VTreil", FormId::Treillis, treillis::editorTables, treillis::editorPlaces},
+    {"VMaps",  FormId::Maps,     maps::editorTables, maps::editorPlaces},
 };
 // clang-format on
 

@@ -1,5 +1,6 @@
 #pragma once
 // The module editors this program has: their keywords and their pure tables.
+#include "core/check.h"
 #include "core/environment.h"
 #include "core/form_state.h"
 
@@ -12,6 +13,7 @@ struct EditorEntry {
     std::string_view keyword; // "VTreil"
     FormId form;
     const EditorTables& (*tables)();
+    const EditorPlaces& (*places)(); // where each key shows, for --check
 };
 
 // Every editor built so far, in the order of the keywords.

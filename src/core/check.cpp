@@ -1,5 +1,6 @@
 #include "core/check.h"
 
+#include "core/field_rules.h"
 #include "core/save.h"
 
 #include <algorithm>
@@ -42,9 +43,87 @@ std::string quoted(const std::string& text) {
     return "\"" + text + "\"";
 }
 
+// A caption as the user reads it: without the "&" that marks a keyboard shortcut.
+std::string withoutShortcut(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && i + 1 < text.size())
+            ++i;
+        out += text[i];
+    }
+    return out;
+}
+
+std::string legendOr(const LegendTable& legends, int legend, std::string_view design) {
+    const std::string text = legend > 0 ? legends.text(legend) : std::string();
+    return withoutShortcut(text.empty() ? design : std::string_view(text));
+}
+
+const ControlPlace* placeOf(const EditorPlaces& places, std::string_view key) {
+    for (const ControlPlace& place : places.places)
+        if (place.key == key)
+            return &place;
+    return nullptr;
+}
+
+const CatalogEntry* catalogEntry(const ModuleInfo& module, std::string_view key) {
+    for (const CatalogEntry& entry : module.catalog)
+        if (entry.key == key)
+            return &entry;
+    return nullptr;
+}
+
+// Names the control, its tab and its caption; a key not shown gets the default OK offers
+// in place of a value that keeps it from saving.
+void placeFinding(Finding& f, const EditorTables& tables, const EditorPlaces& places,
+                  const LegendTable& legends, char decimalSeparator) {
+    const ControlPlace* place = placeOf(places, f.key);
+    if (!place)
+        return;
+    if (f.control.empty())
+        f.control = std::string(place->control);
+    if (place->tab == kNotShown) {
+        f.shown = false;
+        if (f.kind == Finding::Kind::Blocked)
+            if (const CatalogEntry* entry = catalogEntry(*tables.module, f.key))
+                f.offered = renderDefault(entry->def, decimalSeparator);
+        return;
+    }
+    if (place->tab >= 0 && static_cast<std::size_t>(place->tab) < places.tabTitles.size()) {
+        const std::size_t tab = static_cast<std::size_t>(place->tab);
+        f.tab = legendOr(legends, tab < places.tabTitleLegends.size() ? places.tabTitleLegends[tab] : 0,
+                         places.tabTitles[tab]);
+    }
+    f.caption = legendOr(legends, place->legend, place->caption);
+}
+
+// Where the finding's control is: "Transversal [cm]" on tab "Recouvrement" (Text1).
+std::string where(const Finding& f) {
+    std::string text;
+    if (!f.caption.empty())
+        text += quoted(f.caption) + " ";
+    if (!f.tab.empty())
+        text += "on tab " + quoted(f.tab) + " ";
+    return text + (f.control.empty() ? std::string() : "(" + f.control + ")");
+}
+
+// The same, for a group of options: ("Nappe", tab "Générale", Frame1).
+std::string listed(const Finding& f) {
+    std::string text;
+    const auto add = [&text](const std::string& part) { text += (text.empty() ? "" : ", ") + part; };
+    if (!f.caption.empty())
+        add(quoted(f.caption));
+    if (!f.tab.empty())
+        add("tab " + quoted(f.tab));
+    if (!f.control.empty())
+        add(f.control);
+    return text.empty() ? text : " (" + text + ")";
+}
+
 } // namespace
 
-std::vector<Finding> checkEditor(const EditorTables& tables, const VariableStore& store,
+std::vector<Finding> checkEditor(const EditorTables& tables, const EditorPlaces& places,
+                                 const LegendTable& legends, const VariableStore& store,
                                  const IniDocument& varIni, char decimalSeparator) {
     const ModuleInfo& module = *tables.module;
     const FormState state = loadState(tables, store, decimalSeparator);
@@ -118,28 +197,44 @@ std::vector<Finding> checkEditor(const EditorTables& tables, const VariableStore
                                 std::nullopt,
                                 length});
     }
+    for (Finding& f : findings)
+        placeFinding(f, tables, places, legends, decimalSeparator);
     return findings;
 }
 
 std::string describeFinding(const Finding& f) {
     const std::string head = f.key + " = " + quoted(f.stored) + ": ";
+    const std::string place = where(f);
+    // A key the editor carries without showing it: the user cannot visit its box.
+    const std::string hidden = "the editor carries it without showing it (" + f.control + ")";
     switch (f.kind) {
     case Finding::Kind::Choice:
-        return head + "matches none of its choices; OK would write " +
+        return head + "matches none of its choices" + (f.shown ? listed(f) : "; " + hidden) +
+               "; OK would write " +
                (f.result ? quoted(*f.result) : std::string("no line for it and leave var.ini as it is"));
     case Finding::Kind::Repaired:
-        return head + "its box (" + f.control + ") turns it into " + quoted(f.result.value_or("")) +
+        if (!f.shown)
+            return head + hidden + "; its box would turn it into " + quoted(f.result.value_or("")) +
+                   ", and OK writes it back as stored";
+        return head + "its box " + place + " turns it into " + quoted(f.result.value_or("")) +
                " when left; OK writes it as stored unless the box is visited";
     case Finding::Kind::Refused:
-        return head + "not a number: its box (" + f.control +
-               ") refuses it until it is corrected; OK writes it as stored unless the box is visited";
+        if (!f.shown)
+            return head + "not a number; " + hidden + ", and OK writes it back as stored";
+        return head + "not a number: its box " + place +
+               " refuses it until it is corrected; OK writes it as stored unless the box is visited";
     case Finding::Kind::Blocked:
-        return head + "not a number: its box (" + f.control + ") " +
+        if (!f.shown)
+            return head + "not a number; " + hidden + ": --write saves nothing, and OK offers to put back " +
+                   (f.offered ? "its built-in default " + quoted(*f.offered) : std::string("its default")) +
+                   " (its LISP line would carry the text as code)";
+        return head + "not a number: its box " + place + " " +
                (f.result ? "turns it into " + quoted(*f.result) + " when left" : std::string("refuses it")) +
                ", and OK and --write save nothing until it holds a number (its LISP line would carry the "
                "text as code)";
     case Finding::Kind::Cut:
-        return f.key + " holds " + std::to_string(f.length) +
+        return f.key + (place.empty() ? std::string() : " " + place) + (f.shown ? "" : ", not shown,") +
+               " holds " + std::to_string(f.length) +
                " characters: only the first 254 are read, and OK writes them back cut";
     }
     return head;

@@ -4,12 +4,34 @@
 // saving, values cut at 254 characters.
 #include "core/form_state.h"
 #include "core/ini.h"
+#include "core/legends.h"
 
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zarvel {
+
+// Where the user meets a stored key in its editor: the control that shows it, the tab
+// it is on and the caption beside it (a text box's label, the frame around a group of
+// options, a check box's own text).
+struct ControlPlace {
+    std::string_view key;     // var.ini key
+    std::string_view control; // the box, the check box, the frame of the options
+    int tab;                  // tab index; kNotShown: kept off the window, carried as stored
+    int legend;               // the caption's legend, 0 none
+    std::string_view caption; // the French design caption (where no legend text comes)
+};
+inline constexpr int kNotShown = -1;
+
+// An editor's tab titles and the places of its keys.
+struct EditorPlaces {
+    std::span<const char* const> tabTitles; // design titles
+    std::span<const int> tabTitleLegends;
+    std::span<const ControlPlace> places;
+};
 
 struct Finding {
     enum class Kind {
@@ -27,14 +49,26 @@ struct Finding {
     // repairs it rather than refusing it).
     std::optional<std::string> result;
     std::size_t length = 0; // characters in the file (Cut)
+
+    // Where the user sees it, in the user's language ("" where the editor has no place
+    // for the key).
+    std::string tab{};
+    std::string caption{};
+    bool shown = true; // false: a key the editor carries without showing it
+    // A key not shown whose value keeps OK from saving: OK offers to put back this
+    // built-in default (rendered with the user's decimal separator).
+    std::optional<std::string> offered{};
 };
 
 // The findings for one editor, in the order of its load, then the cut values in the order
 // of its catalog. var.ini is the file as read; store holds the module as its load reads it.
-std::vector<Finding> checkEditor(const EditorTables& tables, const VariableStore& store,
+// Captions and tab titles come from legends (design captions where a legend is empty).
+std::vector<Finding> checkEditor(const EditorTables& tables, const EditorPlaces& places,
+                                 const LegendTable& legends, const VariableStore& store,
                                  const IniDocument& varIni, char decimalSeparator);
 
-// The finding in plain words: what is stored, and what the editor does with it.
+// The finding in plain words: what is stored, where the editor shows it, and what the
+// editor does with it.
 std::string describeFinding(const Finding& finding);
 
 // "choice", "repaired", "refused", "blocks-save", "cut".

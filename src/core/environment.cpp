@@ -22,7 +22,8 @@ Environment ReadZarvelIni(const std::string& windowsFolder) {
     env.installFolder = ini.read("Chemins", "Zarvel");
     env.variablesFolder = ini.read("Chemins", "Variables");
     env.currentUser = ini.read("Users", "actuel");
-    if (env.currentUser == "Default") {
+    // "Default", or no user at all: the user folder is the variables folder itself.
+    if (env.currentUser == "Default" || env.currentUser.empty()) {
         env.currentUser.clear();
         env.userIsDefault = true;
     }
@@ -56,9 +57,10 @@ std::string userFolderProblem(const Environment& env) {
         env.iniFile.empty()
             ? std::string()
             : " (" + env.iniFile + (env.iniProblem.empty() ? "" : " : " + env.iniProblem) + ")";
-    if (env.variablesFolder.empty() || (env.currentUser.empty() && !env.userIsDefault))
-        return "zarvel.ini ne désigne aucun dossier utilisateur" + where +
-               " : il faut la clé Variables de la section [Chemins] et la clé actuel de la section [Users].";
+    // Without a variables folder the files would go to the root of the drive.
+    if (env.variablesFolder.empty())
+        return "zarvel.ini ne désigne aucun dossier des variables" + where +
+               " : il faut la clé Variables de la section [Chemins].";
     if (!isPlainName(env.currentUser))
         return "Le nom d'utilisateur « " + env.currentUser + " » de zarvel.ini" + where +
                " n'est pas un simple nom de dossier : il ne peut contenir ni séparateur ni « .. ».";

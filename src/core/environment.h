@@ -16,9 +16,11 @@ struct Environment {
     std::string zarvelVersion;   // [VZarvel] No_version_zarvel
     std::string acadVersion;     // [VZarvel] No_version_acad
 
-    std::string iniFile;        // where zarvel.ini was looked for
-    std::string iniProblem;     // why it could not be read ("" when it was)
-    bool userIsDefault = false; // actuel held "Default": the user folder is the variables folder
+    std::string iniFile;    // where zarvel.ini was looked for
+    std::string iniProblem; // why it could not be read ("" when it was)
+    // actuel held "Default", or was empty or missing: the user folder is the variables
+    // folder itself.
+    bool userIsDefault = false;
 };
 
 // Reads the five values from windowsFolder + separator + "zarvel.ini". A missing file,
@@ -26,9 +28,8 @@ struct Environment {
 Environment ReadZarvelIni(const std::string& windowsFolder);
 
 // Why the user folder may not take a save, in words for the user ("" when it may):
-// zarvel.ini names no variables folder or no user (actuel missing or empty, "Default"
-// apart), or the user name is not a plain folder name and would lead out of the
-// variables folder.
+// zarvel.ini names no variables folder, or the user name is not a plain folder name and
+// would lead out of the variables folder. An empty user is the variables folder itself.
 std::string userFolderProblem(const Environment& env);
 
 // What kept a file from being read, in words for the user ("" when it was read).

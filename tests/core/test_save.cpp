@@ -443,7 +443,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(UserFolderCase{"NoZarvelIniAtAll", "", "", false, true},
                       UserFolderCase{"NoVariables", "", "Dupont", false, true},
                       UserFolderCase{"NoVariablesDefaultUser", "", "", true, true},
-                      UserFolderCase{"NoActuel", "@", "", false, true},
+                      UserFolderCase{"NoActuelWritesIntoVariables", "@", "", false, false},
                       UserFolderCase{"ParentFolder", "@", "../escape", false, true},
                       UserFolderCase{"DotDot", "@", "..", false, true},
                       UserFolderCase{"Separator", "@", "Dupont/../../escape", false, true},

@@ -36,14 +36,20 @@ class EditorLoadTest : public GuiTest {
   protected:
     // The files --write produces from the var.ini given ("" : none), restored afterwards.
     // A fixture with a refused value writes nothing (both files as they were before).
+    // byOption: the process has the other decimal separator and is given the user's
+    // with --decimal-separator (a login script under another locale than the user's).
     std::pair<std::string, std::string> writeFromCommandLine(const app::EditorEntry& editor,
                                                              const std::string& before,
-                                                             const char* refusedKey = nullptr) {
+                                                             const char* refusedKey = nullptr,
+                                                             bool byOption = false) {
         resetUserFolder(before);
         std::ostringstream out, err;
-        const int status =
-            app::runCommandLine({"--write", std::string(editor.keyword)}, platform::WindowsFolder(),
-                                ui::Context::decimalSeparator(), out, err);
+        const char users = ui::Context::decimalSeparator();
+        std::vector<std::string> args{"--write", std::string(editor.keyword)};
+        if (byOption)
+            args.insert(args.begin() + 1, {"--decimal-separator", std::string(1, users)});
+        const int status = app::runCommandLine(args, platform::WindowsFolder(),
+                                               byOption ? (users == ',' ? '.' : ',') : users, out, err);
         if (refusedKey) {
             EXPECT_EQ(status, 2);
             EXPECT_NE(err.str().find(refusedKey), std::string::npos) << err.str();
@@ -221,6 +227,9 @@ TEST_F(EditorLoadTest, OkInTheWindowWritesWhatTheCommandLineWrites) {
             const std::string where = std::string(f.keyword) + ", " + f.what + ": ";
             QLocale::setDefault(f.comma ? QLocale(QLocale::French, QLocale::France) : QLocale::c());
             const auto [lisp, ini] = writeFromCommandLine(editor, f.varIni, f.refusedKey);
+            const auto byOption = writeFromCommandLine(editor, f.varIni, f.refusedKey, true);
+            EXPECT_EQ(byOption.first, lisp) << where << "--decimal-separator";
+            EXPECT_EQ(byOption.second, ini) << where << "--decimal-separator";
 
             ui::context().reset();
             ui::ProgramEnd::reset();
@@ -288,6 +297,34 @@ TEST_F(EditorLoadTest, TheSeparatorDecidesWhatANumericCodeIs) {
     QLocale::setDefault(previous);
     EXPECT_EQ(comma.substr(0, 23), "(setq choi_mod_tnum 0) ");
     EXPECT_EQ(point.substr(0, 23), "(setq choi_mod_tnum 1) ");
+}
+
+TEST_F(EditorLoadTest, DecimalSeparatorOptionWritesWhatOkWritesUnderThatLocale) {
+    // The same var.ini, both ways: --write from a process of the other separator, given
+    // the user's with the option, writes the bytes OK writes in the user's window.
+    const std::string ini =
+        "[Var_treil]\r\nchoi_mod_tnum=0,0\r\nrec_min_trans=40\r\n[Var_arm]\r\nepai_dalle=\r\n";
+    const QLocale previous;
+    for (const bool comma : {true, false}) {
+        for (const char* keyword : {"VTreil", "VArm"}) {
+            const std::string where = std::string(keyword) + (comma ? ", comma: " : ", point: ");
+            QLocale::setDefault(comma ? QLocale(QLocale::French, QLocale::France) : QLocale::c());
+            const auto& editor = *app::builtEditor(keyword);
+            const auto [lisp, varIniBytes] = writeFromCommandLine(editor, ini, nullptr, true);
+            resetUserFolder(ini);
+            ui::context().reset();
+            ui::ProgramEnd::reset();
+            QWidget* form = start(QString::fromUtf8(keyword));
+            ASSERT_NE(form, nullptr) << where;
+            click(child<QPushButton>(form, "CmdOK"));
+            EXPECT_TRUE(ui::ProgramEnd::requested()) << where;
+            EXPECT_EQ(readBytes(userFolder() / std::string(editor.tables().module->lispFile)), lisp) << where;
+            EXPECT_EQ(readBytes(varIni()), varIniBytes) << where;
+            delete form;
+            settle();
+        }
+    }
+    QLocale::setDefault(previous);
 }
 
 // ---- legends ------------------------------------------------------------------------

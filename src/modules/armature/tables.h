@@ -1,6 +1,7 @@
 #pragma once
 // The reinforcement editor as tables: legends, option groups, style pickers, load, field
 // rules, save rows.
+#include "core/check.h"
 #include "core/field_rules.h"
 #include "core/form_state.h"
 #include "core/legends.h"
@@ -37,5 +38,8 @@ extern const std::span<const PreviewPart> kConnectorPreview;
 
 // The groups, load, rules and save of the editor (it does not read zarvel.ini again).
 const EditorTables& editorTables();
+
+// Where the editor shows each key: its tab and the caption beside its control.
+const EditorPlaces& editorPlaces();
 
 } // namespace zarvel::armature

@@ -1,5 +1,6 @@
 #pragma once
 // The general editor as tables: legends, option groups, load, field rules, save rows.
+#include "core/check.h"
 #include "core/field_rules.h"
 #include "core/form_state.h"
 #include "core/legends.h"
@@ -47,5 +48,8 @@ inline constexpr int kProgramFilterLegend = 797;
 // The groups, load, rules and save of the editor. The editor shows the variables start-up
 // loaded: its load reads neither zarvel.ini nor var.ini.
 const EditorTables& editorTables();
+
+// Where the editor shows each key: its tab and the caption beside its control.
+const EditorPlaces& editorPlaces();
 
 } // namespace zarvel::general

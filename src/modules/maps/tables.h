@@ -1,5 +1,6 @@
 #pragma once
 // The mesh-panel editor as tables: legends, pickers, load, field rules, save rows.
+#include "core/check.h"
 #include "core/field_rules.h"
 #include "core/form_state.h"
 #include "core/legends.h"
@@ -30,5 +31,8 @@ inline constexpr int kDesignTab = 3;
 
 // The groups, load, rules and save of the editor (it reads zarvel.ini again).
 const EditorTables& editorTables();
+
+// Where the editor shows each key: its tab and the caption beside its control.
+const EditorPlaces& editorPlaces();
 
 } // namespace zarvel::maps

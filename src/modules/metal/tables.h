@@ -1,5 +1,6 @@
 #pragma once
 // The steel editor as tables: legends, load, field rules, save rows.
+#include "core/check.h"
 #include "core/field_rules.h"
 #include "core/form_state.h"
 #include "core/legends.h"
@@ -31,5 +32,8 @@ extern const std::span<const LegendBinding> kCaptionLegends;
 
 // The load, rules and save of the editor.
 const EditorTables& editorTables();
+
+// Where the editor shows each key: its tab and the caption beside its control.
+const EditorPlaces& editorPlaces();
 
 } // namespace zarvel::metal

@@ -1,6 +1,7 @@
 #pragma once
 // The precast editor as tables: legends, option groups, pickers, load, field rules, save
 // rows. Its arrow and connector pickers are those of the Fi-ripa editor.
+#include "core/check.h"
 #include "core/field_rules.h"
 #include "core/form_state.h"
 #include "core/legends.h"
@@ -26,5 +27,8 @@ extern const std::span<const OptionCode> kOrientationOptions;
 
 // The groups, load, rules and save of the editor (it reads zarvel.ini again).
 const EditorTables& editorTables();
+
+// Where the editor shows each key: its tab and the caption beside its control.
+const EditorPlaces& editorPlaces();
 
 } // namespace zarvel::prefa

@@ -1,5 +1,6 @@
 #pragma once
 // The welded-mesh editor as tables: legends, option groups, load, field rules, save rows.
+#include "core/check.h"
 #include "core/field_rules.h"
 #include "core/form_state.h"
 #include "core/legends.h"
@@ -20,5 +21,8 @@ extern const std::span<const LegendBinding> kCaptionLegends;
 
 // The groups, load, rules and save of the editor.
 const EditorTables& editorTables();
+
+// Where the editor shows each key: its tab and the caption beside its control.
+const EditorPlaces& editorPlaces();
 
 } // namespace zarvel::treillis

@@ -1,0 +1,160 @@
+// Where --check says a key is: every place table names the control the window shows the
+// key in, the tab it is on and the caption beside it, as the window shows them; a key
+// the window keeps off its visible area is named as not shown.
+#include "app/editors.h"
+#include "gui/gui_support.h"
+#include "modules/armature/tables.h"
+#include "modules/general/tables.h"
+#include "modules/maps/tables.h"
+#include "modules/metal/tables.h"
+#include "modules/prefa/tables.h"
+#include "modules/ripa/tables.h"
+#include "modules/treillis/tables.h"
+#include "ui/context.h"
+#include "ui/editor_form.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabWidget>
+
+#include <set>
+
+namespace zarvel::test {
+namespace {
+
+struct EditorLegends {
+    std::string_view keyword;
+    std::span<const std::span<const LegendBinding>> tabLegends;
+};
+
+// clang-format off
+const EditorLegends kLegends[] = {
+    {"VArm",   armature::kTabLegends},
+    {"VGene",  general::kTabLegends},
+    {"VMetal", metal::kTabLegends},
+    {"VRipa",  ripa::kTabLegends},
+    {"VPrefa", prefa::kTabLegends},
+    {"VTreil", treillis::kTabLegends},
+    {"VMaps",  maps::kTabLegends},
+};
+// clang-format on
+
+// The place of a key as the window shows it: computed from the widgets.
+struct Seen {
+    std::string control;
+    int tab = kNotShown;
+    int legend = 0;
+    std::string caption;
+};
+
+QString captionOf(QWidget* w) {
+    if (auto* label = qobject_cast<QLabel*>(w))
+        return label->text();
+    if (auto* frame = qobject_cast<QGroupBox*>(w))
+        return frame->title();
+    if (auto* button = qobject_cast<QAbstractButton*>(w))
+        return button->text();
+    return {};
+}
+
+QGroupBox* frameAround(QWidget* w, QWidget* page) {
+    for (QWidget* p = w->parentWidget(); p && p != page; p = p->parentWidget())
+        if (auto* frame = qobject_cast<QGroupBox*>(p))
+            return frame;
+    return nullptr;
+}
+
+QLabel* labelFor(QWidget* form, QWidget* w) {
+    for (QLabel* label : form->findChildren<QLabel*>())
+        if (label->buddy() == w)
+            return label;
+    return nullptr;
+}
+
+Seen seenPlace(ui::EditorForm* form, const LoadRow& row,
+               std::span<const std::span<const LegendBinding>> legends) {
+    std::vector<QWidget*> controls;
+    if (!row.control.empty())
+        controls.push_back(form->findChild<QWidget*>(QString::fromUtf8(row.control)));
+    else
+        for (const OptionCode& option : row.options)
+            controls.push_back(form->findChild<QWidget*>(QString::fromUtf8(option.control)));
+    QTabWidget* tabs = form->tabs();
+    Seen seen;
+    QWidget* shown = nullptr;
+    for (QWidget* w : controls) {
+        if (!w)
+            continue;
+        if (seen.control.empty())
+            seen.control = w->objectName().toStdString();
+        for (int i = 0; i < tabs->count() && !shown; ++i)
+            if (tabs->widget(i)->isAncestorOf(w)) {
+                shown = w;
+                seen.tab = i;
+            }
+    }
+    if (!shown)
+        return seen;
+    tabs->setCurrentIndex(seen.tab);
+    QWidget* page = tabs->widget(seen.tab);
+    QWidget* caption = nullptr;
+    if (qobject_cast<QCheckBox*>(shown))
+        caption = shown;
+    else if (QLabel* label = labelFor(form, shown))
+        caption = label;
+    else if (QGroupBox* frame = frameAround(shown, page))
+        caption = frame;
+    else if (!row.control.empty() && qobject_cast<QAbstractButton*>(shown))
+        caption = shown; // a button's own text (options outside a frame name no caption)
+    seen.control = shown->objectName().toStdString();
+    if (row.control.empty() && caption && caption != shown)
+        seen.control = caption->objectName().toStdString(); // the frame of the options
+    if (!caption)
+        return seen;
+    seen.caption = captionOf(caption).toStdString();
+    for (const LegendBinding& binding : legends[static_cast<std::size_t>(seen.tab)])
+        if (binding.control == caption->objectName().toStdString())
+            seen.legend = binding.legend;
+    return seen;
+}
+
+class ControlPlaces : public GuiTest {};
+
+TEST_F(ControlPlaces, EveryKeyIsNamedWhereTheWindowShowsIt) {
+    for (const EditorLegends& entry : kLegends) {
+        const app::EditorEntry& editor = *app::builtEditor(entry.keyword);
+        const QString keyword = QString::fromUtf8(entry.keyword);
+        auto* form = static_cast<ui::EditorForm*>(start(keyword));
+        ASSERT_NE(form, nullptr) << entry.keyword;
+        const EditorPlaces& places = editor.places();
+        std::set<std::string_view> keys;
+        for (const LoadRow& row : editor.tables().load) {
+            if (row.key.empty() || !keys.insert(row.key).second)
+                continue;
+            const Seen seen = seenPlace(form, row, entry.tabLegends);
+            const std::string where = std::string(entry.keyword) + " " + std::string(row.key) + ": ";
+            const ControlPlace* place = nullptr;
+            for (const ControlPlace& p : places.places)
+                if (p.key == row.key)
+                    place = &p;
+            ASSERT_NE(place, nullptr) << where << "no place";
+            EXPECT_EQ(place->control, seen.control) << where;
+            EXPECT_EQ(place->tab, seen.tab) << where;
+            EXPECT_EQ(place->legend, seen.legend) << where;
+            EXPECT_EQ(place->caption, seen.caption) << where;
+            // The caption the window shows is that legend in the user's language.
+            if (place->legend > 0) {
+                EXPECT_EQ(ui::context().legend(place->legend).toStdString(), seen.caption) << where;
+            }
+        }
+        EXPECT_EQ(keys.size(), places.places.size())
+            << entry.keyword << ": a place for a key the load has not";
+        delete form;
+        settle();
+    }
+}
+
+} // namespace
+} // namespace zarvel::test
