@@ -3,6 +3,7 @@
 #include "core/platform/platform.h"
 #include "ui/context.h"
 #include "ui/services.h"
+#include "ui/translations.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -93,7 +94,7 @@ constexpr int kClientWidth = 4425, kClientHeight = 3210;
 } // namespace
 
 QString notAvailableText() {
-    return QString::fromUtf8("Ce module n'est pas encore disponible dans cette version du programme.");
+    return ui::translated("Ce module n'est pas encore disponible dans cette version du programme.");
 }
 
 CChoixForm::CChoixForm(QWidget* parent) : QWidget(parent) {
@@ -104,6 +105,7 @@ CChoixForm::CChoixForm(QWidget* parent) : QWidget(parent) {
 
     // The legends first: the buttons are sized to hold them.
     setWindowTitle(ctx.legend(kCaptionLegend));
+    ui::markLegendCaption(this);
     QHash<QString, QString> captions;
     for (const LegendBinding& binding : kButtonLegends)
         captions.insert(QString::fromUtf8(binding.control.data(), binding.control.size()),
@@ -113,6 +115,7 @@ CChoixForm::CChoixForm(QWidget* parent) : QWidget(parent) {
     for (const ButtonPlace& place : kVisible) {
         auto* button = new QPushButton(captions.value(place.name), this);
         button->setObjectName(place.name);
+        ui::markLegendCaption(button);
         button->setAutoDefault(false);
         buttons.push_back(button);
     }
@@ -153,6 +156,7 @@ CChoixForm::CChoixForm(QWidget* parent) : QWidget(parent) {
         return button;
     };
     auto* maps = offButton("CmdChoixMaps", captions.value("CmdChoixMaps"));
+    ui::markLegendCaption(maps);
     connect(maps, &QPushButton::clicked, this, [this] { choose(FormId::Maps); });
     auto* barList = offButton("Command1", "Liste de fers");
     connect(barList, &QPushButton::clicked, this, [this] { choose(FormId::ListeFers); });
@@ -180,6 +184,7 @@ CChoixForm::CChoixForm(QWidget* parent) : QWidget(parent) {
         button->setEnabled(false);
         placeholderTop += px(kH);
     }
+    ui::translateWindow(this);
     ui::centreOnScreen(this);
 }
 
