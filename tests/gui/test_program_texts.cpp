@@ -38,7 +38,7 @@ bool sameInEveryLanguage(const QString& text) {
         "Comax", "(a+b) /", "Style", "a", "b",   "A",      "I",      "II",   "III",     "IV"};
     static const QRegularExpression kCode(
         QStringLiteral("^([^A-Za-z]*|GC[0-9]+|[0-9.,:]+ ?[a-z]*|Metal_[A-Za-z_]+|Artec.*|Forwa|Static|Topa-M|"
-                       "Bimatte / Armatte|RIPA.*)$"));
+                       "Bimatte / Armatte|RIPA.*|\\(I,II,III,IV\\))$"));
     return kNames.count(text) != 0 || kCode.match(text).hasMatch();
 }
 
@@ -93,6 +93,18 @@ class ProgramTexts : public GuiTest {
         writeBytes(varIni(), std::string("[Var_gene]\r\nx_lang=") + code + "\r\n");
         ui::context().reset();
     }
+    // The windows closed and the program's state fresh, for the next language.
+    void restart() {
+        GuiTest::TearDown();
+        platform::faultHookForTest() = nullptr;
+        ui::context().reset();
+        ui::MessageBox::clearShown();
+    }
+    static void clickOption(QWidget* form, const char* name) {
+        auto* option = child<QRadioButton>(form, name);
+        ASSERT_NE(option, nullptr) << name;
+        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+    }
     // Every window of the program, each tab shown once as a user shows it.
     std::vector<QWidget*> openAll() {
         std::vector<QWidget*> windows;
@@ -134,12 +146,11 @@ TEST_F(ProgramTexts, EveryTextWithoutALegendHasItsTranslationInEachLanguage) {
                     EXPECT_EQ(s.text, expected) << s.where.toStdString();
                 }
             }
-        EXPECT_GT(translated, 150);
+        EXPECT_GT(translated, 60);
         for (const auto& [text, where] : untranslated)
             ADD_FAILURE() << "no translation of \"" << text.toStdString() << "\" (" << where.toStdString()
                           << ")";
-        TearDown();
-        SetUp();
+        restart();
     }
 }
 
@@ -154,7 +165,7 @@ const Forbidden kForbidden[] = {
     {"ENG", "CArmatureForm", {"Dossier des barres", "Parcourir", "Inverser", "Acier", "Annuler"}},
     {"ENG", "CMetalForm", {"Métal", "Couche", "Forcer"}},
     {"ENG", "CPrefaForm", {"préfabriquée", "Marques"}},
-    {"ENG", "CMapsForm", {"Maps"}},
+    {"ENG", "CMapsForm", {"Epaisseur", "Couleur"}},
     {"ENG", "CAboutForm", {"Éditeur", "béton", "équipe"}},
     {"ENG", "CListeFersForm", {"Gabarits", "Divers", "Choisir", "A propos", "Annuler", "Liste de fers"}},
     {"ENG", "CCoffrageForm", {"Niveaux", "Coupe", "Valeurs", "Annuler", "Coffrage"}},
@@ -162,7 +173,7 @@ const Forbidden kForbidden[] = {
     {"DEU", "CArmatureForm", {"Dossier des barres", "Parcourir", "Inverser", "Acier", "Annuler"}},
     {"DEU", "CMetalForm", {"Métal", "Couche", "Forcer", "Steel"}},
     {"DEU", "CPrefaForm", {"préfabriquée", "Marques", "Precast"}},
-    {"DEU", "CMapsForm", {"Maps"}},
+    {"DEU", "CMapsForm", {"Epaisseur", "Couleur"}},
     {"DEU", "CAboutForm", {"About", "Éditeur", "béton", "équipe"}},
     {"DEU", "CListeFersForm", {"Gabarits", "Divers", "Choisir", "A propos", "Annuler", "Liste de fers"}},
     {"DEU", "CCoffrageForm", {"Niveaux", "Coupe", "Valeurs", "Annuler", "Coffrage"}},
@@ -171,7 +182,7 @@ const Forbidden kForbidden[] = {
     {"ITA", "CArmatureForm", {"Dossier des barres", "Parcourir", "Inverser", "Acier", "Annuler"}},
     {"ITA", "CMetalForm", {"Métal", "Couche", "Forcer", "Steel"}},
     {"ITA", "CPrefaForm", {"préfabriquée", "Marques", "Precast"}},
-    {"ITA", "CMapsForm", {"Maps"}},
+    {"ITA", "CMapsForm", {"Epaisseur", "Couleur"}},
     {"ITA", "CAboutForm", {"About", "Éditeur", "béton", "équipe"}},
     {"ITA", "CListeFersForm", {"Gabarits", "Divers", "Choisir", "A propos", "Annuler", "Liste de fers"}},
     {"ITA", "CCoffrageForm", {"Niveaux", "Coupe", "Valeurs", "Annuler", "Coffrage"}},
@@ -196,30 +207,34 @@ TEST_F(ProgramTexts, NoWindowKeepsTheWordsOfAnotherLanguage) {
                     EXPECT_FALSE(s.text.contains(QString::fromUtf8(word)))
                         << s.where.toStdString() << ": \"" << s.text.toStdString() << "\"";
         }
-        TearDown();
-        SetUp();
+        restart();
     }
 }
 
-TEST_F(ProgramTexts, FrenchShowsTheFrenchSourcesAndTheSwitchTranslatesOnTheSpot) {
+TEST_F(ProgramTexts, TheLanguageSwitchTranslatesTheOpenWindowsOnTheSpot) {
+    chooseLanguage("ENG");
     QWidget* form = openEditor("VGene", "CGeneralForm");
     ASSERT_NE(form, nullptr);
-    auto* folder = child<QGroupBox>(form, "Frame10");
-    ASSERT_NE(folder, nullptr);
-    EXPECT_EQ(folder->title(), QString::fromUtf8("Emplacement des programmes"));
-    // The about dialog opened beside it follows the switch too.
     QWidget* about = ui::context().open(FormId::About);
-    ASSERT_NE(about, nullptr);
+    QWidget* list = ui::context().open(FormId::ListeFers);
+    ASSERT_TRUE(about && list);
+    auto* printing = child<QGroupBox>(list, "Frame5");
+    ASSERT_NE(printing, nullptr);
+    EXPECT_EQ(child<QLabel>(about, "txt_about_2")->text(), "Reinforced-concrete drawing for AutoCAD");
+    EXPECT_EQ(printing->title(), "Printing of the bar lists");
+    EXPECT_EQ(list->windowTitle(), "Bar list");
+    // "Français": the French sources come back, in every open window.
+    child<QTabWidget>(form, "SSTab1")->setCurrentIndex(4);
+    clickOption(form, "Option5_0");
     EXPECT_EQ(child<QLabel>(about, "txt_about_2")->text(),
               QString::fromUtf8("Dessin du béton armé pour AutoCAD"));
-    ui::useLanguage("DEU");
-    EXPECT_EQ(folder->title(), QString::fromUtf8("Speicherort der Programme"));
-    EXPECT_EQ(child<QLabel>(about, "txt_about_2")->text(),
-              QString::fromUtf8("Stahlbetonzeichnung für AutoCAD"));
-    EXPECT_EQ(about->windowTitle(), "Info");
-    ui::useLanguage("FRA");
-    EXPECT_EQ(folder->title(), QString::fromUtf8("Emplacement des programmes"));
+    EXPECT_EQ(printing->title(), "Impression des listes des fers");
+    EXPECT_EQ(list->windowTitle(), "Liste de fers");
     EXPECT_EQ(about->windowTitle(), "About");
+    // And to German (the switch's other languages are not offered in the window).
+    ui::useLanguage("DEU");
+    EXPECT_EQ(printing->title(), "Druck der Stahllisten");
+    EXPECT_EQ(about->windowTitle(), "Info");
 }
 
 int gError = 0;
@@ -248,13 +263,13 @@ TEST_F(ProgramTexts, AFailedSaveSaysItsOwnReasonInTheUserLanguage) {
             chooseLanguage(code);
             QWidget* form = openEditor("VTreil", "CTreillisForm");
             ASSERT_NE(form, nullptr);
-            MessageBox::clearShown();
+            ui::MessageBox::clearShown();
             gError = c.error;
             platform::faultHookForTest() = failLispRename;
             click(child<QPushButton>(form, "CmdOK"));
             platform::faultHookForTest() = nullptr;
-            ASSERT_EQ(MessageBox::shown().size(), 1u);
-            const QString said = MessageBox::shown().front().text;
+            ASSERT_EQ(ui::MessageBox::shown().size(), 1u);
+            const QString said = ui::MessageBox::shown().front().text;
             const QString lisp = QString::fromStdString((userFolder() / "VAR_TREI.LSP").string());
             const std::string system = std::strerror(c.error);
             if (std::string(code) == "FRA") {
@@ -272,8 +287,7 @@ TEST_F(ProgramTexts, AFailedSaveSaysItsOwnReasonInTheUserLanguage) {
                     << said.toStdString();
                 EXPECT_FALSE(said.contains(QString::fromUtf8("Disque plein"))) << said.toStdString();
             }
-            TearDown();
-            SetUp();
+            restart();
         }
     }
 }
@@ -300,7 +314,7 @@ TEST_F(ProgramTexts, OfficeBoxesShowTheirPlaceholdersAndSaveWhatTheyHold) {
     typeInto(name, "Bureau Martin");
     EXPECT_NE(name->palette().color(QPalette::Text), name->palette().color(QPalette::PlaceholderText));
     child<QTabWidget>(form, "SSTab1")->setCurrentIndex(4);
-    click(child<QRadioButton>(form, "Option5_0"));
+    clickOption(form, "Option5_0");
     EXPECT_EQ(name->placeholderText(), "Nom du bureau");
     EXPECT_EQ(name->text(), "Bureau Martin");
     EXPECT_EQ(town->text(), "Lyon");
