@@ -90,8 +90,8 @@ QWidget* Main(const QString& argument) {
     ctx.readZarvelIni();
     general::LoadVarGene(ctx.store);
     const std::string language = ctx.store.slot(general::module().sectionRead, "x_lang").render('.');
+    ui::useLanguage(language); // first: a question of the legends' load speaks it too
     ctx.legends.LoadLegends(LegendFolder(ctx.store.env), language, ctx.questions);
-    ui::useLanguage(language);
     if (ui::ProgramEnd::requested())
         return nullptr;
     QWidget* first = ctx.open(formForKeyword(argument.toStdString()));

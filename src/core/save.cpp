@@ -23,6 +23,39 @@ std::string withSystemText(const std::string& reason, const std::string& systemT
     return reason + " (" + systemText + ")";
 }
 
+// The cause of a failure whose reason carries the system's words, as far as they say.
+SaveError::Cause causeOf(const std::string& systemText) {
+    switch (platform::failureKindOf(systemText)) {
+    case platform::FailureKind::IsAFolder:
+        return SaveError::Cause::IsAFolder;
+    case platform::FailureKind::PermissionDenied:
+        return SaveError::Cause::PermissionDenied;
+    case platform::FailureKind::DiskFull:
+        return SaveError::Cause::DiskFull;
+    case platform::FailureKind::PathNotFound:
+        return SaveError::Cause::PathNotFound;
+    case platform::FailureKind::InUse:
+        return SaveError::Cause::InUse;
+    case platform::FailureKind::Other:
+        break;
+    }
+    return SaveError::Cause::Other;
+}
+
+// A file operation that failed: the French reason, the system's words and their cause.
+SaveError failed(const std::string& file, const std::string& reason, const std::string& systemText) {
+    SaveError error{file, reason};
+    error.cause = causeOf(systemText);
+    error.systemText = systemText;
+    return error;
+}
+
+SaveError failed(const std::string& file, const std::string& reason, SaveError::Cause cause) {
+    SaveError error{file, reason};
+    error.cause = cause;
+    return error;
+}
+
 bool folderExists(const std::string& folder) {
     std::error_code ec;
     return std::filesystem::is_directory(platform::toPath(folder), ec);
@@ -118,6 +151,8 @@ struct IniPlan {
     std::optional<std::string> target; // the file replaced (a link's target)
     std::string bytes;                 // its new content
     std::string failure;               // set: it is left as it is, the LISP file is still written
+    SaveError::Cause failureCause = SaveError::Cause::Other;
+    std::string failureSystemText;
 };
 
 // Reads var.ini (as a load reads it) and applies the writes, or says why var.ini is left
@@ -125,14 +160,18 @@ struct IniPlan {
 std::optional<SaveError> planIni(const std::string& iniPath, const SavePlan& plan, IniPlan& ini) {
     // What cannot be read cannot be rewritten without losing its other sections.
     IniFile file = readIniFile(iniPath);
-    if (!file.problem.empty())
-        return SaveError{iniPath, file.problem};
+    if (!file.problem.empty()) {
+        if (platform::fileInfo(iniPath).kind == platform::FileKind::Folder)
+            return failed(iniPath, file.problem, SaveError::Cause::IsAFolder);
+        return failed(iniPath, file.problem, file.problem);
+    }
     std::string reason;
     ini.target = platform::writeTarget(iniPath, reason);
     if (!ini.target)
-        return SaveError{iniPath, reason};
+        return failed(iniPath, reason, reason);
     if (platform::isReadOnly(*ini.target)) {
         ini.failure = kPermissionDenied;
+        ini.failureCause = SaveError::Cause::PermissionDenied;
         return std::nullopt;
     }
     for (const IniWrite& w : plan.iniWrites)
@@ -174,20 +213,20 @@ std::optional<SaveError> commitSave(const Environment& env, const SavePlan& plan
 
     // Faults that can be seen beforehand: nothing is written at all.
     if (!folderExists(UserFolder(env)))
-        return SaveError{lispPath, kPathNotFound};
+        return failed(lispPath, kPathNotFound, SaveError::Cause::PathNotFound);
 
     // One save of this user folder at a time, from the read of var.ini to the last rename.
     std::string systemText;
     const std::string lockPath = UserFilePath(env, kLockFileName);
     const std::optional<platform::FileLock> lock = platform::lockFile(lockPath, saveLockWait(), systemText);
     if (!lock)
-        return SaveError{iniPath, "Verrou " + lockPath + " : " + systemText};
+        return failed(iniPath, "Verrou " + lockPath + " : " + systemText, systemText);
 
     const std::optional<std::string> lispTarget = platform::writeTarget(lispPath, systemText);
     if (!lispTarget)
-        return SaveError{lispPath, systemText};
+        return failed(lispPath, systemText, systemText);
     if (platform::isReadOnly(*lispTarget))
-        return SaveError{lispPath, kPermissionDenied};
+        return failed(lispPath, kPermissionDenied, SaveError::Cause::PermissionDenied);
     IniPlan ini;
     if (touchIni)
         if (auto error = planIni(iniPath, plan, ini))
@@ -201,31 +240,35 @@ std::optional<SaveError> commitSave(const Environment& env, const SavePlan& plan
     std::optional<platform::TempFile> lispTemp =
         platform::writeTempBeside(*lispTarget, lispFileBytes(plan.lines), systemText);
     if (!lispTemp)
-        return SaveError{lispPath, withSystemText(kWriteFailed, systemText)};
+        return failed(lispPath, withSystemText(kWriteFailed, systemText), systemText);
     std::optional<platform::TempFile> iniTemp;
     if (writeIni) {
         iniTemp = platform::writeTempBeside(*ini.target, ini.bytes, systemText);
         if (!iniTemp)
-            return SaveError{iniPath, withSystemText(kWriteFailed, systemText)};
+            return failed(iniPath, withSystemText(kWriteFailed, systemText), systemText);
     }
 
     // Both written whole (a failed close is a failed write) before either is renamed.
     if (!platform::closeTemp(*lispTemp, systemText))
-        return SaveError{lispPath, withSystemText(kWriteFailed, systemText)};
+        return failed(lispPath, withSystemText(kWriteFailed, systemText), systemText);
     if (iniTemp && !platform::closeTemp(*iniTemp, systemText))
-        return SaveError{iniPath, withSystemText(kWriteFailed, systemText)};
+        return failed(iniPath, withSystemText(kWriteFailed, systemText), systemText);
 
     // A rename would replace a read-only file: look again right before each one.
     if (platform::isReadOnly(*lispTarget))
-        return SaveError{lispPath, kPermissionDenied};
+        return failed(lispPath, kPermissionDenied, SaveError::Cause::PermissionDenied);
     if (iniTemp && platform::isReadOnly(*ini.target)) {
         iniTemp.reset();
         ini.failure = kPermissionDenied;
+        ini.failureCause = SaveError::Cause::PermissionDenied;
     }
     if (!platform::replaceWith(*lispTemp, *lispTarget, systemText))
-        return SaveError{lispPath, withSystemText(kWriteFailed, systemText)};
-    if (iniTemp && !platform::replaceWith(*iniTemp, *ini.target, systemText))
+        return failed(lispPath, withSystemText(kWriteFailed, systemText), systemText);
+    if (iniTemp && !platform::replaceWith(*iniTemp, *ini.target, systemText)) {
         ini.failure = withSystemText(kWriteFailed, systemText);
+        ini.failureCause = causeOf(systemText);
+        ini.failureSystemText = systemText;
+    }
 
     // The renames are made durable.
     std::string syncFolder;
@@ -236,9 +279,11 @@ std::optional<SaveError> commitSave(const Environment& env, const SavePlan& plan
         syncFolder = folderOf(*ini.target);
 
     if (touchIni && !ini.failure.empty())
-        return SaveError{iniPath, ini.failure, SaveError::Kind::VarIniNotUpdated, lispPath};
+        return SaveError{iniPath,  ini.failure,      SaveError::Kind::VarIniNotUpdated,
+                         lispPath, ini.failureCause, ini.failureSystemText};
     if (!syncFolder.empty())
-        return SaveError{syncFolder, systemText, SaveError::Kind::NotSynced, lispPath};
+        return SaveError{syncFolder, systemText,          SaveError::Kind::NotSynced,
+                         lispPath,   causeOf(systemText), systemText};
     return std::nullopt;
 }
 

@@ -49,6 +49,11 @@ struct SaveError {
     std::string reason; // French, for the user
     Kind kind = Kind::NothingWritten;
     std::string lispFile{}; // VarIniNotUpdated: the LISP file that was written
+    // What the system said went wrong, when it said so: each cause has its own phrase in
+    // the user's language; Other shows the system's own words (systemText).
+    enum class Cause { Other, IsAFolder, PermissionDenied, DiskFull, PathNotFound, InUse };
+    Cause cause = Cause::Other;
+    std::string systemText{};
 };
 
 // True when text reads as a number with decimalSeparator that a double holds (a LISP

@@ -3,6 +3,7 @@
 #include "core/platform/platform.h"
 #include "ui/context.h"
 #include "ui/services.h"
+#include "ui/translations.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -91,6 +92,8 @@ CAboutForm::CAboutForm(QWidget* parent) : QWidget(parent, Qt::Window) {
         auto* label = new QLabel(text, this);
         label->setObjectName(QStringLiteral("txt_about_%1").arg(index));
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        if (index == 4 || index == 8 || index == 9)
+            ui::markLegendCaption(label);
         if (index == 0) {
             QFont font = label->font();
             font.setBold(true);
@@ -105,6 +108,7 @@ CAboutForm::CAboutForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* buttons = new QHBoxLayout;
     auto* info = new QPushButton(infoCaption, this);
     info->setObjectName("Command1");
+    ui::markLegendCaption(info);
     const QString program = ui::Shell::systemInfoProgram();
     info->setEnabled(!program.isEmpty());
     connect(info, &QPushButton::clicked, this, [program] { ui::Shell::startProgram(program, {}); });
@@ -122,6 +126,7 @@ CAboutForm::CAboutForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     column->addLayout(buttons);
     layout->addLayout(column, 1);
     setFixedSize(sizeHint().expandedTo(QSize(ui::twips(5730), ui::twips(3000))));
+    ui::translateWindow(this);
     ui::centreOnScreen(this);
 }
 

@@ -3,6 +3,7 @@
 #include "core/platform/platform.h"
 #include "ui/context.h"
 #include "ui/services.h"
+#include "ui/translations.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -101,7 +102,7 @@ constexpr int kClientWidth = 4425, kClientHeight = 3735;
 } // namespace
 
 QString notAvailableText() {
-    return QString::fromUtf8("Ce module n'est pas encore disponible dans cette version du programme.");
+    return ui::translated("Ce module n'est pas encore disponible dans cette version du programme.");
 }
 
 CChoixForm::CChoixForm(QWidget* parent) : QWidget(parent) {
@@ -112,6 +113,7 @@ CChoixForm::CChoixForm(QWidget* parent) : QWidget(parent) {
 
     // The legends first: the buttons are sized to hold them.
     setWindowTitle(ctx.legend(kCaptionLegend));
+    ui::markLegendCaption(this);
     QHash<QString, QString> captions;
     for (const LegendBinding& binding : kButtonLegends)
         captions.insert(QString::fromUtf8(binding.control.data(), binding.control.size()),
@@ -122,6 +124,8 @@ CChoixForm::CChoixForm(QWidget* parent) : QWidget(parent) {
         auto* button =
             new QPushButton(captions.value(place.name, QString::fromUtf8(place.designCaption)), this);
         button->setObjectName(place.name);
+        if (captions.contains(place.name)) // "Liste de fers" and "Armature automatique" have none
+            ui::markLegendCaption(button);
         button->setAutoDefault(false);
         buttons.push_back(button);
     }
@@ -185,6 +189,7 @@ CChoixForm::CChoixForm(QWidget* parent) : QWidget(parent) {
         button->setEnabled(false);
         placeholderTop += px(kH);
     }
+    ui::translateWindow(this);
     ui::centreOnScreen(this);
 }
 

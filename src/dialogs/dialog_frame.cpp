@@ -2,6 +2,7 @@
 
 #include "ui/context.h"
 #include "ui/services.h"
+#include "ui/translations.h"
 
 #include <QHBoxLayout>
 #include <QLayout>
@@ -61,6 +62,8 @@ ui::StylePicker* imagePair(const QString& objectName, QSize size, ui::StylePicke
 }
 
 void fixClientArea(QWidget* dialog, QSize clientTwips, QWidget* offArea) {
+    // Sized for the texts of the user's language.
+    ui::translateWindow(dialog);
     const QSize client(ui::twips(clientTwips.width()), ui::twips(clientTwips.height()));
     dialog->setFixedSize(client.expandedTo(dialog->layout()->minimumSize()));
     if (offArea) {

@@ -3,6 +3,7 @@
 #include "dialogs/dialog_frame.h"
 #include "ui/context.h"
 #include "ui/services.h"
+#include "ui/translations.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -184,11 +185,12 @@ void CListeFersForm::buildMiscTab(QWidget* page) {
 
 void CListeFersForm::chooseRecapTemplate() {
     ui::FileDialog::Request request;
-    request.title = text("Coix du fichiers gabarit pages de la liste - Récapitulation");
-    request.filter = "Textes (*.DWG)|*.dwg|Tous (*.*)|*.*";
+    request.title = ui::translated("Coix du fichiers gabarit pages de la liste - Récapitulation");
+    request.filter = ui::translated("Textes (*.DWG)|*.dwg|Tous (*.*)|*.*");
     request.filterIndex = 1;
     const QString chosen = ui::FileDialog::getOpenFileName(this, request);
-    ui::MessageBox::information(text("Sélecteur de fichiers"), "Vous avez choisi : " + chosen);
+    ui::MessageBox::information(ui::translated("Sélecteur de fichiers"),
+                                ui::translated("Vous avez choisi : ") + chosen);
 }
 
 } // namespace zarvel::dialogs

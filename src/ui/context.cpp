@@ -2,6 +2,7 @@
 
 #include "core/platform/platform.h"
 #include "ui/services.h"
+#include "ui/translations.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -14,9 +15,19 @@ namespace zarvel::ui {
 bool MessageBoxQuestions::askYesNo(const std::string& title, const std::string& text) {
     if (ProgramEnd::requested())
         return false; // the user already chose to stop
+    // The core asks in French: each line is put in the user's language here (a line that
+    // names the legend file keeps the path and translates what follows it).
+    const QString suffix = QString::fromUtf8(" non trouvé,");
+    QStringList lines = QString::fromStdString(text).split(QStringLiteral("\r\n"));
+    for (QString& line : lines) {
+        if (line.endsWith(suffix))
+            line = line.chopped(suffix.size()) + translated(" non trouvé,");
+        else
+            line = translated(line.toStdString());
+    }
     return MessageBox::show(MessageBox::Icon::Error, MessageBox::Buttons::YesNo,
                             QString::fromStdString(title),
-                            QString::fromStdString(text)) == MessageBox::Answer::Yes;
+                            lines.join(QStringLiteral("\r\n"))) == MessageBox::Answer::Yes;
 }
 
 void MessageBoxQuestions::endProgram() {

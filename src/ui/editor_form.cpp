@@ -4,6 +4,7 @@
 #include "ui/ruled_line_edit.h"
 #include "ui/services.h"
 #include "ui/style_picker.h"
+#include "ui/translations.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -43,6 +44,7 @@ QString caption(const QWidget* control) {
 } // namespace
 
 void setCaption(QWidget* control, const QString& text) {
+    markLegendCaption(control);
     if (auto* label = qobject_cast<QLabel*>(control))
         label->setText(text);
     else if (auto* box = qobject_cast<QGroupBox*>(control))
@@ -101,6 +103,7 @@ EditorForm::EditorForm(const EditorDefinition& definition, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName("SSTab1");
+    markLegendCaption(tabs_); // the tab titles come from legends
     // Every tab title stays in sight: the window grows instead of scrolling the titles.
     tabs_->setUsesScrollButtons(false);
     layout->addWidget(tabs_, 1);
@@ -285,6 +288,8 @@ void EditorForm::applyTabLegends(int index) {
 void EditorForm::load() {
     Context& ctx = context();
     const EditorTables& tables = *definition_.tables;
+    // The texts without a legend in the user's language, before the legends go on.
+    translateWindow(this);
     // 1. The frame's buttons and the window.
     for (const LegendBinding& binding : definition_.captionLegends)
         applyLegend(binding);
@@ -544,7 +549,7 @@ bool EditorForm::SaveAndExit() {
     }
     if (const auto error = commitSave(context().store.env, plan)) {
         MessageBox::show(MessageBox::Icon::Error, MessageBox::Buttons::Ok, windowTitle(),
-                         QString::fromStdString(saveErrorMessage(*error)));
+                         saveFailureText(*error));
         ProgramEnd::request(1);
         return false;
     }

@@ -150,6 +150,23 @@ std::optional<FileLock> lockFile(const std::string& utf8Path, std::chrono::milli
 
 void removeQuietly(const std::string& utf8Path);
 
+// What the last failure this thread met in a file operation of this file was, as far as
+// the system said (set wherever a reason is taken from a system error): each has its own
+// phrase for the user; Other shows the system's own words.
+enum class FailureKind {
+    Other,
+    IsAFolder,        // a folder stands where the file goes
+    PermissionDenied, // permission refused (or a read-only file or medium)
+    DiskFull,         // no space left (or the user's quota)
+    PathNotFound,     // a folder of the path is missing
+    InUse,            // the file is held by another program
+};
+FailureKind lastFailureKind();
+void clearFailureKind();
+// The kind of the failure whose system text reason carries (a reason a platform function
+// gave), or Other when reason does not come from the last failure.
+FailureKind failureKindOf(const std::string& reason);
+
 // Tests: called before each file operation of a save ("read", "write", "fchmod",
 // "fsync", "close", "rename", "syncFolder", "lock") with the path it concerns; a non-zero
 // result is the system error number that the operation then fails with.

@@ -47,8 +47,35 @@ std::filesystem::path toPath(const std::string& utf8) {
 
 namespace {
 
+thread_local FailureKind gFailureKind = FailureKind::Other;
+thread_local std::string gFailureText;
+
+FailureKind kindOf(int error) {
+    switch (error) {
+    case EISDIR:
+        return FailureKind::IsAFolder;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return FailureKind::PermissionDenied;
+    case ENOSPC:
+    case EDQUOT:
+        return FailureKind::DiskFull;
+    case ENOENT:
+    case ENOTDIR:
+        return FailureKind::PathNotFound;
+    case EBUSY:
+    case ETXTBSY:
+        return FailureKind::InUse;
+    default:
+        return FailureKind::Other;
+    }
+}
+
 std::string systemText(int error) {
-    return std::strerror(error);
+    gFailureKind = kindOf(error);
+    gFailureText = std::strerror(error);
+    return gFailureText;
 }
 
 // The error a test injects into this operation, or 0.
@@ -584,6 +611,21 @@ bool startProgram(const std::string& program, const std::vector<std::string>& ar
     argv.push_back(nullptr);
     pid_t pid = 0;
     return ::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) == 0;
+}
+
+FailureKind lastFailureKind() {
+    return gFailureKind;
+}
+
+void clearFailureKind() {
+    gFailureKind = FailureKind::Other;
+    gFailureText.clear();
+}
+
+FailureKind failureKindOf(const std::string& reason) {
+    if (gFailureText.empty() || reason.find(gFailureText) == std::string::npos)
+        return FailureKind::Other;
+    return gFailureKind;
 }
 
 } // namespace zarvel::platform

@@ -2,6 +2,7 @@
 #include "core/platform/platform.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <string_view>
 #include <system_error>
@@ -35,8 +36,10 @@ std::string narrow(const std::wstring& w) {
     return out;
 }
 
+std::string errorText(DWORD error);
+
 std::string lastError() {
-    return std::system_category().message(static_cast<int>(GetLastError()));
+    return errorText(GetLastError());
 }
 
 } // namespace
@@ -66,8 +69,64 @@ int injected(const char* operation, const std::string& path) {
     return hook ? hook(operation, path) : 0;
 }
 
+thread_local FailureKind gFailureKind = FailureKind::Other;
+thread_local std::string gFailureText;
+
+FailureKind kindOf(DWORD error) {
+    switch (error) {
+    case ERROR_DIRECTORY:
+        return FailureKind::IsAFolder;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_WRITE_PROTECT:
+        return FailureKind::PermissionDenied;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return FailureKind::DiskFull;
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_BAD_NETPATH:
+        return FailureKind::PathNotFound;
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+        return FailureKind::InUse;
+    default:
+        return FailureKind::Other;
+    }
+}
+
 std::string errorText(DWORD error) {
-    return std::system_category().message(static_cast<int>(error));
+    gFailureKind = kindOf(error);
+    gFailureText = std::system_category().message(static_cast<int>(error));
+    return gFailureText;
+}
+
+// A C library error number (a test's injected fault, a failed _commit).
+std::string errnoText(int error) {
+    switch (error) {
+    case EISDIR:
+        gFailureKind = FailureKind::IsAFolder;
+        break;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        gFailureKind = FailureKind::PermissionDenied;
+        break;
+    case ENOSPC:
+        gFailureKind = FailureKind::DiskFull;
+        break;
+    case ENOENT:
+    case ENOTDIR:
+        gFailureKind = FailureKind::PathNotFound;
+        break;
+    case EBUSY:
+        gFailureKind = FailureKind::InUse;
+        break;
+    default:
+        gFailureKind = FailureKind::Other;
+        break;
+    }
+    gFailureText = std::generic_category().message(error);
+    return gFailureText;
 }
 
 bool isMissing(DWORD error) {
@@ -164,7 +223,7 @@ ReadResult readRegularFile(const std::string& utf8Path) {
     }
     if (const int error = injected("read", utf8Path); error != 0) {
         result.status = ReadStatus::Failed;
-        result.systemText = std::generic_category().message(error);
+        result.systemText = errnoText(error);
         return result;
     }
     HANDLE h = CreateFileW(wide(utf8Path).c_str(), GENERIC_READ,
@@ -324,7 +383,7 @@ std::optional<TempFile> writeTempBeside(const std::string& target, const std::st
         }
         TempFile temp(path, reinterpret_cast<std::intptr_t>(h));
         if (const int error = injected("write", path); error != 0) {
-            reason = std::generic_category().message(error);
+            reason = errnoText(error);
             return std::nullopt;
         }
         DWORD written = 0;
@@ -334,7 +393,7 @@ std::optional<TempFile> writeTempBeside(const std::string& target, const std::st
             return std::nullopt;
         }
         if (const int error = injected("fsync", path); error != 0) {
-            reason = std::generic_category().message(error);
+            reason = errnoText(error);
             return std::nullopt;
         }
         if (!FlushFileBuffers(h)) {
@@ -357,7 +416,7 @@ bool closeTemp(TempFile& temp, std::string& reason) {
         error = -static_cast<int>(GetLastError());
     temp.handle_ = -1;
     if (error != 0) {
-        reason = error > 0 ? std::generic_category().message(error) : errorText(static_cast<DWORD>(-error));
+        reason = error > 0 ? errnoText(error) : errorText(static_cast<DWORD>(-error));
         return false;
     }
     return true;
@@ -365,7 +424,7 @@ bool closeTemp(TempFile& temp, std::string& reason) {
 
 bool replaceWith(TempFile& temp, const std::string& target, std::string& reason) {
     if (const int error = injected("rename", target); error != 0) {
-        reason = std::generic_category().message(error);
+        reason = errnoText(error);
         return false;
     }
     // A file open without sharing cannot be renamed.
@@ -444,7 +503,7 @@ void removeStaleTemps(const std::string& target) {
 bool syncFolderOf(const std::string& utf8Path, std::string& reason) {
     // Renames are made with MOVEFILE_WRITE_THROUGH / ReplaceFileW on flushed files.
     if (const int error = injected("syncFolder", folderOf(utf8Path)); error != 0) {
-        reason = std::generic_category().message(error);
+        reason = errnoText(error);
         return false;
     }
     return true;
@@ -472,7 +531,7 @@ FileLock::~FileLock() {
 std::optional<FileLock> lockFile(const std::string& utf8Path, std::chrono::milliseconds wait,
                                  std::string& reason) {
     if (const int error = injected("lock", utf8Path); error != 0) {
-        reason = std::generic_category().message(error);
+        reason = errnoText(error);
         return std::nullopt;
     }
     const std::wstring path = wide(utf8Path);
@@ -553,6 +612,21 @@ bool startProgram(const std::string& program, const std::vector<std::string>& ar
     CloseHandle(pi.hThread);
     CloseHandle(pi.hProcess);
     return true;
+}
+
+FailureKind lastFailureKind() {
+    return gFailureKind;
+}
+
+void clearFailureKind() {
+    gFailureKind = FailureKind::Other;
+    gFailureText.clear();
+}
+
+FailureKind failureKindOf(const std::string& reason) {
+    if (gFailureText.empty() || reason.find(gFailureText) == std::string::npos)
+        return FailureKind::Other;
+    return gFailureKind;
 }
 
 } // namespace zarvel::platform

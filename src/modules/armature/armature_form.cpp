@@ -8,6 +8,7 @@
 #include "ui/ruled_line_edit.h"
 #include "ui/services.h"
 #include "ui/style_pickers.h"
+#include "ui/translations.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -413,17 +414,18 @@ void CArmatureForm::OnLayerNumberingChanged() {
     const char* const arabicTexts[] = {"Nappe 1 - couleur", "Nappe 2", "Nappe 3", "Nappe 4"};
     const char* const rows[] = {"Label20", "Label21", "Label22", "Label23"};
     for (int i = 0; i < 4; ++i)
-        findChild<QLabel*>(rows[i])->setText(utf8(roman ? romanTexts[i] : arabicTexts[i]));
+        findChild<QLabel*>(rows[i])->setText(ui::translated(roman ? romanTexts[i] : arabicTexts[i]));
 }
 
 void CArmatureForm::browseBarFolder() {
     // The choice is shown, not kept: the folder of the user's bars is only read here.
     ui::FileDialog::Request request;
-    request.title = utf8("Choix du répertoire des modèles de barre");
-    request.filter = "Textes (*.TXT)|*.txt|Tous (*.*)|*.*";
+    request.title = ui::translated("Choix du répertoire des modèles de barre");
+    request.filter = ui::translated("Textes (*.TXT)|*.txt|Tous (*.*)|*.*");
     const QString chosen = ui::FileDialog::getOpenFileName(this, request);
     ui::MessageBox::show(ui::MessageBox::Icon::Information, ui::MessageBox::Buttons::Ok,
-                         utf8("Sélecteur de fichiers"), utf8("Vous avez choisi : ") + chosen);
+                         ui::translated("Sélecteur de fichiers"),
+                         ui::translated("Vous avez choisi : ") + chosen);
 }
 
 void CArmatureForm::chooseFile(const char* boxName, int titleLegend, int filterLegend) {

@@ -6,6 +6,8 @@
 #include "ui/services.h"
 #include "ui/translations.h"
 
+#include <QPalette>
+
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QFrame>
@@ -151,6 +153,42 @@ CGeneralForm::CGeneralForm(QWidget* parent) : EditorForm(definition(), parent) {
     buildProgramsTab(addPage());
     buildOffArea();
     load();
+    showOfficePlaceholders();
+}
+
+void CGeneralForm::showOfficePlaceholders() {
+    // The office boxes: legends 749, 750 and 800 to 803 are their placeholders in the
+    // current language, shown greyed while a box is empty; a box that holds its built-in
+    // default shows it greyed too, as a placeholder. The text is what is saved, whatever
+    // its look: a default stays the default, loaded or typed office data stay.
+    struct Office {
+        const char* box;
+        int legend;
+        const char* builtIn;
+    };
+    static constexpr Office kOffice[] = {
+        {"Val15", 749, "Nom du bureau"}, {"Val16", 750, "Adresse du bureau"}, {"Val17", 800, "N postal"},
+        {"Val18", 801, "Ville"},         {"Val19", 802, "No de téléphone"},   {"Val20", 803, "No de fax"},
+    };
+    for (const Office& office : kOffice) {
+        auto* edit = findChild<QLineEdit*>(office.box);
+        if (!edit)
+            continue;
+        edit->setPlaceholderText(ui::context().legendText(office.legend));
+        if (edit->property("zarvelOfficeLook").toBool())
+            continue;
+        edit->setProperty("zarvelOfficeLook", true);
+        const QString builtIn = utf8(office.builtIn);
+        const QColor normal = edit->palette().color(QPalette::Text);
+        auto look = [edit, builtIn, normal] {
+            QPalette palette = edit->palette();
+            palette.setColor(QPalette::Text,
+                             edit->text() == builtIn ? palette.color(QPalette::PlaceholderText) : normal);
+            edit->setPalette(palette);
+        };
+        connect(edit, &QLineEdit::textChanged, edit, look);
+        look();
+    }
 }
 
 void CGeneralForm::buildStartTab(QWidget* page) {
@@ -504,6 +542,7 @@ void CGeneralForm::SwitchLanguage(int index) {
             tabs()->setCurrentIndex(tab);
         tabs()->setTabText(tab, ctx.legend(kSwitchTabTitleLegends[static_cast<std::size_t>(tab)]));
     }
+    showOfficePlaceholders();
     growToFit(); // the new language's captions may be longer
 }
 

@@ -26,6 +26,7 @@ class CGeneralForm : public ui::EditorForm {
     void buildMiscTab(QWidget* page);
     void buildProgramsTab(QWidget* page);
     void buildOffArea();
+    void showOfficePlaceholders();
     void putCaption(std::string_view control, int legend);
 };
 

@@ -1,0 +1,324 @@
+// The texts the program shows without a legend (design captions, window titles, its
+// messages) follow the user's language as the legends do: every window, tab and dialog
+// in English, German and Italian keeps no French text, a failed save says what went
+// wrong in the user's language, and the general editor's office boxes show their
+// placeholders. French stays the French source, word for word.
+#include "app/editors.h"
+#include "core/platform/platform.h"
+#include "gui/gui_support.h"
+#include "ui/context.h"
+#include "ui/services.h"
+#include "ui/translations.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTest>
+#include <QTranslator>
+
+#include <cerrno>
+#include <map>
+#include <set>
+
+namespace zarvel::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Texts that read the same in every language: units, numbers, names, codes.
+bool sameInEveryLanguage(const QString& text) {
+    static const std::set<QString> kNames = {
+        "OK",    "mm",      "cm",    "m", "MAC", "Zarvel", "ZARVEL", "B.M.", "Egcotec", "Ebea",
+        "Comax", "(a+b) /", "Style", "a", "b",   "A",      "I",      "II",   "III",     "IV"};
+    static const QRegularExpression kCode(
+        QStringLiteral("^([^A-Za-z]*|GC[0-9]+|[0-9.,:]+ ?[a-z]*|Metal_[A-Za-z_]+|Artec.*|Forwa|Static|Topa-M|"
+                       "Bimatte / Armatte|RIPA.*|\\(I,II,III,IV\\))$"));
+    return kNames.count(text) != 0 || kCode.match(text).hasMatch();
+}
+
+// A text a window shows outside data values: a caption, a frame title, a tab title or
+// the window's title, with the control it is on and its French source where the
+// translations put it.
+struct Shown {
+    QString where;
+    QString text;
+    QString source; // empty: a legend's text (or a value), not the translations' business
+};
+std::vector<Shown> textsOf(QWidget* window) {
+    std::vector<Shown> texts;
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    for (QWidget* w : widgets) {
+        const bool legend = w->property("zarvelLegendCaption").toBool();
+        const QString where = window->objectName() + "/" + w->objectName();
+        auto add = [&](const QString& place, const QString& text, const char* sourceProperty,
+                       QObject* holder) {
+            if (!text.isEmpty())
+                texts.push_back(
+                    {place, text, legend ? QString() : holder->property(sourceProperty).toString()});
+        };
+        if (auto* label = qobject_cast<QLabel*>(w))
+            add(where, label->text(), "zarvelSource", w);
+        else if (auto* button = qobject_cast<QAbstractButton*>(w))
+            add(where, button->text(), "zarvelSource", w);
+        else if (auto* box = qobject_cast<QGroupBox*>(w))
+            add(where, box->title(), "zarvelSource", w);
+        else if (auto* tabs = qobject_cast<QTabWidget*>(w))
+            for (int i = 0; i < tabs->count(); ++i)
+                add(where + QStringLiteral("[%1]").arg(i), tabs->tabText(i), "zarvelTabSource",
+                    tabs->widget(i));
+        if (w->isWindow())
+            add(where + "(title)", w->windowTitle(), "zarvelTitleSource", w);
+    }
+    return texts;
+}
+
+class ProgramTexts : public GuiTest {
+  protected:
+    void TearDown() override {
+        platform::faultHookForTest() = nullptr;
+        GuiTest::TearDown();
+        ui::useLanguage("FRA");
+    }
+    void chooseLanguage(const char* code) {
+        const std::string file = std::string("ZarvelMsg_") + code + ".txt";
+        fs::copy_file(fs::path(ZARVEL_SOURCE_DIR) / "data" / "Lang" / file,
+                      dir_.path() / "install" / "Lang" / file, fs::copy_options::overwrite_existing);
+        writeBytes(varIni(), std::string("[Var_gene]\r\nx_lang=") + code + "\r\n");
+        ui::context().reset();
+    }
+    // The windows closed and the program's state fresh, for the next language.
+    void restart() {
+        GuiTest::TearDown();
+        platform::faultHookForTest() = nullptr;
+        ui::context().reset();
+        ui::MessageBox::clearShown();
+    }
+    static void clickOption(QWidget* form, const char* name) {
+        auto* option = child<QRadioButton>(form, name);
+        ASSERT_NE(option, nullptr) << name;
+        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+    }
+    // Every window of the program, each tab shown once as a user shows it.
+    std::vector<QWidget*> openAll() {
+        std::vector<QWidget*> windows;
+        QStringList keywords = {"", "VAbout"};
+        for (const app::EditorEntry& editor : app::builtEditors())
+            keywords << QString::fromUtf8(editor.keyword.data(), editor.keyword.size());
+        for (const QString& keyword : keywords)
+            if (QWidget* w = start(keyword))
+                windows.push_back(w);
+        for (FormId dialog : {FormId::ListeFers, FormId::Coffrage, FormId::ArmAuto})
+            if (QWidget* w = ui::context().open(dialog))
+                windows.push_back(w);
+        for (QWidget* w : windows)
+            if (auto* tabs = w->findChild<QTabWidget*>("SSTab1"))
+                for (int i = tabs->count() - 1; i >= 0; --i)
+                    tabs->setCurrentIndex(i);
+        return windows;
+    }
+};
+
+TEST_F(ProgramTexts, EveryTextWithoutALegendHasItsTranslationInEachLanguage) {
+    for (const char* code : {"ENG", "DEU", "ITA"}) {
+        SCOPED_TRACE(code);
+        chooseLanguage(code);
+        QTranslator translations; // the program's own, as built into it
+        ASSERT_TRUE(translations.load(QStringLiteral(":/i18n/zarvel_") + ui::qtLanguageOf(code) + ".qm"));
+        std::map<QString, QString> untranslated; // French source -> where
+        int translated = 0;
+        for (QWidget* w : openAll())
+            for (const Shown& s : textsOf(w)) {
+                if (s.source.isEmpty() || sameInEveryLanguage(s.source))
+                    continue;
+                const QString expected =
+                    translations.translate(ui::kTranslationContext, s.source.toUtf8().constData());
+                if (expected.isEmpty()) {
+                    untranslated.emplace(s.source, s.where);
+                } else {
+                    ++translated;
+                    EXPECT_EQ(s.text, expected) << s.where.toStdString();
+                }
+            }
+        EXPECT_GT(translated, 60);
+        for (const auto& [text, where] : untranslated)
+            ADD_FAILURE() << "no translation of \"" << text.toStdString() << "\" (" << where.toStdString()
+                          << ")";
+        restart();
+    }
+}
+
+// Words of the French design captions (and of the other languages) that a window in a
+// language must not show, window by window.
+struct Forbidden {
+    const char* language;
+    const char* window;
+    std::vector<const char*> words;
+};
+const Forbidden kForbidden[] = {
+    {"ENG", "CArmatureForm", {"Dossier des barres", "Parcourir", "Inverser", "Acier", "Annuler"}},
+    {"ENG", "CMetalForm", {"Métal", "Couche", "Forcer"}},
+    {"ENG", "CPrefaForm", {"préfabriquée", "Marques"}},
+    {"ENG", "CMapsForm", {"Epaisseur", "Couleur"}},
+    {"ENG", "CAboutForm", {"Éditeur", "béton", "équipe"}},
+    {"ENG", "CListeFersForm", {"Gabarits", "Divers", "Choisir", "A propos", "Annuler", "Liste de fers"}},
+    {"ENG", "CCoffrageForm", {"Niveaux", "Coupe", "Valeurs", "Annuler", "Coffrage"}},
+    {"ENG", "CArmAutoForm", {"Diamètre", "Enrobage", "Sortir", "Sauve"}},
+    {"DEU", "CArmatureForm", {"Dossier des barres", "Parcourir", "Inverser", "Acier", "Annuler"}},
+    {"DEU", "CMetalForm", {"Métal", "Couche", "Forcer", "Steel"}},
+    {"DEU", "CPrefaForm", {"préfabriquée", "Marques", "Precast"}},
+    {"DEU", "CMapsForm", {"Epaisseur", "Couleur"}},
+    {"DEU", "CAboutForm", {"About", "Éditeur", "béton", "équipe"}},
+    {"DEU", "CListeFersForm", {"Gabarits", "Divers", "Choisir", "A propos", "Annuler", "Liste de fers"}},
+    {"DEU", "CCoffrageForm", {"Niveaux", "Coupe", "Valeurs", "Annuler", "Coffrage"}},
+    {"DEU", "CArmAutoForm", {"Diamètre", "Enrobage", "Sortir", "Sauve"}},
+    {"DEU", "CGeneralForm", {"Cadre", "Langues", "Emplacement", "Calculatrice"}},
+    {"ITA", "CArmatureForm", {"Dossier des barres", "Parcourir", "Inverser", "Acier", "Annuler"}},
+    {"ITA", "CMetalForm", {"Métal", "Couche", "Forcer", "Steel"}},
+    {"ITA", "CPrefaForm", {"préfabriquée", "Marques", "Precast"}},
+    {"ITA", "CMapsForm", {"Epaisseur", "Couleur"}},
+    {"ITA", "CAboutForm", {"About", "Éditeur", "béton", "équipe"}},
+    {"ITA", "CListeFersForm", {"Gabarits", "Divers", "Choisir", "A propos", "Annuler", "Liste de fers"}},
+    {"ITA", "CCoffrageForm", {"Niveaux", "Coupe", "Valeurs", "Annuler", "Coffrage"}},
+    {"ITA", "CArmAutoForm", {"Diamètre", "Enrobage", "Sortir", "Sauve"}},
+    {"ITA", "CGeneralForm", {"Cadre", "Langues", "Emplacement", "Calculatrice"}},
+};
+
+TEST_F(ProgramTexts, NoWindowKeepsTheWordsOfAnotherLanguage) {
+    for (const char* code : {"ENG", "DEU", "ITA"}) {
+        SCOPED_TRACE(code);
+        chooseLanguage(code);
+        std::map<QString, std::vector<Shown>> byWindow;
+        for (QWidget* w : openAll())
+            byWindow[w->objectName()] = textsOf(w);
+        for (const Forbidden& f : kForbidden) {
+            if (std::string(f.language) != code)
+                continue;
+            SCOPED_TRACE(f.window);
+            ASSERT_TRUE(byWindow.count(f.window));
+            for (const Shown& s : byWindow[f.window])
+                for (const char* word : f.words)
+                    EXPECT_FALSE(s.text.contains(QString::fromUtf8(word)))
+                        << s.where.toStdString() << ": \"" << s.text.toStdString() << "\"";
+        }
+        restart();
+    }
+}
+
+TEST_F(ProgramTexts, TheLanguageSwitchTranslatesTheOpenWindowsOnTheSpot) {
+    chooseLanguage("ENG");
+    QWidget* form = openEditor("VGene", "CGeneralForm");
+    ASSERT_NE(form, nullptr);
+    QWidget* about = ui::context().open(FormId::About);
+    QWidget* list = ui::context().open(FormId::ListeFers);
+    ASSERT_TRUE(about && list);
+    auto* printing = child<QGroupBox>(list, "Frame5");
+    ASSERT_NE(printing, nullptr);
+    EXPECT_EQ(child<QLabel>(about, "txt_about_2")->text(), "Reinforced-concrete drawing for AutoCAD");
+    EXPECT_EQ(printing->title(), "Printing of the bar lists");
+    EXPECT_EQ(list->windowTitle(), "Bar list");
+    // "Français": the French sources come back, in every open window.
+    child<QTabWidget>(form, "SSTab1")->setCurrentIndex(4);
+    clickOption(form, "Option5_0");
+    EXPECT_EQ(child<QLabel>(about, "txt_about_2")->text(),
+              QString::fromUtf8("Dessin du béton armé pour AutoCAD"));
+    EXPECT_EQ(printing->title(), "Impression des listes des fers");
+    EXPECT_EQ(list->windowTitle(), "Liste de fers");
+    EXPECT_EQ(about->windowTitle(), "About");
+    // And to German (the switch's other languages are not offered in the window).
+    ui::useLanguage("DEU");
+    EXPECT_EQ(printing->title(), "Druck der Stahllisten");
+    EXPECT_EQ(about->windowTitle(), "Info");
+}
+
+int gError = 0;
+int failLispRename(const char* operation, const std::string& path) {
+    return std::string(operation) == "rename" && path.find("VAR_TREI.LSP") != std::string::npos ? gError : 0;
+}
+
+TEST_F(ProgramTexts, AFailedSaveSaysItsOwnReasonInTheUserLanguage) {
+    struct Case {
+        int error;
+        const char* english;
+        const char* german;
+    } cases[] = {
+        {EISDIR, "A folder stands where this file should be.",
+         "An der Stelle dieser Datei steht ein Ordner."},
+        {EACCES, "Permission denied.", "Zugriff verweigert."},
+        {ENOSPC, "The disk is full.", "Der Datenträger ist voll."},
+        {ENOENT, "The folder of the path was not found.", "Der Pfad wurde nicht gefunden."},
+        {EBUSY, "The file is in use by another program.",
+         "Die Datei wird von einem anderen Programm verwendet."},
+        {EIO, nullptr, nullptr}, // another cause: the system's own words
+    };
+    for (const char* code : {"FRA", "ENG", "DEU"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(code) + " " + std::to_string(c.error));
+            chooseLanguage(code);
+            QWidget* form = openEditor("VTreil", "CTreillisForm");
+            ASSERT_NE(form, nullptr);
+            ui::MessageBox::clearShown();
+            gError = c.error;
+            platform::faultHookForTest() = failLispRename;
+            click(child<QPushButton>(form, "CmdOK"));
+            platform::faultHookForTest() = nullptr;
+            ASSERT_EQ(ui::MessageBox::shown().size(), 1u);
+            const QString said = ui::MessageBox::shown().front().text;
+            const QString lisp = QString::fromStdString((userFolder() / "VAR_TREI.LSP").string());
+            const std::string system = std::strerror(c.error);
+            if (std::string(code) == "FRA") {
+                // The save's own French message, word for word.
+                EXPECT_EQ(said, QString::fromUtf8("Impossible d'écrire le fichier ") + lisp +
+                                    QString::fromUtf8("\r\nDisque plein ou erreur d'écriture (") +
+                                    QString::fromStdString(system) + ")");
+            } else {
+                const bool english = std::string(code) == "ENG";
+                const QString start = english ? "Cannot write the file " : "Die Datei ";
+                EXPECT_TRUE(said.startsWith(start + lisp)) << said.toStdString();
+                const char* phrase = english ? c.english : c.german;
+                EXPECT_TRUE(said.endsWith(
+                    "\r\n" + (phrase ? QString::fromUtf8(phrase) : QString::fromStdString(system))))
+                    << said.toStdString();
+                EXPECT_FALSE(said.contains(QString::fromUtf8("Disque plein"))) << said.toStdString();
+            }
+            restart();
+        }
+    }
+}
+
+TEST_F(ProgramTexts, OfficeBoxesShowTheirPlaceholdersAndSaveWhatTheyHold) {
+    chooseLanguage("ENG");
+    writeBytes(varIni(), "[Var_gene]\r\nx_lang=ENG\r\nx_lieu_bureau=Lyon\r\n");
+    QWidget* form = openEditor("VGene", "CGeneralForm");
+    ASSERT_NE(form, nullptr);
+    auto* name = child<QLineEdit>(form, "Val15");
+    auto* town = child<QLineEdit>(form, "Val18");
+    ASSERT_TRUE(name && town);
+    EXPECT_EQ(name->placeholderText(), "Office name");
+    EXPECT_EQ(town->placeholderText(), "Town");
+    // The built-in default stays the text (what OK saves), greyed as a placeholder; loaded
+    // data keeps its usual look.
+    EXPECT_EQ(name->text(), "Nom du bureau");
+    EXPECT_EQ(town->text(), "Lyon");
+    EXPECT_EQ(name->palette().color(QPalette::Text), name->palette().color(QPalette::PlaceholderText));
+    EXPECT_NE(town->palette().color(QPalette::Text), town->palette().color(QPalette::PlaceholderText));
+    // Typed data takes the usual look; a language switch changes the placeholders only.
+    ASSERT_NE(child<QTabWidget>(form, "SSTab1"), nullptr);
+    child<QTabWidget>(form, "SSTab1")->setCurrentIndex(3);
+    typeInto(name, "Bureau Martin");
+    EXPECT_NE(name->palette().color(QPalette::Text), name->palette().color(QPalette::PlaceholderText));
+    child<QTabWidget>(form, "SSTab1")->setCurrentIndex(4);
+    clickOption(form, "Option5_0");
+    EXPECT_EQ(name->placeholderText(), "Nom du bureau");
+    EXPECT_EQ(name->text(), "Bureau Martin");
+    EXPECT_EQ(town->text(), "Lyon");
+}
+
+} // namespace
+} // namespace zarvel::test

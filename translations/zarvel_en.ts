@@ -1,0 +1,1083 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB" sourcelanguage="fr_FR">
+<context>
+    <name>zarvel</name>
+    <message>
+        <source>    'Sauve dans le fichier Lisp</source>
+        <translation>    'Save in the Lisp file</translation>
+    </message>
+    <message>
+        <source> non trouvé,</source>
+        <translation> not found,</translation>
+    </message>
+    <message>
+        <source>(entre 0 et 99)</source>
+        <translation>(between 0 and 99)</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Choix</source>
+        <translation>&lt;&lt; Choose</translation>
+    </message>
+    <message>
+        <source>A propos</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Acier</source>
+        <translation>Steel</translation>
+    </message>
+    <message>
+        <source>Acrobat Reader</source>
+        <translation>Acrobat Reader</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Adresse</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Affichage des slides lors du chargement des modules ZARVEL</source>
+        <translation>Show the slides when the ZARVEL modules load</translation>
+    </message>
+    <message>
+        <source>Affichage du profil utilisateur du dessin</source>
+        <translation>Show the drawing's user profile</translation>
+    </message>
+    <message>
+        <source>Afficher la nappe à côté de la pastille</source>
+        <translation>Show the layer beside the bar mark</translation>
+    </message>
+    <message>
+        <source>Afficher le nombre de  répétition de la position à côté de la pastille</source>
+        <translation>Show the number of  repetitions of the position beside the bar mark</translation>
+    </message>
+    <message>
+        <source>Afficher les remarques d'armature lors de la sortie de la liste de fers</source>
+        <translation>Show the reinforcement remarks when the bar list is output</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Allemand</source>
+        <translation>German</translation>
+    </message>
+    <message>
+        <source>Alphabète</source>
+        <translation>Alphabetic</translation>
+    </message>
+    <message>
+        <source>Anciennes versions</source>
+        <translation>Older versions</translation>
+    </message>
+    <message>
+        <source>Anglais</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Appliquer</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Arabe</source>
+        <translation>Arabic</translation>
+    </message>
+    <message>
+        <source>Armature</source>
+        <translation>Reinforcement</translation>
+    </message>
+    <message>
+        <source>Armature automatique</source>
+        <translation>Automatic reinforcement</translation>
+    </message>
+    <message>
+        <source>Armature préfabriquée</source>
+        <translation>Precast reinforcement</translation>
+    </message>
+    <message>
+        <source>Arret béton</source>
+        <translation>Concrete stop</translation>
+    </message>
+    <message>
+        <source>Attache : </source>
+        <translation>Attachment: </translation>
+    </message>
+    <message>
+        <source>Aucun</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Autre</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Avec erreur</source>
+        <translation>With errors</translation>
+    </message>
+    <message>
+        <source>Axe</source>
+        <translation>Axis</translation>
+    </message>
+    <message>
+        <source>Axes</source>
+        <translation>Axes</translation>
+    </message>
+    <message>
+        <source>Bloc dalle</source>
+        <translation>Slab block</translation>
+    </message>
+    <message>
+        <source>Bloc-Notes</source>
+        <translation>Notepad</translation>
+    </message>
+    <message>
+        <source>Cadre</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>Calculatrice</source>
+        <translation>Calculator</translation>
+    </message>
+    <message>
+        <source>Ce module n'est pas encore disponible dans cette version du programme.</source>
+        <translation>This module is not yet available in this version of the program.</translation>
+    </message>
+    <message>
+        <source>Chemin d'accès introuvable</source>
+        <translation>The folder of the path was not found.</translation>
+    </message>
+    <message>
+        <source>Choisir</source>
+        <translation>Choose</translation>
+    </message>
+    <message>
+        <source>Choix du répertoire des modèles de barre</source>
+        <translation>Choice of the bar templates folder</translation>
+    </message>
+    <message>
+        <source>Choix du type de dessin</source>
+        <translation>Choice of the drawing type</translation>
+    </message>
+    <message>
+        <source>Coffrage</source>
+        <translation>Formwork</translation>
+    </message>
+    <message>
+        <source>Coix du fichiers gabarit pages de la liste - Récapitulation</source>
+        <translation>Choice of the list page template file - Summary</translation>
+    </message>
+    <message>
+        <source>Commentaire</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Compresser si le nombre de caractère supérieur à</source>
+        <translation>Compress when the number of characters exceeds</translation>
+    </message>
+    <message>
+        <source>Compression</source>
+        <translation>Compression</translation>
+    </message>
+    <message>
+        <source>Cotation entre plaques lors de la pose par champ</source>
+        <translation>Dimension between sheets when placing by field</translation>
+    </message>
+    <message>
+        <source>Cotations</source>
+        <translation>Dimensions</translation>
+    </message>
+    <message>
+        <source>Cotations (style GC_Cote)</source>
+        <translation>Dimensions (style GC_Cote)</translation>
+    </message>
+    <message>
+        <source>Couche</source>
+        <translation>Layer</translation>
+    </message>
+    <message>
+        <source>Couleur</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Couleur (no)</source>
+        <translation>Colour (no.)</translation>
+    </message>
+    <message>
+        <source>Couleur attache</source>
+        <translation>Attachment colour</translation>
+    </message>
+    <message>
+        <source>Couleur de la croix, niveau en plan</source>
+        <translation>Colour of the cross, level in plan</translation>
+    </message>
+    <message>
+        <source>Couleur de la marque pleine, niveau en élévation</source>
+        <translation>Colour of the solid mark, level in elevation</translation>
+    </message>
+    <message>
+        <source>Couleur de la marque vide, niveau en élévation</source>
+        <translation>Colour of the hollow mark, level in elevation</translation>
+    </message>
+    <message>
+        <source>Couleur des barres (no)</source>
+        <translation>Bar colour (no.)</translation>
+    </message>
+    <message>
+        <source>Couleur des barres en coupe (no)</source>
+        <translation>Colour of the bars in section (no.)</translation>
+    </message>
+    <message>
+        <source>Couleur des barres en plan (no)</source>
+        <translation>Colour of the bars in plan (no.)</translation>
+    </message>
+    <message>
+        <source>Couleur des champs (no)</source>
+        <translation>Field colour (no.)</translation>
+    </message>
+    <message>
+        <source>Couleur des recouvrements (no)</source>
+        <translation>Overlap colour (no.)</translation>
+    </message>
+    <message>
+        <source>Couleur du bloc</source>
+        <translation>Block colour</translation>
+    </message>
+    <message>
+        <source>Couleur du rond, niveau en plan</source>
+        <translation>Colour of the circle, level in plan</translation>
+    </message>
+    <message>
+        <source>Couleur du triangle plein, niveau en coupe</source>
+        <translation>Colour of the solid triangle, level in section</translation>
+    </message>
+    <message>
+        <source>Couleur du triangle vide, niveau en coupe</source>
+        <translation>Colour of the hollow triangle, level in section</translation>
+    </message>
+    <message>
+        <source>Couleur pour miniature de la barre (no)</source>
+        <translation>Colour of the bar thumbnail (no.)</translation>
+    </message>
+    <message>
+        <source>Couleurs</source>
+        <translation>Colours</translation>
+    </message>
+    <message>
+        <source>Couleurs des zmults</source>
+        <translation>Zoom colours</translation>
+    </message>
+    <message>
+        <source>Coupe</source>
+        <translation>Section</translation>
+    </message>
+    <message>
+        <source>Coupe type A-A  1:20</source>
+        <translation>Typical section A-A  1:20</translation>
+    </message>
+    <message>
+        <source>Coupes paramètes</source>
+        <translation>Parametric sections</translation>
+    </message>
+    <message>
+        <source>Coupés</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Dessin du béton armé pour AutoCAD</source>
+        <translation>Reinforced-concrete drawing for AutoCAD</translation>
+    </message>
+    <message>
+        <source>Dessiner sur la nappe</source>
+        <translation>Draw on the layer</translation>
+    </message>
+    <message>
+        <source>Diamètre</source>
+        <translation>Diameter</translation>
+    </message>
+    <message>
+        <source>Diamètre par défaut</source>
+        <translation>Default diameter</translation>
+    </message>
+    <message>
+        <source>Dimension [user] en mm.</source>
+        <translation>Size [user] in mm.</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>Dimensions</translation>
+    </message>
+    <message>
+        <source>Divers</source>
+        <translation>Miscellaneous</translation>
+    </message>
+    <message>
+        <source>Dossier des barres personnalisées</source>
+        <translation>Folder of the custom bars</translation>
+    </message>
+    <message>
+        <source>Double cadre</source>
+        <translation>Double frame</translation>
+    </message>
+    <message>
+        <source>Décalage</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>Déduction des enrobages</source>
+        <translation>Cover deduction</translation>
+    </message>
+    <message>
+        <source>Ecartement</source>
+        <translation>Spacing</translation>
+    </message>
+    <message>
+        <source>Ecartement [cm]</source>
+        <translation>Spacing [cm]</translation>
+    </message>
+    <message>
+        <source>Echelle</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Ecrire dans le layer courant</source>
+        <translation>Write on the current layer</translation>
+    </message>
+    <message>
+        <source>Editeur WordPad</source>
+        <translation>WordPad editor</translation>
+    </message>
+    <message>
+        <source>Effacer</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Elévation</source>
+        <translation>Elevation</translation>
+    </message>
+    <message>
+        <source>Emplacement barre lors de la
+pose des champs en biais</source>
+        <translation>Bar position when placing
+skewed fields</translation>
+    </message>
+    <message>
+        <source>Emplacement des programmes</source>
+        <translation>Location of the programs</translation>
+    </message>
+    <message>
+        <source>En coupe</source>
+        <translation>In section</translation>
+    </message>
+    <message>
+        <source>En plan</source>
+        <translation>In plan</translation>
+    </message>
+    <message>
+        <source>Enrobage [cm]</source>
+        <translation>Cover [cm]</translation>
+    </message>
+    <message>
+        <source>Enrobage des fers</source>
+        <translation>Bar cover</translation>
+    </message>
+    <message>
+        <source>Enrobage inf</source>
+        <translation>Bottom cover</translation>
+    </message>
+    <message>
+        <source>Enrobage sup</source>
+        <translation>Top cover</translation>
+    </message>
+    <message>
+        <source>Enrobage tranche de dalle</source>
+        <translation>Slab edge cover</translation>
+    </message>
+    <message>
+        <source>Ep dalle [cm]</source>
+        <translation>Slab thickness [cm]</translation>
+    </message>
+    <message>
+        <source>Epaisseur de la marque</source>
+        <translation>Mark thickness</translation>
+    </message>
+    <message>
+        <source>Epaisseur des lignes pour la création du fichier Maps</source>
+        <translation>Line widths for creating the Maps file</translation>
+    </message>
+    <message>
+        <source>Epaisseur du bâton</source>
+        <translation>Stick thickness</translation>
+    </message>
+    <message>
+        <source>Epaisseur du béton</source>
+        <translation>Concrete thickness</translation>
+    </message>
+    <message>
+        <source>Explorer</source>
+        <translation>Explorer</translation>
+    </message>
+    <message>
+        <source>Facteur d'insertion</source>
+        <translation>Insertion factor</translation>
+    </message>
+    <message>
+        <source>Facteur d'insertion symbole</source>
+        <translation>Symbol insertion factor</translation>
+    </message>
+    <message>
+        <source>Facteur de la barre en coupe</source>
+        <translation>Factor of the bar in section</translation>
+    </message>
+    <message>
+        <source>Fausser le dessin</source>
+        <translation>Distort the drawing</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Fers de reprise</source>
+        <translation>Starter bars</translation>
+    </message>
+    <message>
+        <source>Fi-Ripa</source>
+        <translation>Fi-Ripa</translation>
+    </message>
+    <message>
+        <source>Fichier gabarit ligne d'armature</source>
+        <translation>Template file of the reinforcement line</translation>
+    </message>
+    <message>
+        <source>Fichier gabarit parties récap</source>
+        <translation>Template file of the summary parts</translation>
+    </message>
+    <message>
+        <source>Fichiers gabarit pages de la liste</source>
+        <translation>Template files of the list pages</translation>
+    </message>
+    <message>
+        <source>Forcer les couleurs de la couche profilé</source>
+        <translation>Force the colours of the section layer</translation>
+    </message>
+    <message>
+        <source>Français</source>
+        <translation>French</translation>
+    </message>
+    <message>
+        <source>Gabarits</source>
+        <translation>Templates</translation>
+    </message>
+    <message>
+        <source>Grand côté</source>
+        <translation>Long side</translation>
+    </message>
+    <message>
+        <source>Général</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Hachures</source>
+        <translation>Hatching</translation>
+    </message>
+    <message>
+        <source>Hauteur</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Hauteur des styles (mm papier)</source>
+        <translation>Style heights (mm on paper)</translation>
+    </message>
+    <message>
+        <source>Impossible d'écrire le fichier %1</source>
+        <translation>Cannot write the file %1</translation>
+    </message>
+    <message>
+        <source>Impression des listes des fers</source>
+        <translation>Printing of the bar lists</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation>Inactive</translation>
+    </message>
+    <message>
+        <source>Inclinaison</source>
+        <translation>Slant</translation>
+    </message>
+    <message>
+        <source>Info hachures</source>
+        <translation>Hatching</translation>
+    </message>
+    <message>
+        <source>Inférieure</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>Inverser l'ordre d'impression de la liste de fers</source>
+        <translation>Reverse the printing order of the bar list</translation>
+    </message>
+    <message>
+        <source>Italien</source>
+        <translation>Italian</translation>
+    </message>
+    <message>
+        <source>L'éditeur montrera les anciennes valeurs à sa prochaine ouverture.</source>
+        <translation>The editor will show the old values the next time it opens.</translation>
+    </message>
+    <message>
+        <source>Langues</source>
+        <translation>Languages</translation>
+    </message>
+    <message>
+        <source>Largeur de l'attache</source>
+        <translation>Attachment width</translation>
+    </message>
+    <message>
+        <source>Largeur de la flèche</source>
+        <translation>Arrow width</translation>
+    </message>
+    <message>
+        <source>Largeur de la marque</source>
+        <translation>Mark width</translation>
+    </message>
+    <message>
+        <source>Largeur du bâton</source>
+        <translation>Stick width</translation>
+    </message>
+    <message>
+        <source>Largeur du raccord</source>
+        <translation>Connector width</translation>
+    </message>
+    <message>
+        <source>Le disque est plein.</source>
+        <translation>The disk is full.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 a été écrit, mais %2 n'a pas pu être mis à jour :</source>
+        <translation>The file %1 was written, but %2 could not be updated:</translation>
+    </message>
+    <message>
+        <source>Le fichier est utilisé par un autre programme.</source>
+        <translation>The file is in use by another program.</translation>
+    </message>
+    <message>
+        <source>Les fichiers %1 et var.ini ont été écrits, mais le dossier %2 n'a pas pu être synchronisé sur le disque :</source>
+        <translation>The files %1 and var.ini were written, but the folder %2 could not be synchronised to the disk:</translation>
+    </message>
+    <message>
+        <source>Limite de sortie</source>
+        <translation>Output limit</translation>
+    </message>
+    <message>
+        <source>Limites de coupe</source>
+        <translation>Section limits</translation>
+    </message>
+    <message>
+        <source>Lissage des angles</source>
+        <translation>Corner smoothing</translation>
+    </message>
+    <message>
+        <source>Liste de fers</source>
+        <translation>Bar list</translation>
+    </message>
+    <message>
+        <source>Localité</source>
+        <translation>Town</translation>
+    </message>
+    <message>
+        <source>Longitudinal [cm]</source>
+        <translation>Longitudinal [cm]</translation>
+    </message>
+    <message>
+        <source>Longueur de la flèche</source>
+        <translation>Arrow length</translation>
+    </message>
+    <message>
+        <source>Longueur du bâton</source>
+        <translation>Stick length</translation>
+    </message>
+    <message>
+        <source>Maps</source>
+        <translation>Mesh panels</translation>
+    </message>
+    <message>
+        <source>Marge de gauche</source>
+        <translation>Left margin</translation>
+    </message>
+    <message>
+        <source>Marquage</source>
+        <translation>Marking</translation>
+    </message>
+    <message>
+        <source>Marquage de coupes</source>
+        <translation>Section marking</translation>
+    </message>
+    <message>
+        <source>Marques</source>
+        <translation>Brands</translation>
+    </message>
+    <message>
+        <source>Milieu</source>
+        <translation>Middle</translation>
+    </message>
+    <message>
+        <source>Miroir</source>
+        <translation>Mirror</translation>
+    </message>
+    <message>
+        <source>Métal</source>
+        <translation>Steel</translation>
+    </message>
+    <message>
+        <source>Nappe</source>
+        <translation>Layer</translation>
+    </message>
+    <message>
+        <source>Nappe 1 - couleur</source>
+        <translation>Layer 1 - colour</translation>
+    </message>
+    <message>
+        <source>Nappe 2</source>
+        <translation>Layer 2</translation>
+    </message>
+    <message>
+        <source>Nappe 3</source>
+        <translation>Layer 3</translation>
+    </message>
+    <message>
+        <source>Nappe 4</source>
+        <translation>Layer 4</translation>
+    </message>
+    <message>
+        <source>Nappe I - couleur</source>
+        <translation>Layer I - colour</translation>
+    </message>
+    <message>
+        <source>Nappe II</source>
+        <translation>Layer II</translation>
+    </message>
+    <message>
+        <source>Nappe III</source>
+        <translation>Layer III</translation>
+    </message>
+    <message>
+        <source>Nappe IV</source>
+        <translation>Layer IV</translation>
+    </message>
+    <message>
+        <source>Niveaux</source>
+        <translation>Levels</translation>
+    </message>
+    <message>
+        <source>No de couleur</source>
+        <translation>Colour no.</translation>
+    </message>
+    <message>
+        <source>No de couleurs et indices des nappes</source>
+        <translation>Colour numbers and indices of the layers</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Nom de la présentation pour le dessin de la liste</source>
+        <translation>Layout name for the drawing of the list</translation>
+    </message>
+    <message>
+        <source>Nom du bureau</source>
+        <translation>Office name</translation>
+    </message>
+    <message>
+        <source>Nom du calque</source>
+        <translation>Layer name</translation>
+    </message>
+    <message>
+        <source>Nom du fichier gabarit à utiliser</source>
+        <translation>Name of the template file to use</translation>
+    </message>
+    <message>
+        <source>Nom du fichier logo à utiliser</source>
+        <translation>Name of the logo file to use</translation>
+    </message>
+    <message>
+        <source>Nom du plan</source>
+        <translation>Layer name</translation>
+    </message>
+    <message>
+        <source>Nom du plan </source>
+        <translation>Layer name </translation>
+    </message>
+    <message>
+        <source>Nom du plan inf.</source>
+        <translation>Bottom layer name</translation>
+    </message>
+    <message>
+        <source>Nom du plan sup.</source>
+        <translation>Top layer name</translation>
+    </message>
+    <message>
+        <source>Nom générale du layer zone</source>
+        <translation>General name of the zone layer</translation>
+    </message>
+    <message>
+        <source>Ombrage</source>
+        <translation>Shading</translation>
+    </message>
+    <message>
+        <source>Ombre</source>
+        <translation>Shade</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Orientation</translation>
+    </message>
+    <message>
+        <source>Origine</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Pannier de sup</source>
+        <translation>Top support cage</translation>
+    </message>
+    <message>
+        <source>Paramètres niveaux</source>
+        <translation>Level settings</translation>
+    </message>
+    <message>
+        <source>Parcourir...</source>
+        <translation>Browse...</translation>
+    </message>
+    <message>
+        <source>Permission refusée</source>
+        <translation>Permission denied.</translation>
+    </message>
+    <message>
+        <source>Personnel</source>
+        <translation>Personal</translation>
+    </message>
+    <message>
+        <source>Petit côté</source>
+        <translation>Short side</translation>
+    </message>
+    <message>
+        <source>Plans</source>
+        <translation>Layers</translation>
+    </message>
+    <message>
+        <source>Police style GCNiv</source>
+        <translation>Font of style GCNiv</translation>
+    </message>
+    <message>
+        <source>Raccord : </source>
+        <translation>Connector: </translation>
+    </message>
+    <message>
+        <source>Rayon + angle (degrés)</source>
+        <translation>Radius + angle (degrees)</translation>
+    </message>
+    <message>
+        <source>Rayon + angle (grades)</source>
+        <translation>Radius + angle (gradians)</translation>
+    </message>
+    <message>
+        <source>Rayon + lg de l'arc</source>
+        <translation>Radius + arc length</translation>
+    </message>
+    <message>
+        <source>Recherche automatique des positions identiques</source>
+        <translation>Automatic search for identical positions</translation>
+    </message>
+    <message>
+        <source>Recherche du premier numéro de position libre entre</source>
+        <translation>Search for the first free position number between</translation>
+    </message>
+    <message>
+        <source>Représentation des shémas
+lors de la sortie de la liste d'armature</source>
+        <translation>Drawing of the shapes
+when the reinforcement list is output</translation>
+    </message>
+    <message>
+        <source>Rien n'a été enregistré.</source>
+        <translation>Nothing was saved.</translation>
+    </message>
+    <message>
+        <source>Romain</source>
+        <translation>Roman</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Récapitulation</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>Sans erreur</source>
+        <translation>Without errors</translation>
+    </message>
+    <message>
+        <source>Sauver</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Schéma de pose</source>
+        <translation>Laying scheme</translation>
+    </message>
+    <message>
+        <source>Sortir</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Stockage des positions personnalisées</source>
+        <translation>Storage of the custom positions</translation>
+    </message>
+    <message>
+        <source>Style de texte</source>
+        <translation>Text style</translation>
+    </message>
+    <message>
+        <source>Supprimer les limites</source>
+        <translation>Remove the limits</translation>
+    </message>
+    <message>
+        <source>Supérieure</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Sélecteur de fichiers</source>
+        <translation>File chooser</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Texte après l'appel du style</source>
+        <translation>Text after the style is called</translation>
+    </message>
+    <message>
+        <source>Textes (*.DWG)|*.dwg|Tous (*.*)|*.*</source>
+        <translation>Drawings (*.DWG)|*.dwg|All (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Textes (*.TXT)|*.txt|Tous (*.*)|*.*</source>
+        <translation>Texts (*.TXT)|*.txt|All (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Trame</source>
+        <translation>Hatch pattern</translation>
+    </message>
+    <message>
+        <source>Transversal [cm]</source>
+        <translation>Transverse [cm]</translation>
+    </message>
+    <message>
+        <source>Treillis</source>
+        <translation>Welded mesh</translation>
+    </message>
+    <message>
+        <source>Treillis standard</source>
+        <translation>Standard mesh</translation>
+    </message>
+    <message>
+        <source>Type d'attache</source>
+        <translation>Attachment type</translation>
+    </message>
+    <message>
+        <source>Type d'ombrage</source>
+        <translation>Shading type</translation>
+    </message>
+    <message>
+        <source>Type de flèche</source>
+        <translation>Arrow type</translation>
+    </message>
+    <message>
+        <source>Type de marque</source>
+        <translation>Mark type</translation>
+    </message>
+    <message>
+        <source>Type de police</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Type de raccord</source>
+        <translation>Connector type</translation>
+    </message>
+    <message>
+        <source>Type de trait en sup.</source>
+        <translation>Line type at top</translation>
+    </message>
+    <message>
+        <source>Type ligne</source>
+        <translation>Line type</translation>
+    </message>
+    <message>
+        <source>Téléphone</source>
+        <translation>Telephone</translation>
+    </message>
+    <message>
+        <source>Tête fermée avec marque</source>
+        <translation>Closed head with mark</translation>
+    </message>
+    <message>
+        <source>Tête fermée sans marque</source>
+        <translation>Closed head without mark</translation>
+    </message>
+    <message>
+        <source>Tête ouverte avec marque</source>
+        <translation>Open head with mark</translation>
+    </message>
+    <message>
+        <source>Tête ouverte sans marque</source>
+        <translation>Open head without mark</translation>
+    </message>
+    <message>
+        <source>Tête pleine avec marque</source>
+        <translation>Solid head with mark</translation>
+    </message>
+    <message>
+        <source>Tête pleine sans marque</source>
+        <translation>Solid head without mark</translation>
+    </message>
+    <message>
+        <source>Un dossier porte le nom de ce fichier.</source>
+        <translation>A folder stands where this file should be.</translation>
+    </message>
+    <message>
+        <source>Une coupure de courant pourrait encore ramener les anciens fichiers.</source>
+        <translation>A power cut could still bring back the old files.</translation>
+    </message>
+    <message>
+        <source>Une erreur non gérée est survenue dans la procédure GetLegends().</source>
+        <translation>An unhandled error occurred in the procedure GetLegends().</translation>
+    </message>
+    <message>
+        <source>Une erreur non gérée est survenue dans la procédure LoadLegends().</source>
+        <translation>An unhandled error occurred in the procedure LoadLegends().</translation>
+    </message>
+    <message>
+        <source>Unité dans l'espace objet</source>
+        <translation>Unit in model space</translation>
+    </message>
+    <message>
+        <source>Unité dans l'espace papier</source>
+        <translation>Unit in paper space</translation>
+    </message>
+    <message>
+        <source>Unités du dessin</source>
+        <translation>Drawing units</translation>
+    </message>
+    <message>
+        <source>Valeurs</source>
+        <translation>Values</translation>
+    </message>
+    <message>
+        <source>Variable pour config SavAccroOBJ1</source>
+        <translation>Variable for config SavAccroOBJ1</translation>
+    </message>
+    <message>
+        <source>Variable pour config SavAccroOBJ2</source>
+        <translation>Variable for config SavAccroOBJ2</translation>
+    </message>
+    <message>
+        <source>Variables</source>
+        <translation>Variables</translation>
+    </message>
+    <message>
+        <source>Verticale</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Voulez-vous déboguer le code maintenant ?</source>
+        <translation>Do you want to debug the code now?</translation>
+    </message>
+    <message>
+        <source>Vous avez choisi : </source>
+        <translation>You chose: </translation>
+    </message>
+    <message>
+        <source>Vues</source>
+        <translation>Seen</translation>
+    </message>
+    <message>
+        <source>Zones armées</source>
+        <translation>Reinforced zones</translation>
+    </message>
+    <message>
+        <source>[mm papier]</source>
+        <translation>[mm on paper]</translation>
+    </message>
+    <message>
+        <source>barre</source>
+        <translation>bar</translation>
+    </message>
+    <message>
+        <source>croix</source>
+        <translation>cross</translation>
+    </message>
+    <message>
+        <source>de la flèche</source>
+        <translation>of the arrow</translation>
+    </message>
+    <message>
+        <source>de la marque</source>
+        <translation>of the mark</translation>
+    </message>
+    <message>
+        <source>degrés</source>
+        <translation>degrees</translation>
+    </message>
+    <message>
+        <source>et</source>
+        <translation>and</translation>
+    </message>
+    <message>
+        <source>indice</source>
+        <translation>index</translation>
+    </message>
+    <message>
+        <source>l'équipe de développement de Zarvel</source>
+        <translation>the Zarvel development team</translation>
+    </message>
+    <message>
+        <source>ligne de rappel</source>
+        <translation>leader line</translation>
+    </message>
+    <message>
+        <source>mm papier</source>
+        <translation>mm on paper</translation>
+    </message>
+    <message>
+        <source>rond plein</source>
+        <translation>filled circle</translation>
+    </message>
+    <message>
+        <source>rond vide</source>
+        <translation>hollow circle</translation>
+    </message>
+    <message>
+        <source>voulez-vous déboguer le code maintenant ?</source>
+        <translation>do you want to debug the code now?</translation>
+    </message>
+    <message>
+        <source>Éditeur des variables utilisateur de Zarvel</source>
+        <translation>Zarvel user variables editor</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1083 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT" sourcelanguage="fr_FR">
+<context>
+    <name>zarvel</name>
+    <message>
+        <source>    'Sauve dans le fichier Lisp</source>
+        <translation>    'Salva nel file Lisp</translation>
+    </message>
+    <message>
+        <source> non trouvé,</source>
+        <translation> non trovato,</translation>
+    </message>
+    <message>
+        <source>(entre 0 et 99)</source>
+        <translation>(tra 0 e 99)</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Choix</source>
+        <translation>&lt;&lt; Scelta</translation>
+    </message>
+    <message>
+        <source>A propos</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Acier</source>
+        <translation>Acciaio</translation>
+    </message>
+    <message>
+        <source>Acrobat Reader</source>
+        <translation>Acrobat Reader</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Attiva</translation>
+    </message>
+    <message>
+        <source>Adresse</source>
+        <translation>Indirizzo</translation>
+    </message>
+    <message>
+        <source>Affichage des slides lors du chargement des modules ZARVEL</source>
+        <translation>Mostra le diapositive al caricamento dei moduli ZARVEL</translation>
+    </message>
+    <message>
+        <source>Affichage du profil utilisateur du dessin</source>
+        <translation>Mostra il profilo utente del disegno</translation>
+    </message>
+    <message>
+        <source>Afficher la nappe à côté de la pastille</source>
+        <translation>Mostra lo strato accanto alla marca</translation>
+    </message>
+    <message>
+        <source>Afficher le nombre de  répétition de la position à côté de la pastille</source>
+        <translation>Mostra il numero di  ripetizioni della posizione accanto alla marca</translation>
+    </message>
+    <message>
+        <source>Afficher les remarques d'armature lors de la sortie de la liste de fers</source>
+        <translation>Mostra le note d'armatura all'uscita della distinta dei ferri</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Allemand</source>
+        <translation>Tedesco</translation>
+    </message>
+    <message>
+        <source>Alphabète</source>
+        <translation>Alfabetico</translation>
+    </message>
+    <message>
+        <source>Anciennes versions</source>
+        <translation>Versioni precedenti</translation>
+    </message>
+    <message>
+        <source>Anglais</source>
+        <translation>Inglese</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Appliquer</source>
+        <translation>Applica</translation>
+    </message>
+    <message>
+        <source>Arabe</source>
+        <translation>Arabo</translation>
+    </message>
+    <message>
+        <source>Armature</source>
+        <translation>Armatura</translation>
+    </message>
+    <message>
+        <source>Armature automatique</source>
+        <translation>Armatura automatica</translation>
+    </message>
+    <message>
+        <source>Armature préfabriquée</source>
+        <translation>Armatura prefabbricata</translation>
+    </message>
+    <message>
+        <source>Arret béton</source>
+        <translation>Ripresa di getto</translation>
+    </message>
+    <message>
+        <source>Attache : </source>
+        <translation>Attacco: </translation>
+    </message>
+    <message>
+        <source>Aucun</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>Autre</source>
+        <translation>Altro</translation>
+    </message>
+    <message>
+        <source>Avec erreur</source>
+        <translation>Con errori</translation>
+    </message>
+    <message>
+        <source>Axe</source>
+        <translation>Asse</translation>
+    </message>
+    <message>
+        <source>Axes</source>
+        <translation>Assi</translation>
+    </message>
+    <message>
+        <source>Bloc dalle</source>
+        <translation>Blocco soletta</translation>
+    </message>
+    <message>
+        <source>Bloc-Notes</source>
+        <translation>Blocco note</translation>
+    </message>
+    <message>
+        <source>Cadre</source>
+        <translation>Cornice</translation>
+    </message>
+    <message>
+        <source>Calculatrice</source>
+        <translation>Calcolatrice</translation>
+    </message>
+    <message>
+        <source>Ce module n'est pas encore disponible dans cette version du programme.</source>
+        <translation>Questo modulo non è ancora disponibile in questa versione del programma.</translation>
+    </message>
+    <message>
+        <source>Chemin d'accès introuvable</source>
+        <translation>Percorso non trovato.</translation>
+    </message>
+    <message>
+        <source>Choisir</source>
+        <translation>Scegli</translation>
+    </message>
+    <message>
+        <source>Choix du répertoire des modèles de barre</source>
+        <translation>Scelta della cartella dei modelli di barra</translation>
+    </message>
+    <message>
+        <source>Choix du type de dessin</source>
+        <translation>Scelta del tipo di disegno</translation>
+    </message>
+    <message>
+        <source>Coffrage</source>
+        <translation>Casseforme</translation>
+    </message>
+    <message>
+        <source>Coix du fichiers gabarit pages de la liste - Récapitulation</source>
+        <translation>Scelta del file modello delle pagine della distinta - Riepilogo</translation>
+    </message>
+    <message>
+        <source>Commentaire</source>
+        <translation>Commento</translation>
+    </message>
+    <message>
+        <source>Compresser si le nombre de caractère supérieur à</source>
+        <translation>Comprimi se il numero di caratteri supera</translation>
+    </message>
+    <message>
+        <source>Compression</source>
+        <translation>Compressione</translation>
+    </message>
+    <message>
+        <source>Cotation entre plaques lors de la pose par champ</source>
+        <translation>Quotatura tra i pannelli nella posa per campo</translation>
+    </message>
+    <message>
+        <source>Cotations</source>
+        <translation>Quotature</translation>
+    </message>
+    <message>
+        <source>Cotations (style GC_Cote)</source>
+        <translation>Quotature (stile GC_Cote)</translation>
+    </message>
+    <message>
+        <source>Couche</source>
+        <translation>Layer</translation>
+    </message>
+    <message>
+        <source>Couleur</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>Couleur (no)</source>
+        <translation>Colore (n.)</translation>
+    </message>
+    <message>
+        <source>Couleur attache</source>
+        <translation>Colore dell'attacco</translation>
+    </message>
+    <message>
+        <source>Couleur de la croix, niveau en plan</source>
+        <translation>Colore della croce, quota in pianta</translation>
+    </message>
+    <message>
+        <source>Couleur de la marque pleine, niveau en élévation</source>
+        <translation>Colore del segno pieno, quota in prospetto</translation>
+    </message>
+    <message>
+        <source>Couleur de la marque vide, niveau en élévation</source>
+        <translation>Colore del segno vuoto, quota in prospetto</translation>
+    </message>
+    <message>
+        <source>Couleur des barres (no)</source>
+        <translation>Colore delle barre (n.)</translation>
+    </message>
+    <message>
+        <source>Couleur des barres en coupe (no)</source>
+        <translation>Colore delle barre in sezione (n.)</translation>
+    </message>
+    <message>
+        <source>Couleur des barres en plan (no)</source>
+        <translation>Colore delle barre in pianta (n.)</translation>
+    </message>
+    <message>
+        <source>Couleur des champs (no)</source>
+        <translation>Colore dei campi (n.)</translation>
+    </message>
+    <message>
+        <source>Couleur des recouvrements (no)</source>
+        <translation>Colore delle sovrapposizioni (n.)</translation>
+    </message>
+    <message>
+        <source>Couleur du bloc</source>
+        <translation>Colore del blocco</translation>
+    </message>
+    <message>
+        <source>Couleur du rond, niveau en plan</source>
+        <translation>Colore del cerchio, quota in pianta</translation>
+    </message>
+    <message>
+        <source>Couleur du triangle plein, niveau en coupe</source>
+        <translation>Colore del triangolo pieno, quota in sezione</translation>
+    </message>
+    <message>
+        <source>Couleur du triangle vide, niveau en coupe</source>
+        <translation>Colore del triangolo vuoto, quota in sezione</translation>
+    </message>
+    <message>
+        <source>Couleur pour miniature de la barre (no)</source>
+        <translation>Colore della miniatura della barra (n.)</translation>
+    </message>
+    <message>
+        <source>Couleurs</source>
+        <translation>Colori</translation>
+    </message>
+    <message>
+        <source>Couleurs des zmults</source>
+        <translation>Colori degli zoom</translation>
+    </message>
+    <message>
+        <source>Coupe</source>
+        <translation>Sezione</translation>
+    </message>
+    <message>
+        <source>Coupe type A-A  1:20</source>
+        <translation>Sezione tipo A-A  1:20</translation>
+    </message>
+    <message>
+        <source>Coupes paramètes</source>
+        <translation>Sezioni parametriche</translation>
+    </message>
+    <message>
+        <source>Coupés</source>
+        <translation>Sezionati</translation>
+    </message>
+    <message>
+        <source>Dessin du béton armé pour AutoCAD</source>
+        <translation>Disegno del cemento armato per AutoCAD</translation>
+    </message>
+    <message>
+        <source>Dessiner sur la nappe</source>
+        <translation>Disegna sullo strato</translation>
+    </message>
+    <message>
+        <source>Diamètre</source>
+        <translation>Diametro</translation>
+    </message>
+    <message>
+        <source>Diamètre par défaut</source>
+        <translation>Diametro predefinito</translation>
+    </message>
+    <message>
+        <source>Dimension [user] en mm.</source>
+        <translation>Dimensione [utente] in mm.</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>Dimensioni</translation>
+    </message>
+    <message>
+        <source>Divers</source>
+        <translation>Varie</translation>
+    </message>
+    <message>
+        <source>Dossier des barres personnalisées</source>
+        <translation>Cartella delle barre personalizzate</translation>
+    </message>
+    <message>
+        <source>Double cadre</source>
+        <translation>Cornice doppia</translation>
+    </message>
+    <message>
+        <source>Décalage</source>
+        <translation>Scostamento</translation>
+    </message>
+    <message>
+        <source>Déduction des enrobages</source>
+        <translation>Deduzione dei copriferri</translation>
+    </message>
+    <message>
+        <source>Ecartement</source>
+        <translation>Interasse</translation>
+    </message>
+    <message>
+        <source>Ecartement [cm]</source>
+        <translation>Interasse [cm]</translation>
+    </message>
+    <message>
+        <source>Echelle</source>
+        <translation>Scala</translation>
+    </message>
+    <message>
+        <source>Ecrire dans le layer courant</source>
+        <translation>Scrivi nel layer corrente</translation>
+    </message>
+    <message>
+        <source>Editeur WordPad</source>
+        <translation>Editor WordPad</translation>
+    </message>
+    <message>
+        <source>Effacer</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Elévation</source>
+        <translation>Prospetto</translation>
+    </message>
+    <message>
+        <source>Emplacement barre lors de la
+pose des champs en biais</source>
+        <translation>Posizione della barra nella
+posa dei campi obliqui</translation>
+    </message>
+    <message>
+        <source>Emplacement des programmes</source>
+        <translation>Percorso dei programmi</translation>
+    </message>
+    <message>
+        <source>En coupe</source>
+        <translation>In sezione</translation>
+    </message>
+    <message>
+        <source>En plan</source>
+        <translation>In pianta</translation>
+    </message>
+    <message>
+        <source>Enrobage [cm]</source>
+        <translation>Copriferro [cm]</translation>
+    </message>
+    <message>
+        <source>Enrobage des fers</source>
+        <translation>Copriferro delle barre</translation>
+    </message>
+    <message>
+        <source>Enrobage inf</source>
+        <translation>Copriferro inf.</translation>
+    </message>
+    <message>
+        <source>Enrobage sup</source>
+        <translation>Copriferro sup.</translation>
+    </message>
+    <message>
+        <source>Enrobage tranche de dalle</source>
+        <translation>Copriferro bordo soletta</translation>
+    </message>
+    <message>
+        <source>Ep dalle [cm]</source>
+        <translation>Spessore soletta [cm]</translation>
+    </message>
+    <message>
+        <source>Epaisseur de la marque</source>
+        <translation>Spessore del segno</translation>
+    </message>
+    <message>
+        <source>Epaisseur des lignes pour la création du fichier Maps</source>
+        <translation>Spessore delle linee per la creazione del file Maps</translation>
+    </message>
+    <message>
+        <source>Epaisseur du bâton</source>
+        <translation>Spessore del bastone</translation>
+    </message>
+    <message>
+        <source>Epaisseur du béton</source>
+        <translation>Spessore del calcestruzzo</translation>
+    </message>
+    <message>
+        <source>Explorer</source>
+        <translation>Esplora risorse</translation>
+    </message>
+    <message>
+        <source>Facteur d'insertion</source>
+        <translation>Fattore di inserimento</translation>
+    </message>
+    <message>
+        <source>Facteur d'insertion symbole</source>
+        <translation>Fattore di inserimento del simbolo</translation>
+    </message>
+    <message>
+        <source>Facteur de la barre en coupe</source>
+        <translation>Fattore della barra in sezione</translation>
+    </message>
+    <message>
+        <source>Fausser le dessin</source>
+        <translation>Falsare il disegno</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Fers de reprise</source>
+        <translation>Ferri di ripresa</translation>
+    </message>
+    <message>
+        <source>Fi-Ripa</source>
+        <translation>Fi-Ripa</translation>
+    </message>
+    <message>
+        <source>Fichier gabarit ligne d'armature</source>
+        <translation>File modello della riga d'armatura</translation>
+    </message>
+    <message>
+        <source>Fichier gabarit parties récap</source>
+        <translation>File modello delle parti di riepilogo</translation>
+    </message>
+    <message>
+        <source>Fichiers gabarit pages de la liste</source>
+        <translation>File modello delle pagine della distinta</translation>
+    </message>
+    <message>
+        <source>Forcer les couleurs de la couche profilé</source>
+        <translation>Forza i colori del layer profilato</translation>
+    </message>
+    <message>
+        <source>Français</source>
+        <translation>Francese</translation>
+    </message>
+    <message>
+        <source>Gabarits</source>
+        <translation>Modelli</translation>
+    </message>
+    <message>
+        <source>Grand côté</source>
+        <translation>Lato lungo</translation>
+    </message>
+    <message>
+        <source>Général</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <source>Hachures</source>
+        <translation>Tratteggio</translation>
+    </message>
+    <message>
+        <source>Hauteur</source>
+        <translation>Altezza</translation>
+    </message>
+    <message>
+        <source>Hauteur des styles (mm papier)</source>
+        <translation>Altezza degli stili (mm su carta)</translation>
+    </message>
+    <message>
+        <source>Impossible d'écrire le fichier %1</source>
+        <translation>Impossibile scrivere il file %1</translation>
+    </message>
+    <message>
+        <source>Impression des listes des fers</source>
+        <translation>Stampa delle distinte dei ferri</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation>Inattiva</translation>
+    </message>
+    <message>
+        <source>Inclinaison</source>
+        <translation>Inclinazione</translation>
+    </message>
+    <message>
+        <source>Info hachures</source>
+        <translation>Tratteggio</translation>
+    </message>
+    <message>
+        <source>Inférieure</source>
+        <translation>Inferiore</translation>
+    </message>
+    <message>
+        <source>Inverser l'ordre d'impression de la liste de fers</source>
+        <translation>Inverti l'ordine di stampa della distinta dei ferri</translation>
+    </message>
+    <message>
+        <source>Italien</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>L'éditeur montrera les anciennes valeurs à sa prochaine ouverture.</source>
+        <translation>All'apertura successiva l'editor mostrerà i valori precedenti.</translation>
+    </message>
+    <message>
+        <source>Langues</source>
+        <translation>Lingue</translation>
+    </message>
+    <message>
+        <source>Largeur de l'attache</source>
+        <translation>Larghezza dell'attacco</translation>
+    </message>
+    <message>
+        <source>Largeur de la flèche</source>
+        <translation>Larghezza della freccia</translation>
+    </message>
+    <message>
+        <source>Largeur de la marque</source>
+        <translation>Larghezza del segno</translation>
+    </message>
+    <message>
+        <source>Largeur du bâton</source>
+        <translation>Larghezza del bastone</translation>
+    </message>
+    <message>
+        <source>Largeur du raccord</source>
+        <translation>Larghezza del raccordo</translation>
+    </message>
+    <message>
+        <source>Le disque est plein.</source>
+        <translation>Il disco è pieno.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 a été écrit, mais %2 n'a pas pu être mis à jour :</source>
+        <translation>Il file %1 è stato scritto, ma non è stato possibile aggiornare %2:</translation>
+    </message>
+    <message>
+        <source>Le fichier est utilisé par un autre programme.</source>
+        <translation>Il file è in uso da un altro programma.</translation>
+    </message>
+    <message>
+        <source>Les fichiers %1 et var.ini ont été écrits, mais le dossier %2 n'a pas pu être synchronisé sur le disque :</source>
+        <translation>I file %1 e var.ini sono stati scritti, ma non è stato possibile sincronizzare la cartella %2 sul disco:</translation>
+    </message>
+    <message>
+        <source>Limite de sortie</source>
+        <translation>Limite di uscita</translation>
+    </message>
+    <message>
+        <source>Limites de coupe</source>
+        <translation>Limiti di sezione</translation>
+    </message>
+    <message>
+        <source>Lissage des angles</source>
+        <translation>Arrotondamento degli angoli</translation>
+    </message>
+    <message>
+        <source>Liste de fers</source>
+        <translation>Distinta dei ferri</translation>
+    </message>
+    <message>
+        <source>Localité</source>
+        <translation>Località</translation>
+    </message>
+    <message>
+        <source>Longitudinal [cm]</source>
+        <translation>Longitudinale [cm]</translation>
+    </message>
+    <message>
+        <source>Longueur de la flèche</source>
+        <translation>Lunghezza della freccia</translation>
+    </message>
+    <message>
+        <source>Longueur du bâton</source>
+        <translation>Lunghezza del bastone</translation>
+    </message>
+    <message>
+        <source>Maps</source>
+        <translation>Pannelli di rete</translation>
+    </message>
+    <message>
+        <source>Marge de gauche</source>
+        <translation>Margine sinistro</translation>
+    </message>
+    <message>
+        <source>Marquage</source>
+        <translation>Marcatura</translation>
+    </message>
+    <message>
+        <source>Marquage de coupes</source>
+        <translation>Marcatura delle sezioni</translation>
+    </message>
+    <message>
+        <source>Marques</source>
+        <translation>Marche</translation>
+    </message>
+    <message>
+        <source>Milieu</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>Miroir</source>
+        <translation>Specchio</translation>
+    </message>
+    <message>
+        <source>Métal</source>
+        <translation>Carpenteria metallica</translation>
+    </message>
+    <message>
+        <source>Nappe</source>
+        <translation>Strato</translation>
+    </message>
+    <message>
+        <source>Nappe 1 - couleur</source>
+        <translation>Strato 1 - colore</translation>
+    </message>
+    <message>
+        <source>Nappe 2</source>
+        <translation>Strato 2</translation>
+    </message>
+    <message>
+        <source>Nappe 3</source>
+        <translation>Strato 3</translation>
+    </message>
+    <message>
+        <source>Nappe 4</source>
+        <translation>Strato 4</translation>
+    </message>
+    <message>
+        <source>Nappe I - couleur</source>
+        <translation>Strato I - colore</translation>
+    </message>
+    <message>
+        <source>Nappe II</source>
+        <translation>Strato II</translation>
+    </message>
+    <message>
+        <source>Nappe III</source>
+        <translation>Strato III</translation>
+    </message>
+    <message>
+        <source>Nappe IV</source>
+        <translation>Strato IV</translation>
+    </message>
+    <message>
+        <source>Niveaux</source>
+        <translation>Quote</translation>
+    </message>
+    <message>
+        <source>No de couleur</source>
+        <translation>N. colore</translation>
+    </message>
+    <message>
+        <source>No de couleurs et indices des nappes</source>
+        <translation>Numeri di colore e indici degli strati</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Nom de la présentation pour le dessin de la liste</source>
+        <translation>Nome del layout per il disegno della distinta</translation>
+    </message>
+    <message>
+        <source>Nom du bureau</source>
+        <translation>Nome dello studio</translation>
+    </message>
+    <message>
+        <source>Nom du calque</source>
+        <translation>Nome del layer</translation>
+    </message>
+    <message>
+        <source>Nom du fichier gabarit à utiliser</source>
+        <translation>Nome del file modello da usare</translation>
+    </message>
+    <message>
+        <source>Nom du fichier logo à utiliser</source>
+        <translation>Nome del file logo da usare</translation>
+    </message>
+    <message>
+        <source>Nom du plan</source>
+        <translation>Nome del layer</translation>
+    </message>
+    <message>
+        <source>Nom du plan </source>
+        <translation>Nome del layer </translation>
+    </message>
+    <message>
+        <source>Nom du plan inf.</source>
+        <translation>Nome del layer inf.</translation>
+    </message>
+    <message>
+        <source>Nom du plan sup.</source>
+        <translation>Nome del layer sup.</translation>
+    </message>
+    <message>
+        <source>Nom générale du layer zone</source>
+        <translation>Nome generale del layer zona</translation>
+    </message>
+    <message>
+        <source>Ombrage</source>
+        <translation>Ombreggiatura</translation>
+    </message>
+    <message>
+        <source>Ombre</source>
+        <translation>Ombra</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Orientamento</translation>
+    </message>
+    <message>
+        <source>Origine</source>
+        <translation>Origine</translation>
+    </message>
+    <message>
+        <source>Pannier de sup</source>
+        <translation>Cestello superiore</translation>
+    </message>
+    <message>
+        <source>Paramètres niveaux</source>
+        <translation>Parametri delle quote</translation>
+    </message>
+    <message>
+        <source>Parcourir...</source>
+        <translation>Sfoglia...</translation>
+    </message>
+    <message>
+        <source>Permission refusée</source>
+        <translation>Autorizzazione negata.</translation>
+    </message>
+    <message>
+        <source>Personnel</source>
+        <translation>Personale</translation>
+    </message>
+    <message>
+        <source>Petit côté</source>
+        <translation>Lato corto</translation>
+    </message>
+    <message>
+        <source>Plans</source>
+        <translation>Layer</translation>
+    </message>
+    <message>
+        <source>Police style GCNiv</source>
+        <translation>Carattere dello stile GCNiv</translation>
+    </message>
+    <message>
+        <source>Raccord : </source>
+        <translation>Raccordo: </translation>
+    </message>
+    <message>
+        <source>Rayon + angle (degrés)</source>
+        <translation>Raggio + angolo (gradi)</translation>
+    </message>
+    <message>
+        <source>Rayon + angle (grades)</source>
+        <translation>Raggio + angolo (gradi centesimali)</translation>
+    </message>
+    <message>
+        <source>Rayon + lg de l'arc</source>
+        <translation>Raggio + lungh. dell'arco</translation>
+    </message>
+    <message>
+        <source>Recherche automatique des positions identiques</source>
+        <translation>Ricerca automatica delle posizioni identiche</translation>
+    </message>
+    <message>
+        <source>Recherche du premier numéro de position libre entre</source>
+        <translation>Ricerca del primo numero di posizione libero tra</translation>
+    </message>
+    <message>
+        <source>Représentation des shémas
+lors de la sortie de la liste d'armature</source>
+        <translation>Rappresentazione degli schemi
+all'uscita della distinta d'armatura</translation>
+    </message>
+    <message>
+        <source>Rien n'a été enregistré.</source>
+        <translation>Non è stato salvato nulla.</translation>
+    </message>
+    <message>
+        <source>Romain</source>
+        <translation>Romano</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotazione</translation>
+    </message>
+    <message>
+        <source>Récapitulation</source>
+        <translation>Riepilogo</translation>
+    </message>
+    <message>
+        <source>Sans erreur</source>
+        <translation>Senza errori</translation>
+    </message>
+    <message>
+        <source>Sauver</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Schéma de pose</source>
+        <translation>Schema di posa</translation>
+    </message>
+    <message>
+        <source>Sortir</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Stockage des positions personnalisées</source>
+        <translation>Memorizzazione delle posizioni personalizzate</translation>
+    </message>
+    <message>
+        <source>Style de texte</source>
+        <translation>Stile di testo</translation>
+    </message>
+    <message>
+        <source>Supprimer les limites</source>
+        <translation>Elimina i limiti</translation>
+    </message>
+    <message>
+        <source>Supérieure</source>
+        <translation>Superiore</translation>
+    </message>
+    <message>
+        <source>Sélecteur de fichiers</source>
+        <translation>Selezione file</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>Texte après l'appel du style</source>
+        <translation>Testo dopo il richiamo dello stile</translation>
+    </message>
+    <message>
+        <source>Textes (*.DWG)|*.dwg|Tous (*.*)|*.*</source>
+        <translation>Disegni (*.DWG)|*.dwg|Tutti (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Textes (*.TXT)|*.txt|Tous (*.*)|*.*</source>
+        <translation>Testi (*.TXT)|*.txt|Tutti (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Trame</source>
+        <translation>Retino</translation>
+    </message>
+    <message>
+        <source>Transversal [cm]</source>
+        <translation>Trasversale [cm]</translation>
+    </message>
+    <message>
+        <source>Treillis</source>
+        <translation>Rete elettrosaldata</translation>
+    </message>
+    <message>
+        <source>Treillis standard</source>
+        <translation>Rete standard</translation>
+    </message>
+    <message>
+        <source>Type d'attache</source>
+        <translation>Tipo di attacco</translation>
+    </message>
+    <message>
+        <source>Type d'ombrage</source>
+        <translation>Tipo di ombreggiatura</translation>
+    </message>
+    <message>
+        <source>Type de flèche</source>
+        <translation>Tipo di freccia</translation>
+    </message>
+    <message>
+        <source>Type de marque</source>
+        <translation>Tipo di segno</translation>
+    </message>
+    <message>
+        <source>Type de police</source>
+        <translation>Tipo di carattere</translation>
+    </message>
+    <message>
+        <source>Type de raccord</source>
+        <translation>Tipo di raccordo</translation>
+    </message>
+    <message>
+        <source>Type de trait en sup.</source>
+        <translation>Tipo di linea sup.</translation>
+    </message>
+    <message>
+        <source>Type ligne</source>
+        <translation>Tipo linea</translation>
+    </message>
+    <message>
+        <source>Téléphone</source>
+        <translation>Telefono</translation>
+    </message>
+    <message>
+        <source>Tête fermée avec marque</source>
+        <translation>Punta chiusa con segno</translation>
+    </message>
+    <message>
+        <source>Tête fermée sans marque</source>
+        <translation>Punta chiusa senza segno</translation>
+    </message>
+    <message>
+        <source>Tête ouverte avec marque</source>
+        <translation>Punta aperta con segno</translation>
+    </message>
+    <message>
+        <source>Tête ouverte sans marque</source>
+        <translation>Punta aperta senza segno</translation>
+    </message>
+    <message>
+        <source>Tête pleine avec marque</source>
+        <translation>Punta piena con segno</translation>
+    </message>
+    <message>
+        <source>Tête pleine sans marque</source>
+        <translation>Punta piena senza segno</translation>
+    </message>
+    <message>
+        <source>Un dossier porte le nom de ce fichier.</source>
+        <translation>Al posto di questo file c'è una cartella.</translation>
+    </message>
+    <message>
+        <source>Une coupure de courant pourrait encore ramener les anciens fichiers.</source>
+        <translation>Un'interruzione di corrente potrebbe ancora riportare i vecchi file.</translation>
+    </message>
+    <message>
+        <source>Une erreur non gérée est survenue dans la procédure GetLegends().</source>
+        <translation>Si è verificato un errore non gestito nella procedura GetLegends().</translation>
+    </message>
+    <message>
+        <source>Une erreur non gérée est survenue dans la procédure LoadLegends().</source>
+        <translation>Si è verificato un errore non gestito nella procedura LoadLegends().</translation>
+    </message>
+    <message>
+        <source>Unité dans l'espace objet</source>
+        <translation>Unità nello spazio modello</translation>
+    </message>
+    <message>
+        <source>Unité dans l'espace papier</source>
+        <translation>Unità nello spazio carta</translation>
+    </message>
+    <message>
+        <source>Unités du dessin</source>
+        <translation>Unità del disegno</translation>
+    </message>
+    <message>
+        <source>Valeurs</source>
+        <translation>Valori</translation>
+    </message>
+    <message>
+        <source>Variable pour config SavAccroOBJ1</source>
+        <translation>Variabile per config SavAccroOBJ1</translation>
+    </message>
+    <message>
+        <source>Variable pour config SavAccroOBJ2</source>
+        <translation>Variabile per config SavAccroOBJ2</translation>
+    </message>
+    <message>
+        <source>Variables</source>
+        <translation>Variabili</translation>
+    </message>
+    <message>
+        <source>Verticale</source>
+        <translation>Verticale</translation>
+    </message>
+    <message>
+        <source>Voulez-vous déboguer le code maintenant ?</source>
+        <translation>Eseguire il debug del codice ora?</translation>
+    </message>
+    <message>
+        <source>Vous avez choisi : </source>
+        <translation>Hai scelto: </translation>
+    </message>
+    <message>
+        <source>Vues</source>
+        <translation>Viste</translation>
+    </message>
+    <message>
+        <source>Zones armées</source>
+        <translation>Zone armate</translation>
+    </message>
+    <message>
+        <source>[mm papier]</source>
+        <translation>[mm su carta]</translation>
+    </message>
+    <message>
+        <source>barre</source>
+        <translation>barra</translation>
+    </message>
+    <message>
+        <source>croix</source>
+        <translation>croce</translation>
+    </message>
+    <message>
+        <source>de la flèche</source>
+        <translation>della freccia</translation>
+    </message>
+    <message>
+        <source>de la marque</source>
+        <translation>del segno</translation>
+    </message>
+    <message>
+        <source>degrés</source>
+        <translation>gradi</translation>
+    </message>
+    <message>
+        <source>et</source>
+        <translation>e</translation>
+    </message>
+    <message>
+        <source>indice</source>
+        <translation>indice</translation>
+    </message>
+    <message>
+        <source>l'équipe de développement de Zarvel</source>
+        <translation>il team di sviluppo di Zarvel</translation>
+    </message>
+    <message>
+        <source>ligne de rappel</source>
+        <translation>linea di richiamo</translation>
+    </message>
+    <message>
+        <source>mm papier</source>
+        <translation>mm su carta</translation>
+    </message>
+    <message>
+        <source>rond plein</source>
+        <translation>cerchio pieno</translation>
+    </message>
+    <message>
+        <source>rond vide</source>
+        <translation>cerchio vuoto</translation>
+    </message>
+    <message>
+        <source>voulez-vous déboguer le code maintenant ?</source>
+        <translation>eseguire il debug del codice ora?</translation>
+    </message>
+    <message>
+        <source>Éditeur des variables utilisateur de Zarvel</source>
+        <translation>Editor delle variabili utente di Zarvel</translation>
+    </message>
+</context>
+</TS>
