@@ -1,8 +1,9 @@
 # Debian packages, sourced by the other scripts.
 # What building and running the program needs (the demo installs these): the compiler and
-# build tools, Qt and its own translations, a font, and a virtual display for machines
+# build tools, Qt, its translation compiler and its own translations, a font, and a virtual display for machines
 # without one.
-ZARVEL_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev qt6-translations-l10n fonts-dejavu-core xvfb xauth)
+ZARVEL_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev qt6-l10n-tools qt6-translations-l10n fonts-dejavu-core
+                 xvfb xauth)
 # What only the tests need: clang and its sanitizer runtimes for the fuzzers, GoogleTest,
 # and locales for the German-locale test.
 ZARVEL_TEST_PACKAGES=(clang libclang-rt-14-dev libgtest-dev libgmock-dev locales)
