@@ -1,7 +1,7 @@
 # Debian packages, sourced by the other scripts.
 # What building and running the program needs (the demo installs these): the compiler and
-# build tools, Qt, its translation compiler and its own translations, a font, and a virtual display for machines
-# without one.
+# build tools, Qt, its translation compiler and its own translations, a font, and a
+# virtual display for machines without one.
 ZARVEL_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev qt6-l10n-tools qt6-translations-l10n fonts-dejavu-core
                  xvfb xauth)
 # What only the tests need: clang and its sanitizer runtimes for the fuzzers, GoogleTest,
