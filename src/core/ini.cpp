@@ -334,7 +334,22 @@ IniDocument IniDocument::fromPlainText(std::string text, Encoding encoding, std:
 }
 
 std::string IniDocument::toPlain(std::string_view utf8) const {
-    return unicode() ? std::string(utf8) : encodeCp1252(utf8);
+    if (!unicode())
+        return encodeCp1252(utf8);
+    if (encoding_ == Encoding::Utf8)
+        return std::string(utf8);
+    // UTF-16 has no place for a byte that belongs to no character: the file gets "?" for
+    // it, and so does the document's text at once, so that it reads what its bytes say.
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const char32_t c = nextChar(utf8, i);
+        if (c >= 0x110000)
+            out += '?';
+        else
+            appendUtf8(out, c);
+    }
+    return out;
 }
 
 std::string IniDocument::fromPlain(std::string_view text) const {

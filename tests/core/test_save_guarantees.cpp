@@ -562,6 +562,22 @@ TEST(UnicodeIniDocument, ReadsNamesAndValuesAndKeepsEveryByte) {
     EXPECT_EQ(IniDocument::fromBytes(doc.bytes()).read("\xC3\xA9\xD0\xBF", "NEW"), "\xE2\x82\xAC");
 }
 
+TEST(UnicodeIniDocument, ABytePartOfNoCharacterIsWrittenAsAQuestionMarkAndReadSo) {
+    // UTF-16 cannot hold a stray byte of a name or a value: the file says "?", and the
+    // document must read what the file says, not what was handed to it.
+    for (const bool bigEndian : {false, true}) {
+        SCOPED_TRACE(bigEndian ? "big endian" : "little endian");
+        IniDocument doc = IniDocument::fromBytes(utf16("[S]\r\nk=v\r\n", bigEndian));
+        doc.write("\xFF\xFE\xEA", "\xFF\xFE\xEA", "a\xFF" "b");
+        const IniDocument reread = IniDocument::fromBytes(doc.bytes());
+        EXPECT_EQ(reread.bytes(), doc.bytes());
+        EXPECT_EQ(reread.read("???", "???"), "a?b");
+        EXPECT_EQ(doc.read("???", "???"), "a?b");
+        EXPECT_EQ(doc.read("\xFF\xFE\xEA", "\xFF\xFE\xEA"), reread.read("\xFF\xFE\xEA", "\xFF\xFE\xEA"));
+        EXPECT_EQ(doc.read("S", "k"), "v");
+    }
+}
+
 TEST_F(SaveGuarantees, AUtf16ZarvelIniNamesTheUserFolder) {
     writeZarvelIni(
         utf16("[Chemins]\r\nVariables=" + (dir_.path() / "vars").string() + "\r\n[Users]\r\nactuel=Jean\r\n",
