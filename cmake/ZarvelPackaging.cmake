@@ -26,19 +26,21 @@ if(WIN32)
   # The upgrade code is the product's for ever: a newer MSI replaces an older one.
   set(ZARVEL_MSI_UPGRADE_CODE "6F1C2A5E-3B7D-4C8E-9A41-2D5B7E0C9F13")
   set(ZARVEL_MSI_VERSION "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.0")
-  set(ZARVEL_MSI_EXE "$<TARGET_FILE:zarvel-vars>")
-  set(ZARVEL_MSI_ICON ${ZARVEL_PACKAGING_DIR}/icons/zarvel-vars.ico)
+  # wixl takes the files' paths relative to the folder of the description.
+  set(ZARVEL_MSI_EXE "$<TARGET_FILE_NAME:zarvel-vars>")
+  file(RELATIVE_PATH ZARVEL_MSI_ICON ${CMAKE_BINARY_DIR} ${ZARVEL_PACKAGING_DIR}/icons/zarvel-vars.ico)
   set(ZARVEL_MSI_LEGENDS "")
   set(ZARVEL_MSI_LEGEND_REFS "")
   foreach(legend ${ZARVEL_LEGEND_FILES})
     get_filename_component(name ${legend} NAME)
+    file(RELATIVE_PATH source ${CMAKE_BINARY_DIR} ${legend})
     string(REGEX REPLACE "[^A-Za-z0-9]" "_" id ${name})
     string(MD5 hash "zarvel-vars/Lang/${name}")
     string(TOUPPER ${hash} hash)
     string(REGEX REPLACE "^(........)(....)(....)(....)(............)$" "\\1-\\2-\\3-\\4-\\5" guid ${hash})
     string(APPEND ZARVEL_MSI_LEGENDS
       "          <Component Id=\"C_${id}\" Guid=\"${guid}\" Win64=\"yes\">\n"
-      "            <File Id=\"F_${id}\" Name=\"${name}\" Source=\"${legend}\" KeyPath=\"yes\"/>\n"
+      "            <File Id=\"F_${id}\" Name=\"${name}\" Source=\"${source}\" KeyPath=\"yes\"/>\n"
       "          </Component>\n")
     string(APPEND ZARVEL_MSI_LEGEND_REFS "      <ComponentRef Id=\"C_${id}\"/>\n")
   endforeach()
@@ -48,7 +50,9 @@ if(WIN32)
   set(ZARVEL_MSI ${CMAKE_BINARY_DIR}/zarvel-vars-${PROJECT_VERSION}-win64.msi)
   add_custom_command(OUTPUT ${ZARVEL_MSI}
     COMMAND ${ZARVEL_WIXL} --arch x64 -o ${ZARVEL_MSI} ${CMAKE_BINARY_DIR}/zarvel-vars.wxs
-    DEPENDS zarvel-vars ${CMAKE_BINARY_DIR}/zarvel-vars.wxs ${ZARVEL_LEGEND_FILES} ${ZARVEL_MSI_ICON}
+    DEPENDS zarvel-vars ${CMAKE_BINARY_DIR}/zarvel-vars.wxs ${ZARVEL_LEGEND_FILES}
+            ${ZARVEL_PACKAGING_DIR}/icons/zarvel-vars.ico
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     COMMENT "Making the MSI with wixl")
   add_custom_target(msi DEPENDS ${ZARVEL_MSI})
 else()

@@ -181,29 +181,39 @@ if [ -n "$msi" ]; then
     stage "3. the MSI in a throw-away Wine installation"
     prefix=$(mktemp -d /tmp/zarvel-msi-wine.XXXXXX)
     (
-        export WINEPREFIX=$prefix WINEDLLOVERRIDES="mscoree,mshtml="
+        # No menu entries or icons of the host's desktop made from the Start menu (winemenubuilder).
+        export WINEPREFIX=$prefix WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
         trap '"$wine_dir/wineserver" -k 2>/dev/null || true; rm -rf "$prefix"' EXIT
         "$wine" wineboot -i >/dev/null 2>&1
         msi_windows=$(windows_path "$(cd "$(dirname "$msi")" && pwd)/$(basename "$msi")")
-        menu="$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
-        for target in default custom; do
-            if [ $target = default ]; then
-                folder="$prefix/drive_c/Program Files/Zarvel"
-                "$wine" msiexec /i "$msi_windows" /qn
-            else
-                folder="$prefix/drive_c/Zarvel Custom"
-                "$wine" msiexec /i "$msi_windows" /qn 'INSTALLDIR=C:\Zarvel Custom'
-            fi
-            "$wine_dir/wineserver" -w
-            [ -f "$folder/zarvel-vars.exe" ] || { echo "FAIL: msiexec /qn ($target) installed nothing in $folder"; exit 1; }
-            echo "   installed ($target): $(cd "$folder" && find . -type f | sort | tr '\n' ' ')"
-            [ -f "$menu/Zarvel variables.lnk" ] || echo "FAIL: no Start-menu shortcut"
+        # Windows puts a per-machine shortcut in All Users' Start menu; Wine in the user's.
+        shortcut() { find "$prefix/drive_c" -path '*Start Menu/Programs/Zarvel variables.lnk'; }
+        # A newer MSI of the same product, to show that it replaces the installed one.
+        wxs=$(dirname "$msi")/zarvel-vars.wxs
+        newer_wxs=$(dirname "$msi")/zarvel-vars-newer-test.wxs
+        sed 's/Version="\([0-9]*\)\.\([0-9]*\)\.0"/Version="\1.\2.1"/' "$wxs" >"$newer_wxs"
+        (cd "$(dirname "$msi")" && wixl --arch x64 -o "$work/newer.msi" "$newer_wxs" 2>/dev/null)
+        rm -f "$newer_wxs"
+        newer_windows=$(windows_path "$work/newer.msi")
+        products() {
+            "$wine" reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null |
+                strip_cr | grep -A12 'Zarvel variables editor' | grep -oE 'DisplayVersion +REG_SZ +[0-9.]+' |
+                awk '{print $3}' | sort | tr '\n' ' '
+        }
+        check_installed() { # folder
+            local folder=$1 installed_version
+            [ -f "$folder/zarvel-vars.exe" ] || { echo "FAIL: msiexec /qn installed nothing in $folder"; return 1; }
+            echo "   installed in ${folder#"$prefix/drive_c/"}: $(cd "$folder" && find . -type f | sort | tr '\n' ' ')"
+            [ -n "$(shortcut)" ] && echo "   Start-menu shortcut: ${shortcut_path:=$(shortcut | sed "s|$prefix/drive_c/||")}" ||
+                echo "FAIL: no Start-menu shortcut"
             installed_version=$("$wine" "$folder/zarvel-vars.exe" --version | strip_cr)
             [ "$installed_version" = "$linux_version" ] || echo "FAIL: the installed program says \"$installed_version\""
             # The demo installation with the installed legends; its files equal the Linux build's.
             make_installation "$work/msi" windows
             rm -rf "$work/msi/zarvel"
-            sed -i "s|^Zarvel=.*|Zarvel=$(windows_path "$folder" | sed 's/[\\&|]/\\&/g')\r|" "$work/msi/windows/zarvel.ini"
+            local drive_c=${folder#"$prefix/drive_c/"}
+            drive_c='C:\'${drive_c//\//\\}
+            sed -i "s|^Zarvel=.*|Zarvel=$(printf '%s' "$drive_c" | sed 's/[\\&|]/\\&/g')\r|" "$work/msi/windows/zarvel.ini"
             ZARVEL_WINDIR=$(windows_path "$work/msi/windows") "$wine" "$folder/zarvel-vars.exe" --write all >/dev/null
             make_installation "$work/linux" linux
             run_on linux zarvel-vars "$work/linux" --write all >/dev/null
@@ -212,13 +222,38 @@ if [ -n "$msi" ]; then
             else
                 echo "FAIL: the installed program wrote other files"
             fi
-            "$wine" msiexec /x "$msi_windows" /qn
-            "$wine_dir/wineserver" -w
+        }
+        check_removed() { # folder
+            local folder=$1 left
             left=$(find "$folder" -mindepth 1 2>/dev/null | wc -l)
             [ "$left" -eq 0 ] || { echo "FAIL: the uninstall left $left entries in $folder"; find "$folder"; }
-            [ ! -e "$menu/Zarvel variables.lnk" ] || echo "FAIL: the uninstall left the shortcut"
-            [ "$left" -eq 0 ] && echo "   uninstalled ($target): the installation folder is $([ -d "$folder" ] && echo empty || echo gone)"
-        done
+            [ -z "$(shortcut)" ] || echo "FAIL: the uninstall left the shortcut"
+            [ -z "$(products)" ] || echo "FAIL: still registered after the uninstall: $(products)"
+            [ "$left" -eq 0 ] && echo "   uninstalled: the installation folder is $([ -d "$folder" ] && echo empty || echo gone)"
+        }
+
+        folder="$prefix/drive_c/Program Files/Zarvel"
+        "$wine" msiexec /i "$msi_windows" /qn
+        "$wine_dir/wineserver" -w
+        check_installed "$folder" || exit 0
+        echo "   registered versions: $(products)"
+        "$wine" msiexec /i "$newer_windows" /qn
+        "$wine_dir/wineserver" -w
+        registered=$(products)
+        echo "   after the newer MSI: registered versions: $registered"
+        [ "$(echo "$registered" | wc -w)" -eq 1 ] && [[ "$registered" == *".1 " ]] ||
+            echo "FAIL: the newer MSI did not replace the older one"
+        "$wine" msiexec /x "$newer_windows" /qn
+        "$wine_dir/wineserver" -w
+        check_removed "$folder"
+
+        folder="$prefix/drive_c/Zarvel Custom"
+        "$wine" msiexec /i "$msi_windows" /qn 'INSTALLDIR=C:\Zarvel Custom'
+        "$wine_dir/wineserver" -w
+        check_installed "$folder" || exit 0
+        "$wine" msiexec /x "$msi_windows" /qn
+        "$wine_dir/wineserver" -w
+        check_removed "$folder"
     ) >"$work/msi.txt" 2>&1 || true
     cat "$work/msi.txt"
     failures=$((failures + $(grep -c '^FAIL' "$work/msi.txt" || true)))
