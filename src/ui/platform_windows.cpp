@@ -25,7 +25,8 @@ void applyPlatformStyle() {
     constexpr auto kNative = "windowsvista";
     if (styleChosenByUser())
         return;
-    if (QApplication::style() && QApplication::style()->name().compare(QLatin1String(kNative), Qt::CaseInsensitive) == 0)
+    if (QApplication::style() &&
+        QApplication::style()->name().compare(QLatin1String(kNative), Qt::CaseInsensitive) == 0)
         return;
     if (QStyle* style = QStyleFactory::create(QLatin1String(kNative)))
         QApplication::setStyle(style);

@@ -70,7 +70,8 @@ int main(int argc, char** argv) {
     MessageBox::installTestHook(true);
     zarvel::ui::Shell::installTestHook(true);
     const QStyle* style = QApplication::style();
-    std::printf("style %s\n", style->name().isEmpty() ? style->metaObject()->className() : qPrintable(style->name()));
+    std::printf("style %s\n",
+                style->name().isEmpty() ? style->metaObject()->className() : qPrintable(style->name()));
 
     QStringList steps = QApplication::arguments();
     steps.removeFirst();
