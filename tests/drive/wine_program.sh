@@ -5,8 +5,9 @@
 #   2. each editor opened (offscreen) and closed with OK, a table over the seven keywords;
 #      the dialogs open (chooser, about, bar list, automatic reinforcement);
 #   3. the MSI installs silently into a throw-away Wine installation (the default folder
-#      and INSTALLDIR=), the installed program answers --version and writes the demo's
-#      files, and the uninstall leaves the installation folder empty.
+#      and INSTALLDIR=), the installed program answers --version and, with zarvel.ini in
+#      the Windows folder, writes the demo's files; a newer MSI replaces it; the
+#      uninstall leaves the installation folder empty.
 #
 #   wine_program.sh SOURCE_DIR LINUX_BUILD WINDOWS_BUILD [MSI]
 # LINUX_BUILD and WINDOWS_BUILD each hold zarvel-vars and zarvel-drive (.exe for Windows).
@@ -214,7 +215,10 @@ if [ -n "$msi" ]; then
             local drive_c=${folder#"$prefix/drive_c/"}
             drive_c='C:\'${drive_c//\//\\}
             sed -i "s|^Zarvel=.*|Zarvel=$(printf '%s' "$drive_c" | sed 's/[\\&|]/\\&/g')\r|" "$work/msi/windows/zarvel.ini"
-            ZARVEL_WINDIR=$(windows_path "$work/msi/windows") "$wine" "$folder/zarvel-vars.exe" --write all >/dev/null
+            # zarvel.ini where the add-on puts it: in the Windows folder.
+            cp "$work/msi/windows/zarvel.ini" "$prefix/drive_c/windows/zarvel.ini"
+            (unset ZARVEL_WINDIR && "$wine" "$folder/zarvel-vars.exe" --write all >/dev/null)
+            rm "$prefix/drive_c/windows/zarvel.ini"
             make_installation "$work/linux" linux
             run_on linux zarvel-vars "$work/linux" --write all >/dev/null
             if diff -r "$work/linux/variables/Demo" "$work/msi/variables/Demo" >/dev/null; then
