@@ -6,8 +6,9 @@ ZARVEL_PACKAGES=(cmake ninja-build g++ clang libclang-rt-14-dev qt6-base-dev lib
 ZARVEL_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine64 googletest)
 # The packages (scripts/package.sh) and the Windows program's tests: the MSI is made with
 # wixl; the .deb's dependencies are found by dpkg-shlibdeps (dpkg-dev), which also
-# fetches Qt's source for Windows; Qt for Windows is built with ccache.
-ZARVEL_PACKAGING_PACKAGES=(wixl msitools dpkg-dev ccache)
+# fetches Qt's source for Windows; Qt for Windows is built with ccache; Wine shows the
+# Windows program's windows on a virtual X display.
+ZARVEL_PACKAGING_PACKAGES=(wixl msitools dpkg-dev ccache xvfb)
 
 # Installs whatever is missing (as root on Debian; nothing is done when all is there).
 zarvel_install_missing() {

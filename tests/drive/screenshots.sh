@@ -17,9 +17,13 @@ out=$(cd "$out" && pwd)
 wine_dir=/usr/lib/wine
 
 work=$(mktemp -d /tmp/zarvel-shots.XXXXXX)
-display=:$((70 + RANDOM % 200))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
+for _ in $(seq 50); do
+    [ -s "$work/display" ] && break
+    sleep 0.2
+done
+display=:$(cat "$work/display")
 export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 cleanup() {
     "$wine_dir/wineserver" -k 2>/dev/null || true
@@ -27,7 +31,6 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-sleep 2
 export DISPLAY=$display LANG=C.UTF-8
 unset QT_QPA_PLATFORM
 "$wine_dir/wine64" wineboot -i >/dev/null 2>&1

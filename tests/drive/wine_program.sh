@@ -37,7 +37,26 @@ stage() {
 }
 
 work=$(mktemp -d /tmp/zarvel-wine-program.XXXXXX)
-trap 'rm -rf "$work"' EXIT
+# Wine makes the few native windows a Qt program has even on the offscreen platform (the
+# event dispatcher's, the style's theme window) on an X display: a private Xvfb gives it
+# one. The Linux program runs without any display.
+wine_display=
+xvfb_pid=
+if command -v Xvfb >/dev/null; then
+    Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" >/dev/null 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 50); do
+        [ -s "$work/display" ] && break
+        sleep 0.2
+    done
+    wine_display=:$(cat "$work/display")
+fi
+cleanup() {
+    "$wine_dir/wineserver" -k 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
 
 # Windows' view of a Linux path (Wine maps the Linux root to Z:).
 windows_path() { printf 'Z:%s' "${1//\//\\}"; }
@@ -66,7 +85,7 @@ run_on() {
     local kind=$1 program=$2 root=$3
     shift 3
     if [ "$kind" = windows ]; then
-        ZARVEL_WINDIR=$(windows_path "$root/windows") QT_QPA_PLATFORM=offscreen \
+        DISPLAY=$wine_display ZARVEL_WINDIR=$(windows_path "$root/windows") QT_QPA_PLATFORM=offscreen \
             "$wine" "$windows_build/$program.exe" "$@"
     else
         ZARVEL_WINDIR=$root/windows QT_QPA_PLATFORM=offscreen "$linux_build/$program" "$@"
