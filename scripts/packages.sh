@@ -7,8 +7,8 @@ ZARVEL_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine64 googletest)
 # The packages (scripts/package.sh) and the Windows program's tests: the MSI is made with
 # wixl; the .deb's dependencies are found by dpkg-shlibdeps (dpkg-dev), which also
 # fetches Qt's source for Windows; Qt for Windows is built with ccache; Wine shows the
-# Windows program's windows on a virtual X display.
-ZARVEL_PACKAGING_PACKAGES=(wixl msitools dpkg-dev ccache xvfb)
+# Windows program's windows on a virtual X display, with the fonts Windows has (fonts-wine).
+ZARVEL_PACKAGING_PACKAGES=(wixl msitools dpkg-dev ccache xvfb fonts-wine)
 
 # Installs whatever is missing (as root on Debian; nothing is done when all is there).
 zarvel_install_missing() {

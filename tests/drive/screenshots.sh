@@ -2,6 +2,7 @@
 # Screenshots of every editor and dialog, on a virtual screen (Xvfb), of the Linux build
 # (xcb platform) and of the Windows build under Wine (its windows platform, not offscreen),
 # side by side for a person to compare: OUT/linux-<keyword>.png and OUT/windows-<keyword>.png.
+# Needs Xvfb, Wine and ImageMagick (import).
 #
 #   screenshots.sh SOURCE_DIR LINUX_BUILD WINDOWS_BUILD OUT [KEYWORD...]
 set -euo pipefail
