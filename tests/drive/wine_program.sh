@@ -19,7 +19,7 @@ linux_build=$(cd "$2" && pwd)
 windows_build=$(cd "$3" && pwd)
 msi=${4:-}
 wine_dir=/usr/lib/wine
-wine=$wine_dir/wine64
+wine=${ZARVEL_WINE:-$wine_dir/wine64} # another Wine launcher may be named
 export WINEDEBUG=-all LANG=C.UTF-8 LC_ALL=C.UTF-8 # the same decimal separator for both
 unset DISPLAY WAYLAND_DISPLAY
 failures=0
@@ -277,9 +277,11 @@ if [ -n "$msi" ]; then
         "$wine" msiexec /x "$msi_windows" /qn
         "$wine_dir/wineserver" -w
         check_removed "$folder"
+        echo "   MSI checks complete"
     ) >"$work/msi.txt" 2>&1 || true
     cat "$work/msi.txt"
     failures=$((failures + $(grep -c '^FAIL' "$work/msi.txt" || true)))
+    grep -q '^   MSI checks complete' "$work/msi.txt" || fail "the MSI checks stopped before their end"
 fi
 stage "done"
 
