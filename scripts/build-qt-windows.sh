@@ -32,8 +32,8 @@ fi
 
 # What decides the result: the configure options, the toolchain and the source version.
 # Static, release, the Widgets module only, the windows and offscreen platforms and the
-# windowsvista style; no OpenGL, SQL, network, D-Bus, ICU, printing, XML, concurrent or
-# testlib; the third-party libraries Qt bundles rather than the system's.
+# windowsvista style; no OpenGL, SQL, network, D-Bus, ICU, printing, XML, concurrent,
+# testlib or tablets; the third-party libraries Qt bundles rather than the system's.
 qt_options=(
     -G Ninja
     -DCMAKE_BUILD_TYPE=Release
@@ -56,13 +56,14 @@ qt_options=(
     -DFEATURE_vulkan=OFF
     -DFEATURE_system_zlib=OFF
     -DFEATURE_system_pcre2=OFF
-    -DFEATURE_system_libpng=OFF
     -DFEATURE_system_jpeg=OFF
     -DFEATURE_system_freetype=OFF
     -DFEATURE_system_harfbuzz=OFF
     -DFEATURE_system_doubleconversion=OFF
     -DFEATURE_jpeg=OFF
-    -DFEATURE_sql_sqlite=OFF
+    # Debian's source leaves out the Wacom tablet header (wintab.h) that the windows
+    # platform's tablet support needs; the program has no use for tablets.
+    -DFEATURE_tabletevent=OFF
 )
 toolchain_text='set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
