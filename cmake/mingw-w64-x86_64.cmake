@@ -26,3 +26,14 @@ find_program(ZARVEL_WINE NAMES wine64 wine PATHS /usr/lib/wine)
 if(ZARVEL_WINE)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${ZARVEL_WINE})
 endif()
+
+# The whole program (ZARVEL_GUI=ON) needs Qt built for Windows: pass the folder that
+# scripts/build-qt-windows.sh prints, -DZARVEL_WINDOWS_QT=/var/cache/zarvel-qt/qt-…
+# Debian's own Qt of the same version provides the host tools (moc, uic, rcc).
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES ZARVEL_WINDOWS_QT)
+if(ZARVEL_WINDOWS_QT)
+  list(APPEND CMAKE_FIND_ROOT_PATH ${ZARVEL_WINDOWS_QT})
+  list(APPEND CMAKE_PREFIX_PATH ${ZARVEL_WINDOWS_QT})
+  set(QT_HOST_PATH /usr CACHE PATH "Host Qt (tools) for the Windows build")
+  set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake CACHE PATH "CMake packages of the host Qt")
+endif()

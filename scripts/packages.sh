@@ -10,6 +10,11 @@ ZARVEL_TEST_PACKAGES=(clang libclang-rt-14-dev libgtest-dev libgmock-dev locales
 # The Windows build of the core and its tests, run under Wine: the cross compiler (POSIX
 # threads), Wine, and GoogleTest's sources to build it with that compiler.
 ZARVEL_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine64 googletest)
+# The packages (scripts/package.sh) and the Windows program's tests: the MSI is made with
+# wixl; the .deb's dependencies are found by dpkg-shlibdeps (dpkg-dev), which also
+# fetches Qt's source for Windows; Qt for Windows is built with ccache; Wine shows the
+# Windows program's windows on a virtual X display, with the fonts Windows has (fonts-wine).
+ZARVEL_PACKAGING_PACKAGES=(wixl msitools dpkg-dev ccache xvfb fonts-wine)
 
 # The packages of ZARVEL_PACKAGES and of the arguments that are not installed, one a line.
 zarvel_missing_packages() {

@@ -2,14 +2,22 @@
 # Installs what is missing, builds, and runs every test headless:
 # the short fuzzing runs, the benchmarks (each bound a ratio against plain work measured
 # in the same run, never an absolute time), the unit and GUI tests, then the core's
-# tests built for Windows and run under Wine.
+# tests built for Windows and run under Wine; and, when Qt for Windows is in its cache
+# (bash scripts/build-qt-windows.sh builds it once, an hour or more on two cores), the
+# whole Windows program and its MSI, tested under Wine against the Linux build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-zarvel_install_missing "${ZARVEL_TEST_PACKAGES[@]}" "${ZARVEL_WINDOWS_PACKAGES[@]}"
+zarvel_install_missing "${ZARVEL_TEST_PACKAGES[@]}" "${ZARVEL_WINDOWS_PACKAGES[@]}" "${ZARVEL_PACKAGING_PACKAGES[@]}"
 
 jobs=$(nproc 2>/dev/null || echo 2)
 fuzz_seconds=${ZARVEL_FUZZ_SECONDS:-20}
+test_start=$(date +%s)
+stage_start=$test_start
+stage_end() {
+    echo "   $1: $(($(date +%s) - stage_start)) s"
+    stage_start=$(date +%s)
+}
 
 echo "== fuzzing (libFuzzer, ${fuzz_seconds}s each)"
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -27,6 +35,8 @@ for fuzzer in build/fuzz/fuzz_*; do
     echo "$name: $(grep -E '^(#[0-9]+|Done)' "build/fuzz/$name.log" | tail -n 1)"
 done
 
+stage_end "fuzzing"
+
 echo "== benchmark (release build)"
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DZARVEL_BENCH=ON -DZARVEL_GUI=ON -DZARVEL_TESTS=OFF >/dev/null
@@ -34,6 +44,8 @@ cmake --build build/bench -j"$jobs"
 for bench in build/bench/bench_*; do
     [ -x "$bench" ] && QT_QPA_PLATFORM=offscreen "$bench"
 done
+
+stage_end "benchmark"
 
 echo "== unit and GUI tests (AddressSanitizer, UndefinedBehaviorSanitizer, offscreen)"
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZARVEL_SANITIZE=ON >/dev/null
@@ -44,12 +56,29 @@ mkdir -p build/test/locale
 localedef -i de_DE -f UTF-8 build/test/locale/de_DE.UTF-8 2>/dev/null || echo "no de_DE locale: one test will be skipped"
 (cd build/test && LOCPATH=$(pwd)/locale QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs")
 
-echo "== core tests built for Windows (mingw-w64, static), run under Wine"
-windows_start=$(date +%s)
+stage_end "unit and GUI tests"
+
+# Qt for Windows is built once into a cache outside the work tree; without it the Windows
+# build is the core and its tests only.
+qt_windows=$(bash scripts/build-qt-windows.sh --path)
+windows_gui=OFF
+if [ -f "$qt_windows/.complete" ]; then
+    windows_gui=ON
+    echo "== core tests and the whole program built for Windows (mingw-w64, static, Qt from $qt_windows), run under Wine"
+else
+    echo "== core tests built for Windows (mingw-w64, static), run under Wine"
+    echo "   Qt for Windows is not in the cache ($qt_windows): the Windows program, its MSI and"
+    echo "   their Wine tests are left out. Build it once with: bash scripts/build-qt-windows.sh"
+fi
 # Without optimisation or debug information: the quickest to build and link.
 cmake -S . -B build/win -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE= \
-    -DZARVEL_GUI=OFF >/dev/null
-cmake --build build/win -j"$jobs"
+    -DZARVEL_GUI=$windows_gui -DZARVEL_WINDOWS_QT="$([ $windows_gui = ON ] && echo "$qt_windows")" >/dev/null
+if [ $windows_gui = ON ]; then
+    cmake --build build/win -j"$jobs" --target all msi
+else
+    cmake --build build/win -j"$jobs"
+fi
+stage_end "Windows build"
 wine_dir=/usr/lib/wine # where Debian puts wine64 and wineserver
 # A throw-away Wine installation, made once before the tests start side by side.
 WINEPREFIX=$(mktemp -d /tmp/zarvel-wine.XXXXXX)
@@ -57,4 +86,12 @@ export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 trap '"$wine_dir/wineserver" -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
 "$wine_dir/wine64" wineboot -i >/dev/null 2>&1
 (cd build/win && ctest --output-on-failure -j"$jobs" --timeout 600)
-echo "Windows build and Wine run: $(($(date +%s) - windows_start)) s"
+stage_end "core tests under Wine"
+
+if [ $windows_gui = ON ]; then
+    echo "== the Windows program under Wine against the Linux build (command line, editors, dialogs, MSI)"
+    LSAN_OPTIONS=suppressions=$(pwd)/tests/lsan.supp \
+        bash tests/drive/wine_program.sh . build/test build/win build/win/zarvel-vars-*-win64.msi
+    stage_end "Windows program under Wine"
+fi
+echo "All tests passed in $(($(date +%s) - test_start)) s"

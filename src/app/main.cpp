@@ -1,8 +1,10 @@
 // zarvel-vars: the variables editor of the Zarvel add-on for AutoCAD.
 #include "app/command_line.h"
 #include "app/startup.h"
+#include "core/platform/console.h"
 #include "core/platform/platform.h"
 #include "ui/context.h"
+#include "ui/platform.h"
 #include "ui/program_style.h"
 #include "ui/services.h"
 
@@ -36,9 +38,11 @@ bool displayAvailable() {
 int main(int argc, char** argv) {
     // --write and --check run without a window, on a server or in a login script.
     const std::vector<std::string> words(argv + 1, argv + argc);
-    if (zarvel::app::isCommandLine(words))
+    if (zarvel::app::isCommandLine(words)) {
+        zarvel::platform::useParentConsole();
         return zarvel::app::runCommandLine(words, zarvel::platform::WindowsFolder(),
                                            zarvel::ui::Context::decimalSeparator(), std::cout, std::cerr);
+    }
     if (!displayAvailable()) {
         std::fprintf(stderr, "zarvel-vars: no display found (DISPLAY and WAYLAND_DISPLAY are not set); "
                              "run it in a desktop session or under Xvfb.\n");
@@ -47,6 +51,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName("zarvel-vars");
     QApplication::setQuitOnLastWindowClosed(false); // the program decides when it ends
+    zarvel::ui::applyPlatformStyle();
     zarvel::ui::installProgramStyle();
 
     // The add-on passes one keyword; the whole argument text is what is compared.

@@ -1,0 +1,292 @@
+#!/usr/bin/env bash
+# The Windows program under Wine against the Linux program, on installations laid out like
+# the demo's. Everything the two write must be equal byte for byte:
+#   1. the command line: --version, --check --json all and --write all;
+#   2. each editor opened (offscreen) and closed with OK, a table over the seven keywords;
+#      the dialogs open (chooser, about, bar list, automatic reinforcement);
+#   3. the MSI installs silently into a throw-away Wine installation (the default folder
+#      and INSTALLDIR=), the installed program answers --version and, with zarvel.ini in
+#      the Windows folder, writes the demo's files; a newer MSI replaces it; the
+#      uninstall leaves the installation folder empty.
+#
+#   wine_program.sh SOURCE_DIR LINUX_BUILD WINDOWS_BUILD [MSI]
+# LINUX_BUILD and WINDOWS_BUILD each hold zarvel-vars and zarvel-drive (.exe for Windows).
+# WINEPREFIX must name a prepared Wine installation (wineboot done); the MSI test makes
+# its own.
+set -euo pipefail
+source_dir=$(cd "$1" && pwd)
+linux_build=$(cd "$2" && pwd)
+windows_build=$(cd "$3" && pwd)
+msi=${4:-}
+wine_dir=/usr/lib/wine
+wine=${ZARVEL_WINE:-$wine_dir/wine64} # another Wine launcher may be named
+export WINEDEBUG=-all LANG=C.UTF-8 LC_ALL=C.UTF-8 # the same decimal separator for both
+unset DISPLAY WAYLAND_DISPLAY
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+stage_start=$(date +%s)
+stage() {
+    local now
+    now=$(date +%s)
+    echo "   ($((now - stage_start)) s)"
+    stage_start=$now
+    echo "-- $*"
+}
+
+work=$(mktemp -d /tmp/zarvel-wine-program.XXXXXX)
+# Wine makes the few native windows a Qt program has even on the offscreen platform (the
+# event dispatcher's, the style's theme window) on an X display: a private Xvfb gives it
+# one. The Linux program runs without any display.
+wine_display=
+xvfb_pid=
+if command -v Xvfb >/dev/null; then
+    Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" >/dev/null 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 50); do
+        [ -s "$work/display" ] && break
+        sleep 0.2
+    done
+    wine_display=:$(cat "$work/display")
+fi
+cleanup() {
+    "$wine_dir/wineserver" -k 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Windows' view of a Linux path (Wine maps the Linux root to Z:).
+windows_path() { printf 'Z:%s' "${1//\//\\}"; }
+
+# A fresh installation at $1 as the demo lays it out; $2 = linux or windows decides the
+# form of the paths in zarvel.ini.
+make_installation() {
+    local root=$1 kind=$2 install variables
+    rm -rf "$root"
+    mkdir -p "$root/windows" "$root/variables/Demo" "$root/zarvel/Lang"
+    cp "$source_dir"/data/Lang/ZarvelMsg_*.txt "$root/zarvel/Lang/"
+    if [ "$kind" = windows ]; then
+        install=$(windows_path "$root/zarvel")
+        variables=$(windows_path "$root/variables")
+    else
+        install=$root/zarvel
+        variables=$root/variables
+    fi
+    # The same bytes as the demo's zarvel.ini, with Windows line ends either way.
+    sed -e "s|@INSTALL@|${install//\\/\\\\}|" -e "s|@VARIABLES@|${variables//\\/\\\\}|" \
+        "$source_dir/data/zarvel.ini" | sed 's/\r*$/\r/' >"$root/windows/zarvel.ini"
+}
+
+# Runs the Linux (linux) or Windows (windows) build's program $2 on installation $3.
+run_on() {
+    local kind=$1 program=$2 root=$3
+    shift 3
+    if [ "$kind" = windows ]; then
+        DISPLAY=$wine_display ZARVEL_WINDIR=$(windows_path "$root/windows") QT_QPA_PLATFORM=offscreen \
+            "$wine" "$windows_build/$program.exe" "$@"
+    else
+        ZARVEL_WINDIR=$root/windows QT_QPA_PLATFORM=offscreen "$linux_build/$program" "$@"
+    fi
+}
+
+# The user folder's files, compared byte for byte; paths inside them (none expected) would
+# differ by their form, so any occurrence of an installation root is a difference too.
+compare_folders() {
+    local what=$1 linux=$2 windows=$3
+    if ! diff -r "$linux" "$windows" >"$work/diff.txt"; then
+        fail "$what: the Windows build wrote other files than the Linux build"
+        head -n 20 "$work/diff.txt"
+        return 1
+    fi
+    local count
+    count=$(find "$linux" -type f | wc -l)
+    if [ "$count" -eq 0 ]; then
+        fail "$what: nothing was written"
+        return 1
+    fi
+    echo "   $what: $count files equal"
+}
+
+strip_cr() { tr -d '\r'; }
+
+echo "-- 1. command line"
+make_installation "$work/linux" linux
+make_installation "$work/windows" windows
+linux_version=$(run_on linux zarvel-vars "$work/linux" --version)
+windows_version=$(run_on windows zarvel-vars "$work/windows" --version | strip_cr)
+echo "   --version: Linux \"$linux_version\", Windows \"$windows_version\""
+[ -n "$linux_version" ] && [ "$linux_version" = "$windows_version" ] || fail "--version differs"
+
+# --check on a var.ini with a fault of each kind, then on a fresh user (nothing found).
+fault_ini=$'[Var_treil]\r\nch_artec=x\r\nrec_min_trans=-5\r\nrec_min_long=abc\r\n[Var_metal]\r\nxm_tl_vu='
+fault_ini+=$(printf 'a%.0s' $(seq 300))$'\r\n'
+for kind in linux windows; do
+    printf '%s' "$fault_ini" >"$work/$kind/variables/Demo/var.ini"
+    status=0
+    run_on "$kind" zarvel-vars "$work/$kind" --check --json all >"$work/check-$kind.json" 2>&1 || status=$?
+    echo "$status" >"$work/check-$kind.status"
+    rm "$work/$kind/variables/Demo/var.ini"
+done
+strip_cr <"$work/check-windows.json" >"$work/check-windows.lf"
+if cmp -s "$work/check-linux.json" "$work/check-windows.lf" &&
+    cmp -s "$work/check-linux.status" "$work/check-windows.status"; then
+    echo "   --check --json all on a var.ini with faults: equal ($(wc -l <"$work/check-linux.json") lines, status $(cat "$work/check-linux.status"))"
+else
+    fail "--check --json all differs"
+    diff "$work/check-linux.json" "$work/check-windows.lf" | head -n 20
+fi
+[ "$(cat "$work/check-linux.status")" = 1 ] || fail "--check found nothing in a var.ini with faults"
+
+for kind in linux windows; do
+    run_on "$kind" zarvel-vars "$work/$kind" --write all >"$work/write-$kind.txt" 2>&1 ||
+        { fail "--write all failed on $kind"; cat "$work/write-$kind.txt"; }
+done
+compare_folders "--write all" "$work/linux/variables/Demo" "$work/windows/variables/Demo" || true
+grep -rlF "$work" "$work/windows/variables" && fail "a written file names the installation" || true
+for kind in linux windows; do
+    status=0
+    run_on "$kind" zarvel-vars "$work/$kind" --check --json all >"$work/recheck-$kind.json" 2>&1 || status=$?
+    [ "$status" = 0 ] || fail "--check after --write all found something on $kind (status $status)"
+done
+
+stage "2. each editor closed with OK (offscreen), against the Linux build's OK and --write"
+forms=(VArm:CArmatureForm VGene:CGeneralForm VMetal:CMetalForm VRipa:CRipaForm VPrefa:CPrefaForm
+    VTreil:CTreillisForm VMaps:CMapsForm)
+for entry in "${forms[@]}"; do
+    keyword=${entry%%:*}
+    form=${entry#*:}
+    for kind in linux windows; do
+        make_installation "$work/$kind" "$kind"
+        status=0
+        run_on "$kind" zarvel-drive "$work/$kind" "$keyword" "$form/CmdOK" >"$work/ok-$kind.txt" 2>&1 || status=$?
+        if [ "$status" != 0 ]; then
+            fail "$keyword: OK under $kind ended with status $status"
+            strip_cr <"$work/ok-$kind.txt" | head -n 10
+        fi
+        grep -q "^start $keyword: windows \[$form\]" <(strip_cr <"$work/ok-$kind.txt") ||
+            fail "$keyword: $form did not open under $kind"
+    done
+    compare_folders "$keyword OK" "$work/linux/variables/Demo" "$work/windows/variables/Demo" || continue
+    # OK on an untouched editor writes what --write writes.
+    make_installation "$work/write" linux
+    run_on linux zarvel-vars "$work/write" --write "$keyword" >/dev/null
+    diff -r "$work/write/variables/Demo" "$work/windows/variables/Demo" >/dev/null ||
+        fail "$keyword: OK under Wine wrote other files than --write"
+done
+
+stage "2b. the dialogs open (the same windows and messages as on Linux)"
+dialogs=("" "VAbout" "x CChoixForm/Command1" "x CChoixForm/CmdChoixArmAuto" "VTreil CTreillisForm/Command1"
+    "VAbout CAboutForm/CmdOK")
+for steps in "${dialogs[@]}"; do
+    read -r -a words <<<"$steps"
+    [ ${#words[@]} -eq 0 ] && words=("")
+    for kind in linux windows; do
+        make_installation "$work/$kind" "$kind"
+        run_on "$kind" zarvel-drive "$work/$kind" "${words[@]}" 2>"$work/dialog-$kind.err" | strip_cr |
+            grep -v '^style ' >"$work/dialog-$kind.txt" || true
+    done
+    if cmp -s "$work/dialog-linux.txt" "$work/dialog-windows.txt" && grep -q 'windows \[C' "$work/dialog-linux.txt"; then
+        echo "   [${steps:-no keyword}]: $(tail -n 1 "$work/dialog-linux.txt")"
+    else
+        fail "dialogs [${steps}]: Linux and Windows differ"
+        diff "$work/dialog-linux.txt" "$work/dialog-windows.txt" | head -n 10
+    fi
+done
+grep -h '^style' <(run_on windows zarvel-drive "$work/windows" VAbout 2>/dev/null | strip_cr) | sed 's/^/   Windows /'
+
+if [ -n "$msi" ]; then
+    stage "3. the MSI in a throw-away Wine installation"
+    prefix=$(mktemp -d /tmp/zarvel-msi-wine.XXXXXX)
+    (
+        # No menu entries or icons of the host's desktop made from the Start menu (winemenubuilder).
+        export WINEPREFIX=$prefix WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+        trap '"$wine_dir/wineserver" -k 2>/dev/null || true; rm -rf "$prefix"' EXIT
+        "$wine" wineboot -i >/dev/null 2>&1
+        msi_windows=$(windows_path "$(cd "$(dirname "$msi")" && pwd)/$(basename "$msi")")
+        # Windows puts a per-machine shortcut in All Users' Start menu; Wine in the user's.
+        shortcut() { find "$prefix/drive_c" -path '*Start Menu/Programs/Zarvel variables.lnk'; }
+        # A newer MSI of the same product, to show that it replaces the installed one.
+        wxs=$(dirname "$msi")/zarvel-vars.wxs
+        newer_wxs=$(dirname "$msi")/zarvel-vars-newer-test.wxs
+        sed 's/Version="\([0-9]*\)\.\([0-9]*\)\.0"/Version="\1.\2.1"/' "$wxs" >"$newer_wxs"
+        (cd "$(dirname "$msi")" && wixl --arch x64 -o "$work/newer.msi" "$newer_wxs" 2>/dev/null)
+        rm -f "$newer_wxs"
+        newer_windows=$(windows_path "$work/newer.msi")
+        products() {
+            "$wine" reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null |
+                strip_cr | grep -A12 'Zarvel variables editor' | grep -oE 'DisplayVersion +REG_SZ +[0-9.]+' |
+                awk '{print $3}' | sort | tr '\n' ' '
+        }
+        check_installed() { # folder
+            local folder=$1 installed_version
+            [ -f "$folder/zarvel-vars.exe" ] || { echo "FAIL: msiexec /qn installed nothing in $folder"; return 1; }
+            echo "   installed in ${folder#"$prefix/drive_c/"}: $(cd "$folder" && find . -type f | sort | tr '\n' ' ')"
+            [ -n "$(shortcut)" ] && echo "   Start-menu shortcut: ${shortcut_path:=$(shortcut | sed "s|$prefix/drive_c/||")}" ||
+                echo "FAIL: no Start-menu shortcut"
+            installed_version=$("$wine" "$folder/zarvel-vars.exe" --version | strip_cr)
+            [ "$installed_version" = "$linux_version" ] || echo "FAIL: the installed program says \"$installed_version\""
+            # The demo installation with the installed legends; its files equal the Linux build's.
+            make_installation "$work/msi" windows
+            rm -rf "$work/msi/zarvel"
+            local drive_c=${folder#"$prefix/drive_c/"}
+            drive_c='C:\'${drive_c//\//\\}
+            sed -i "s|^Zarvel=.*|Zarvel=$(printf '%s' "$drive_c" | sed 's/[\\&|]/\\&/g')\r|" "$work/msi/windows/zarvel.ini"
+            # zarvel.ini where the add-on puts it: in the Windows folder.
+            cp "$work/msi/windows/zarvel.ini" "$prefix/drive_c/windows/zarvel.ini"
+            (unset ZARVEL_WINDIR && "$wine" "$folder/zarvel-vars.exe" --write all >/dev/null)
+            rm "$prefix/drive_c/windows/zarvel.ini"
+            make_installation "$work/linux" linux
+            run_on linux zarvel-vars "$work/linux" --write all >/dev/null
+            if diff -r "$work/linux/variables/Demo" "$work/msi/variables/Demo" >/dev/null; then
+                echo "   the installed program's --write all: $(find "$work/msi/variables/Demo" -type f | wc -l) files equal to Linux's"
+            else
+                echo "FAIL: the installed program wrote other files"
+            fi
+        }
+        check_removed() { # folder
+            local folder=$1 left
+            left=$(find "$folder" -mindepth 1 2>/dev/null | wc -l)
+            [ "$left" -eq 0 ] || { echo "FAIL: the uninstall left $left entries in $folder"; find "$folder"; }
+            [ -z "$(shortcut)" ] || echo "FAIL: the uninstall left the shortcut"
+            [ -z "$(products)" ] || echo "FAIL: still registered after the uninstall: $(products)"
+            [ "$left" -eq 0 ] && echo "   uninstalled: the installation folder is $([ -d "$folder" ] && echo empty || echo gone)"
+        }
+
+        folder="$prefix/drive_c/Program Files/Zarvel"
+        "$wine" msiexec /i "$msi_windows" /qn
+        "$wine_dir/wineserver" -w
+        check_installed "$folder" || exit 0
+        echo "   registered versions: $(products)"
+        "$wine" msiexec /i "$newer_windows" /qn
+        "$wine_dir/wineserver" -w
+        registered=$(products)
+        echo "   after the newer MSI: registered versions: $registered"
+        [ "$(echo "$registered" | wc -w)" -eq 1 ] && [[ "$registered" == *".1 " ]] ||
+            echo "FAIL: the newer MSI did not replace the older one"
+        "$wine" msiexec /x "$newer_windows" /qn
+        "$wine_dir/wineserver" -w
+        check_removed "$folder"
+
+        folder="$prefix/drive_c/Zarvel Custom"
+        "$wine" msiexec /i "$msi_windows" /qn 'INSTALLDIR=C:\Zarvel Custom'
+        "$wine_dir/wineserver" -w
+        check_installed "$folder" || exit 0
+        "$wine" msiexec /x "$msi_windows" /qn
+        "$wine_dir/wineserver" -w
+        check_removed "$folder"
+        echo "   MSI checks complete"
+    ) >"$work/msi.txt" 2>&1 || true
+    cat "$work/msi.txt"
+    failures=$((failures + $(grep -c '^FAIL' "$work/msi.txt" || true)))
+    grep -q '^   MSI checks complete' "$work/msi.txt" || fail "the MSI checks stopped before their end"
+fi
+stage "done"
+
+if [ "$failures" -ne 0 ]; then
+    echo "Windows program under Wine: $failures failures"
+    exit 1
+fi
+echo "Windows program under Wine: all equal to the Linux build"
