@@ -2,9 +2,10 @@
 // thousand and of a hundred thousand lines, each against the machine's own floor for the
 // same bytes, measured in the same run, the two alternating round by round:
 //  - load: reading the same var.ini into memory and splitting it into lines;
-//  - commit: writing the same two files (the LISP file and var.ini as the save leaves
-//    them) to two temporary files, flushing each to the disk, renaming them over two
-//    files and syncing the folder, with nothing else around it.
+//  - commit: reading var.ini and splitting it into lines (a save that keeps the file's
+//    other sections must read it), then writing the same two files (the LISP file and
+//    var.ini as the save leaves them) to two temporary files, flushing each to the disk,
+//    renaming them over two files and syncing the folder, with nothing else around it.
 // A busy machine slows the program and its floor alike; the program fails only when, at a
 // hundred thousand lines, it is more than a generous ratio slower than its floor. The
 // absolute times are printed for people, never judged.
@@ -41,13 +42,15 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr long kLargeLineCount = 100'000;
-// On a two-core machine busy with two other builds (load average 8 to 13) the ratios at a
-// hundred thousand lines were 15 to 21 for the load (parsing every line and decoding the
-// module's section, against a bare split) and 1.5 to 2.0 for the commit (the disk's
-// flushes dominate both). The bounds sit about three and five times above that: only a
-// program that became several times slower than the plain work on the same bytes fails.
+// Ratios seen at a hundred thousand lines on a two-core machine, quiet or busy with other
+// builds (load average up to 13): the load 8 to 21 (parsing every line and decoding the
+// module's section, against a bare split); the commit 1.0 to 2.4 where the disk's flushes
+// dominate both, up to 3.8 on a disk that flushed quickly, and 5.6 in a folder in memory
+// (tmpfs), where a flush costs nothing and the program's parsing shows whole. The bounds
+// sit three to five times above the worst of these: only a program that became several
+// times slower than the plain work on the same bytes fails.
 constexpr double kLoadBound = 60.0;
-constexpr double kCommitBound = 10.0;
+constexpr double kCommitBound = 30.0;
 constexpr int kDefaultRounds = 15;
 
 double secondsOf(const std::function<void()>& run) {
@@ -119,9 +122,13 @@ void writeSynced(const fs::path& path, const std::string& bytes) {
         fail("cannot flush " + path.string());
 }
 
-// Two files written to temporary files, flushed, renamed over their targets, the folder
-// synced: the least a save that never leaves half a file can do.
-void floorCommit(const fs::path& folder, const std::string& lisp, const std::string& ini) {
+// var.ini read and split, two files written to temporary files, flushed, renamed over
+// their targets, the folder synced: the least a save that keeps the rest of var.ini and
+// never leaves half a file can do.
+void floorCommit(const fs::path& folder, const fs::path& varIni, const std::string& lisp,
+                 const std::string& ini) {
+    if (floorLoad(varIni) == 0)
+        fail("the floor read nothing from " + varIni.string());
     writeSynced(folder / "plancher.lsp.tmp", lisp);
     writeSynced(folder / "plancher.ini.tmp", ini);
     if (::rename((folder / "plancher.lsp.tmp").c_str(), (folder / "plancher.lsp").c_str()) != 0 ||
@@ -237,7 +244,7 @@ int main() {
                 if (auto error = commitSave(size.env, plan))
                     fail(saveErrorMessage(*error));
             },
-            [&] { floorCommit(size.folder, lisp, ini); });
+            [&] { floorCommit(size.folder, VarIniPath(size.env), lisp, ini); });
         if (readWhole(VarIniPath(size.env)) != ini || readWhole(size.folder / "plancher.ini") != ini)
             fail("the save and its floor did not leave the same var.ini");
         print("commit", lineCount, commit, kCommitBound, judged);
