@@ -172,7 +172,9 @@ TEST_P(PathNames, TheCommandLineWritesIntoSuchAUserFolder) {
         app::runCommandLine({"--write", "--user", GetParam().utf8, "VTreil"}, utf8Of(windows), '.', out, err),
         0)
         << err.str();
-    EXPECT_EQ(namesIn(vars / GetParam().wide), (std::set<std::wstring>{L"VAR_TREI.LSP", L"var.ini"}));
+    // The two files, and the lock that the save held while it wrote them.
+    EXPECT_EQ(namesIn(vars / GetParam().wide),
+              (std::set<std::wstring>{L"VAR_TREI.LSP", L"var.ini", L".var.ini.zarvel-lock"}));
     EXPECT_NE(test::readBytes(vars / GetParam().wide / L"var.ini").find("[Var_Treil]"), std::string::npos);
 }
 
