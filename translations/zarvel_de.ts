@@ -156,10 +156,6 @@
         <translation>Dieses Modul ist in dieser Programmversion noch nicht verfügbar.</translation>
     </message>
     <message>
-        <source>Chemin d'accès introuvable</source>
-        <translation>Der Pfad wurde nicht gefunden.</translation>
-    </message>
-    <message>
         <source>Choisir</source>
         <translation>Auswählen</translation>
     </message>
@@ -502,10 +498,6 @@ schräger Felder</translation>
         <translation>Stilhöhen (mm Papier)</translation>
     </message>
     <message>
-        <source>Impossible d'écrire le fichier %1</source>
-        <translation>Die Datei %1 kann nicht geschrieben werden</translation>
-    </message>
-    <message>
         <source>Impression des listes des fers</source>
         <translation>Druck der Stahllisten</translation>
     </message>
@@ -534,10 +526,6 @@ schräger Felder</translation>
         <translation>Italienisch</translation>
     </message>
     <message>
-        <source>L'éditeur montrera les anciennes valeurs à sa prochaine ouverture.</source>
-        <translation>Der Editor zeigt beim nächsten Öffnen die alten Werte.</translation>
-    </message>
-    <message>
         <source>Langues</source>
         <translation>Sprachen</translation>
     </message>
@@ -560,22 +548,6 @@ schräger Felder</translation>
     <message>
         <source>Largeur du raccord</source>
         <translation>Breite der Verbindung</translation>
-    </message>
-    <message>
-        <source>Le disque est plein.</source>
-        <translation>Der Datenträger ist voll.</translation>
-    </message>
-    <message>
-        <source>Le fichier %1 a été écrit, mais %2 n'a pas pu être mis à jour :</source>
-        <translation>Die Datei %1 wurde geschrieben, aber %2 konnte nicht aktualisiert werden:</translation>
-    </message>
-    <message>
-        <source>Le fichier est utilisé par un autre programme.</source>
-        <translation>Die Datei wird von einem anderen Programm verwendet.</translation>
-    </message>
-    <message>
-        <source>Les fichiers %1 et var.ini ont été écrits, mais le dossier %2 n'a pas pu être synchronisé sur le disque :</source>
-        <translation>Die Dateien %1 und var.ini wurden geschrieben, aber der Ordner %2 konnte nicht auf den Datenträger synchronisiert werden:</translation>
     </message>
     <message>
         <source>Limite de sortie</source>
@@ -762,10 +734,6 @@ schräger Felder</translation>
         <translation>Durchsuchen...</translation>
     </message>
     <message>
-        <source>Permission refusée</source>
-        <translation>Zugriff verweigert.</translation>
-    </message>
-    <message>
         <source>Personnel</source>
         <translation>Eigenes</translation>
     </message>
@@ -810,10 +778,6 @@ schräger Felder</translation>
 lors de la sortie de la liste d'armature</source>
         <translation>Darstellung der Biegeformen
 bei der Ausgabe der Bewehrungsliste</translation>
-    </message>
-    <message>
-        <source>Rien n'a été enregistré.</source>
-        <translation>Es wurde nichts gespeichert.</translation>
     </message>
     <message>
         <source>Romain</source>
@@ -954,14 +918,6 @@ bei der Ausgabe der Bewehrungsliste</translation>
     <message>
         <source>Tête pleine sans marque</source>
         <translation>Volle Spitze ohne Marke</translation>
-    </message>
-    <message>
-        <source>Un dossier porte le nom de ce fichier.</source>
-        <translation>An der Stelle dieser Datei steht ein Ordner.</translation>
-    </message>
-    <message>
-        <source>Une coupure de courant pourrait encore ramener les anciens fichiers.</source>
-        <translation>Ein Stromausfall könnte die alten Dateien noch zurückbringen.</translation>
     </message>
     <message>
         <source>Une erreur non gérée est survenue dans la procédure GetLegends().</source>

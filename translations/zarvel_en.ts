@@ -156,10 +156,6 @@
         <translation>This module is not yet available in this version of the program.</translation>
     </message>
     <message>
-        <source>Chemin d'accès introuvable</source>
-        <translation>The folder of the path was not found.</translation>
-    </message>
-    <message>
         <source>Choisir</source>
         <translation>Choose</translation>
     </message>
@@ -502,10 +498,6 @@ skewed fields</translation>
         <translation>Style heights (mm on paper)</translation>
     </message>
     <message>
-        <source>Impossible d'écrire le fichier %1</source>
-        <translation>Cannot write the file %1</translation>
-    </message>
-    <message>
         <source>Impression des listes des fers</source>
         <translation>Printing of the bar lists</translation>
     </message>
@@ -534,10 +526,6 @@ skewed fields</translation>
         <translation>Italian</translation>
     </message>
     <message>
-        <source>L'éditeur montrera les anciennes valeurs à sa prochaine ouverture.</source>
-        <translation>The editor will show the old values the next time it opens.</translation>
-    </message>
-    <message>
         <source>Langues</source>
         <translation>Languages</translation>
     </message>
@@ -560,22 +548,6 @@ skewed fields</translation>
     <message>
         <source>Largeur du raccord</source>
         <translation>Connector width</translation>
-    </message>
-    <message>
-        <source>Le disque est plein.</source>
-        <translation>The disk is full.</translation>
-    </message>
-    <message>
-        <source>Le fichier %1 a été écrit, mais %2 n'a pas pu être mis à jour :</source>
-        <translation>The file %1 was written, but %2 could not be updated:</translation>
-    </message>
-    <message>
-        <source>Le fichier est utilisé par un autre programme.</source>
-        <translation>The file is in use by another program.</translation>
-    </message>
-    <message>
-        <source>Les fichiers %1 et var.ini ont été écrits, mais le dossier %2 n'a pas pu être synchronisé sur le disque :</source>
-        <translation>The files %1 and var.ini were written, but the folder %2 could not be synchronised to the disk:</translation>
     </message>
     <message>
         <source>Limite de sortie</source>
@@ -762,10 +734,6 @@ skewed fields</translation>
         <translation>Browse...</translation>
     </message>
     <message>
-        <source>Permission refusée</source>
-        <translation>Permission denied.</translation>
-    </message>
-    <message>
         <source>Personnel</source>
         <translation>Personal</translation>
     </message>
@@ -810,10 +778,6 @@ skewed fields</translation>
 lors de la sortie de la liste d'armature</source>
         <translation>Drawing of the shapes
 when the reinforcement list is output</translation>
-    </message>
-    <message>
-        <source>Rien n'a été enregistré.</source>
-        <translation>Nothing was saved.</translation>
     </message>
     <message>
         <source>Romain</source>
@@ -954,14 +918,6 @@ when the reinforcement list is output</translation>
     <message>
         <source>Tête pleine sans marque</source>
         <translation>Solid head without mark</translation>
-    </message>
-    <message>
-        <source>Un dossier porte le nom de ce fichier.</source>
-        <translation>A folder stands where this file should be.</translation>
-    </message>
-    <message>
-        <source>Une coupure de courant pourrait encore ramener les anciens fichiers.</source>
-        <translation>A power cut could still bring back the old files.</translation>
     </message>
     <message>
         <source>Une erreur non gérée est survenue dans la procédure GetLegends().</source>

@@ -156,10 +156,6 @@
         <translation>Questo modulo non è ancora disponibile in questa versione del programma.</translation>
     </message>
     <message>
-        <source>Chemin d'accès introuvable</source>
-        <translation>Percorso non trovato.</translation>
-    </message>
-    <message>
         <source>Choisir</source>
         <translation>Scegli</translation>
     </message>
@@ -502,10 +498,6 @@ posa dei campi obliqui</translation>
         <translation>Altezza degli stili (mm su carta)</translation>
     </message>
     <message>
-        <source>Impossible d'écrire le fichier %1</source>
-        <translation>Impossibile scrivere il file %1</translation>
-    </message>
-    <message>
         <source>Impression des listes des fers</source>
         <translation>Stampa delle distinte dei ferri</translation>
     </message>
@@ -534,10 +526,6 @@ posa dei campi obliqui</translation>
         <translation>Italiano</translation>
     </message>
     <message>
-        <source>L'éditeur montrera les anciennes valeurs à sa prochaine ouverture.</source>
-        <translation>All'apertura successiva l'editor mostrerà i valori precedenti.</translation>
-    </message>
-    <message>
         <source>Langues</source>
         <translation>Lingue</translation>
     </message>
@@ -560,22 +548,6 @@ posa dei campi obliqui</translation>
     <message>
         <source>Largeur du raccord</source>
         <translation>Larghezza del raccordo</translation>
-    </message>
-    <message>
-        <source>Le disque est plein.</source>
-        <translation>Il disco è pieno.</translation>
-    </message>
-    <message>
-        <source>Le fichier %1 a été écrit, mais %2 n'a pas pu être mis à jour :</source>
-        <translation>Il file %1 è stato scritto, ma non è stato possibile aggiornare %2:</translation>
-    </message>
-    <message>
-        <source>Le fichier est utilisé par un autre programme.</source>
-        <translation>Il file è in uso da un altro programma.</translation>
-    </message>
-    <message>
-        <source>Les fichiers %1 et var.ini ont été écrits, mais le dossier %2 n'a pas pu être synchronisé sur le disque :</source>
-        <translation>I file %1 e var.ini sono stati scritti, ma non è stato possibile sincronizzare la cartella %2 sul disco:</translation>
     </message>
     <message>
         <source>Limite de sortie</source>
@@ -762,10 +734,6 @@ posa dei campi obliqui</translation>
         <translation>Sfoglia...</translation>
     </message>
     <message>
-        <source>Permission refusée</source>
-        <translation>Autorizzazione negata.</translation>
-    </message>
-    <message>
         <source>Personnel</source>
         <translation>Personale</translation>
     </message>
@@ -810,10 +778,6 @@ posa dei campi obliqui</translation>
 lors de la sortie de la liste d'armature</source>
         <translation>Rappresentazione degli schemi
 all'uscita della distinta d'armatura</translation>
-    </message>
-    <message>
-        <source>Rien n'a été enregistré.</source>
-        <translation>Non è stato salvato nulla.</translation>
     </message>
     <message>
         <source>Romain</source>
@@ -954,14 +918,6 @@ all'uscita della distinta d'armatura</translation>
     <message>
         <source>Tête pleine sans marque</source>
         <translation>Punta piena senza segno</translation>
-    </message>
-    <message>
-        <source>Un dossier porte le nom de ce fichier.</source>
-        <translation>Al posto di questo file c'è una cartella.</translation>
-    </message>
-    <message>
-        <source>Une coupure de courant pourrait encore ramener les anciens fichiers.</source>
-        <translation>Un'interruzione di corrente potrebbe ancora riportare i vecchi file.</translation>
     </message>
     <message>
         <source>Une erreur non gérée est survenue dans la procédure GetLegends().</source>

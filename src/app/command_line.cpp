@@ -3,6 +3,7 @@
 #include "app/editors.h"
 #include "core/check.h"
 #include "core/ini.h"
+#include "core/phrases.h"
 #include "core/platform/platform.h"
 #include "core/save.h"
 #include "core/store.h"
@@ -197,11 +198,23 @@ std::string jsonString(const std::string& text) {
     return out + "\"";
 }
 
+// The messages of the saves speak the language of the user whose files these are, as his
+// editors would; English when his var.ini does not name one that the program speaks.
+void speakUserLanguage(const IniFile& varIni) {
+    Language language = Language::English;
+    if (const EditorEntry* general = builtEditor("VGene"); general && varIni.problem.empty())
+        language = languageOfCode(varIni.doc.read(general->tables().module->sectionRead, "x_lang"))
+                       .value_or(Language::English);
+    setMessageLanguage(language);
+}
+
 int writeModules(const Request& request, const Environment& env, char decimalSeparator, std::ostream& out,
                  std::ostream& err) {
     int status = kDone;
     // Read once for every module (each save reads it again, under the user folder's lock).
+    setMessageLanguage(Language::English);
     const IniFile varIni = readIniFile(VarIniPath(env));
+    speakUserLanguage(varIni);
     for (const EditorEntry* editor : request.editors) {
         const EditorTables& tables = editor->tables();
         VariableStore store;
@@ -275,7 +288,9 @@ int checkModules(const Request& request, const Environment& env, char decimalSep
                  std::ostream& err, JsonList& json) {
     const std::string iniPath = VarIniPath(env);
     // Read once for every module, by the reader the editors and the saves use.
+    setMessageLanguage(Language::English);
     const IniFile varIniFile = readIniFile(iniPath);
+    speakUserLanguage(varIniFile);
     if (!varIniFile.problem.empty()) {
         err << "zarvel-vars: cannot read " << iniPath << ": " << varIniFile.problem << "\n";
         return kFailed;
@@ -365,6 +380,12 @@ bool isCommandLine(const std::vector<std::string>& arguments) {
 
 int runCommandLine(const std::vector<std::string>& arguments, const std::string& windowsFolder,
                    char decimalSeparator, std::ostream& out, std::ostream& err) {
+    // English until a user's var.ini names his language; as it was afterwards.
+    struct LanguageKept {
+        Language before = messageLanguage();
+        ~LanguageKept() { setMessageLanguage(before); }
+    } kept;
+    setMessageLanguage(Language::English);
     Request request;
     if (const int status = parse(arguments, request, err); status != kDone)
         return status;

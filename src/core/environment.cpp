@@ -1,6 +1,7 @@
 #include "core/environment.h"
 
 #include "core/ini.h"
+#include "core/phrases.h"
 #include "core/platform/platform.h"
 
 #include <array>
@@ -37,15 +38,15 @@ std::string readProblem(const platform::ReadResult& read) {
     case platform::ReadStatus::Ok:
         return {};
     case platform::ReadStatus::Missing:
-        return "fichier absent";
+        return phrase("fichier absent");
     case platform::ReadStatus::NotAFile:
-        return "ce n'est pas un fichier ordinaire";
+        return phrase("ce n'est pas un fichier ordinaire");
     case platform::ReadStatus::TooLarge:
-        return "fichier de plus de " + std::to_string(platform::kMaxFileBytes >> 20) + " Mio";
+        return phrase("fichier de plus de %1 Mio", {std::to_string(platform::kMaxFileBytes >> 20)});
     case platform::ReadStatus::Failed:
         break;
     }
-    return "lecture impossible" + (read.systemText.empty() ? std::string() : " (" + read.systemText + ")");
+    return read.systemText.empty() ? phrase("lecture impossible") : phrase("lecture impossible (%1)", {read.systemText});
 }
 
 bool isPlainName(std::string_view name) {
@@ -59,11 +60,13 @@ std::string userFolderProblem(const Environment& env) {
             : " (" + env.iniFile + (env.iniProblem.empty() ? "" : " : " + env.iniProblem) + ")";
     // Without a variables folder the files would go to the root of the drive.
     if (env.variablesFolder.empty())
-        return "zarvel.ini ne désigne aucun dossier des variables" + where +
-               " : il faut la clé Variables de la section [Chemins].";
+        return phrase("zarvel.ini ne désigne aucun dossier des variables%1 : il faut la clé Variables de la "
+                      "section [Chemins].",
+                      {where});
     if (!isPlainName(env.currentUser))
-        return "Le nom d'utilisateur « " + env.currentUser + " » de zarvel.ini" + where +
-               " n'est pas un simple nom de dossier : il ne peut contenir ni séparateur ni « .. ».";
+        return phrase("Le nom d'utilisateur « %1 » de zarvel.ini%2 n'est pas un simple nom de dossier : il ne "
+                      "peut contenir ni séparateur ni « .. ».",
+                      {env.currentUser, where});
     return {};
 }
 

@@ -1,6 +1,7 @@
 #include "core/ini.h"
 
 #include "core/encoding.h"
+#include "core/phrases.h"
 #include "core/platform/platform.h"
 
 #include <algorithm>
@@ -680,16 +681,15 @@ std::string readFailureReason(const platform::ReadResult& read) {
     case platform::ReadStatus::Missing:
         return {};
     case platform::ReadStatus::NotAFile:
-        return "Ce n'est pas un fichier ordinaire (un dossier, un tube ou un périphérique ?)";
+        return phrase("Ce n'est pas un fichier ordinaire (un dossier, un tube ou un périphérique ?)");
     case platform::ReadStatus::TooLarge:
-        return "Fichier trop grand (" + std::to_string(read.size) +
-               " octets ; le programme n'en lit pas plus de " +
-               std::to_string(platform::kMaxFileBytes >> 20) + " Mio)";
+        return phrase("Fichier trop grand (%1 octets ; le programme n'en lit pas plus de %2 Mio)",
+                      {std::to_string(read.size), std::to_string(platform::kMaxFileBytes >> 20)});
     case platform::ReadStatus::Failed:
         break;
     }
-    return "Lecture du fichier impossible" +
-           (read.systemText.empty() ? std::string() : " (" + read.systemText + ")");
+    return read.systemText.empty() ? phrase("Lecture du fichier impossible")
+                                   : phrase("Lecture du fichier impossible (%1)", {read.systemText});
 }
 
 IniFile readIniFile(const std::string& path) {

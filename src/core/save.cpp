@@ -3,6 +3,7 @@
 #include "core/ini.h"
 #include "core/lisp_file.h"
 #include "core/number_text.h"
+#include "core/phrases.h"
 #include "core/platform/platform.h"
 
 #include <filesystem>
@@ -12,15 +13,24 @@ namespace zarvel {
 
 namespace {
 
-const std::string kPathNotFound = "Chemin d'accès introuvable";
-const std::string kPermissionDenied = "Permission refusée";
-const std::string kWriteFailed = "Disque plein ou erreur d'écriture";
-
-// The French reason, with the system's own words after it when there are any.
-std::string withSystemText(const std::string& reason, const std::string& systemText) {
-    if (systemText.empty())
-        return reason;
-    return reason + " (" + systemText + ")";
+// What went wrong, in the user's language: each cause the system names in its own phrase,
+// another one in the system's own words.
+std::string causePhrase(SaveError::Cause cause) {
+    switch (cause) {
+    case SaveError::Cause::IsAFolder:
+        return phrase("Un dossier porte le nom de ce fichier.");
+    case SaveError::Cause::PermissionDenied:
+        return phrase("Permission refusée.");
+    case SaveError::Cause::DiskFull:
+        return phrase("Le disque est plein.");
+    case SaveError::Cause::PathNotFound:
+        return phrase("Chemin d'accès introuvable.");
+    case SaveError::Cause::InUse:
+        return phrase("Le fichier est utilisé par un autre programme.");
+    case SaveError::Cause::Other:
+        break;
+    }
+    return {};
 }
 
 // The cause of a failure whose reason carries the system's words, as far as they say.
@@ -42,18 +52,28 @@ SaveError::Cause causeOf(const std::string& systemText) {
     return SaveError::Cause::Other;
 }
 
-// A file operation that failed: the French reason, the system's words and their cause.
+// A file operation that failed, with the system's words: the cause they name, in its
+// phrase; reason (already in the user's language) for another cause.
 SaveError failed(const std::string& file, const std::string& reason, const std::string& systemText) {
     SaveError error{file, reason};
     error.cause = causeOf(systemText);
     error.systemText = systemText;
+    if (error.cause != SaveError::Cause::Other)
+        error.reason = causePhrase(error.cause);
     return error;
 }
 
-SaveError failed(const std::string& file, const std::string& reason, SaveError::Cause cause) {
-    SaveError error{file, reason};
+SaveError failed(const std::string& file, SaveError::Cause cause) {
+    SaveError error{file, causePhrase(cause)};
     error.cause = cause;
     return error;
+}
+
+// A write, a close or a rename that failed.
+SaveError writeFailed(const std::string& file, const std::string& systemText) {
+    return failed(file,
+                  systemText.empty() ? phrase("Erreur d'écriture") : phrase("Erreur d'écriture (%1)", {systemText}),
+                  systemText);
 }
 
 bool folderExists(const std::string& folder) {
@@ -162,7 +182,7 @@ std::optional<SaveError> planIni(const std::string& iniPath, const SavePlan& pla
     IniFile file = readIniFile(iniPath);
     if (!file.problem.empty()) {
         if (platform::fileInfo(iniPath).kind == platform::FileKind::Folder)
-            return failed(iniPath, file.problem, SaveError::Cause::IsAFolder);
+            return failed(iniPath, SaveError::Cause::IsAFolder);
         return failed(iniPath, file.problem, file.problem);
     }
     std::string reason;
@@ -170,8 +190,8 @@ std::optional<SaveError> planIni(const std::string& iniPath, const SavePlan& pla
     if (!ini.target)
         return failed(iniPath, reason, reason);
     if (platform::isReadOnly(*ini.target)) {
-        ini.failure = kPermissionDenied;
         ini.failureCause = SaveError::Cause::PermissionDenied;
+        ini.failure = causePhrase(ini.failureCause);
         return std::nullopt;
     }
     for (const IniWrite& w : plan.iniWrites)
@@ -179,17 +199,18 @@ std::optional<SaveError> planIni(const std::string& iniPath, const SavePlan& pla
     ini.bytes = file.doc.bytes();
     // A file the program would refuse to read at the next start.
     if (ini.bytes.size() > platform::kMaxFileBytes)
-        return SaveError{iniPath, "Le fichier deviendrait trop grand (" + std::to_string(ini.bytes.size()) +
-                                      " octets ; le programme n'en lit pas plus de " +
-                                      std::to_string(platform::kMaxFileBytes >> 20) + " Mio)"};
+        return SaveError{iniPath,
+                         phrase("Le fichier deviendrait trop grand (%1 octets ; le programme n'en lit pas plus de "
+                                "%2 Mio)",
+                                {std::to_string(ini.bytes.size()), std::to_string(platform::kMaxFileBytes >> 20)})};
     return std::nullopt;
 }
 
 SaveError refusedValueError(const std::string& lispPath, const RefusedValue& value) {
     return SaveError{lispPath,
-                     "La valeur de " + value.key + " (« " + value.value +
-                         " ») n'est pas un nombre : elle entrerait telle quelle dans le code LISP de " +
-                         lispPath + ".",
+                     phrase("La valeur de %1 (« %2 ») n'est pas un nombre : elle entrerait telle quelle dans le "
+                            "code LISP de %3.",
+                            {value.key, value.value, lispPath}),
                      SaveError::Kind::Refused};
 }
 
@@ -213,20 +234,26 @@ std::optional<SaveError> commitSave(const Environment& env, const SavePlan& plan
 
     // Faults that can be seen beforehand: nothing is written at all.
     if (!folderExists(UserFolder(env)))
-        return failed(lispPath, kPathNotFound, SaveError::Cause::PathNotFound);
+        return failed(lispPath, SaveError::Cause::PathNotFound);
 
     // One save of this user folder at a time, from the read of var.ini to the last rename.
     std::string systemText;
     const std::string lockPath = UserFilePath(env, kLockFileName);
     const std::optional<platform::FileLock> lock = platform::lockFile(lockPath, saveLockWait(), systemText);
     if (!lock)
-        return failed(iniPath, "Verrou " + lockPath + " : " + systemText, systemText);
+    {
+        // The lock's own reason (another save holds it, the lock file cannot be made):
+        // not that of var.ini.
+        SaveError error{iniPath, phrase("Verrou %1 : %2", {lockPath, systemText})};
+        error.systemText = systemText;
+        return error;
+    }
 
     const std::optional<std::string> lispTarget = platform::writeTarget(lispPath, systemText);
     if (!lispTarget)
         return failed(lispPath, systemText, systemText);
     if (platform::isReadOnly(*lispTarget))
-        return failed(lispPath, kPermissionDenied, SaveError::Cause::PermissionDenied);
+        return failed(lispPath, SaveError::Cause::PermissionDenied);
     IniPlan ini;
     if (touchIni)
         if (auto error = planIni(iniPath, plan, ini))
@@ -240,33 +267,34 @@ std::optional<SaveError> commitSave(const Environment& env, const SavePlan& plan
     std::optional<platform::TempFile> lispTemp =
         platform::writeTempBeside(*lispTarget, lispFileBytes(plan.lines), systemText);
     if (!lispTemp)
-        return failed(lispPath, withSystemText(kWriteFailed, systemText), systemText);
+        return writeFailed(lispPath, systemText);
     std::optional<platform::TempFile> iniTemp;
     if (writeIni) {
         iniTemp = platform::writeTempBeside(*ini.target, ini.bytes, systemText);
         if (!iniTemp)
-            return failed(iniPath, withSystemText(kWriteFailed, systemText), systemText);
+            return writeFailed(iniPath, systemText);
     }
 
     // Both written whole (a failed close is a failed write) before either is renamed.
     if (!platform::closeTemp(*lispTemp, systemText))
-        return failed(lispPath, withSystemText(kWriteFailed, systemText), systemText);
+        return writeFailed(lispPath, systemText);
     if (iniTemp && !platform::closeTemp(*iniTemp, systemText))
-        return failed(iniPath, withSystemText(kWriteFailed, systemText), systemText);
+        return writeFailed(iniPath, systemText);
 
     // A rename would replace a read-only file: look again right before each one.
     if (platform::isReadOnly(*lispTarget))
-        return failed(lispPath, kPermissionDenied, SaveError::Cause::PermissionDenied);
+        return failed(lispPath, SaveError::Cause::PermissionDenied);
     if (iniTemp && platform::isReadOnly(*ini.target)) {
         iniTemp.reset();
-        ini.failure = kPermissionDenied;
         ini.failureCause = SaveError::Cause::PermissionDenied;
+        ini.failure = causePhrase(ini.failureCause);
     }
     if (!platform::replaceWith(*lispTemp, *lispTarget, systemText))
-        return failed(lispPath, withSystemText(kWriteFailed, systemText), systemText);
+        return writeFailed(lispPath, systemText);
     if (iniTemp && !platform::replaceWith(*iniTemp, *ini.target, systemText)) {
-        ini.failure = withSystemText(kWriteFailed, systemText);
-        ini.failureCause = causeOf(systemText);
+        const SaveError error = writeFailed(iniPath, systemText);
+        ini.failure = error.reason;
+        ini.failureCause = error.cause;
         ini.failureSystemText = systemText;
     }
 
@@ -281,9 +309,12 @@ std::optional<SaveError> commitSave(const Environment& env, const SavePlan& plan
     if (touchIni && !ini.failure.empty())
         return SaveError{iniPath,  ini.failure,      SaveError::Kind::VarIniNotUpdated,
                          lispPath, ini.failureCause, ini.failureSystemText};
-    if (!syncFolder.empty())
-        return SaveError{syncFolder, systemText,          SaveError::Kind::NotSynced,
-                         lispPath,   causeOf(systemText), systemText};
+    if (!syncFolder.empty()) {
+        SaveError error = failed(syncFolder, systemText, systemText);
+        error.kind = SaveError::Kind::NotSynced;
+        error.lispFile = lispPath;
+        return error;
+    }
     return std::nullopt;
 }
 
@@ -292,17 +323,19 @@ std::string saveErrorMessage(const SaveError& error) {
     case SaveError::Kind::NothingWritten:
         break;
     case SaveError::Kind::Refused:
-        return "Rien n'a été enregistré.\r\n" + error.reason;
+        return phrase("Rien n'a été enregistré.") + "\r\n" + error.reason;
     case SaveError::Kind::NotSynced:
-        return "Les fichiers " + error.lispFile + " et var.ini ont été écrits, mais le dossier " +
-               error.file + " n'a pas pu être synchronisé sur le disque :\r\n" + error.reason +
-               "\r\nUne coupure de courant pourrait encore ramener les anciens fichiers.";
+        return phrase("Les fichiers %1 et var.ini ont été écrits, mais le dossier %2 n'a pas pu être synchronisé "
+                      "sur le disque :",
+                      {error.lispFile, error.file}) +
+               "\r\n" + error.reason + "\r\n" +
+               phrase("Une coupure de courant pourrait encore ramener les anciens fichiers.");
     case SaveError::Kind::VarIniNotUpdated:
-        return "Le fichier " + error.lispFile + " a été écrit, mais " + error.file +
-               " n'a pas pu être mis à jour :\r\n" + error.reason +
-               "\r\nL'éditeur montrera les anciennes valeurs à sa prochaine ouverture.";
+        return phrase("Le fichier %1 a été écrit, mais %2 n'a pas pu être mis à jour :", {error.lispFile, error.file}) +
+               "\r\n" + error.reason + "\r\n" +
+               phrase("L'éditeur montrera les anciennes valeurs à sa prochaine ouverture.");
     }
-    return "Impossible d'écrire le fichier " + error.file + "\r\n" + error.reason;
+    return phrase("Impossible d'écrire le fichier %1", {error.file}) + "\r\n" + error.reason;
 }
 
 } // namespace zarvel

@@ -2,6 +2,7 @@
 
 #include "core/ini.h"
 #include "core/number_text.h"
+#include "core/phrases.h"
 #include "core/platform/platform.h"
 
 #include <cctype>
@@ -94,8 +95,8 @@ void VariableStore::setLoadProblem(std::string_view section, std::string problem
 }
 
 std::string loadProblemMessage(const std::string& varIniPath, const std::string& reason) {
-    return "Le fichier " + varIniPath + " ne peut pas être lu :\r\n" + reason +
-           "\r\nLes valeurs affichées sont celles par défaut, pas les vôtres : rien ne sera enregistré.";
+    return phrase("Le fichier %1 ne peut pas être lu :", {varIniPath}) + "\r\n" + reason + "\r\n" +
+           phrase("Les valeurs affichées sont celles par défaut, pas les vôtres : rien ne sera enregistré.");
 }
 
 std::string loadModuleVariables(VariableStore& store, const ModuleInfo& module) {

@@ -1,6 +1,7 @@
 #include "ui/editor_form.h"
 
 #include "ui/context.h"
+#include "ui/form_widgets.h"
 #include "ui/ruled_line_edit.h"
 #include "ui/services.h"
 #include "ui/style_picker.h"
@@ -61,7 +62,7 @@ class EditorForm::WidgetReader : public FormReader {
 
     std::string text(std::string_view control) const override {
         if (auto* edit = form_->findChild<QLineEdit*>(name(control)))
-            return edit->text().toStdString();
+            return boxText(edit).toStdString();
         if (auto* combo = form_->findChild<QComboBox*>(name(control)))
             return combo->currentText().toStdString();
         if (auto* label = form_->findChild<QLabel*>(name(control)))

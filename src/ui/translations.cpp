@@ -1,5 +1,6 @@
 #include "ui/translations.h"
 
+#include "core/phrases.h"
 #include "core/save.h"
 
 #include <QAbstractButton>
@@ -87,6 +88,9 @@ bool useLanguage(std::string_view code) {
         install(1, language.isEmpty() || language == QLatin1String("fr")
                        ? QString()
                        : QStringLiteral(":/i18n/zarvel_") + language + QStringLiteral(".qm"));
+    // The messages of the saves and of the files read (French for a language without
+    // translations, as the windows).
+    setMessageLanguage(languageOfCode(code).value_or(Language::French));
     // The windows already open follow at once.
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->property("zarvelWindow").toBool())
@@ -142,50 +146,9 @@ void translateWindow(QWidget* window) {
 }
 
 QString saveFailureText(const SaveError& error) {
-    if (!installed(1))
-        return QString::fromStdString(saveErrorMessage(error)); // French
-    QString reason;
-    switch (error.cause) {
-    case SaveError::Cause::IsAFolder:
-        reason = translated("Un dossier porte le nom de ce fichier.");
-        break;
-    case SaveError::Cause::PermissionDenied:
-        reason = translated("Permission refusée");
-        break;
-    case SaveError::Cause::DiskFull:
-        reason = translated("Le disque est plein.");
-        break;
-    case SaveError::Cause::PathNotFound:
-        reason = translated("Chemin d'accès introuvable");
-        break;
-    case SaveError::Cause::InUse:
-        reason = translated("Le fichier est utilisé par un autre programme.");
-        break;
-    case SaveError::Cause::Other:
-        reason = QString::fromStdString(error.systemText.empty() ? error.reason : error.systemText);
-        break;
-    }
-    const QString file = QString::fromStdString(error.file);
-    const QString lispFile = QString::fromStdString(error.lispFile);
-    const QString crlf = QStringLiteral("\r\n");
-    switch (error.kind) {
-    case SaveError::Kind::NothingWritten:
-        break;
-    case SaveError::Kind::Refused:
-        return translated("Rien n'a été enregistré.") + crlf + QString::fromStdString(error.reason);
-    case SaveError::Kind::NotSynced:
-        return translated("Les fichiers %1 et var.ini ont été écrits, mais le dossier %2 n'a pas pu être "
-                          "synchronisé sur le disque :")
-                   .arg(lispFile, file) +
-               crlf + reason + crlf +
-               translated("Une coupure de courant pourrait encore ramener les anciens fichiers.");
-    case SaveError::Kind::VarIniNotUpdated:
-        return translated("Le fichier %1 a été écrit, mais %2 n'a pas pu être mis à jour :")
-                   .arg(lispFile, file) +
-               crlf + reason + crlf +
-               translated("L'éditeur montrera les anciennes valeurs à sa prochaine ouverture.");
-    }
-    return translated("Impossible d'écrire le fichier %1").arg(file) + crlf + reason;
+    // Composed by the save in the message language, which useLanguage sets: the command
+    // line says the same phrases.
+    return QString::fromStdString(saveErrorMessage(error));
 }
 
 } // namespace zarvel::ui

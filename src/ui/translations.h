@@ -23,9 +23,9 @@ inline constexpr const char* kTranslationContext = "zarvel";
 
 // Installs the translations for the language of x_lang ("FRA", "ENG", "DEU", "ITA"),
 // replacing those of the language used before, and puts the windows already open in that
-// language (their texts without a legend). A code without translations leaves the French
-// texts and Qt's own English texts. Returns false when the language's translations are
-// missing from the program.
+// language (their texts without a legend); the messages of saves and file reads follow.
+// A code without translations leaves the French texts and Qt's own English texts.
+// Returns false when the language's translations are missing from the program.
 bool useLanguage(std::string_view code);
 
 // The language code of Qt's translation files for an x_lang code ("DEU" -> "de"), or an
@@ -47,7 +47,7 @@ void translateWindow(QWidget* window);
 
 // The message of a failed save in the current language: the file and what went wrong,
 // each cause the system names in its own phrase, the system's words only for another
-// cause. French is the save's own message, word for word.
+// cause.
 QString saveFailureText(const SaveError& error);
 
 } // namespace zarvel::ui

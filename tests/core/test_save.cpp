@@ -271,7 +271,7 @@ TEST_F(CommitSaveTest, MissingUserFolderWritesNothing) {
     ASSERT_TRUE(error.has_value());
     const auto absent = (dir.path() / "Variables" / "Absent" / "VAR_TREI.LSP").u8string();
     EXPECT_EQ(error->file, std::string(absent.begin(), absent.end()));
-    EXPECT_EQ(error->reason, "Chemin d'accès introuvable");
+    EXPECT_EQ(error->reason, "Chemin d'accès introuvable.");
     EXPECT_FALSE(fs::exists(dir.path() / "Variables" / "Absent"));
     EXPECT_TRUE(entries().empty());
 }
@@ -298,7 +298,7 @@ TEST_P(CommitSaveReadOnlyTest, ReportsTheFileAndChangesNeither) {
 
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->file, readOnly);
-    EXPECT_EQ(error->reason, "Permission refusée");
+    EXPECT_EQ(error->reason, "Permission refusée.");
     EXPECT_EQ(test::readBytes(lispPath()), kOldLisp);
     EXPECT_EQ(test::readBytes(iniPath()), kOldIni);
     EXPECT_EQ(entries(), (std::set<std::string>{"VAR_TREI.LSP", "var.ini"}));
@@ -320,7 +320,9 @@ TEST_F(CommitSaveTest, LispFileThatCannotBeReplacedLeavesVarIniAlone) {
 
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->file, lispPath());
-    EXPECT_TRUE(error->reason.starts_with("Disque plein ou erreur d'écriture")) << error->reason;
+    // Said as it is: no disk is full.
+    EXPECT_EQ(error->reason, "Un dossier porte le nom de ce fichier.");
+    EXPECT_EQ(error->cause, SaveError::Cause::IsAFolder);
     EXPECT_TRUE(fs::is_directory(lispPath()));
     EXPECT_EQ(test::readBytes(iniPath()), kOldIni);
     EXPECT_EQ(entries(), (std::set<std::string>{"VAR_TREI.LSP", "var.ini"}));
@@ -337,7 +339,7 @@ TEST_F(CommitSaveTest, VarIniThatIsAFolderKeepsTheLispFileAsItWas) {
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->file, iniPath());
     EXPECT_EQ(error->kind, SaveError::Kind::NothingWritten);
-    EXPECT_NE(error->reason.find("pas un fichier ordinaire"), std::string::npos) << error->reason;
+    EXPECT_EQ(error->reason, "Un dossier porte le nom de ce fichier.");
     EXPECT_EQ(test::readBytes(lispPath()), kOldLisp);
     EXPECT_TRUE(fs::is_directory(iniPath()));
     EXPECT_EQ(entries(), (std::set<std::string>{"VAR_TREI.LSP", "var.ini"}));
@@ -525,7 +527,7 @@ TEST_F(CommitSaveTest, VarIniThatCannotBeReadKeepsEverythingAsItWas) {
              fs::resize_file(p, (std::uintmax_t{4} << 30) + 1);
          },
          "4294967297 octets"},
-        {"folder", folderVarIni, "pas un fichier ordinaire"},
+        {"folder", folderVarIni, "Un dossier porte le nom de ce fichier."},
         {"link to nothing", danglingLinkVarIni, "lien symbolique vers un fichier absent"},
     };
     for (const Case& c : cases) {

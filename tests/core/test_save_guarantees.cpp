@@ -5,6 +5,7 @@
 // var.ini per run, UTF-16 and UTF-8 files, failed syncs and closes, temporary names.
 #include "app/command_line.h"
 #include "core/ini.h"
+#include "core/phrases.h"
 #include "core/platform/platform.h"
 #include "core/save.h"
 #include "core/store.h"
@@ -19,6 +20,7 @@
 
 #include <atomic>
 #include <barrier>
+#include <cstring>
 #include <cerrno>
 #include <chrono>
 #include <map>
@@ -163,14 +165,15 @@ std::string tooLarge(const fs::path& ini, Fault&) {
     return {};
 }
 
+// A var.ini that cannot be read names no language: the command line speaks English.
 const UnreadableCase kUnreadable[] = {
-    {"OneOffEio", oneOffEio, "Lecture du fichier impossible"},
-    {"DanglingLink", danglingLink, "lien symbolique vers un fichier absent"},
-    {"LinkLoop", linkLoop, "Lecture du fichier impossible"},
-    {"ModeNone", noPermission, "Lecture du fichier impossible"},
-    {"NoPermission", injectedPermission, "Lecture du fichier impossible"},
-    {"Folder", folder, "pas un fichier ordinaire"},
-    {"TooLarge", tooLarge, "67108865 octets"},
+    {"OneOffEio", oneOffEio, "The file cannot be read"},
+    {"DanglingLink", danglingLink, "symbolic link to a missing file"},
+    {"LinkLoop", linkLoop, "The file cannot be read"},
+    {"ModeNone", noPermission, "The file cannot be read"},
+    {"NoPermission", injectedPermission, "The file cannot be read"},
+    {"Folder", folder, "not an ordinary file"},
+    {"TooLarge", tooLarge, "67108865 bytes"},
 };
 
 class UnreadableVarIni : public SaveGuarantees, public ::testing::WithParamInterface<UnreadableCase> {};
@@ -198,7 +201,12 @@ TEST_P(UnreadableVarIni, WriteRefusesCheckReportsAndNothingChanges) {
     EXPECT_NE(err_.str().find(iniPath()), std::string::npos) << err_.str();
     EXPECT_EQ(out_.str().find("Nothing to report"), std::string::npos) << out_.str();
 
-    // The load says so (the window shows it, and its OK saves nothing) ...
+    // The load says so (the window shows it, and its OK saves nothing) ... (in English here
+    // too, as a window whose user speaks it)
+    struct English {
+        English() { setMessageLanguage(Language::English); }
+        ~English() { setMessageLanguage(Language::French); }
+    } english;
     gFault = fault;
     VariableStore store;
     store.env = env_;
@@ -388,11 +396,15 @@ TEST_F(SaveGuarantees, PermissionsOrACloseThatFailLeaveTheOldFiles) {
         const char* operation;
         const char* file;
         int error;
-        const char* reason;
+        std::string reason;
     } cases[] = {
-        {"fchmod", "VAR_TREI.LSP", EPERM, "droits"},    {"fchmod", "var.ini", EPERM, "droits"},
-        {"fchmod", "var.ini", EIO, "droits"},           {"fchmod", "VAR_TREI.LSP", EACCES, "droits"},
-        {"close", "VAR_TREI.LSP", EIO, "Disque plein"}, {"close", "var.ini", EDQUOT, "Disque plein"},
+        // The command line speaks English to a user whose var.ini names no language.
+        {"fchmod", "VAR_TREI.LSP", EPERM, "- Permission denied."},
+        {"fchmod", "var.ini", EPERM, "- Permission denied."},
+        {"fchmod", "var.ini", EIO, "the file's permissions cannot be kept (" + std::string(std::strerror(EIO))},
+        {"fchmod", "VAR_TREI.LSP", EACCES, "- Permission denied."},
+        {"close", "VAR_TREI.LSP", EIO, "- Write error (" + std::string(std::strerror(EIO)) + ")"},
+        {"close", "var.ini", EDQUOT, "- The disk is full."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.operation) + " " + c.file);

@@ -10,6 +10,7 @@
 #include "modules/treillis/catalog.h"
 #include "modules/treillis/tables.h"
 #include "ui/context.h"
+#include "ui/form_widgets.h"
 #include "ui/editor_form.h"
 #include "ui/services.h"
 #include "ui/style_picker.h"
@@ -81,7 +82,8 @@ class EditorLoadTest : public GuiTest {
             switch (c->kind) {
             case ControlKind::Box:
                 if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-                    EXPECT_EQ(edit->text().toStdString(), c->text) << where << name;
+                    // What the box holds (an office box shows its default as its placeholder).
+                    EXPECT_EQ(ui::boxText(edit).toStdString(), c->text) << where << name;
                 } else if (auto* caption = qobject_cast<QLabel*>(w)) {
                     EXPECT_EQ(caption->text().toStdString(), c->text) << where << name;
                 } else {

@@ -243,24 +243,38 @@ int failLispRename(const char* operation, const std::string& path) {
 }
 
 TEST_F(ProgramTexts, AFailedSaveSaysItsOwnReasonInTheUserLanguage) {
+    // Each cause in its own phrase, French included; another cause in the system's words.
     struct Case {
         int error;
-        const char* english;
-        const char* german;
+        const char* phrases[4]; // French, English, German, Italian; null: "Write error (...)"
     } cases[] = {
-        {EISDIR, "A folder stands where this file should be.",
-         "An der Stelle dieser Datei steht ein Ordner."},
-        {EACCES, "Permission denied.", "Zugriff verweigert."},
-        {ENOSPC, "The disk is full.", "Der Datenträger ist voll."},
-        {ENOENT, "The folder of the path was not found.", "Der Pfad wurde nicht gefunden."},
-        {EBUSY, "The file is in use by another program.",
-         "Die Datei wird von einem anderen Programm verwendet."},
-        {EIO, nullptr, nullptr}, // another cause: the system's own words
+        {EISDIR,
+         {"Un dossier porte le nom de ce fichier.", "A folder stands where this file should be.",
+          "An der Stelle dieser Datei steht ein Ordner.", "Al posto di questo file c'è una cartella."}},
+        {EACCES, {"Permission refusée.", "Permission denied.", "Zugriff verweigert.", "Permesso negato."}},
+        {ENOSPC, {"Le disque est plein.", "The disk is full.", "Der Datenträger ist voll.", "Il disco è pieno."}},
+        {ENOENT,
+         {"Chemin d'accès introuvable.", "Path not found.", "Der Pfad wurde nicht gefunden.",
+          "Percorso non trovato."}},
+        {EBUSY,
+         {"Le fichier est utilisé par un autre programme.", "The file is in use by another program.",
+          "Die Datei wird von einem anderen Programm verwendet.", "Il file è in uso da un altro programma."}},
+        {EIO, {nullptr, nullptr, nullptr, nullptr}},
     };
-    for (const char* code : {"FRA", "ENG", "DEU"}) {
+    struct Language {
+        const char* code;
+        const char* start;       // the message's first words, before the file
+        const char* writeError;  // a cause without its phrase
+    } languages[] = {
+        {"FRA", "Impossible d'écrire le fichier ", "Erreur d'écriture"},
+        {"ENG", "Cannot write the file ", "Write error"},
+        {"DEU", "Die Datei ", "Schreibfehler"},
+        {"ITA", "Impossibile scrivere il file ", "Errore di scrittura"},
+    };
+    for (std::size_t l = 0; l < std::size(languages); ++l) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(code) + " " + std::to_string(c.error));
-            chooseLanguage(code);
+            SCOPED_TRACE(std::string(languages[l].code) + " " + std::to_string(c.error));
+            chooseLanguage(languages[l].code);
             QWidget* form = openEditor("VTreil", "CTreillisForm");
             ASSERT_NE(form, nullptr);
             ui::MessageBox::clearShown();
@@ -271,22 +285,12 @@ TEST_F(ProgramTexts, AFailedSaveSaysItsOwnReasonInTheUserLanguage) {
             ASSERT_EQ(ui::MessageBox::shown().size(), 1u);
             const QString said = ui::MessageBox::shown().front().text;
             const QString lisp = QString::fromStdString((userFolder() / "VAR_TREI.LSP").string());
-            const std::string system = std::strerror(c.error);
-            if (std::string(code) == "FRA") {
-                // The save's own French message, word for word.
-                EXPECT_EQ(said, QString::fromUtf8("Impossible d'écrire le fichier ") + lisp +
-                                    QString::fromUtf8("\r\nDisque plein ou erreur d'écriture (") +
-                                    QString::fromStdString(system) + ")");
-            } else {
-                const bool english = std::string(code) == "ENG";
-                const QString start = english ? "Cannot write the file " : "Die Datei ";
-                EXPECT_TRUE(said.startsWith(start + lisp)) << said.toStdString();
-                const char* phrase = english ? c.english : c.german;
-                EXPECT_TRUE(said.endsWith(
-                    "\r\n" + (phrase ? QString::fromUtf8(phrase) : QString::fromStdString(system))))
-                    << said.toStdString();
-                EXPECT_FALSE(said.contains(QString::fromUtf8("Disque plein"))) << said.toStdString();
-            }
+            const QString reason = c.phrases[l] ? QString::fromUtf8(c.phrases[l])
+                                                : QString::fromUtf8(languages[l].writeError) + " (" +
+                                                      QString::fromStdString(std::strerror(c.error)) + ")";
+            EXPECT_TRUE(said.startsWith(QString::fromUtf8(languages[l].start) + lisp)) << said.toStdString();
+            EXPECT_TRUE(said.endsWith("\r\n" + reason)) << said.toStdString();
+            EXPECT_FALSE(said.contains(QString::fromUtf8("Disque plein"))) << said.toStdString();
             restart();
         }
     }
@@ -294,30 +298,53 @@ TEST_F(ProgramTexts, AFailedSaveSaysItsOwnReasonInTheUserLanguage) {
 
 TEST_F(ProgramTexts, OfficeBoxesShowTheirPlaceholdersAndSaveWhatTheyHold) {
     chooseLanguage("ENG");
-    writeBytes(varIni(), "[Var_gene]\r\nx_lang=ENG\r\nx_lieu_bureau=Lyon\r\n");
+    writeBytes(varIni(), "[Var_gene]\r\nx_lang=ENG\r\nx_lieu_bureau=Lyon\r\nx_fax_bureau=Nom du bureau\r\n");
     QWidget* form = openEditor("VGene", "CGeneralForm");
     ASSERT_NE(form, nullptr);
+    auto* tabs = child<QTabWidget>(form, "SSTab1");
     auto* name = child<QLineEdit>(form, "Val15");
+    auto* address = child<QLineEdit>(form, "Val16");
     auto* town = child<QLineEdit>(form, "Val18");
-    ASSERT_TRUE(name && town);
+    auto* fax = child<QLineEdit>(form, "Val20");
+    ASSERT_TRUE(tabs && name && address && town && fax);
+    // A box holding its built-in default shows nothing but its placeholder, in the user's
+    // language; loaded data shows as it is.
+    EXPECT_EQ(name->text(), "");
     EXPECT_EQ(name->placeholderText(), "Office name");
     EXPECT_EQ(town->placeholderText(), "Town");
-    // The built-in default stays the text (what OK saves), greyed as a placeholder; loaded
-    // data keeps its usual look.
-    EXPECT_EQ(name->text(), "Nom du bureau");
     EXPECT_EQ(town->text(), "Lyon");
-    EXPECT_EQ(name->palette().color(QPalette::Text), name->palette().color(QPalette::PlaceholderText));
-    EXPECT_NE(town->palette().color(QPalette::Text), town->palette().color(QPalette::PlaceholderText));
-    // Typed data takes the usual look; a language switch changes the placeholders only.
-    ASSERT_NE(child<QTabWidget>(form, "SSTab1"), nullptr);
-    child<QTabWidget>(form, "SSTab1")->setCurrentIndex(3);
+    // Another box's default is data like any other (the fax box holding the name's default).
+    EXPECT_EQ(fax->text(), "Nom du bureau");
+
+    // Typed data is the user's; a box emptied and left takes its default back, held as a
+    // placeholder again.
+    tabs->setCurrentIndex(3);
+    activate(form);
+    enter(name);
     typeInto(name, "Bureau Martin");
-    EXPECT_NE(name->palette().color(QPalette::Text), name->palette().color(QPalette::PlaceholderText));
-    child<QTabWidget>(form, "SSTab1")->setCurrentIndex(4);
+    enter(address);
+    typeInto(address, "");
+    enter(town);
+    EXPECT_EQ(name->text(), "Bureau Martin");
+    EXPECT_EQ(address->text(), "");
+    EXPECT_EQ(address->placeholderText(), "Address");
+
+    // A language switch changes the placeholders, never the texts.
+    tabs->setCurrentIndex(4);
     clickOption(form, "Option5_0");
     EXPECT_EQ(name->placeholderText(), "Nom du bureau");
+    EXPECT_EQ(address->placeholderText(), "Adresse");
     EXPECT_EQ(name->text(), "Bureau Martin");
     EXPECT_EQ(town->text(), "Lyon");
+
+    // What is saved: the built-in defaults where the boxes hold them, as before.
+    ok(form);
+    const std::string lisp = readBytes(userFolder() / "VAR_GENE.LSP");
+    EXPECT_NE(lisp.find("(setq x_nom_bureau \"Bureau Martin\")"), std::string::npos) << lisp;
+    EXPECT_NE(lisp.find("(setq x_adresse_bureau \"Adresse du bureau\")"), std::string::npos) << lisp;
+    EXPECT_NE(lisp.find("(setq x_code_bureau \"N postal\")"), std::string::npos) << lisp;
+    EXPECT_NE(lisp.find("(setq x_lieu_bureau \"Lyon\")"), std::string::npos) << lisp;
+    EXPECT_NE(lisp.find("(setq x_fax_bureau \"Nom du bureau\")"), std::string::npos) << lisp;
 }
 
 } // namespace

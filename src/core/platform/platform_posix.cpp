@@ -1,6 +1,8 @@
 // Linux and other POSIX systems.
 #include "core/platform/platform.h"
 
+#include "core/phrases.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -148,7 +150,6 @@ bool isTempSuffix(std::string_view s) {
 
 constexpr const char* kTempInfix = ".zarvel-";
 constexpr time_t kStaleSeconds = 60;
-constexpr const char* kDanglingLink = "lien symbolique vers un fichier absent";
 
 // Random bits for temporary names, from the system (a clock and the process number where
 // it has none to give).
@@ -208,7 +209,7 @@ ReadResult readRegularFile(const std::string& utf8Path) {
         // A link that leads nowhere (a share gone offline) is there: it cannot be read.
         if (result.status == ReadStatus::Missing && isDanglingLink(utf8Path)) {
             result.status = ReadStatus::Failed;
-            result.systemText = kDanglingLink;
+            result.systemText = phrase("lien symbolique vers un fichier absent");
         }
         return result;
     }
@@ -315,7 +316,7 @@ std::optional<std::string> writeTarget(const std::string& utf8Path, std::string&
             if (isMissing(error) && hops == 0)
                 return current; // a new file
             if (isMissing(error)) {
-                reason = "Le lien symbolique " + utf8Path + " mène à un fichier absent (" + current + ")";
+                reason = phrase("Le lien symbolique %1 mène à un fichier absent (%2)", {utf8Path, current});
                 return std::nullopt;
             }
             reason = systemText(error);
@@ -414,7 +415,7 @@ std::optional<TempFile> writeTempBeside(const std::string& target, const std::st
         if (error == 0 && ::fchmod(fd, old.st_mode & 07777) != 0)
             error = errno;
         if (error != 0) {
-            reason = "droits du fichier impossibles à reporter (" + systemText(error) + ")";
+            reason = phrase("droits du fichier impossibles à reporter (%1)", {systemText(error)});
             return std::nullopt;
         }
     }
@@ -547,7 +548,7 @@ std::optional<FileLock> lockFile(const std::string& utf8Path, std::chrono::milli
     FileLock lock(fd);
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        reason = "ce n'est pas un fichier ordinaire";
+        reason = phrase("ce n'est pas un fichier ordinaire");
         return std::nullopt;
     }
     const auto deadline = std::chrono::steady_clock::now() + wait;
@@ -560,8 +561,7 @@ std::optional<FileLock> lockFile(const std::string& utf8Path, std::chrono::milli
             return std::nullopt;
         }
         if (std::chrono::steady_clock::now() >= deadline) {
-            reason = "tenu par un autre enregistrement depuis plus de " +
-                     std::to_string(wait.count() / 1000) + " s";
+            reason = phrase("tenu par un autre enregistrement depuis plus de %1 s", {std::to_string(wait.count() / 1000)});
             return std::nullopt;
         }
         const timespec ts{0, static_cast<long>(std::chrono::nanoseconds(pause).count())};

@@ -1,6 +1,8 @@
 // Windows.
 #include "core/platform/platform.h"
 
+#include "core/phrases.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -206,7 +208,7 @@ ReadResult readRegularFile(const std::string& utf8Path) {
         // A link that leads nowhere (a share gone offline) is there: it cannot be read.
         if (isLinkItself(utf8Path)) {
             result.status = ReadStatus::Failed;
-            result.systemText = "lien symbolique vers un fichier absent";
+            result.systemText = phrase("lien symbolique vers un fichier absent");
         } else {
             result.status = ReadStatus::Missing;
         }
@@ -307,7 +309,7 @@ std::optional<std::string> writeTarget(const std::string& utf8Path, std::string&
     HANDLE h = openForInfo(utf8Path);
     if (h == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
-        reason = isMissing(error) ? "Le lien symbolique " + utf8Path + " mène à un fichier absent"
+        reason = isMissing(error) ? phrase("Le lien symbolique %1 mène à un fichier absent", {utf8Path})
                                   : errorText(error);
         return std::nullopt;
     }
@@ -548,7 +550,7 @@ std::optional<FileLock> lockFile(const std::string& utf8Path, std::chrono::milli
     }
     FileLock lock(reinterpret_cast<std::intptr_t>(h));
     if (GetFileType(h) != FILE_TYPE_DISK) {
-        reason = "ce n'est pas un fichier ordinaire";
+        reason = phrase("ce n'est pas un fichier ordinaire");
         return std::nullopt;
     }
     const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(wait.count());
@@ -563,8 +565,7 @@ std::optional<FileLock> lockFile(const std::string& utf8Path, std::chrono::milli
             return std::nullopt;
         }
         if (GetTickCount64() >= deadline) {
-            reason = "tenu par un autre enregistrement depuis plus de " +
-                     std::to_string(wait.count() / 1000) + " s";
+            reason = phrase("tenu par un autre enregistrement depuis plus de %1 s", {std::to_string(wait.count() / 1000)});
             return std::nullopt;
         }
         Sleep(pause);

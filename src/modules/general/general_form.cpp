@@ -2,6 +2,7 @@
 
 #include "modules/general/catalog.h"
 #include "ui/context.h"
+#include "ui/form_widgets.h"
 #include "ui/ruled_line_edit.h"
 #include "ui/services.h"
 #include "ui/translations.h"
@@ -158,9 +159,8 @@ CGeneralForm::CGeneralForm(QWidget* parent) : EditorForm(definition(), parent) {
 
 void CGeneralForm::showOfficePlaceholders() {
     // The office boxes: legends 749, 750 and 800 to 803 are their placeholders in the
-    // current language, shown greyed while a box is empty; a box that holds its built-in
-    // default shows it greyed too, as a placeholder. The text is what is saved, whatever
-    // its look: a default stays the default, loaded or typed office data stay.
+    // current language, shown greyed while a box is empty or holds its built-in default
+    // (which is what it saves, as before). Loaded or typed office data stay.
     struct Office {
         const char* box;
         int legend;
@@ -175,19 +175,10 @@ void CGeneralForm::showOfficePlaceholders() {
         if (!edit)
             continue;
         edit->setPlaceholderText(ui::context().legendText(office.legend));
-        if (edit->property("zarvelOfficeLook").toBool())
+        if (edit->property("zarvelOfficeHeld").toBool())
             continue;
-        edit->setProperty("zarvelOfficeLook", true);
-        const QString builtIn = utf8(office.builtIn);
-        const QColor normal = edit->palette().color(QPalette::Text);
-        auto look = [edit, builtIn, normal] {
-            QPalette palette = edit->palette();
-            palette.setColor(QPalette::Text,
-                             edit->text() == builtIn ? palette.color(QPalette::PlaceholderText) : normal);
-            edit->setPalette(palette);
-        };
-        connect(edit, &QLineEdit::textChanged, edit, look);
-        look();
+        edit->setProperty("zarvelOfficeHeld", true);
+        ui::holdDefaultAsPlaceholder(edit, utf8(office.builtIn));
     }
 }
 
