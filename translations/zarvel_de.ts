@@ -1035,5 +1035,13 @@ bei der Ausgabe der Bewehrungsliste</translation>
         <source>Éditeur des variables utilisateur de Zarvel</source>
         <translation>Editor der Zarvel-Benutzervariablen</translation>
     </message>
+    <message>
+        <source>La valeur de %1 enregistrée dans var.ini, « %2 », n&apos;est pas un nombre : elle ne peut pas être écrite dans %3. Ce réglage n&apos;est pas affiché dans cette fenêtre.
+
+Enregistrer sa valeur par défaut, %4, à la place ?</source>
+        <translation>Der in var.ini gespeicherte Wert von %1, „%2“, ist keine Zahl: Er kann nicht in %3 geschrieben werden. Diese Einstellung wird in diesem Fenster nicht angezeigt.
+
+Stattdessen ihren Vorgabewert %4 speichern?</translation>
+    </message>
 </context>
 </TS>

@@ -1035,5 +1035,13 @@ when the reinforcement list is output</translation>
         <source>Éditeur des variables utilisateur de Zarvel</source>
         <translation>Zarvel user variables editor</translation>
     </message>
+    <message>
+        <source>La valeur de %1 enregistrée dans var.ini, « %2 », n&apos;est pas un nombre : elle ne peut pas être écrite dans %3. Ce réglage n&apos;est pas affiché dans cette fenêtre.
+
+Enregistrer sa valeur par défaut, %4, à la place ?</source>
+        <translation>The value of %1 stored in var.ini, &quot;%2&quot;, is not a number: it cannot be written to %3. This setting is not shown in this window.
+
+Save its default value, %4, instead?</translation>
+    </message>
 </context>
 </TS>

@@ -1035,5 +1035,13 @@ all'uscita della distinta d'armatura</translation>
         <source>Éditeur des variables utilisateur de Zarvel</source>
         <translation>Editor delle variabili utente di Zarvel</translation>
     </message>
+    <message>
+        <source>La valeur de %1 enregistrée dans var.ini, « %2 », n&apos;est pas un nombre : elle ne peut pas être écrite dans %3. Ce réglage n&apos;est pas affiché dans cette fenêtre.
+
+Enregistrer sa valeur par défaut, %4, à la place ?</source>
+        <translation>Il valore di %1 salvato in var.ini, «%2», non è un numero: non può essere scritto in %3. Questa impostazione non è mostrata in questa finestra.
+
+Salvare invece il suo valore predefinito, %4?</translation>
+    </message>
 </context>
 </TS>

@@ -504,7 +504,7 @@ bool EditorForm::offerDefault(const RefusedValue& refused, QWidget* box) {
         return false;
     const QString def = QString::fromStdString(renderDefault(entry->def, Context::decimalSeparator()));
     const QString question =
-        tr("La valeur de %1 enregistrée dans var.ini, « %2 », n'est pas un nombre : elle ne peut pas "
+        translated("La valeur de %1 enregistrée dans var.ini, « %2 », n'est pas un nombre : elle ne peut pas "
            "être écrite dans %3. Ce réglage n'est pas affiché dans cette fenêtre.\n\n"
            "Enregistrer sa valeur par défaut, %4, à la place ?")
             .arg(QString::fromStdString(refused.key), QString::fromStdString(refused.value),

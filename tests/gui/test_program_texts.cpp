@@ -296,6 +296,22 @@ TEST_F(ProgramTexts, AFailedSaveSaysItsOwnReasonInTheUserLanguage) {
     }
 }
 
+TEST_F(ProgramTexts, TheOfferOfADefaultForAnUnseenValueSpeaksTheUserLanguage) {
+    chooseLanguage("DEU");
+    writeBytes(varIni(), "[Var_gene]\r\nx_lang=DEU\r\nx_ht_gcc=3,5\r\n");
+    QWidget* form = openEditor("VGene", "CGeneralForm");
+    ASSERT_NE(form, nullptr);
+    ui::MessageBox::clearShown();
+    ui::MessageBox::setNextAnswer(ui::MessageBox::Answer::No);
+    click(child<QPushButton>(form, "CmdOK"));
+    settle();
+    ASSERT_EQ(ui::MessageBox::shown().size(), 1u);
+    EXPECT_TRUE(ui::MessageBox::shown()[0].text.startsWith(
+        QString::fromUtf8("Der in var.ini gespeicherte Wert von x_ht_gcc, „3,5“, ist keine Zahl")))
+        << ui::MessageBox::shown()[0].text.toStdString();
+    delete form;
+}
+
 TEST_F(ProgramTexts, OfficeBoxesShowTheirPlaceholdersAndSaveWhatTheyHold) {
     chooseLanguage("ENG");
     writeBytes(varIni(), "[Var_gene]\r\nx_lang=ENG\r\nx_lieu_bureau=Lyon\r\nx_fax_bureau=Nom du bureau\r\n");
