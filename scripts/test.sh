@@ -2,9 +2,9 @@
 # Installs what is missing, builds, and runs every test headless:
 # the short fuzzing runs, the benchmarks (each bound a ratio against plain work measured
 # in the same run, never an absolute time), the unit and GUI tests, then the core's
-# tests built for Windows and run under Wine; and, when Qt for Windows is in its cache
-# (bash scripts/build-qt-windows.sh builds it once, an hour or more on two cores), the
-# whole Windows program and its MSI, tested under Wine against the Linux build.
+# tests built for Windows and run under Wine, and the whole Windows program and its MSI,
+# tested under Wine against the Linux build (Qt for Windows is built into a cache the
+# first time: scripts/build-qt-windows.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -47,6 +47,10 @@ done
 
 stage_end "benchmark"
 
+echo "== the .deb of the release build"
+bash tests/packaging/check_deb.sh . build/bench
+stage_end ".deb"
+
 echo "== unit and GUI tests (AddressSanitizer, UndefinedBehaviorSanitizer, offscreen)"
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZARVEL_SANITIZE=ON >/dev/null
 cmake --build build/test -j"$jobs"
@@ -58,9 +62,18 @@ localedef -i de_DE -f UTF-8 build/test/locale/de_DE.UTF-8 2>/dev/null || echo "n
 
 stage_end "unit and GUI tests"
 
-# Qt for Windows is built once into a cache outside the work tree; without it the Windows
-# build is the core and its tests only.
+# Qt for Windows is built once into a cache outside the work tree (about 35 minutes on two
+# cores the first time, nothing afterwards). ZARVEL_QT_WINDOWS=skip leaves it out when it is
+# not there yet: the Windows build is then the core and its tests only.
 qt_windows=$(bash scripts/build-qt-windows.sh --path)
+if [ ! -f "$qt_windows/.complete" ] && [ "${ZARVEL_QT_WINDOWS:-build}" != skip ]; then
+    echo "== Qt for Windows, built once into its cache ($qt_windows)"
+    # Qt is this machine's tooling, not the program: a build that fails (its source out of
+    # reach) leaves the Windows program's tests out, loudly, rather than stopping the rest.
+    bash scripts/build-qt-windows.sh ||
+        echo "   Qt for Windows could not be built (see above): THE WINDOWS PROGRAM IS NOT TESTED IN THIS RUN"
+    stage_end "Qt for Windows"
+fi
 windows_gui=OFF
 if [ -f "$qt_windows/.complete" ]; then
     windows_gui=ON
