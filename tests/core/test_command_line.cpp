@@ -1,6 +1,7 @@
 // The command line: --write as OK would write, --check of stored values, usage errors.
 #include "app/command_line.h"
 #include "core/check.h"
+#include "core/phrases.h"
 #include "modules/metal/tables.h"
 #include "modules/treillis/tables.h"
 
@@ -413,6 +414,41 @@ TEST_F(CommandLine, WriteRefusesAModuleWhoseLispLineWouldCarryCode) {
         std::string::npos)
         << out_.str();
 }
+
+// A failed save says the window's phrase, in the language of the user whose files these
+// are; English when his var.ini names none the program speaks.
+TEST_F(CommandLine, AFailedWriteSaysTheWindowsPhraseInTheUserLanguage) {
+    struct Case {
+        const char* varIni;
+        const char* said; // the message, after "VTreil: nothing written: "
+    } cases[] = {
+        {"[Var_gene]\r\nx_lang=DEU\r\n", "Die Datei %F kann nicht geschrieben werden - An der Stelle dieser Datei "
+                                          "steht ein Ordner."},
+        {"[Var_gene]\r\nx_lang=ITA\r\n", "Impossibile scrivere il file %F - Al posto di questo file c'è una cartella."},
+        {"[var_GENE]\r\nX_LANG=FRA\r\n", "Impossible d'écrire le fichier %F - Un dossier porte le nom de ce fichier."},
+        {"[Var_gene]\r\nx_lang=ENG\r\n", "Cannot write the file %F - A folder stands where this file should be."},
+        // No language known: English.
+        {"[Var_gene]\r\nx_lang=ESP\r\n", "Cannot write the file %F - A folder stands where this file should be."},
+        {"[Var_treil]\r\nrec_min_trans=44\r\n", "Cannot write the file %F - A folder stands where this file should be."},
+    };
+    // A folder in the place of the LISP file.
+    const fs::path lisp = userFolder() / "VAR_TREI.LSP";
+    fs::create_directory(lisp);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.varIni);
+        writeBytes(userFolder() / "var.ini", c.varIni);
+        setMessageLanguage(Language::Italian); // what the program spoke before
+        EXPECT_EQ(run({"--write", "VTreil"}), 2);
+        std::string said = c.said;
+        said.replace(said.find("%F"), 2, lisp.string());
+        EXPECT_EQ(err_.str(), "zarvel-vars: VTreil: nothing written: " + said + "\n");
+        EXPECT_EQ(readBytes(userFolder() / "var.ini"), c.varIni);
+        // The program speaks as before once the command line is done.
+        EXPECT_EQ(messageLanguage(), Language::Italian);
+    }
+    setMessageLanguage(Language::French);
+}
+
 
 TEST_F(CommandLine, ReadOnlyVarIniStillGetsTheLispFileWrittenAndSaysSo) {
     writeBytes(userFolder() / "var.ini", "[Var_treil]\r\nrec_min_trans=44\r\n");
