@@ -132,13 +132,20 @@ class FileLock {
     FileLock() = default;
     explicit FileLock(std::intptr_t handle) : handle_(handle) {}
     FileLock(FileLock&& other) noexcept : handle_(other.handle_) { other.handle_ = -1; }
-    FileLock& operator=(FileLock&& other) noexcept;
+    FileLock& operator=(FileLock&& other) noexcept {
+        if (this != &other) {
+            release();
+            handle_ = other.handle_;
+            other.handle_ = -1;
+        }
+        return *this;
+    }
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
-    ~FileLock();
+    ~FileLock() { release(); }
 
   private:
-    void release();
+    void release(); // each system's own: closing the handle drops the lock
     std::intptr_t handle_ = -1;
 };
 

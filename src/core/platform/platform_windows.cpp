@@ -511,23 +511,10 @@ bool syncFolderOf(const std::string& utf8Path, std::string& reason) {
     return true;
 }
 
-FileLock& FileLock::operator=(FileLock&& other) noexcept {
-    if (this != &other) {
-        release();
-        handle_ = other.handle_;
-        other.handle_ = -1;
-    }
-    return *this;
-}
-
 void FileLock::release() {
     if (handle_ != -1)
         CloseHandle(reinterpret_cast<HANDLE>(handle_)); // drops the lock
     handle_ = -1;
-}
-
-FileLock::~FileLock() {
-    release();
 }
 
 std::optional<FileLock> lockFile(const std::string& utf8Path, std::chrono::milliseconds wait,
