@@ -69,8 +69,14 @@ SaveError failed(const std::string& file, SaveError::Cause cause) {
     return error;
 }
 
-// A write, a close or a rename that failed.
+// A write, a close or a rename that failed. A folder in the file's place is said as such
+// (Windows calls it "access denied").
 SaveError writeFailed(const std::string& file, const std::string& systemText) {
+    if (platform::fileInfo(file).kind == platform::FileKind::Folder) {
+        SaveError error = failed(file, SaveError::Cause::IsAFolder);
+        error.systemText = systemText;
+        return error;
+    }
     return failed(file,
                   systemText.empty() ? phrase("Erreur d'écriture") : phrase("Erreur d'écriture (%1)", {systemText}),
                   systemText);
