@@ -18,6 +18,7 @@ source_dir=$(cd "$1" && pwd)
 linux_build=$(cd "$2" && pwd)
 windows_build=$(cd "$3" && pwd)
 msi=${4:-}
+[ -n "$msi" ] && msi=$(cd "$(dirname "$msi")" && pwd)/$(basename "$msi") # used from other folders
 wine_dir=/usr/lib/wine
 wine=${ZARVEL_WINE:-$wine_dir/wine64} # another Wine launcher may be named
 export WINEDEBUG=-all LANG=C.UTF-8 LC_ALL=C.UTF-8 # the same decimal separator for both
@@ -212,7 +213,8 @@ if [ -n "$msi" ]; then
         wxs=$(dirname "$msi")/zarvel-vars.wxs
         newer_wxs=$(dirname "$msi")/zarvel-vars-newer-test.wxs
         sed 's/Version="\([0-9]*\)\.\([0-9]*\)\.0"/Version="\1.\2.1"/' "$wxs" >"$newer_wxs"
-        (cd "$(dirname "$msi")" && wixl --arch x64 -o "$work/newer.msi" "$newer_wxs" 2>/dev/null)
+        (cd "$(dirname "$msi")" && wixl --arch x64 -o "$work/newer.msi" "$newer_wxs") ||
+            echo "FAIL: the newer MSI could not be made"
         rm -f "$newer_wxs"
         newer_windows=$(windows_path "$work/newer.msi")
         products() {
@@ -224,6 +226,8 @@ if [ -n "$msi" ]; then
             local folder=$1 installed_version
             [ -f "$folder/zarvel-vars.exe" ] || { echo "FAIL: msiexec /qn installed nothing in $folder"; return 1; }
             echo "   installed in ${folder#"$prefix/drive_c/"}: $(cd "$folder" && find . -type f | sort | tr '\n' ' ')"
+            "$wine" reg query 'HKLM\Software\Zarvel\Variables editor' /v InstallDir 2>/dev/null | strip_cr |
+                grep -q 'InstallDir' || echo "FAIL: the installation folder is not remembered"
             [ -n "$(shortcut)" ] && echo "   Start-menu shortcut: ${shortcut_path:=$(shortcut | sed "s|$prefix/drive_c/||")}" ||
                 echo "FAIL: no Start-menu shortcut"
             installed_version=$("$wine" "$folder/zarvel-vars.exe" --version | strip_cr)
@@ -252,6 +256,8 @@ if [ -n "$msi" ]; then
             [ "$left" -eq 0 ] || { echo "FAIL: the uninstall left $left entries in $folder"; find "$folder"; }
             [ -z "$(shortcut)" ] || echo "FAIL: the uninstall left the shortcut"
             [ -z "$(products)" ] || echo "FAIL: still registered after the uninstall: $(products)"
+            ! "$wine" reg query 'HKLM\Software\Zarvel\Variables editor' /v InstallDir >/dev/null 2>&1 ||
+                echo "FAIL: the uninstall left the remembered installation folder in the registry"
             [ "$left" -eq 0 ] && echo "   uninstalled: the installation folder is $([ -d "$folder" ] && echo empty || echo gone)"
         }
 
