@@ -98,6 +98,8 @@ WINEPREFIX=$(mktemp -d /tmp/zarvel-wine.XXXXXX)
 export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 trap '"$wine_dir/wineserver" -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
 "$wine_dir/wine64" wineboot -i >/dev/null 2>&1
+# Tahoma where a Windows machine has it (Debian's Wine ships it but does not show it).
+cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
 (cd build/win && ctest --output-on-failure -j"$jobs" --timeout 600)
 stage_end "core tests under Wine"
 

@@ -35,6 +35,10 @@ trap cleanup EXIT
 export DISPLAY=$display LANG=C.UTF-8
 unset QT_QPA_PLATFORM
 "$wine_dir/wine64" wineboot -i >/dev/null 2>&1
+# Debian's Wine ships Tahoma (fonts-wine) but does not show it to programs: without it the
+# dialog font falls back to a math font whose tall lines push a text box's text out of
+# sight. A Windows machine has its Tahoma in its Fonts folder; so does this one.
+cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
 
 mkdir -p "$work/windows" "$work/variables/Demo" "$work/zarvel/Lang"
 cp "$source_dir"/data/Lang/ZarvelMsg_*.txt "$work/zarvel/Lang/"
