@@ -11,7 +11,8 @@ namespace {
 // the system's words); each translation carries the same ones.
 constexpr PhraseEntry kPhrases[] = {
     // What went wrong with a file, as the system said it.
-    {"Chemin d'accès introuvable.", "Path not found.", "Der Pfad wurde nicht gefunden.", "Percorso non trovato."},
+    {"Chemin d'accès introuvable.", "Path not found.", "Der Pfad wurde nicht gefunden.",
+     "Percorso non trovato."},
     {"Permission refusée.", "Permission denied.", "Zugriff verweigert.", "Permesso negato."},
     {"Le disque est plein.", "The disk is full.", "Der Datenträger ist voll.", "Il disco è pieno."},
     {"Un dossier porte le nom de ce fichier.", "A folder stands where this file should be.",
@@ -35,7 +36,8 @@ constexpr PhraseEntry kPhrases[] = {
     {"droits du fichier impossibles à reporter (%1)", "the file's permissions cannot be kept (%1)",
      "die Zugriffsrechte der Datei lassen sich nicht übernehmen (%1)",
      "impossibile mantenere i permessi del file (%1)"},
-    {"Le lien symbolique %1 mène à un fichier absent (%2)", "The symbolic link %1 leads to a missing file (%2)",
+    {"Le lien symbolique %1 mène à un fichier absent (%2)",
+     "The symbolic link %1 leads to a missing file (%2)",
      "Die symbolische Verknüpfung %1 führt zu einer fehlenden Datei (%2)",
      "Il collegamento simbolico %1 porta a un file mancante (%2)"},
     {"Le lien symbolique %1 mène à un fichier absent", "The symbolic link %1 leads to a missing file",
@@ -45,8 +47,10 @@ constexpr PhraseEntry kPhrases[] = {
      "symbolische Verknüpfung zu einer fehlenden Datei", "collegamento simbolico a un file mancante"},
 
     // The message of a failed save.
-    {"Rien n'a été enregistré.", "Nothing was saved.", "Nichts wurde gespeichert.", "Non è stato salvato nulla."},
-    {"Les fichiers %1 et var.ini ont été écrits, mais le dossier %2 n'a pas pu être synchronisé sur le disque :",
+    {"Rien n'a été enregistré.", "Nothing was saved.", "Nichts wurde gespeichert.",
+     "Non è stato salvato nulla."},
+    {"Les fichiers %1 et var.ini ont été écrits, mais le dossier %2 n'a pas pu être synchronisé sur le "
+     "disque :",
      "The files %1 and var.ini were written, but the folder %2 could not be synchronised to the disk:",
      "Die Dateien %1 und var.ini wurden geschrieben, aber der Ordner %2 konnte nicht auf den Datenträger "
      "synchronisiert werden:",
@@ -63,12 +67,12 @@ constexpr PhraseEntry kPhrases[] = {
      "The editor will show the old values the next time it opens.",
      "Der Editor zeigt beim nächsten Öffnen die alten Werte.",
      "L'editor mostrerà i vecchi valori alla prossima apertura."},
-    {"Impossible d'écrire le fichier %1", "Cannot write the file %1", "Die Datei %1 kann nicht geschrieben werden",
-     "Impossibile scrivere il file %1"},
+    {"Impossible d'écrire le fichier %1", "Cannot write the file %1",
+     "Die Datei %1 kann nicht geschrieben werden", "Impossibile scrivere il file %1"},
 
     // A var.ini that cannot be read.
-    {"Le fichier %1 ne peut pas être lu :", "The file %1 cannot be read:", "Die Datei %1 kann nicht gelesen werden:",
-     "Il file %1 non può essere letto:"},
+    {"Le fichier %1 ne peut pas être lu :", "The file %1 cannot be read:",
+     "Die Datei %1 kann nicht gelesen werden:", "Il file %1 non può essere letto:"},
     {"Les valeurs affichées sont celles par défaut, pas les vôtres : rien ne sera enregistré.",
      "The values shown are the defaults, not yours: nothing will be saved.",
      "Die angezeigten Werte sind die Vorgaben, nicht Ihre: Es wird nichts gespeichert.",
@@ -81,28 +85,35 @@ constexpr PhraseEntry kPhrases[] = {
      "File too large (%1 bytes; the program reads no more than %2 MiB)",
      "Datei zu groß (%1 Byte; das Programm liest höchstens %2 MiB)",
      "File troppo grande (%1 byte; il programma non ne legge più di %2 MiB)"},
-    {"Lecture du fichier impossible (%1)", "The file cannot be read (%1)", "Die Datei kann nicht gelesen werden (%1)",
-     "Impossibile leggere il file (%1)"},
+    {"Lecture du fichier impossible (%1)", "The file cannot be read (%1)",
+     "Die Datei kann nicht gelesen werden (%1)", "Impossibile leggere il file (%1)"},
     {"Lecture du fichier impossible", "The file cannot be read", "Die Datei kann nicht gelesen werden",
      "Impossibile leggere il file"},
 
     // zarvel.ini.
     {"fichier absent", "no such file", "Datei fehlt", "file mancante"},
-    {"ce n'est pas un fichier ordinaire", "not an ordinary file", "keine gewöhnliche Datei", "non è un file normale"},
-    {"fichier de plus de %1 Mio", "file larger than %1 MiB", "Datei größer als %1 MiB", "file più grande di %1 MiB"},
+    {"ce n'est pas un fichier ordinaire", "not an ordinary file", "keine gewöhnliche Datei",
+     "non è un file normale"},
+    {"fichier de plus de %1 Mio", "file larger than %1 MiB", "Datei größer als %1 MiB",
+     "file più grande di %1 MiB"},
     {"lecture impossible (%1)", "cannot be read (%1)", "nicht lesbar (%1)", "illeggibile (%1)"},
     {"lecture impossible", "cannot be read", "nicht lesbar", "illeggibile"},
-    {"zarvel.ini ne désigne aucun dossier des variables%1 : il faut la clé Variables de la section [Chemins].",
+    {"zarvel.ini ne désigne aucun dossier des variables%1 : il faut la clé Variables de la section "
+     "[Chemins].",
      "zarvel.ini names no variables folder%1: it needs the key Variables of the section [Chemins].",
      "zarvel.ini nennt keinen Variablenordner%1: Es braucht den Schlüssel Variables im Abschnitt [Chemins].",
      "zarvel.ini non indica alcuna cartella delle variabili%1: serve la chiave Variables della sezione "
      "[Chemins]."},
-    {"Le nom d'utilisateur « %1 » de zarvel.ini%2 n'est pas un simple nom de dossier : il ne peut contenir ni "
+    {"Le nom d'utilisateur « %1 » de zarvel.ini%2 n'est pas un simple nom de dossier : il ne peut contenir "
+     "ni "
      "séparateur ni « .. ».",
-     "The user name \"%1\" of zarvel.ini%2 is not a plain folder name: it may hold neither a separator nor \"..\".",
-     "Der Benutzername „%1“ in zarvel.ini%2 ist kein einfacher Ordnername: Er darf weder Trennzeichen noch „..“ "
+     "The user name \"%1\" of zarvel.ini%2 is not a plain folder name: it may hold neither a separator nor "
+     "\"..\".",
+     "Der Benutzername „%1“ in zarvel.ini%2 ist kein einfacher Ordnername: Er darf weder Trennzeichen noch "
+     "„..“ "
      "enthalten.",
-     "Il nome utente «%1» di zarvel.ini%2 non è un semplice nome di cartella: non può contenere né separatori né "
+     "Il nome utente «%1» di zarvel.ini%2 non è un semplice nome di cartella: non può contenere né "
+     "separatori né "
      "«..»."},
 };
 
@@ -162,7 +173,8 @@ Language messageLanguage() {
     return gLanguage;
 }
 
-std::string phraseIn(Language language, std::string_view french, std::initializer_list<std::string_view> args) {
+std::string phraseIn(Language language, std::string_view french,
+                     std::initializer_list<std::string_view> args) {
     for (const PhraseEntry& entry : kPhrases)
         if (french == entry.french)
             return fill(column(entry, language), args);

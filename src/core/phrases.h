@@ -28,7 +28,8 @@ Language messageLanguage();
 std::string phrase(std::string_view french, std::initializer_list<std::string_view> args = {});
 
 // The same in a given language.
-std::string phraseIn(Language language, std::string_view french, std::initializer_list<std::string_view> args = {});
+std::string phraseIn(Language language, std::string_view french,
+                     std::initializer_list<std::string_view> args = {});
 
 // For tests: every French phrase with its three translations, in table order.
 struct PhraseEntry {

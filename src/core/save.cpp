@@ -246,8 +246,7 @@ std::optional<SaveError> commitSave(const Environment& env, const SavePlan& plan
     std::string systemText;
     const std::string lockPath = UserFilePath(env, kLockFileName);
     const std::optional<platform::FileLock> lock = platform::lockFile(lockPath, saveLockWait(), systemText);
-    if (!lock)
-    {
+    if (!lock) {
         // The lock's own reason (another save holds it, the lock file cannot be made):
         // not that of var.ini.
         SaveError error{iniPath, phrase("Verrou %1 : %2", {lockPath, systemText})};
