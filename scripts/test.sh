@@ -109,4 +109,8 @@ if [ $windows_gui = ON ]; then
         bash tests/drive/wine_program.sh . build/test build/win build/win/zarvel-vars-*-win64.msi
     stage_end "Windows program under Wine"
 fi
-echo "All tests passed in $(($(date +%s) - test_start)) s"
+if [ $windows_gui = ON ]; then
+    echo "All tests passed in $(($(date +%s) - test_start)) s"
+else
+    echo "All tests that ran passed in $(($(date +%s) - test_start)) s; the Windows program was NOT tested (no Qt for Windows)"
+fi
