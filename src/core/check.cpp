@@ -66,13 +66,6 @@ const ControlPlace* placeOf(const EditorPlaces& places, std::string_view key) {
     return nullptr;
 }
 
-const CatalogEntry* catalogEntry(const ModuleInfo& module, std::string_view key) {
-    for (const CatalogEntry& entry : module.catalog)
-        if (entry.key == key)
-            return &entry;
-    return nullptr;
-}
-
 // Names the control, its tab and its caption; a key not shown gets the default OK offers
 // in place of a value that keeps it from saving.
 void placeFinding(Finding& f, const EditorTables& tables, const EditorPlaces& places,

@@ -46,7 +46,8 @@ std::string readProblem(const platform::ReadResult& read) {
     case platform::ReadStatus::Failed:
         break;
     }
-    return read.systemText.empty() ? phrase("lecture impossible") : phrase("lecture impossible (%1)", {read.systemText});
+    return read.systemText.empty() ? phrase("lecture impossible")
+                                   : phrase("lecture impossible (%1)", {read.systemText});
 }
 
 bool isPlainName(std::string_view name) {
@@ -64,9 +65,10 @@ std::string userFolderProblem(const Environment& env) {
                       "section [Chemins].",
                       {where});
     if (!isPlainName(env.currentUser))
-        return phrase("Le nom d'utilisateur « %1 » de zarvel.ini%2 n'est pas un simple nom de dossier : il ne "
-                      "peut contenir ni séparateur ni « .. ».",
-                      {env.currentUser, where});
+        return phrase(
+            "Le nom d'utilisateur « %1 » de zarvel.ini%2 n'est pas un simple nom de dossier : il ne "
+            "peut contenir ni séparateur ni « .. ».",
+            {env.currentUser, where});
     return {};
 }
 

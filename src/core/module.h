@@ -19,4 +19,8 @@ struct ModuleInfo {
     std::span<const CatalogEntry> catalog; // in load order
 };
 
+// The catalog entry of key, its letters' case aside as var.ini's keys are; none for a key
+// the module does not have.
+const CatalogEntry* catalogEntry(const ModuleInfo& module, std::string_view key);
+
 } // namespace zarvel

@@ -78,7 +78,8 @@ SaveError writeFailed(const std::string& file, const std::string& systemText) {
         return error;
     }
     return failed(file,
-                  systemText.empty() ? phrase("Erreur d'écriture") : phrase("Erreur d'écriture (%1)", {systemText}),
+                  systemText.empty() ? phrase("Erreur d'écriture")
+                                     : phrase("Erreur d'écriture (%1)", {systemText}),
                   systemText);
 }
 
@@ -205,19 +206,21 @@ std::optional<SaveError> planIni(const std::string& iniPath, const SavePlan& pla
     ini.bytes = file.doc.bytes();
     // A file the program would refuse to read at the next start.
     if (ini.bytes.size() > platform::kMaxFileBytes)
-        return SaveError{iniPath,
-                         phrase("Le fichier deviendrait trop grand (%1 octets ; le programme n'en lit pas plus de "
-                                "%2 Mio)",
-                                {std::to_string(ini.bytes.size()), std::to_string(platform::kMaxFileBytes >> 20)})};
+        return SaveError{
+            iniPath,
+            phrase("Le fichier deviendrait trop grand (%1 octets ; le programme n'en lit pas plus de "
+                   "%2 Mio)",
+                   {std::to_string(ini.bytes.size()), std::to_string(platform::kMaxFileBytes >> 20)})};
     return std::nullopt;
 }
 
 SaveError refusedValueError(const std::string& lispPath, const RefusedValue& value) {
-    return SaveError{lispPath,
-                     phrase("La valeur de %1 (« %2 ») n'est pas un nombre : elle entrerait telle quelle dans le "
-                            "code LISP de %3.",
-                            {value.key, value.value, lispPath}),
-                     SaveError::Kind::Refused};
+    return SaveError{
+        lispPath,
+        phrase("La valeur de %1 (« %2 ») n'est pas un nombre : elle entrerait telle quelle dans le "
+               "code LISP de %3.",
+               {value.key, value.value, lispPath}),
+        SaveError::Kind::Refused};
 }
 
 } // namespace
@@ -330,13 +333,14 @@ std::string saveErrorMessage(const SaveError& error) {
     case SaveError::Kind::Refused:
         return phrase("Rien n'a été enregistré.") + "\r\n" + error.reason;
     case SaveError::Kind::NotSynced:
-        return phrase("Les fichiers %1 et var.ini ont été écrits, mais le dossier %2 n'a pas pu être synchronisé "
-                      "sur le disque :",
+        return phrase("Les fichiers %1 et var.ini ont été écrits, mais le dossier %2 n'a pas pu être "
+                      "synchronisé sur le disque :",
                       {error.lispFile, error.file}) +
                "\r\n" + error.reason + "\r\n" +
                phrase("Une coupure de courant pourrait encore ramener les anciens fichiers.");
     case SaveError::Kind::VarIniNotUpdated:
-        return phrase("Le fichier %1 a été écrit, mais %2 n'a pas pu être mis à jour :", {error.lispFile, error.file}) +
+        return phrase("Le fichier %1 a été écrit, mais %2 n'a pas pu être mis à jour :",
+                      {error.lispFile, error.file}) +
                "\r\n" + error.reason + "\r\n" +
                phrase("L'éditeur montrera les anciennes valeurs à sa prochaine ouverture.");
     }

@@ -495,18 +495,14 @@ bool EditorForm::refusalStops() {
 bool EditorForm::offerDefault(const RefusedValue& refused, QWidget* box) {
     auto* edit = qobject_cast<QLineEdit*>(box);
     const ModuleInfo& module = *definition_.tables->module;
-    const CatalogEntry* entry = nullptr;
-    for (const CatalogEntry& e : module.catalog)
-        if (QString::fromUtf8(e.key.data(), e.key.size())
-                .compare(QString::fromStdString(refused.key), Qt::CaseInsensitive) == 0)
-            entry = &e;
+    const CatalogEntry* entry = catalogEntry(module, refused.key);
     if (!edit || !entry)
         return false;
     const QString def = QString::fromStdString(renderDefault(entry->def, Context::decimalSeparator()));
     const QString question =
         translated("La valeur de %1 enregistrée dans var.ini, « %2 », n'est pas un nombre : elle ne peut pas "
-           "être écrite dans %3. Ce réglage n'est pas affiché dans cette fenêtre.\n\n"
-           "Enregistrer sa valeur par défaut, %4, à la place ?")
+                   "être écrite dans %3. Ce réglage n'est pas affiché dans cette fenêtre.\n\n"
+                   "Enregistrer sa valeur par défaut, %4, à la place ?")
             .arg(QString::fromStdString(refused.key), QString::fromStdString(refused.value),
                  QString::fromUtf8(module.lispFile.data(), module.lispFile.size()), def);
     if (MessageBox::show(MessageBox::Icon::Question, MessageBox::Buttons::YesNo, windowTitle(), question) !=

@@ -14,8 +14,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVariant>
 #include <QVBoxLayout>
+#include <QVariant>
 
 namespace zarvel::ui {
 
@@ -42,7 +42,8 @@ void holdDefaultAsPlaceholder(QLineEdit* box, const QString& builtIn) {
         }
     };
     // Typing makes the text the user's, even the default's own words.
-    QObject::connect(box, &QLineEdit::textEdited, box, [box] { box->setProperty(kHeldTextProperty, QVariant()); });
+    QObject::connect(box, &QLineEdit::textEdited, box,
+                     [box] { box->setProperty(kHeldTextProperty, QVariant()); });
     QObject::connect(box, &QLineEdit::textChanged, box, hold);
     hold();
 }

@@ -19,6 +19,7 @@ class RuledLineEdit : public QLineEdit {
     // The other box of a range pair.
     void setPartner(RuledLineEdit* partner) { partner_ = partner; }
     bool hasRule() const { return rule_.has_value(); }
+    const BoxRule* rule() const { return rule_ ? &*rule_ : nullptr; }
 
     // Applies the rule as on leaving the box; false when refused (then the box is
     // refused as refuseText does).

@@ -422,14 +422,19 @@ TEST_F(CommandLine, AFailedWriteSaysTheWindowsPhraseInTheUserLanguage) {
         const char* varIni;
         const char* said; // the message, after "VTreil: nothing written: "
     } cases[] = {
-        {"[Var_gene]\r\nx_lang=DEU\r\n", "Die Datei %F kann nicht geschrieben werden - An der Stelle dieser Datei "
-                                          "steht ein Ordner."},
-        {"[Var_gene]\r\nx_lang=ITA\r\n", "Impossibile scrivere il file %F - Al posto di questo file c'è una cartella."},
-        {"[var_GENE]\r\nX_LANG=FRA\r\n", "Impossible d'écrire le fichier %F - Un dossier porte le nom de ce fichier."},
-        {"[Var_gene]\r\nx_lang=ENG\r\n", "Cannot write the file %F - A folder stands where this file should be."},
+        {"[Var_gene]\r\nx_lang=DEU\r\n",
+         "Die Datei %F kann nicht geschrieben werden - An der Stelle dieser Datei steht ein Ordner."},
+        {"[Var_gene]\r\nx_lang=ITA\r\n",
+         "Impossibile scrivere il file %F - Al posto di questo file c'è una cartella."},
+        {"[var_GENE]\r\nX_LANG=FRA\r\n",
+         "Impossible d'écrire le fichier %F - Un dossier porte le nom de ce fichier."},
+        {"[Var_gene]\r\nx_lang=ENG\r\n",
+         "Cannot write the file %F - A folder stands where this file should be."},
         // No language known: English.
-        {"[Var_gene]\r\nx_lang=ESP\r\n", "Cannot write the file %F - A folder stands where this file should be."},
-        {"[Var_treil]\r\nrec_min_trans=44\r\n", "Cannot write the file %F - A folder stands where this file should be."},
+        {"[Var_gene]\r\nx_lang=ESP\r\n",
+         "Cannot write the file %F - A folder stands where this file should be."},
+        {"[Var_treil]\r\nrec_min_trans=44\r\n",
+         "Cannot write the file %F - A folder stands where this file should be."},
     };
     // A folder in the place of the LISP file.
     const fs::path lisp = userFolder() / "VAR_TREI.LSP";
@@ -448,7 +453,6 @@ TEST_F(CommandLine, AFailedWriteSaysTheWindowsPhraseInTheUserLanguage) {
     }
     setMessageLanguage(Language::French);
 }
-
 
 TEST_F(CommandLine, ReadOnlyVarIniStillGetsTheLispFileWrittenAndSaysSo) {
     writeBytes(userFolder() / "var.ini", "[Var_treil]\r\nrec_min_trans=44\r\n");

@@ -20,9 +20,9 @@
 
 #include <atomic>
 #include <barrier>
-#include <cstring>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <map>
 #include <set>
 #include <sstream>
@@ -401,7 +401,8 @@ TEST_F(SaveGuarantees, PermissionsOrACloseThatFailLeaveTheOldFiles) {
         // The command line speaks English to a user whose var.ini names no language.
         {"fchmod", "VAR_TREI.LSP", EPERM, "- Permission denied."},
         {"fchmod", "var.ini", EPERM, "- Permission denied."},
-        {"fchmod", "var.ini", EIO, "the file's permissions cannot be kept (" + std::string(std::strerror(EIO))},
+        {"fchmod", "var.ini", EIO,
+         "the file's permissions cannot be kept (" + std::string(std::strerror(EIO))},
         {"fchmod", "VAR_TREI.LSP", EACCES, "- Permission denied."},
         {"close", "VAR_TREI.LSP", EIO, "- Write error (" + std::string(std::strerror(EIO)) + ")"},
         {"close", "var.ini", EDQUOT, "- The disk is full."},
@@ -580,7 +581,7 @@ TEST(UnicodeIniDocument, ABytePartOfNoCharacterIsWrittenAsAQuestionMarkAndReadSo
     for (const bool bigEndian : {false, true}) {
         SCOPED_TRACE(bigEndian ? "big endian" : "little endian");
         IniDocument doc = IniDocument::fromBytes(utf16("[S]\r\nk=v\r\n", bigEndian));
-        doc.write("\xFF\xFE\xEA", "\xFF\xFE\xEA", "a\xFF" "b");
+        doc.write("\xFF\xFE\xEA", "\xFF\xFE\xEA", std::string("a\xFF") + "b");
         const IniDocument reread = IniDocument::fromBytes(doc.bytes());
         EXPECT_EQ(reread.bytes(), doc.bytes());
         EXPECT_EQ(reread.read("???", "???"), "a?b");

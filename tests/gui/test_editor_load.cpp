@@ -10,8 +10,8 @@
 #include "modules/treillis/catalog.h"
 #include "modules/treillis/tables.h"
 #include "ui/context.h"
-#include "ui/form_widgets.h"
 #include "ui/editor_form.h"
+#include "ui/form_widgets.h"
 #include "ui/services.h"
 #include "ui/style_picker.h"
 

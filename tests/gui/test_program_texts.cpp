@@ -252,7 +252,8 @@ TEST_F(ProgramTexts, AFailedSaveSaysItsOwnReasonInTheUserLanguage) {
          {"Un dossier porte le nom de ce fichier.", "A folder stands where this file should be.",
           "An der Stelle dieser Datei steht ein Ordner.", "Al posto di questo file c'è una cartella."}},
         {EACCES, {"Permission refusée.", "Permission denied.", "Zugriff verweigert.", "Permesso negato."}},
-        {ENOSPC, {"Le disque est plein.", "The disk is full.", "Der Datenträger ist voll.", "Il disco è pieno."}},
+        {ENOSPC,
+         {"Le disque est plein.", "The disk is full.", "Der Datenträger ist voll.", "Il disco è pieno."}},
         {ENOENT,
          {"Chemin d'accès introuvable.", "Path not found.", "Der Pfad wurde nicht gefunden.",
           "Percorso non trovato."}},
@@ -263,8 +264,8 @@ TEST_F(ProgramTexts, AFailedSaveSaysItsOwnReasonInTheUserLanguage) {
     };
     struct Language {
         const char* code;
-        const char* start;       // the message's first words, before the file
-        const char* writeError;  // a cause without its phrase
+        const char* start;      // the message's first words, before the file
+        const char* writeError; // a cause without its phrase
     } languages[] = {
         {"FRA", "Impossible d'écrire le fichier ", "Erreur d'écriture"},
         {"ENG", "Cannot write the file ", "Write error"},

@@ -548,7 +548,8 @@ std::optional<FileLock> lockFile(const std::string& utf8Path, std::chrono::milli
             return std::nullopt;
         }
         if (std::chrono::steady_clock::now() >= deadline) {
-            reason = phrase("tenu par un autre enregistrement depuis plus de %1 s", {std::to_string(wait.count() / 1000)});
+            reason = phrase("tenu par un autre enregistrement depuis plus de %1 s",
+                            {std::to_string(wait.count() / 1000)});
             return std::nullopt;
         }
         const timespec ts{0, static_cast<long>(std::chrono::nanoseconds(pause).count())};

@@ -552,7 +552,8 @@ std::optional<FileLock> lockFile(const std::string& utf8Path, std::chrono::milli
             return std::nullopt;
         }
         if (GetTickCount64() >= deadline) {
-            reason = phrase("tenu par un autre enregistrement depuis plus de %1 s", {std::to_string(wait.count() / 1000)});
+            reason = phrase("tenu par un autre enregistrement depuis plus de %1 s",
+                            {std::to_string(wait.count() / 1000)});
             return std::nullopt;
         }
         Sleep(pause);

@@ -159,7 +159,6 @@ void CArmatureForm::buildFieldTab(QWidget* page) {
     style->setObjectName("Combo1");
     style->setEditable(true);
     style->setInsertPolicy(QComboBox::NoInsert);
-    style->setCompleter(nullptr); // the text as typed
     style->lineEdit()->setAccessibleName(styleLabel->text());
     styleLabel->setBuddy(style);
     textGrid->addWidget(styleLabel, 2, 0);

@@ -159,26 +159,25 @@ CGeneralForm::CGeneralForm(QWidget* parent) : EditorForm(definition(), parent) {
 
 void CGeneralForm::showOfficePlaceholders() {
     // The office boxes: legends 749, 750 and 800 to 803 are their placeholders in the
-    // current language, shown greyed while a box is empty or holds its built-in default
-    // (which is what it saves, as before). Loaded or typed office data stay.
+    // current language, shown greyed while a box is empty or holds the built-in default of
+    // its rule (which is what it saves, as before). Loaded or typed office data stay.
     struct Office {
         const char* box;
         int legend;
-        const char* builtIn;
     };
     static constexpr Office kOffice[] = {
-        {"Val15", 749, "Nom du bureau"}, {"Val16", 750, "Adresse du bureau"}, {"Val17", 800, "N postal"},
-        {"Val18", 801, "Ville"},         {"Val19", 802, "No de téléphone"},   {"Val20", 803, "No de fax"},
+        {"Val15", 749}, {"Val16", 750}, {"Val17", 800}, {"Val18", 801}, {"Val19", 802}, {"Val20", 803},
     };
     for (const Office& office : kOffice) {
-        auto* edit = findChild<QLineEdit*>(office.box);
+        auto* edit = findChild<ui::RuledLineEdit*>(office.box);
         if (!edit)
             continue;
         edit->setPlaceholderText(ui::context().legendText(office.legend));
-        if (edit->property("zarvelOfficeHeld").toBool())
+        const BoxRule* rule = edit->rule();
+        if (edit->property("zarvelOfficeHeld").toBool() || !rule || rule->def.kind != DefaultValue::Kind::Text)
             continue;
         edit->setProperty("zarvelOfficeHeld", true);
-        ui::holdDefaultAsPlaceholder(edit, utf8(office.builtIn));
+        ui::holdDefaultAsPlaceholder(edit, utf8(rule->def.text));
     }
 }
 
