@@ -13,6 +13,11 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 cache_root=${ZARVEL_QT_CACHE:-/var/cache/zarvel-qt}
 jobs=${ZARVEL_QT_JOBS:-$(nproc 2>/dev/null || echo 2)}
+# Lowest priority by default, for a build started by hand beside other work; the test
+# command, whose critical path it is, runs it at normal priority (ZARVEL_QT_NICE=0).
+niceness=${ZARVEL_QT_NICE:-19}
+# The Debian source package Qt is built from (a name of its own only to try a failure).
+source_package=${ZARVEL_QT_SOURCE_PACKAGE:-qt6-base}
 start=$(date +%s)
 stage_start=$start
 say() { echo "[qt-windows $(date +%H:%M:%S) +$(($(date +%s) - start))s] $*"; }
@@ -31,12 +36,16 @@ if [ -z "$qt_version" ]; then
 fi
 
 # What decides the result: the configure options, the toolchain and the source version.
-# Static, release, the Widgets module only, the windows and offscreen platforms and the
-# windowsvista style; no OpenGL, SQL, network, D-Bus, ICU, printing, XML, concurrent,
-# testlib or tablets; the third-party libraries Qt bundles rather than the system's.
+# Static, release optimised for size, Widgets and Test only (Test for the GUI tests of the
+# Windows build), the windows and offscreen platforms and the windowsvista style; no
+# OpenGL, SQL, network, D-Bus, ICU, printing, XML, concurrent or tablets; the third-party
+# libraries Qt bundles rather than the system's; and none of the widgets, formats and
+# services the program does not use, each of which would cost build time on every fresh
+# machine (the first build is the longest stage of the test command).
 qt_options=(
     -G Ninja
     -DCMAKE_BUILD_TYPE=Release
+    -DFEATURE_optimize_size=ON
     -DBUILD_SHARED_LIBS=OFF
     -DQT_BUILD_EXAMPLES=OFF
     -DQT_BUILD_TESTS=OFF
@@ -52,7 +61,6 @@ qt_options=(
     -DFEATURE_printsupport=OFF
     -DFEATURE_xml=OFF
     -DFEATURE_concurrent=OFF
-    -DFEATURE_testlib=OFF
     -DFEATURE_vulkan=OFF
     -DFEATURE_system_zlib=OFF
     -DFEATURE_system_pcre2=OFF
@@ -64,6 +72,51 @@ qt_options=(
     # Debian's source leaves out the Wacom tablet header (wintab.h) that the windows
     # platform's tablet support needs; the program has no use for tablets.
     -DFEATURE_tabletevent=OFF
+    # The Direct2D platform (the program uses the windows one) and what no window of the
+    # program shows: graphics view, MDI, calendars and date editors, dials, LCD numbers,
+    # font and colour dialogs, wizards, undo, column views, splash screens, tool boxes,
+    # command links, syntax highlighting, PDF, ODF and Markdown, movies, tray icons,
+    # shared memory, the Jalali and Islamic calendars, two proxy models, GIF, PPM and XBM.
+    -DFEATURE_direct2d=OFF
+    # The DirectWrite font database is built only with Direct2D, yet the windows platform
+    # refers to it whenever DirectWrite 3 is there: off too (the GDI one is the default).
+    -DFEATURE_directwrite3=OFF
+    -DFEATURE_graphicsview=OFF
+    -DFEATURE_mdiarea=OFF
+    -DFEATURE_calendarwidget=OFF
+    -DFEATURE_datetimeedit=OFF
+    -DFEATURE_dial=OFF
+    -DFEATURE_lcdnumber=OFF
+    -DFEATURE_fontcombobox=OFF
+    -DFEATURE_fontdialog=OFF
+    -DFEATURE_colordialog=OFF
+    -DFEATURE_wizard=OFF
+    -DFEATURE_errormessage=OFF
+    -DFEATURE_keysequenceedit=OFF
+    -DFEATURE_undoview=OFF
+    -DFEATURE_undocommand=OFF
+    -DFEATURE_columnview=OFF
+    -DFEATURE_datawidgetmapper=OFF
+    -DFEATURE_splashscreen=OFF
+    -DFEATURE_toolbox=OFF
+    -DFEATURE_commandlinkbutton=OFF
+    -DFEATURE_syntaxhighlighter=OFF
+    -DFEATURE_pdf=OFF
+    -DFEATURE_textodfwriter=OFF
+    -DFEATURE_textmarkdownreader=OFF
+    -DFEATURE_textmarkdownwriter=OFF
+    -DFEATURE_movie=OFF
+    -DFEATURE_systemtrayicon=OFF
+    -DFEATURE_sharedmemory=OFF
+    -DFEATURE_systemsemaphore=OFF
+    -DFEATURE_jalalicalendar=OFF
+    -DFEATURE_islamiccivilcalendar=OFF
+    -DFEATURE_hijricalendar=OFF
+    -DFEATURE_transposeproxymodel=OFF
+    -DFEATURE_concatenatetablesproxymodel=OFF
+    -DFEATURE_gif=OFF
+    -DFEATURE_imageformat_ppm=OFF
+    -DFEATURE_imageformat_xbm=OFF
 )
 toolchain_text='set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
@@ -127,7 +180,7 @@ source_dir=$(find "$work" -maxdepth 1 -type d -name "qt*base-$qt_version*" -prin
 if [ -z "$source_dir" ] || [ ! -f "$work/.source-complete" ]; then
     say "fetching the qt6-base source package into $work"
     rm -rf "$work"/*
-    (cd "$work" && apt-get source -qq "qt6-base=$host_version" >"$work/apt-source.log" 2>&1) ||
+    (cd "$work" && apt-get source -qq "$source_package=$host_version" >"$work/apt-source.log" 2>&1) ||
         { tail -n 30 "$work/apt-source.log"; exit 1; }
     source_dir=$(find "$work" -maxdepth 1 -type d -name "qt*base-$qt_version*" -print -quit)
     touch "$work/.source-complete"
@@ -141,7 +194,7 @@ mkdir -p "$build"
 export CCACHE_BASEDIR=$work CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 if [ ! -f "$build/build.ninja" ]; then
     say "configuring"
-    nice -n 19 cmake -S "$source_dir" -B "$build" "${qt_options[@]}" \
+    nice -n "$niceness" cmake -S "$source_dir" -B "$build" "${qt_options[@]}" \
         -DCMAKE_TOOLCHAIN_FILE="$work/toolchain.cmake" \
         -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
         -DCMAKE_INSTALL_PREFIX="$prefix" >"$build/configure.log" 2>&1 ||
@@ -150,8 +203,8 @@ if [ ! -f "$build/build.ninja" ]; then
 fi
 stage_done "configure"
 
-say "building with $jobs jobs (nice 19); progress every 5 minutes"
-nice -n 19 cmake --build "$build" -j"$jobs" >"$build/build.log" 2>&1 &
+say "building with $jobs jobs (nice $niceness); progress every 5 minutes"
+nice -n "$niceness" cmake --build "$build" -j"$jobs" >"$build/build.log" 2>&1 &
 builder=$!
 while kill -0 "$builder" 2>/dev/null; do
     for _ in $(seq 60); do

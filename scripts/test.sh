@@ -5,41 +5,90 @@
 # tests built for Windows and run under Wine, and the whole Windows program and its MSI,
 # tested under Wine against the Linux build (Qt for Windows is built into a cache the
 # first time: scripts/build-qt-windows.sh).
+#
+# Time budget: CI gives a run 90 minutes on a fresh machine; this command must stay within
+# two thirds of it there (Qt for Windows built, every cache empty) and within 15 minutes
+# with its caches (Qt for Windows, ccache). Each stage's time is printed against it.
+#
+# Under CI (CI set) nothing may be left out: a Qt for Windows that cannot be built, or a
+# locale that cannot be made, fails the run. ZARVEL_QT_WINDOWS=skip, for a developer's own
+# quick run, leaves the Windows program out and says so in the last line.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/packages.sh
-zarvel_install_missing "${ZARVEL_TEST_PACKAGES[@]}" "${ZARVEL_WINDOWS_PACKAGES[@]}" "${ZARVEL_PACKAGING_PACKAGES[@]}"
-
-jobs=$(nproc 2>/dev/null || echo 2)
-fuzz_seconds=${ZARVEL_FUZZ_SECONDS:-20}
+fresh_budget=3600
+cached_budget=900
 test_start=$(date +%s)
 stage_start=$test_start
 stage_end() {
-    echo "   $1: $(($(date +%s) - stage_start)) s"
+    local took=$(($(date +%s) - stage_start))
+    echo "   $1: $took s ($((took * 100 / fresh_budget))% of the ${fresh_budget} s budget of a fresh machine)"
     stage_start=$(date +%s)
 }
+die() {
+    echo "FAILED: $*" >&2
+    exit 1
+}
+under_ci() { [ -n "${CI:-}" ] && [ "${CI:-}" != false ]; }
+if under_ci && [ "${ZARVEL_QT_WINDOWS:-build}" = skip ]; then
+    die "ZARVEL_QT_WINDOWS=skip under CI: the Windows program must be tested"
+fi
 
-echo "== fuzzing (libFuzzer, ${fuzz_seconds}s each)"
+echo "== packages"
+source scripts/packages.sh
+zarvel_install_missing "${ZARVEL_TEST_PACKAGES[@]}" "${ZARVEL_WINDOWS_PACKAGES[@]}" "${ZARVEL_PACKAGING_PACKAGES[@]}"
+stage_end "packages"
+
+jobs=$(nproc 2>/dev/null || echo 2)
+fuzz_seconds=${ZARVEL_FUZZ_SECONDS:-20}
+# Every build goes through ccache: the second run rebuilds nothing that did not change.
+export CCACHE_BASEDIR=$(pwd) CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-5G}
+ccache=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+
+echo "== fuzzing (libFuzzer, ${fuzz_seconds}s each, $jobs side by side)"
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DZARVEL_FUZZ=ON -DZARVEL_GUI=OFF -DZARVEL_TESTS=OFF -DZARVEL_SANITIZE=ON >/dev/null
+    -DZARVEL_FUZZ=ON -DZARVEL_GUI=OFF -DZARVEL_TESTS=OFF -DZARVEL_SANITIZE=ON "${ccache[@]}" >/dev/null
 cmake --build build/fuzz -j"$jobs"
-for fuzzer in build/fuzz/fuzz_*; do
-    [ -x "$fuzzer" ] || continue
+fuzz_one() {
+    local fuzzer=$1 name corpus seeds=()
     name=$(basename "$fuzzer")
     corpus=build/fuzz/corpus-$name
     mkdir -p "$corpus"
-    seeds=()
     [ -d "tests/data/fuzz/$name" ] && seeds=("tests/data/fuzz/$name")
-    "$fuzzer" -max_total_time="$fuzz_seconds" -rss_limit_mb=4096 -print_final_stats=0 "$corpus" "${seeds[@]}" \
-        >"build/fuzz/$name.log" 2>&1 || { tail -n 60 "build/fuzz/$name.log"; echo "$name found a fault"; exit 1; }
-    echo "$name: $(grep -E '^(#[0-9]+|Done)' "build/fuzz/$name.log" | tail -n 1)"
+    if "$fuzzer" -max_total_time="$fuzz_seconds" -rss_limit_mb=4096 -print_final_stats=0 "$corpus" "${seeds[@]}" \
+        >"build/fuzz/$name.log" 2>&1; then
+        echo "$name: $(grep -E '^(#[0-9]+|Done)' "build/fuzz/$name.log" | tail -n 1)"
+    else
+        tail -n 60 "build/fuzz/$name.log"
+        echo "$name found a fault"
+        return 1
+    fi
+}
+fuzzers=()
+for fuzzer in build/fuzz/fuzz_*; do
+    [ -x "$fuzzer" ] && fuzzers+=("$fuzzer")
 done
+((${#fuzzers[@]})) || die "no fuzzer was built"
+pids=()
+fuzz_failed=0
+for fuzzer in "${fuzzers[@]}"; do
+    fuzz_one "$fuzzer" &
+    pids+=($!)
+    if ((${#pids[@]} >= jobs)); then
+        wait "${pids[0]}" || fuzz_failed=1
+        pids=("${pids[@]:1}")
+    fi
+done
+for pid in "${pids[@]}"; do
+    wait "$pid" || fuzz_failed=1
+done
+((fuzz_failed == 0)) || die "a fuzzer found a fault"
 
 stage_end "fuzzing"
 
 echo "== benchmark (release build)"
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DZARVEL_BENCH=ON -DZARVEL_GUI=ON -DZARVEL_TESTS=OFF >/dev/null
+    -DZARVEL_BENCH=ON -DZARVEL_GUI=ON -DZARVEL_TESTS=OFF "${ccache[@]}" >/dev/null
 cmake --build build/bench -j"$jobs"
 for bench in build/bench/bench_*; do
     [ -x "$bench" ] && QT_QPA_PLATFORM=offscreen "$bench"
@@ -52,13 +101,16 @@ bash tests/packaging/check_deb.sh . build/bench
 stage_end ".deb"
 
 echo "== unit and GUI tests (AddressSanitizer, UndefinedBehaviorSanitizer, offscreen)"
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZARVEL_SANITIZE=ON >/dev/null
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZARVEL_SANITIZE=ON "${ccache[@]}" >/dev/null
 cmake --build build/test -j"$jobs"
 # A German locale in the build tree, so that the tests can show that number reading does
 # not follow the process locale (the decimal separator is always passed in).
 mkdir -p build/test/locale
-localedef -i de_DE -f UTF-8 build/test/locale/de_DE.UTF-8 2>/dev/null || echo "no de_DE locale: one test will be skipped"
+localedef -i de_DE -f UTF-8 build/test/locale/de_DE.UTF-8 ||
+    die "the de_DE locale could not be made (Debian: locales): the number tests need it"
+rm -rf build/test/results
 (cd build/test && LOCPATH=$(pwd)/locale QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs")
+bash tests/test_results.sh build/test/results
 
 stage_end "unit and GUI tests"
 
@@ -68,10 +120,13 @@ stage_end "unit and GUI tests"
 qt_windows=$(bash scripts/build-qt-windows.sh --path)
 if [ ! -f "$qt_windows/.complete" ] && [ "${ZARVEL_QT_WINDOWS:-build}" != skip ]; then
     echo "== Qt for Windows, built once into its cache ($qt_windows)"
-    # Qt is this machine's tooling, not the program: a build that fails (its source out of
-    # reach) leaves the Windows program's tests out, loudly, rather than stopping the rest.
-    bash scripts/build-qt-windows.sh ||
+    # At normal priority: this build is the longest stage of a fresh machine's run.
+    if ! ZARVEL_QT_NICE=0 bash scripts/build-qt-windows.sh; then
+        # Outside CI, Qt is this machine's tooling rather than the program: the other
+        # tests go on, and the last line says the Windows program was not tested.
+        under_ci && die "Qt for Windows could not be built (see above): the Windows program cannot be tested"
         echo "   Qt for Windows could not be built (see above): THE WINDOWS PROGRAM IS NOT TESTED IN THIS RUN"
+    fi
     stage_end "Qt for Windows"
 fi
 windows_gui=OFF
@@ -84,7 +139,7 @@ else
     echo "   their Wine tests are left out. Build it once with: bash scripts/build-qt-windows.sh"
 fi
 # Without optimisation or debug information: the quickest to build and link.
-cmake -S . -B build/win -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE= \
+cmake -S . -B build/win -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE= "${ccache[@]}" \
     -DZARVEL_GUI=$windows_gui -DZARVEL_WINDOWS_QT="$([ $windows_gui = ON ] && echo "$qt_windows")" >/dev/null
 if [ $windows_gui = ON ]; then
     cmake --build build/win -j"$jobs" --target all msi
@@ -100,7 +155,9 @@ trap '"$wine_dir/wineserver" -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
 "$wine_dir/wine64" wineboot -i >/dev/null 2>&1
 # Tahoma where a Windows machine has it (Debian's Wine ships it but does not show it).
 cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
+rm -rf build/win/results
 (cd build/win && ctest --output-on-failure -j"$jobs" --timeout 600)
+bash tests/test_results.sh build/win/results
 stage_end "core tests under Wine"
 
 if [ $windows_gui = ON ]; then
@@ -109,8 +166,16 @@ if [ $windows_gui = ON ]; then
         bash tests/drive/wine_program.sh . build/test build/win build/win/zarvel-vars-*-win64.msi
     stage_end "Windows program under Wine"
 fi
-if [ $windows_gui = ON ]; then
-    echo "All tests passed in $(($(date +%s) - test_start)) s"
+total=$(($(date +%s) - test_start))
+if ((total <= cached_budget)); then
+    budget="within the ${cached_budget} s of a run with its caches"
+elif ((total <= fresh_budget)); then
+    budget="within the ${fresh_budget} s of a fresh machine (a run with its caches should take ${cached_budget} s at most)"
 else
-    echo "All tests that ran passed in $(($(date +%s) - test_start)) s; the Windows program was NOT tested (no Qt for Windows)"
+    budget="OVER THE ${fresh_budget} s BUDGET of a fresh machine: CI stops at 5400 s"
+fi
+if [ $windows_gui = ON ]; then
+    echo "All tests passed in $total s, $budget"
+else
+    echo "All tests that ran passed in $total s, $budget; the Windows program was NOT tested (no Qt for Windows)"
 fi
