@@ -1043,5 +1043,37 @@ Enregistrer sa valeur par défaut, %4, à la place ?</source>
 
 Stattdessen ihren Vorgabewert %4 speichern?</translation>
     </message>
+    <message>
+        <source>Les modifications de cette fenêtre ne sont pas enregistrées.
+
+Quitter sans les enregistrer ?</source>
+        <translation>Die Änderungen in diesem Fenster sind nicht gespeichert.
+
+Ohne Speichern verlassen?</translation>
+    </message>
+    <message>
+        <source>%1 est introuvable : les libellés de cette fenêtre restent vides.</source>
+        <translation>%1 wurde nicht gefunden: Die Beschriftungen dieses Fensters bleiben leer.</translation>
+    </message>
+    <message>
+        <source>%1 ne peut pas être lu : les libellés de cette fenêtre restent vides.</source>
+        <translation>%1 kann nicht gelesen werden: Die Beschriftungen dieses Fensters bleiben leer.</translation>
+    </message>
+    <message>
+        <source>%1 n&apos;a que %2 lignes : les libellés de cette fenêtre qui viennent après restent vides.</source>
+        <translation>%1 hat nur %2 Zeilen: Die Beschriftungen dieses Fensters, die danach kommen, bleiben leer.</translation>
+    </message>
+    <message>
+        <source>Arrêter le programme ?</source>
+        <translation>Das Programm beenden?</translation>
+    </message>
+    <message>
+        <source>%1 ne peut pas être lu : %2.
+
+Le programme cherche zarvel.ini dans le dossier %3 : sans lui, il ne trouve ni l&apos;installation ni les réglages de l&apos;utilisateur.</source>
+        <translation>%1 kann nicht gelesen werden: %2.
+
+Das Programm sucht zarvel.ini im Ordner %3: Ohne diese Datei findet es weder die Installation noch die Einstellungen des Benutzers.</translation>
+    </message>
 </context>
 </TS>

@@ -1043,5 +1043,37 @@ Enregistrer sa valeur par défaut, %4, à la place ?</source>
 
 Save its default value, %4, instead?</translation>
     </message>
+    <message>
+        <source>Les modifications de cette fenêtre ne sont pas enregistrées.
+
+Quitter sans les enregistrer ?</source>
+        <translation>The changes in this window are not saved.
+
+Leave without saving them?</translation>
+    </message>
+    <message>
+        <source>%1 est introuvable : les libellés de cette fenêtre restent vides.</source>
+        <translation>%1 not found: the captions of this window stay empty.</translation>
+    </message>
+    <message>
+        <source>%1 ne peut pas être lu : les libellés de cette fenêtre restent vides.</source>
+        <translation>%1 cannot be read: the captions of this window stay empty.</translation>
+    </message>
+    <message>
+        <source>%1 n&apos;a que %2 lignes : les libellés de cette fenêtre qui viennent après restent vides.</source>
+        <translation>%1 has only %2 lines: the captions of this window that come after them stay empty.</translation>
+    </message>
+    <message>
+        <source>Arrêter le programme ?</source>
+        <translation>End the program?</translation>
+    </message>
+    <message>
+        <source>%1 ne peut pas être lu : %2.
+
+Le programme cherche zarvel.ini dans le dossier %3 : sans lui, il ne trouve ni l&apos;installation ni les réglages de l&apos;utilisateur.</source>
+        <translation>%1 cannot be read: %2.
+
+The program looks for zarvel.ini in the folder %3: without it, it finds neither the installation nor the user&apos;s settings.</translation>
+    </message>
 </context>
 </TS>

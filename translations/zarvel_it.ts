@@ -1043,5 +1043,37 @@ Enregistrer sa valeur par défaut, %4, à la place ?</source>
 
 Salvare invece il suo valore predefinito, %4?</translation>
     </message>
+    <message>
+        <source>Les modifications de cette fenêtre ne sont pas enregistrées.
+
+Quitter sans les enregistrer ?</source>
+        <translation>Le modifiche di questa finestra non sono salvate.
+
+Uscire senza salvarle?</translation>
+    </message>
+    <message>
+        <source>%1 est introuvable : les libellés de cette fenêtre restent vides.</source>
+        <translation>%1 non trovato: le didascalie di questa finestra restano vuote.</translation>
+    </message>
+    <message>
+        <source>%1 ne peut pas être lu : les libellés de cette fenêtre restent vides.</source>
+        <translation>%1 non può essere letto: le didascalie di questa finestra restano vuote.</translation>
+    </message>
+    <message>
+        <source>%1 n&apos;a que %2 lignes : les libellés de cette fenêtre qui viennent après restent vides.</source>
+        <translation>%1 ha solo %2 righe: le didascalie di questa finestra che vengono dopo restano vuote.</translation>
+    </message>
+    <message>
+        <source>Arrêter le programme ?</source>
+        <translation>Terminare il programma?</translation>
+    </message>
+    <message>
+        <source>%1 ne peut pas être lu : %2.
+
+Le programme cherche zarvel.ini dans le dossier %3 : sans lui, il ne trouve ni l&apos;installation ni les réglages de l&apos;utilisateur.</source>
+        <translation>%1 non può essere letto: %2.
+
+Il programma cerca zarvel.ini nella cartella %3: senza di esso non trova né l&apos;installazione né le impostazioni dell&apos;utente.</translation>
+    </message>
 </context>
 </TS>

@@ -256,15 +256,47 @@ int writeModules(const Request& request, const Environment& env, char decimalSep
 }
 
 // Legend questions have nobody to answer them here: a missing legend file leaves the
-// design captions.
+// design captions, and is reported as a fault of the installation.
 class NoQuestions : public UserQuestions {
   public:
     bool askYesNo(const std::string&, const std::string&) override { return false; }
     void endProgram() override {}
+    bool legendFault(LegendFault fault, const std::string& path, int, int) override {
+        if (!this->fault)
+            this->fault = fault, this->path = path;
+        return false;
+    }
+    std::optional<LegendFault> fault;
+    std::string path;
 };
 
-// The legends in the language of the user whose files these are.
-LegendTable userLegends(const Environment& env, const IniFile& varIni, char decimalSeparator) {
+// What is wrong with the installation's legend file, in one line, or "": missing,
+// unreadable, or without the lines the editors' captions need.
+std::string legendFileFault(const NoQuestions& load, const LegendTable& legends,
+                            std::span<const EditorEntry* const> editors) {
+    if (load.fault)
+        return "Installation: " + load.path +
+               (load.fault == UserQuestions::LegendFault::Missing ? " not found" : " cannot be read") +
+               ": the captions below are the French design captions, and the windows' captions stay empty";
+    int needed = 0;
+    for (const EditorEntry* editor : editors) {
+        for (const ControlPlace& place : editor->places().places)
+            needed = std::max(needed, place.legend);
+        for (const int legend : editor->places().tabTitleLegends)
+            needed = std::max(needed, legend);
+    }
+    if (legends.size() >= needed)
+        return {};
+    return "Installation: " + legends.path() + " has only " + std::to_string(legends.size()) +
+           " lines where the editors need " + std::to_string(needed) +
+           ": the captions past its end are shown as the French design captions, and stay empty in the "
+           "windows";
+}
+
+// The legends in the language of the user whose files these are; fault says what is wrong
+// with their file.
+LegendTable userLegends(const Environment& env, const IniFile& varIni, char decimalSeparator,
+                        std::span<const EditorEntry* const> editors, std::string& fault) {
     LegendTable legends;
     const EditorEntry* general = builtEditor("VGene");
     if (!general)
@@ -276,6 +308,7 @@ LegendTable userLegends(const Environment& env, const IniFile& varIni, char deci
     NoQuestions questions;
     legends.LoadLegends(LegendFolder(env), store.slot(module.sectionRead, "x_lang").render(decimalSeparator),
                         questions);
+    fault = legendFileFault(questions, legends, editors);
     return legends;
 }
 
@@ -302,8 +335,14 @@ int checkModules(const Request& request, const Environment& env, char decimalSep
         return kDone;
     }
     const IniDocument& varIni = varIniFile.doc;
-    const LegendTable legends = userLegends(env, varIniFile, decimalSeparator);
+    std::string legendFault;
+    const LegendTable legends = userLegends(env, varIniFile, decimalSeparator, request.editors, legendFault);
     bool found = false;
+    if (!legendFault.empty()) {
+        // Not a finding of a key: only what a script reads goes to standard output with --json.
+        (request.json ? err : out) << legendFault << "\n";
+        found = true;
+    }
     for (const EditorEntry* editor : request.editors) {
         const EditorTables& tables = editor->tables();
         VariableStore store;

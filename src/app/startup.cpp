@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "app/editors.h"
+#include "core/platform/platform.h"
 
 #include "dialogs/about_form.h"
 #include "dialogs/arm_auto_form.h"
@@ -91,6 +92,22 @@ QWidget* Main(const QString& argument) {
     general::LoadVarGene(ctx.store);
     const std::string language = ctx.store.slot(general::module().sectionRead, "x_lang").render('.');
     ui::useLanguage(language); // first: a question of the legends' load speaks it too
+    if (const Environment& env = ctx.store.env; !env.iniProblem.empty()) {
+        // Without zarvel.ini nothing else can be found: that is the one thing to say.
+        const QString folder = QString::fromStdString(platform::WindowsFolder());
+        const QString text =
+            ui::translated(
+                "%1 ne peut pas être lu : %2.\n\nLe programme cherche zarvel.ini dans le dossier %3 : "
+                "sans lui, il ne trouve ni l'installation ni les réglages de l'utilisateur.")
+                .arg(QString::fromStdString(env.iniFile), QString::fromStdString(env.iniProblem), folder) +
+            QStringLiteral("\n\n") + ui::translated("Arrêter le programme ?");
+        if (ui::MessageBox::show(ui::MessageBox::Icon::Error, ui::MessageBox::Buttons::YesNo,
+                                 QStringLiteral("Zarvel"), text) != ui::MessageBox::Answer::No) {
+            ui::ProgramEnd::request(1);
+            return nullptr;
+        }
+        ctx.questions.faultSaid(); // the legend file cannot be found either: said already
+    }
     ctx.legends.LoadLegends(LegendFolder(ctx.store.env), language, ctx.questions);
     if (ui::ProgramEnd::requested())
         return nullptr;

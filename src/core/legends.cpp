@@ -33,9 +33,12 @@ LegendRecord recordOf(std::string_view line) {
     return record;
 }
 
-// The load question; the table has already been reset to its one empty record.
-int loadFailed(UserQuestions& questions) {
-    if (questions.askYesNo(kQuestionTitle, kLoadQuestion))
+// The load failure said; the table has already been reset to its one empty record.
+int loadFailed(UserQuestions& questions, const std::string& path) {
+    const auto fault = platform::fileInfo(path).kind == platform::FileKind::Missing
+                           ? UserQuestions::LegendFault::Missing
+                           : UserQuestions::LegendFault::Unreadable;
+    if (questions.legendFault(fault, path, 0, 0))
         questions.endProgram();
     return -1;
 }
@@ -52,6 +55,10 @@ bool isSafeLanguage(const std::string& language) {
 }
 
 } // namespace
+
+bool UserQuestions::legendFault(LegendFault fault, const std::string& path, int, int) {
+    return askYesNo(kQuestionTitle, fault == LegendFault::Short ? outOfRangeQuestion(path) : kLoadQuestion);
+}
 
 int LegendTable::LoadLegends(const std::string& folder, const std::string& language,
                              UserQuestions& questions) {
@@ -71,7 +78,7 @@ int LegendTable::LoadLegends(const std::string& folder, const std::string& langu
     if (isSafeLanguage(language))
         bytes = platform::readFile(path);
     if (!bytes)
-        return loadFailed(questions);
+        return loadFailed(questions, path);
     return load(std::move(*bytes), questions);
 }
 
@@ -99,7 +106,7 @@ int LegendTable::load(std::string bytes, UserQuestions& questions) {
     if (count == 0 || bytes.size() > UINT32_MAX) {
         bytes_.clear();
         starts_.assign(1, 0);
-        return loadFailed(questions);
+        return loadFailed(questions, filePath_);
     }
     std::vector<std::uint32_t> starts;
     starts.reserve(count);
@@ -121,7 +128,7 @@ LegendRecord LegendTable::record(int n) const {
 
 std::string LegendTable::GetLegends(int n, UserQuestions& questions) const {
     if (n < 1 || n > size()) {
-        if (questions.askYesNo(kQuestionTitle, outOfRangeQuestion(filePath_)))
+        if (questions.legendFault(UserQuestions::LegendFault::Short, filePath_, n, size()))
             questions.endProgram();
         return "";
     }

@@ -35,6 +35,8 @@ class LegendTable {
     int loadFromBytes(std::string_view bytes, UserQuestions& questions);
 
     int size() const { return static_cast<int>(starts_.size()); }
+    // The legend file last loaded (or tried).
+    const std::string& path() const { return filePath_; }
     // Record n, 1 <= n <= size().
     LegendRecord record(int n) const;
 

@@ -128,6 +128,7 @@ CAboutForm::CAboutForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     setFixedSize(sizeHint().expandedTo(QSize(ui::twips(5730), ui::twips(3000))));
     ui::translateWindow(this);
     ui::centreOnScreen(this);
+    ui::showFocusFromTheStart(this);
 }
 
 } // namespace zarvel::dialogs

@@ -167,6 +167,8 @@ CArmAutoForm::CArmAutoForm(QWidget* parent) : QWidget(parent) {
     for (QPushButton* b : {apply, leave})
         b->setAutoDefault(false);
     connect(leave, &QPushButton::clicked, this, [] { ui::ProgramEnd::request(0); });
+    // Enter presses the focused button or else "Appliquer"; Escape, "Sortir".
+    takeEnterAndEscape(this, apply, leave);
     bottom->addWidget(thickness);
     bottom->addWidget(slab);
     bottom->addStretch(1);

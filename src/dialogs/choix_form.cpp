@@ -191,6 +191,7 @@ CChoixForm::CChoixForm(QWidget* parent) : QWidget(parent) {
     }
     ui::translateWindow(this);
     ui::centreOnScreen(this);
+    ui::showFocusFromTheStart(this);
 }
 
 void CChoixForm::keyPressEvent(QKeyEvent* event) {

@@ -24,8 +24,13 @@ struct FrameButtonNames {
 };
 
 // The four buttons, left to right, with their actions; ok does what okAction does
-// (nothing when it is empty). Neither Enter nor Escape works any of them.
+// (nothing when it is empty). Enter and Escape work them as in the editors (see
+// takeEnterAndEscape, with ok and cancel).
 QHBoxLayout* frameButtons(QWidget* dialog, const FrameButtonNames& names, std::function<void()> okAction);
+
+// The keyboard of a dialog, as in the editors: Enter presses the focused push button, or
+// else enterButton; Escape presses escapeButton.
+void takeEnterAndEscape(QWidget* dialog, QPushButton* enterButton, QPushButton* escapeButton);
 
 // A static drawing in the window's ink, sharp at any scale.
 class Sketch : public QWidget {

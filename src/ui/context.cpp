@@ -5,6 +5,7 @@
 #include "ui/translations.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QLocale>
 #include <QScreen>
 #include <QTimer>
@@ -28,6 +29,37 @@ bool MessageBoxQuestions::askYesNo(const std::string& title, const std::string& 
     return MessageBox::show(MessageBox::Icon::Error, MessageBox::Buttons::YesNo,
                             QString::fromStdString(title),
                             lines.join(QStringLiteral("\r\n"))) == MessageBox::Answer::Yes;
+}
+
+bool MessageBoxQuestions::legendFault(LegendFault fault, const std::string& path, int n, int size) {
+    if (ProgramEnd::requested())
+        return false;
+    // At start-up the file is loaded before the first window opens: that is the first
+    // window's fault. Later (another language) and for a missing line, the fault is the
+    // window's that asks. Once each.
+    const int window = window_ == 0 ? 1 : window_;
+    if (saidFor_ == window)
+        return false;
+    saidFor_ = window;
+    const QString file = QString::fromStdString(path);
+    QString what;
+    switch (fault) {
+    case LegendFault::Missing:
+        what = translated("%1 est introuvable : les libellés de cette fenêtre restent vides.").arg(file);
+        break;
+    case LegendFault::Unreadable:
+        what = translated("%1 ne peut pas être lu : les libellés de cette fenêtre restent vides.").arg(file);
+        break;
+    case LegendFault::Short:
+        what = translated(
+                   "%1 n'a que %2 lignes : les libellés de cette fenêtre qui viennent après restent vides.")
+                   .arg(file)
+                   .arg(size);
+        break;
+    }
+    return MessageBox::show(MessageBox::Icon::Error, MessageBox::Buttons::YesNo, QStringLiteral("Zarvel"),
+                            what + QStringLiteral("\n\n") + translated("Arrêter le programme ?")) ==
+           MessageBox::Answer::Yes;
 }
 
 void MessageBoxQuestions::endProgram() {
@@ -57,6 +89,7 @@ void Context::readZarvelIni() {
 }
 
 void Context::reset() {
+    questions.reset();
     store = VariableStore{};
     legends = LegendTable{};
     legendRequests_.clear();
@@ -87,6 +120,31 @@ void centreOnScreen(QWidget* w) {
     const QSize size = w->frameGeometry().size();
     w->move(area.left() + (area.width() - size.width()) / 2,
             area.top() + (area.height() - size.height()) / 2);
+}
+
+namespace {
+
+// Showing a window clears its keyboard-focus state: it is put back as the window shows.
+class FocusShownFilter : public QObject {
+  public:
+    explicit FocusShownFilter(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            static_cast<QWidget*>(watched)->setAttribute(Qt::WA_KeyboardFocusChange);
+        return false;
+    }
+};
+
+} // namespace
+
+void showFocusFromTheStart(QWidget* window) {
+    if (!window->property("zarvelFocusShown").toBool()) {
+        window->setProperty("zarvelFocusShown", true);
+        new FocusShownFilter(window);
+    }
+    window->setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 } // namespace zarvel::ui

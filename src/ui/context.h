@@ -21,6 +21,21 @@ class MessageBoxQuestions : public UserQuestions {
   public:
     bool askYesNo(const std::string& title, const std::string& text) override;
     void endProgram() override;
+    // Said once per window: the file, what is wrong with it, and that the window's
+    // captions stay empty; Yes ends the program.
+    bool legendFault(LegendFault fault, const std::string& path, int n, int size) override;
+
+    // A window is being opened: its first legend fault is said again.
+    void windowOpened() { ++window_; }
+    // The window about to open (or open) needs no word on its legend file: a message
+    // that says why has been shown.
+    void faultSaid() { saidFor_ = window_ == 0 ? 1 : window_; }
+    // Every window counts anew (tests).
+    void reset() { window_ = 0, saidFor_ = -1; }
+
+  private:
+    int window_ = 0;
+    int saidFor_ = -1; // the window whose legend fault was said
 };
 
 class Context {
@@ -38,6 +53,7 @@ class Context {
     QString legendText(int n) const { return QString::fromStdString(legends.text(n)); }
     // Every legend number asked for since the start (to check the legend files).
     const std::set<int>& legendsUsed() const { return legendsUsed_; }
+    void forgetLegendsUsed() { legendsUsed_.clear(); } // tests: count from here
     // The legend numbers asked for since the last reset, in the order asked (tests).
     const std::vector<int>& legendRequests() const { return legendRequests_; }
 
@@ -55,7 +71,10 @@ class Context {
         opener_ = std::move(opener);
         available_ = std::move(available);
     }
-    QWidget* open(FormId form) { return opener_ ? opener_(form) : nullptr; }
+    QWidget* open(FormId form) {
+        questions.windowOpened();
+        return opener_ ? opener_(form) : nullptr;
+    }
     bool canOpen(FormId form) const { return available_ && available_(form); }
 
     // A fresh store and legend table (tests start each case from scratch).
@@ -78,6 +97,9 @@ void trackWindow(QWidget* w);
 
 // Centres w on the screen it is on.
 void centreOnScreen(QWidget* w);
+// A window opens ready for the keyboard: the focus of its first control is drawn from the
+// start (styles draw it only once the keyboard has moved it, otherwise).
+void showFocusFromTheStart(QWidget* window);
 
 // Twips (1/1440 inch) to device-independent pixels at 96 dpi.
 constexpr int twips(int t) {

@@ -24,6 +24,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -150,8 +151,15 @@ EditorForm::EditorForm(const EditorDefinition& definition, QWidget* parent)
         if (!refusalStops())
             context().open(FormId::About);
     });
+    // "Choisir" leaves the editor for the chooser; typed changes are dropped only when the
+    // user says so.
     connect(chooserButton_, &QPushButton::clicked, this, [this] {
         if (refusalStops())
+            return;
+        if (changedSinceLoad() &&
+            MessageBox::show(MessageBox::Icon::Question, MessageBox::Buttons::YesNo, windowTitle(),
+                             translated("Les modifications de cette fenêtre ne sont pas enregistrées.\n\n"
+                                        "Quitter sans les enregistrer ?")) != MessageBox::Answer::Yes)
             return;
         close();
         context().open(FormId::Chooser);
@@ -196,15 +204,30 @@ bool EditorForm::pressTakesFocus(QWidget* w) const {
 
 bool EditorForm::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (watched->isWindowType()) {
+        // The window system gives a press to the window first; the application then moves
+        // the focus to the control pressed, and only then hands the press to it.
+        if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) && windowHandle() &&
+            watched == static_cast<QObject*>(windowHandle())) {
+            pressPending_ = true;
+            refusalsAtPress_ = refusalCount();
+        }
+        return false;
+    }
     auto* w = qobject_cast<QWidget*>(watched);
     if (!w || w->window() != this || !isEnabled())
         return false;
     if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
         // A press that leaves a box reaches its control only when the box keeps its text.
         // Where the press gave the focus to its control, leaving the box has run the
-        // box's rule already (a refused box took the focus back, with the message).
+        // box's rule already (a refused box took the focus back, with the message): that
+        // was this press's one refusal, whether or not the window is active again yet.
+        const bool refusedOnTheWay = pressPending_ && refusalCount() != refusalsAtPress_;
+        pressPending_ = false;
         if (!pressLeavesBox(w, static_cast<QMouseEvent*>(event)->position().toPoint()))
             return false;
+        if (refusedOnTheWay)
+            return true;
         auto* focused = qobject_cast<RuledLineEdit*>(QApplication::focusWidget());
         if (focused && focused->window() == this && focused->isRefused() && pressTakesFocus(w))
             return true;
@@ -325,6 +348,7 @@ void EditorForm::load() {
     finishLayout();
     // 6. Centred on the screen.
     centreOnScreen(this);
+    loadedValues_ = values();
     // A var.ini that is there but could not be read: the boxes show defaults, and OK
     // would put them in place of the user's values. Said once here; OK then saves nothing.
     if (const std::string& problem = ctx.store.loadProblem(tables.module->sectionRead); !problem.empty())
@@ -425,8 +449,9 @@ void EditorForm::arrangeFocus() {
     // The tabs change with Ctrl+Tab; the tab bar is no stop of its own.
     tabs_->setFocusPolicy(Qt::NoFocus);
     tabs_->tabBar()->setFocusPolicy(Qt::NoFocus);
-    // The page's fields first, the bottom buttons last, left to right.
-    const std::vector<QWidget*> buttons = {chooserButton_, aboutButton_, okButton_, cancelButton_};
+    // The page's fields first, then OK and Annuler, then the other bottom buttons (their
+    // places on screen stay as they are): Tab then Enter after the last field saves.
+    const std::vector<QWidget*> buttons = {okButton_, cancelButton_, chooserButton_, aboutButton_};
     QWidget* last = nullptr;
     for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain())
         if (std::find(buttons.begin(), buttons.end(), w) == buttons.end())
@@ -436,7 +461,8 @@ void EditorForm::arrangeFocus() {
             QWidget::setTabOrder(last, button);
         last = button;
     }
-    // The focus starts in the first field of the tab shown.
+    // The focus starts in the first field of the tab shown, drawn from the start.
+    showFocusFromTheStart(this);
     QWidget* page = tabs_->currentWidget();
     for (QWidget* w = page ? page->nextInFocusChain() : nullptr; w && w != this; w = w->nextInFocusChain()) {
         if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
@@ -471,6 +497,32 @@ void EditorForm::growToFit() {
         return;
     setFixedSize(size().expandedTo(needed));
     offArea_->move(width() + 40, 0);
+}
+
+QString EditorForm::values() const {
+    QString all;
+    for (const QWidget* w : findChildren<QWidget*>()) {
+        QString value;
+        if (auto* picker = qobject_cast<const StylePicker*>(w))
+            value = QString::number(static_cast<int>(picker->look()));
+        else if (auto* check = qobject_cast<const QCheckBox*>(w))
+            value = QString::number(check->checkState());
+        else if (auto* button = qobject_cast<const QAbstractButton*>(w))
+            value = button->isCheckable() ? QString::number(button->isChecked()) : QString();
+        else if (auto* edit = qobject_cast<const QLineEdit*>(w))
+            value = edit->text();
+        else if (auto* combo = qobject_cast<const QComboBox*>(w)) {
+            value = combo->currentText();
+            for (int i = 0; i < combo->count(); ++i)
+                value += QChar(u'\x1f') + combo->itemText(i);
+        } else if (auto* list = qobject_cast<const QListWidget*>(w)) {
+            for (int i = 0; i < list->count(); ++i)
+                value += QChar(u'\x1f') + list->item(i)->text();
+        } else
+            continue;
+        all += w->objectName() + QChar(u'\x1e') + value + QChar(u'\x1d');
+    }
+    return all;
 }
 
 const FormReader& EditorForm::reader() const {

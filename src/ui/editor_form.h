@@ -98,6 +98,11 @@ class EditorForm : public QWidget {
     // on Yes.
     bool offerDefault(const RefusedValue& refused, QWidget* box);
     void finishLayout();
+    // What the user can change in the window, as one text: every box's text, every
+    // option's and check box's state, every picker's look, every list's entries.
+    QString values() const;
+    // Whether the user changed anything since the load.
+    bool changedSinceLoad() const { return values() != loadedValues_; }
     // The keyboard order: the page's fields, then the bottom buttons; the off-area
     // controls out of it.
     void arrangeFocus();
@@ -113,6 +118,13 @@ class EditorForm : public QWidget {
     QPushButton* chooserButton_ = nullptr;
     // Tab changes put their tab's legends (off while the widgets are being built).
     bool tabLegendsLive_ = false;
+    // A mouse press given to this window and not yet handed to a control, with the count
+    // of refusals when it arrived: the focus moves on a press before the control gets it,
+    // and leaving a refused box then shows the refusal; the control must not show it again.
+    bool pressPending_ = false;
+    // values() when the load ended.
+    QString loadedValues_;
+    unsigned refusalsAtPress_ = 0;
     // The controls by object name (the first of a name, as findChild finds it).
     QHash<QString, QPointer<QWidget>> controls_;
     class WidgetReader;

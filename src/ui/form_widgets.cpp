@@ -27,33 +27,8 @@ QString utf8(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-namespace {
-constexpr const char* kHeldTextProperty = "zarvelHeldText";
-}
-
-void holdDefaultAsPlaceholder(QLineEdit* box, const QString& builtIn) {
-    auto hold = [box, builtIn] {
-        const QString text = box->text();
-        if (text == builtIn && !box->hasFocus()) {
-            box->setProperty(kHeldTextProperty, builtIn);
-            box->setText(QString()); // comes back here with an empty text: the default stays held
-        } else if (!text.isEmpty()) {
-            box->setProperty(kHeldTextProperty, QVariant());
-        }
-    };
-    // Typing makes the text the user's, even the default's own words.
-    QObject::connect(box, &QLineEdit::textEdited, box,
-                     [box] { box->setProperty(kHeldTextProperty, QVariant()); });
-    QObject::connect(box, &QLineEdit::textChanged, box, hold);
-    hold();
-}
-
 QString boxText(const QLineEdit* box) {
-    const QString text = box->text();
-    if (text.isEmpty())
-        if (const QVariant held = box->property(kHeldTextProperty); held.isValid())
-            return held.toString();
-    return text;
+    return box->text();
 }
 
 QGroupBox* frame(const char* name, const char* caption, QWidget* parent) {

@@ -28,12 +28,7 @@ class RuledLineEdit;
 QString utf8(const char* s);
 QString utf8(std::string_view s);
 
-// A box whose built-in default text is no data of the user's (the office name, ...): while
-// it holds that text, and is not being typed into, it shows nothing but its placeholder,
-// and keeps the text for the save (boxText). Typed text, loaded data and an empty box
-// saved as empty stay as they are.
-void holdDefaultAsPlaceholder(QLineEdit* box, const QString& builtIn);
-// What a box holds for the save: its text, or the default it shows as its placeholder.
+// What a box holds for the save: its text, as shown.
 QString boxText(const QLineEdit* box);
 
 QGroupBox* frame(const char* name, const char* caption, QWidget* parent);

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QTabWidget>
 
@@ -12,7 +14,12 @@ namespace zarvel::ui {
 
 namespace {
 constexpr char kDiscardsProperty[] = "zarvelDiscards";
+unsigned gRefusals = 0;
 } // namespace
+
+unsigned refusalCount() {
+    return gRefusals;
+}
 
 void setDiscards(QWidget* w, bool on) {
     if (w)
@@ -36,12 +43,29 @@ void bringToFront(QWidget* w) {
     }
 }
 
+QString boxCaption(const QWidget* box) {
+    // The label that names the box, else its accessible name, else its frame's title.
+    for (const QLabel* label : box->window()->findChildren<QLabel*>())
+        if (label->buddy() == box && !label->text().trimmed().isEmpty())
+            return label->text().remove(QLatin1Char('&')).trimmed();
+    if (!box->accessibleName().isEmpty())
+        return box->accessibleName();
+    for (const QWidget* w = box->parentWidget(); w; w = w->parentWidget())
+        if (auto* frame = qobject_cast<const QGroupBox*>(w); frame && !frame->title().trimmed().isEmpty())
+            return frame->title().remove(QLatin1Char('&')).trimmed();
+    return {};
+}
+
 void refuseText(QLineEdit* box) {
     if (!box)
         return;
+    ++gRefusals;
     bringToFront(box);
+    // The message names the box (the focus may be on a button by now) and stands beside it.
+    const QString caption = boxCaption(box);
+    const QString message = context().legend(790);
     MessageBox::show(MessageBox::Icon::Information, MessageBox::Buttons::Ok, context().legend(791),
-                     context().legend(790));
+                     caption.isEmpty() ? message : caption + QStringLiteral("\n\n") + message, box);
     box->setFocus(Qt::OtherFocusReason);
     box->selectAll();
 }

@@ -48,6 +48,12 @@ class RuledLineEdit : public QLineEdit {
 // The one way a box's text is refused: the box's tab comes to the front, the number
 // message shows, the focus goes into the box with its whole text selected.
 void refuseText(QLineEdit* box);
+// How the user knows a box: the caption beside it, its accessible name, or its frame's
+// title ("" when it has none).
+QString boxCaption(const QWidget* box);
+// How many refusals refuseText has shown since the program started: a user action that
+// finds the count changed while it was being delivered has met its refusal already.
+unsigned refusalCount();
 
 // Makes the tab holding w the current one, in every tab container around it.
 void bringToFront(QWidget* w);

@@ -5,7 +5,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace zarvel::ui {
 namespace {
@@ -49,11 +52,44 @@ EndState& ending() {
     return state;
 }
 
+// Moves a box so that it stands beside control (to its right, else to its left, else
+// below or above it), inside the screen, covering none of it where the screen allows.
+void placeBeside(QWidget* box, QWidget* control) {
+    box->adjustSize();
+    const QSize size = box->size().expandedTo(box->sizeHint());
+    const QRect target(control->mapToGlobal(QPoint(0, 0)), control->size());
+    QScreen* screen = control->screen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), size * 4);
+    constexpr int gap = 12;
+    const int middle = target.center().y() - size.height() / 2;
+    const QPoint candidates[] = {
+        {target.right() + gap, middle},
+        {target.left() - gap - size.width(), middle},
+        {target.center().x() - size.width() / 2, target.bottom() + gap},
+        {target.center().x() - size.width() / 2, target.top() - gap - size.height()},
+    };
+    auto inside = [&](QPoint p) {
+        const int x = std::clamp(p.x(), area.left(), std::max(area.left(), area.right() - size.width()));
+        const int y = std::clamp(p.y(), area.top(), std::max(area.top(), area.bottom() - size.height()));
+        return QPoint(x, y);
+    };
+    QPoint chosen = inside(candidates[0]);
+    for (const QPoint& p : candidates) {
+        const QPoint moved = inside(p);
+        if (!QRect(moved, size).intersects(target)) {
+            chosen = moved;
+            break;
+        }
+    }
+    box->move(chosen);
+}
+
 } // namespace
 
-MessageBox::Answer MessageBox::show(Icon icon, Buttons buttons, const QString& title, const QString& text) {
+MessageBox::Answer MessageBox::show(Icon icon, Buttons buttons, const QString& title, const QString& text,
+                                    QWidget* near) {
     auto& state = messages();
-    state.shown.push_back({icon, buttons, title, text});
+    state.shown.push_back({icon, buttons, title, text, near});
     if (state.hooked) {
         if (!state.answers.empty()) {
             const Answer a = state.answers.front();
@@ -65,10 +101,17 @@ MessageBox::Answer MessageBox::show(Icon icon, Buttons buttons, const QString& t
     const QMessageBox::Icon shownIcon = icon == Icon::Error      ? QMessageBox::Critical
                                         : icon == Icon::Question ? QMessageBox::Question
                                                                  : QMessageBox::Information;
+    QWidget* parent = near ? near->window() : QApplication::activeWindow();
     QMessageBox box(shownIcon, title, text,
-                    buttons == Buttons::Ok ? QMessageBox::Ok : (QMessageBox::Yes | QMessageBox::No));
+                    buttons == Buttons::Ok ? QMessageBox::Ok : (QMessageBox::Yes | QMessageBox::No), parent);
     box.setWindowModality(Qt::ApplicationModal);
+    if (near)
+        placeBeside(&box, near);
     const int result = box.exec();
+    // The window the box stood over is the one the user goes on with (window managers
+    // mostly do this themselves; not every platform does).
+    if (parent)
+        parent->activateWindow();
     if (buttons == Buttons::Ok)
         return Answer::Ok;
     return result == QMessageBox::Yes ? Answer::Yes : Answer::No;

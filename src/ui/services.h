@@ -25,10 +25,14 @@ class MessageBox {
         Buttons buttons;
         QString title;
         QString text;
+        QWidget* near = nullptr;
     };
 
-    // Modal to the whole application; returns the button the user pressed.
-    static Answer show(Icon icon, Buttons buttons, const QString& title, const QString& text);
+    // Modal to the whole application, over the active window (which gets the focus back
+    // when the box closes); returns the button the user pressed. With near, the box
+    // stands beside that control rather than over it.
+    static Answer show(Icon icon, Buttons buttons, const QString& title, const QString& text,
+                       QWidget* near = nullptr);
     static void information(const QString& title, const QString& text) {
         show(Icon::Information, Buttons::Ok, title, text);
     }

@@ -30,11 +30,15 @@ class CommandLine : public ::testing::Test {
     void SetUp() override {
         fs::create_directories(dir_.path() / "windows");
         fs::create_directories(userFolder());
+        // A whole installation: the French legend file in its place.
+        fs::create_directories(dir_.path() / "install" / "Lang");
+        fs::copy_file(fs::path(ZARVEL_SOURCE_DIR) / "data" / "Lang" / "ZarvelMsg_FRA.txt", legendFile());
         writeBytes(dir_.path() / "windows" / "zarvel.ini",
                    "[Chemins]\r\nZarvel=" + (dir_.path() / "install").string() +
                        "\r\nVariables=" + (dir_.path() / "vars").string() + "\r\n[Users]\r\nactuel=Jean\r\n");
     }
     fs::path userFolder(const std::string& user = "Jean") const { return dir_.path() / "vars" / user; }
+    fs::path legendFile() const { return dir_.path() / "install" / "Lang" / "ZarvelMsg_FRA.txt"; }
 
     int run(std::vector<std::string> args, char separator = '.') {
         out_.str({});
@@ -269,6 +273,45 @@ TEST_F(CommandLine, AllUsersRunsEachUserFolderInNameOrder) {
 
 // ---- --check ------------------------------------------------------------------------------
 
+// A legend file that is missing, cannot be read or is too short for the captions is a fault
+// of the installation: said once, in one line naming the file, and --check finds something.
+TEST_F(CommandLine, CheckReportsABrokenLegendFile) {
+    const fs::path file = legendFile();
+    writeBytes(userFolder() / "var.ini", "[Var_treil]\r\nrec_min_trans=40\r\n");
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"missing", [&] { fs::remove(file); }, " not found: "},
+        {"a folder", [&] { fs::remove(file), fs::create_directories(file); }, " cannot be read: "},
+        {"empty", [&] { fs::remove_all(file), writeBytes(file, ""); }, " cannot be read: "},
+        {"short", [&] { writeBytes(file, "0001 a\r\n0002 b\r\n"); },
+         " has only 2 lines where the editors need "},
+    };
+    for (const Case& c : cases) {
+        c.make();
+        for (const bool json : {false, true}) {
+            std::vector<std::string> args = {"--check", "VTreil"};
+            if (json)
+                args.insert(args.begin() + 1, "--json");
+            EXPECT_EQ(run(args), 1) << c.what;
+            const std::string said = json ? err_.str() : out_.str();
+            const std::string line = "Installation: " + file.string() + c.said;
+            EXPECT_EQ(said.find(line), 0u) << c.what << "\n" << said;
+            EXPECT_EQ(said.find("Installation: ", 1), std::string::npos) << c.what << "\n" << said;
+            if (json) {
+                EXPECT_EQ(out_.str(), "[]\n") << c.what;
+            }
+        }
+    }
+    // A whole file: nothing to say.
+    fs::remove(file);
+    fs::copy_file(fs::path(ZARVEL_SOURCE_DIR) / "data" / "Lang" / "ZarvelMsg_FRA.txt", file);
+    EXPECT_EQ(run({"--check", "VTreil"}), 0) << out_.str();
+}
+
 TEST_F(CommandLine, CheckFindsNothingForAFreshUserOrClean) {
     EXPECT_EQ(run({"--check", "all"}), 0) << out_.str();
     writeBytes(userFolder() / "var.ini", "[Var_treil]\r\nlayere=sup\r\nch_artec=3\r\nrec_min_trans=40\r\n"
@@ -284,6 +327,7 @@ TEST_F(CommandLine, CheckReportsEachFaultOnce) {
                             "[Var_metal]\r\nxm_typ_layer=1\r\nxm_co_axes=-3\r\nxm_tl_vu=" +
                             longValue + "\r\n";
     writeBytes(userFolder() / "var.ini", ini);
+    fs::remove(legendFile());
     EXPECT_EQ(run({"--check", "VTreil", "VMetal"}), 1);
     const std::string report = "\n" + out_.str();
     // Without a legend file the captions and tab titles are the windows' French design ones.
@@ -312,7 +356,9 @@ TEST_F(CommandLine, CheckReportsEachFaultOnce) {
     };
     for (const char* line : lines)
         EXPECT_NE(report.find(std::string("\n") + line), std::string::npos) << line << "\nin:\n" << report;
-    EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 9) << report;
+    // The missing legend file is said once, before the findings, as the installation's fault.
+    EXPECT_EQ(report.find("\nInstallation: "), 0u) << report;
+    EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 10) << report;
     EXPECT_EQ(readBytes(userFolder() / "var.ini"), ini); // nothing written
     EXPECT_FALSE(fs::exists(userFolder() / "VAR_TREI.LSP"));
 }

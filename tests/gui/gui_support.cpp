@@ -18,17 +18,14 @@
 
 namespace zarvel::test {
 
-void expectOneQuestionPerLegendAsked() {
-    const QString getLegendsQuestion =
-        QString::fromUtf8("Une erreur non gérée est survenue dans la procédure GetLegends().");
+void expectOneLegendFileMessage(const std::filesystem::path& file, const char* fault) {
     const auto& shown = ui::MessageBox::shown();
-    const std::vector<int>& asked = ui::context().legendRequests();
-    ASSERT_EQ(shown.size(), 1 + asked.size());
-    EXPECT_TRUE(shown[0].text.contains("LoadLegends()"));
-    for (std::size_t i = 1; i < shown.size(); ++i) {
-        EXPECT_EQ(shown[i].title, "MainModule") << i;
-        EXPECT_TRUE(shown[i].text.startsWith(getLegendsQuestion)) << i;
-    }
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].icon, ui::MessageBox::Icon::Error);
+    EXPECT_EQ(shown[0].buttons, ui::MessageBox::Buttons::YesNo);
+    EXPECT_TRUE(
+        shown[0].text.startsWith(QString::fromStdString(file.string()) + " " + QString::fromUtf8(fault)))
+        << shown[0].text.toStdString();
 }
 
 void writeNumberedLegends(const std::filesystem::path& file, int lines) {
@@ -244,7 +241,7 @@ void GuiTest::expectBoxRules(QWidget* form, std::initializer_list<BoxCase> cases
             continue;
         }
         ASSERT_EQ(ui::MessageBox::shown().size(), 1u) << c.box;
-        EXPECT_EQ(ui::MessageBox::shown()[0].text, ui::context().legend(790)) << c.box;
+        EXPECT_TRUE(ui::MessageBox::shown()[0].text.endsWith(ui::context().legend(790))) << c.box;
         EXPECT_EQ(ui::MessageBox::shown()[0].title, ui::context().legend(791)) << c.box;
         EXPECT_TRUE(box->hasFocus()) << c.box;
         EXPECT_EQ(box->text(), c.typed) << c.box;

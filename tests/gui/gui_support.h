@@ -19,10 +19,9 @@ class QLineEdit;
 
 namespace zarvel::test {
 
-// Without a legend file every legend a window asks for shows one question: checks that
-// the start-up's load question came first, then exactly one GetLegends question per
-// legend asked for.
-void expectOneQuestionPerLegendAsked();
+// A legend file that is missing or short is said once per window: checks that exactly
+// one message was shown, naming the file, then its fault ("est introuvable", "n'a que").
+void expectOneLegendFileMessage(const std::filesystem::path& file, const char* fault);
 
 // A legend file whose line n reads "L<n>", so that a caption tells which legend it shows.
 void writeNumberedLegends(const std::filesystem::path& file, int lines);

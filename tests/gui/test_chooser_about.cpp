@@ -163,7 +163,7 @@ TEST_F(ChooserTest, AdapterAddressFromTheKeyboard) {
         << MessageBox::shown()[0].text.toStdString();
 }
 
-TEST_F(ChooserTest, WithoutLegendFileAsksForTheCaptionFirstThenTheButtons) {
+TEST_F(ChooserTest, WithoutLegendFileSaysItOnceAndAsksForTheCaptionFirst) {
     std::filesystem::remove(frenchLegends(dir_.path()));
     for (int i = 0; i < 100; ++i)
         MessageBox::setNextAnswer(MessageBox::Answer::No);
@@ -171,7 +171,7 @@ TEST_F(ChooserTest, WithoutLegendFileAsksForTheCaptionFirstThenTheButtons) {
     ASSERT_NE(chooser, nullptr);
     const std::vector<int> expected = {453, 715, 453, 1934, 688, 714, 711, 804, 713, 712};
     EXPECT_EQ(ui::context().legendRequests(), expected);
-    expectOneQuestionPerLegendAsked();
+    expectOneLegendFileMessage(frenchLegends(dir_.path()), "est introuvable");
     EXPECT_EQ(chooser->windowTitle(), "");
     EXPECT_FALSE(ui::ProgramEnd::requested());
 }
@@ -216,7 +216,7 @@ TEST_F(AboutTest, VersionLinesAndLegends) {
     }
 }
 
-TEST_F(AboutTest, WithoutLegendFileAsksForTheButtonFirstThenTheLabels) {
+TEST_F(AboutTest, WithoutLegendFileSaysItOnceAndAsksForTheButtonFirst) {
     std::filesystem::remove(frenchLegends(dir_.path()));
     for (int i = 0; i < 100; ++i)
         MessageBox::setNextAnswer(MessageBox::Answer::No);
@@ -224,7 +224,7 @@ TEST_F(AboutTest, WithoutLegendFileAsksForTheButtonFirstThenTheLabels) {
     ASSERT_NE(about, nullptr);
     const std::vector<int> expected = {698, 700, 702, 703};
     EXPECT_EQ(ui::context().legendRequests(), expected);
-    expectOneQuestionPerLegendAsked();
+    expectOneLegendFileMessage(frenchLegends(dir_.path()), "est introuvable");
     EXPECT_EQ(child<QPushButton>(about, "Command1")->text(), "");
     EXPECT_EQ(child<QLabel>(about, "txt_about_8")->text(), " 202x");
     EXPECT_FALSE(ui::ProgramEnd::requested());
@@ -281,17 +281,14 @@ TEST_F(AboutTest, OkClosesOnlyTheAboutDialogAndTheEditorKeepsItsText) {
 
 class StartupTest : public GuiTest {};
 
-TEST_F(StartupTest, MissingLegendFileAsksAndNoContinuesWithEmptyCaptions) {
+TEST_F(StartupTest, MissingLegendFileSaidOnceAndNoContinuesWithEmptyCaptions) {
     std::filesystem::remove(dir_.path() / "install" / "Lang" / "ZarvelMsg_FRA.txt");
-    for (int i = 0; i < 100; ++i)
-        MessageBox::setNextAnswer(MessageBox::Answer::No);
+    MessageBox::setNextAnswer(MessageBox::Answer::No);
     QWidget* chooser = start("");
     ASSERT_NE(chooser, nullptr);
-    ASSERT_GE(MessageBox::shown().size(), 2u);
-    EXPECT_EQ(MessageBox::shown()[0].title, "MainModule");
-    EXPECT_TRUE(MessageBox::shown()[0].text.startsWith(
-        QString::fromUtf8("Une erreur non gérée est survenue dans la procédure LoadLegends().")));
-    EXPECT_TRUE(MessageBox::shown()[1].text.contains("ZarvelMsg_FRA.txt non trouvé,"));
+    ASSERT_EQ(MessageBox::shown().size(), 1u);
+    EXPECT_TRUE(MessageBox::shown()[0].text.contains(QString::fromUtf8("ZarvelMsg_FRA.txt est introuvable")))
+        << MessageBox::shown()[0].text.toStdString();
     EXPECT_EQ(child<QPushButton>(chooser, "CmdChoixTreil")->text(), "");
     EXPECT_FALSE(ui::ProgramEnd::requested());
 }

@@ -257,7 +257,7 @@ TEST_F(EditorLoadTest, OkInTheWindowWritesWhatTheCommandLineWrites) {
                 EXPECT_FALSE(ui::ProgramEnd::requested()) << where;
                 ASSERT_EQ(MessageBox::shown().size(), 1u) << where;
                 EXPECT_EQ(MessageBox::shown()[0].icon, MessageBox::Icon::Information) << where;
-                EXPECT_EQ(MessageBox::shown()[0].text, ui::context().legend(790)) << where;
+                EXPECT_TRUE(MessageBox::shown()[0].text.endsWith(ui::context().legend(790))) << where;
                 EXPECT_EQ(MessageBox::shown()[0].title, ui::context().legend(791)) << where;
                 QWidget* box = child(form, f.refusedBox);
                 auto* tabs = child<QTabWidget>(form, "SSTab1");
@@ -393,25 +393,65 @@ TEST_F(EditorLoadTest, EachLegendIsAskedOnceInTheEditorsOrder) {
     }
 }
 
-TEST_F(EditorLoadTest, WithoutLegendFileOneQuestionPerLegend) {
-    fs::remove(dir_.path() / "install" / "Lang" / "ZarvelMsg_FRA.txt");
-    for (const LegendOrder& order : kLegendOrders) {
-        ui::context().reset();
-        MessageBox::clearShown();
-        for (std::size_t i = 0; i < order.legends.size() + 1; ++i)
+// Without zarvel.ini the one message names the file and the folder where it was looked
+// for; No goes on (nothing more is said of the legend file it could not find), Yes ends.
+TEST_F(EditorLoadTest, MissingZarvelIniSaidOnceNamingTheFileAndTheFolder) {
+    const fs::path windows = dir_.path() / "windows";
+    fs::remove(windows / "zarvel.ini");
+    MessageBox::setNextAnswer(MessageBox::Answer::No);
+    QWidget* form = start("VTreil");
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(MessageBox::shown().size(), 1u);
+    const QString text = MessageBox::shown()[0].text;
+    EXPECT_TRUE(text.startsWith(QString::fromStdString((windows / "zarvel.ini").string())))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromStdString(windows.string()) + " ")) << text.toStdString();
+    EXPECT_FALSE(ui::ProgramEnd::requested());
+    delete form;
+    settle();
+
+    ui::context().reset();
+    MessageBox::clearShown();
+    MessageBox::setNextAnswer(MessageBox::Answer::Yes);
+    EXPECT_EQ(start("VTreil"), nullptr);
+    EXPECT_TRUE(ui::ProgramEnd::requested());
+    EXPECT_EQ(MessageBox::shown().size(), 1u);
+}
+
+// A broken installation is said once per window, naming the file and what is wrong with
+// it, whatever the number of captions the window asks for: a missing legend file and one
+// too short. No goes on with empty captions; Yes ends the program.
+TEST_F(EditorLoadTest, LegendFileFaultSaidOncePerWindow) {
+    const fs::path file = dir_.path() / "install" / "Lang" / "ZarvelMsg_FRA.txt";
+    struct Fault {
+        int lines; // 0: no file
+        const char* said;
+    };
+    for (const Fault& fault : {Fault{0, "est introuvable"}, Fault{100, "n'a que 100 lignes"}}) {
+        fs::remove(file);
+        if (fault.lines)
+            writeNumberedLegends(file, fault.lines);
+        for (const LegendOrder& order : kLegendOrders) {
+            const std::string where = std::string(order.keyword) + " " + fault.said;
+            ui::context().reset();
+            MessageBox::clearShown();
             MessageBox::setNextAnswer(MessageBox::Answer::No);
-        QWidget* form = start(order.keyword);
-        ASSERT_NE(form, nullptr) << order.keyword;
-        EXPECT_EQ(MessageBox::shown().size(), 1 + order.legends.size()) << order.keyword;
-        expectOneQuestionPerLegendAsked();
-        EXPECT_EQ(child<QPushButton>(form, "CmdCancel")->text(), "") << order.keyword;
-        delete form;
-        settle();
-        for (int i = 0; i < 100; ++i) // drop the answers left over
-            if (MessageBox::show(MessageBox::Icon::Error, MessageBox::Buttons::YesNo, {}, {}) !=
-                MessageBox::Answer::No)
-                break;
+            QWidget* form = start(order.keyword);
+            ASSERT_NE(form, nullptr) << where;
+            expectOneLegendFileMessage(file, fault.said);
+            EXPECT_FALSE(ui::ProgramEnd::requested()) << where;
+            EXPECT_GT(ui::context().legendRequests().size(), 1u) << where;
+            delete form;
+            settle();
+        }
     }
+    // Yes ends the program.
+    ui::context().reset();
+    MessageBox::clearShown();
+    MessageBox::setNextAnswer(MessageBox::Answer::Yes);
+    EXPECT_EQ(start("VTreil"), nullptr);
+    EXPECT_TRUE(ui::ProgramEnd::requested());
+    EXPECT_EQ(MessageBox::shown().size(), 1u);
 }
 
 // A two-tab editor on the welded-mesh module, to show what the frame does with the tab

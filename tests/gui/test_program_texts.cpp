@@ -313,55 +313,63 @@ TEST_F(ProgramTexts, TheOfferOfADefaultForAnUnseenValueSpeaksTheUserLanguage) {
     delete form;
 }
 
-TEST_F(ProgramTexts, OfficeBoxesShowTheirPlaceholdersAndSaveWhatTheyHold) {
-    chooseLanguage("ENG");
-    writeBytes(varIni(), "[Var_gene]\r\nx_lang=ENG\r\nx_lieu_bureau=Lyon\r\nx_fax_bureau=Nom du bureau\r\n");
-    QWidget* form = openEditor("VGene", "CGeneralForm");
-    ASSERT_NE(form, nullptr);
-    auto* tabs = child<QTabWidget>(form, "SSTab1");
-    auto* name = child<QLineEdit>(form, "Val15");
-    auto* address = child<QLineEdit>(form, "Val16");
-    auto* town = child<QLineEdit>(form, "Val18");
-    auto* fax = child<QLineEdit>(form, "Val20");
-    ASSERT_TRUE(tabs && name && address && town && fax);
-    // A box holding its built-in default shows nothing but its placeholder, in the user's
-    // language; loaded data shows as it is.
-    EXPECT_EQ(name->text(), "");
-    EXPECT_EQ(name->placeholderText(), "Office name");
-    EXPECT_EQ(town->placeholderText(), "Town");
-    EXPECT_EQ(town->text(), "Lyon");
-    // Another box's default is data like any other (the fax box holding the name's default).
-    EXPECT_EQ(fax->text(), "Nom du bureau");
+// The office boxes show what they save: a new user's boxes show their built-in defaults as
+// text (the add-on's data, the same in every language) and OK writes exactly what they
+// show; the legends say what each box is for, as its tooltip and as its placeholder while
+// it is emptied and still being typed into; a language switch changes no box's text.
+TEST_F(ProgramTexts, OfficeBoxesShowWhatTheySave) {
+    struct Box {
+        const char* name;
+        const char* key;
+    };
+    const Box boxes[] = {{"Val15", "x_nom_bureau"},  {"Val16", "x_adresse_bureau"},
+                         {"Val17", "x_code_bureau"}, {"Val18", "x_lieu_bureau"},
+                         {"Val19", "x_tel_bureau"},  {"Val20", "x_fax_bureau"}};
+    for (const char* language : {"ENG", "DEU", "ITA", "FRA"}) { // French last: its switch goes to English
+        ui::context().reset();
+        ui::ProgramEnd::reset();
+        chooseLanguage(language);
+        writeBytes(varIni(), std::string("[Var_gene]\r\nx_lang=") + language + "\r\nx_lieu_bureau=Lyon\r\n");
+        std::filesystem::remove(userFolder() / "VAR_GENE.LSP");
+        QWidget* form = openEditor("VGene", "CGeneralForm");
+        ASSERT_NE(form, nullptr) << language;
+        auto* tabs = child<QTabWidget>(form, "SSTab1");
+        auto* name = child<QLineEdit>(form, "Val15");
+        auto* address = child<QLineEdit>(form, "Val16");
+        ASSERT_TRUE(tabs && name && address) << language;
+        EXPECT_EQ(name->text(), "Nom du bureau") << language;
+        EXPECT_EQ(child<QLineEdit>(form, "Val18")->text(), "Lyon") << language;
+        for (const Box& b : boxes) {
+            auto* box = child<QLineEdit>(form, b.name);
+            EXPECT_FALSE(box->placeholderText().isEmpty()) << language << " " << b.name;
+            EXPECT_EQ(box->toolTip(), box->placeholderText()) << language << " " << b.name;
+        }
+        // Emptied and still in it: the placeholder shows; left empty: the default is back.
+        tabs->setCurrentIndex(3);
+        typeInto(address, "");
+        EXPECT_EQ(address->text(), "") << language;
+        typeInto(name, "Bureau Martin");
+        EXPECT_EQ(address->text(), "Adresse du bureau") << language;
 
-    // Typed data is the user's; a box emptied and left takes its default back, held as a
-    // placeholder again.
-    tabs->setCurrentIndex(3);
-    activate(form);
-    enter(name);
-    typeInto(name, "Bureau Martin");
-    enter(address);
-    typeInto(address, "");
-    enter(town);
-    EXPECT_EQ(name->text(), "Bureau Martin");
-    EXPECT_EQ(address->text(), "");
-    EXPECT_EQ(address->placeholderText(), "Address");
+        // A language switch (to French, or from French to English) changes no text.
+        std::map<std::string, QString> before;
+        for (const Box& b : boxes)
+            before[b.name] = child<QLineEdit>(form, b.name)->text();
+        tabs->setCurrentIndex(4);
+        clickOption(form, std::string(language) == "FRA" ? "Option5_1" : "Option5_0");
+        for (const Box& b : boxes)
+            EXPECT_EQ(child<QLineEdit>(form, b.name)->text(), before[b.name]) << language << " " << b.name;
 
-    // A language switch changes the placeholders, never the texts.
-    tabs->setCurrentIndex(4);
-    clickOption(form, "Option5_0");
-    EXPECT_EQ(name->placeholderText(), "Nom du bureau");
-    EXPECT_EQ(address->placeholderText(), "Adresse");
-    EXPECT_EQ(name->text(), "Bureau Martin");
-    EXPECT_EQ(town->text(), "Lyon");
-
-    // What is saved: the built-in defaults where the boxes hold them, as before.
-    ok(form);
-    const std::string lisp = readBytes(userFolder() / "VAR_GENE.LSP");
-    EXPECT_NE(lisp.find("(setq x_nom_bureau \"Bureau Martin\")"), std::string::npos) << lisp;
-    EXPECT_NE(lisp.find("(setq x_adresse_bureau \"Adresse du bureau\")"), std::string::npos) << lisp;
-    EXPECT_NE(lisp.find("(setq x_code_bureau \"N postal\")"), std::string::npos) << lisp;
-    EXPECT_NE(lisp.find("(setq x_lieu_bureau \"Lyon\")"), std::string::npos) << lisp;
-    EXPECT_NE(lisp.find("(setq x_fax_bureau \"Nom du bureau\")"), std::string::npos) << lisp;
+        // OK writes what the boxes show.
+        ok(form);
+        const std::string lisp = readBytes(userFolder() / "VAR_GENE.LSP");
+        for (const Box& b : boxes) {
+            const std::string line =
+                std::string("(setq ") + b.key + " \"" + before[b.name].toLatin1().toStdString() + "\")";
+            EXPECT_NE(lisp.find(line), std::string::npos) << language << " " << line;
+        }
+        settle();
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // box, values the user cannot see, the keyboard, the focus and the lists' entry boxes.
 #include "gui/gui_support.h"
 #include "ui/context.h"
+#include "ui/ruled_line_edit.h"
 #include "ui/services.h"
 
 #include <QApplication>
@@ -30,11 +31,15 @@ class WindowBehaviourTest : public GuiTest {
         QTabBar* bar = tabs(form)->tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
     }
-    // The number message, n times in all.
-    static void expectNumberMessages(std::size_t n, const std::string& where) {
+    // The number message, n times in all, each naming the box by its caption.
+    static void expectNumberMessages(std::size_t n, const std::string& where, QWidget* box) {
         ASSERT_EQ(MessageBox::shown().size(), n) << where;
-        for (const MessageBox::Shown& shown : MessageBox::shown())
-            EXPECT_EQ(shown.text, ui::context().legend(790)) << where;
+        const QString caption = ui::boxCaption(box);
+        EXPECT_FALSE(caption.isEmpty()) << where;
+        for (const MessageBox::Shown& shown : MessageBox::shown()) {
+            EXPECT_EQ(shown.text, caption + QStringLiteral("\n\n") + ui::context().legend(790)) << where;
+            EXPECT_EQ(shown.near, box) << where;
+        }
     }
     bool anyFileWritten() const {
         return fs::exists(varIni()) || fs::exists(userFolder() / "VAR_TREI.LSP") ||
@@ -93,7 +98,7 @@ TEST_F(WindowBehaviourTest, EveryActionMeetsTheRefusedBoxTheSameWay) {
             const std::string where = std::string(c.action) + " #" + std::to_string(attempt);
             c.act(form);
             settle();
-            expectNumberMessages(attempt, where);
+            expectNumberMessages(attempt, where, box);
             EXPECT_FALSE(c.tookPlace(form)) << where;
             EXPECT_EQ(tabs(form)->currentIndex(), 0) << where;
             EXPECT_TRUE(box->hasFocus()) << where;
@@ -120,10 +125,10 @@ TEST_F(WindowBehaviourTest, RefusedBoxOnAnotherTabIsBroughtBack) {
     typeInto(box, "x1");
     MessageBox::clearShown();
     clickTab(form, 0);
-    expectNumberMessages(1, "tab title");
+    expectNumberMessages(1, "tab title", box);
     EXPECT_EQ(tabs(form)->currentIndex(), boxTab);
     click(child<QPushButton>(form, "CmdOK"));
-    expectNumberMessages(2, "OK");
+    expectNumberMessages(2, "OK", box);
     EXPECT_EQ(tabs(form)->currentIndex(), boxTab);
     EXPECT_TRUE(box->hasFocus());
     EXPECT_EQ(box->selectedText(), "x1");
@@ -254,7 +259,7 @@ TEST_F(WindowBehaviourTest, OffAreaControlsAreNoTabStops) {
 }
 
 // At open the focus is in the first field of the tab shown; Tab goes through the page's
-// fields, then the four buttons, left to right.
+// fields, then OK and Annuler, then the other two buttons.
 TEST_F(WindowBehaviourTest, FocusStartsInThePageAndTheButtonsComeLast) {
     struct Case {
         const char* keyword;
@@ -279,7 +284,7 @@ TEST_F(WindowBehaviourTest, FocusStartsInThePageAndTheButtonsComeLast) {
         }
         const std::vector<QWidget*> cycle = tabCycle(form);
         ASSERT_GE(cycle.size(), 5u) << c.keyword;
-        const std::vector<std::string> expectedEnd = {c.chooser, "cmdAbout", "CmdOK", "CmdCancel"};
+        const std::vector<std::string> expectedEnd = {"CmdOK", "CmdCancel", c.chooser, "cmdAbout"};
         std::vector<std::string> end;
         for (auto it = cycle.end() - 4; it != cycle.end(); ++it)
             end.push_back((*it)->objectName().toStdString());

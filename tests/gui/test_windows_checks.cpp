@@ -52,6 +52,7 @@ class WindowsTest : public GuiTest {
 };
 
 TEST_F(WindowsTest, FrenchLegendFileHasATextForEveryLegendUsed) {
+    ui::context().forgetLegendsUsed(); // the program's own windows only, not other tests' files
     openAll();
     const std::string file =
         readBytes(std::filesystem::path(ZARVEL_SOURCE_DIR) / "data/Lang/ZarvelMsg_FRA.txt");

@@ -158,9 +158,11 @@ CGeneralForm::CGeneralForm(QWidget* parent) : EditorForm(definition(), parent) {
 }
 
 void CGeneralForm::showOfficePlaceholders() {
-    // The office boxes: legends 749, 750 and 800 to 803 are their placeholders in the
-    // current language, shown greyed while a box is empty or holds the built-in default of
-    // its rule (which is what it saves, as before). Loaded or typed office data stay.
+    // The office boxes show what they hold and save just that: their built-in defaults
+    // ("Nom du bureau", ...) are the add-on's data, shown as text like any value. Legends
+    // 749, 750 and 800 to 803 say in the user's language what each box is for: as its
+    // tooltip, and as its placeholder while the user has emptied it and is still in it
+    // (leaving it empty puts its default back).
     struct Office {
         const char* box;
         int legend;
@@ -172,12 +174,9 @@ void CGeneralForm::showOfficePlaceholders() {
         auto* edit = findChild<ui::RuledLineEdit*>(office.box);
         if (!edit)
             continue;
-        edit->setPlaceholderText(ui::context().legendText(office.legend));
-        const BoxRule* rule = edit->rule();
-        if (edit->property("zarvelOfficeHeld").toBool() || !rule || rule->def.kind != DefaultValue::Kind::Text)
-            continue;
-        edit->setProperty("zarvelOfficeHeld", true);
-        ui::holdDefaultAsPlaceholder(edit, utf8(rule->def.text));
+        const QString purpose = ui::context().legendText(office.legend);
+        edit->setPlaceholderText(purpose);
+        edit->setToolTip(purpose);
     }
 }
 

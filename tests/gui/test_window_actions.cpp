@@ -1,0 +1,319 @@
+// What a person's mouse and keyboard do to an editor, through the window system's own
+// path (a press given to the window, which moves the focus before the control gets it),
+// with the real message boxes: one refusal per action, Tab then Enter saves, "Choisir"
+// asks before it drops typed changes.
+#include "app/editors.h"
+#include "core/field_rules.h"
+#include "gui/gui_support.h"
+#include "ui/context.h"
+#include "ui/ruled_line_edit.h"
+#include "ui/services.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zarvel::test {
+namespace {
+
+namespace fs = std::filesystem;
+using ui::MessageBox;
+
+struct Editor {
+    const char* keyword;
+    const char* form;
+    const char* chooser; // its "Choisir" button
+    const char* lispFile;
+};
+const Editor kEditors[] = {
+    {"VArm", "CArmatureForm", "Command2", "VAR_ARM.LSP"},
+    {"VGene", "CGeneralForm", "Command7", "VAR_GENE.LSP"},
+    {"VMetal", "CMetalForm", "Command1", "VAR_MET.LSP"},
+    {"VRipa", "CRipaForm", "Command1", "VAR_RIPA.LSP"},
+    {"VPrefa", "CPrefaForm", "Command1", "Var_prefa.lsp"},
+    {"VTreil", "CTreillisForm", "Command1", "VAR_TREI.LSP"},
+    {"VMaps", "CMapsForm", "Command1", "VAR_MAPS.LSP"},
+};
+
+// The real message boxes, each answered by a person a moment after it shows: counts them
+// and presses the button given (the first one otherwise).
+class RealMessageBoxes {
+  public:
+    RealMessageBoxes() {
+        MessageBox::installTestHook(false);
+        timer_.setInterval(20);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            ++answered_;
+            frames_.push_back(box->frameGeometry());
+            QAbstractButton* button = answer_ ? box->button(*answer_) : nullptr;
+            if (button)
+                button->click();
+            else
+                box->done(0);
+        });
+        timer_.start();
+    }
+    ~RealMessageBoxes() { MessageBox::installTestHook(true); }
+    void answerWith(QMessageBox::StandardButton b) { answer_ = b; }
+    int answered() const { return answered_; }
+    // Where each box stood on the screen.
+    const std::vector<QRect>& frames() const { return frames_; }
+
+  private:
+    QTimer timer_;
+    int answered_ = 0;
+    std::vector<QRect> frames_;
+    std::optional<QMessageBox::StandardButton> answer_;
+};
+
+class WindowActionsTest : public GuiTest {
+  protected:
+    void SetUp() override {
+        GuiTest::SetUp();
+        takeTheEndOfTheLoop(); // an earlier test may have closed the program's last window
+    }
+    // Deletes an editor. The program ends when its last window goes, which asks the
+    // application's event loop to end; these tests run none, so that request would end
+    // every modal loop later (a real message box would close at once): a short run of
+    // the application's loop takes it.
+    static void close(const QPointer<QWidget>& form) {
+        delete form.data(); // a window the program closed itself is gone already
+        settle();
+        takeTheEndOfTheLoop();
+    }
+    static void takeTheEndOfTheLoop() {
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+        ui::ProgramEnd::reset();
+    }
+    // A left click as the window system gives it: to the window, at w's centre.
+    static void realClick(QWidget* w) {
+        ASSERT_NE(w, nullptr);
+        QWidget* top = w->window();
+        QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, w->mapTo(top, w->rect().center()));
+        settle();
+    }
+    // A key as the window system gives it, to the active window.
+    static void realKey(QWidget* form, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(form->windowHandle(), key, modifiers);
+        settle();
+    }
+    // The first ruled box of the tab shown that refuses a text that is not a number.
+    static ui::RuledLineEdit* refusingBox(QWidget* form) {
+        QWidget* page = child<QTabWidget>(form, "SSTab1")->currentWidget();
+        for (auto* box : page->findChildren<ui::RuledLineEdit*>()) {
+            const BoxRule* rule = box->rule();
+            if (!rule || !box->isEnabled() || box->isHidden() || !box->isVisibleTo(page) ||
+                box->focusPolicy() == Qt::NoFocus)
+                continue;
+            if (applyFieldRule(rule->rule, "abc", rule->def, '.', "", rule->pointReset).refused)
+                return box;
+        }
+        return nullptr;
+    }
+    bool written(const Editor& e) const {
+        return fs::exists(varIni()) || fs::exists(userFolder() / e.lispFile);
+    }
+};
+
+// A click on OK, "Choisir" or "A propos" while the box being left holds a text its rule
+// refuses: the message shows once, the button does nothing, the focus is back in the box
+// with its text selected; a second click does the same again.
+TEST_F(WindowActionsTest, OneRefusalPerClickOnAnyButton) {
+    for (const Editor& e : kEditors) {
+        for (const char* button : {"CmdOK", e.chooser, "cmdAbout"}) {
+            const std::string where = std::string(e.keyword) + " " + button;
+            ui::context().reset();
+            QWidget* form = openEditor(e.keyword, e.form);
+            ASSERT_NE(form, nullptr) << where;
+            ui::RuledLineEdit* box = refusingBox(form);
+            ASSERT_NE(box, nullptr) << where;
+            typeInto(box, "abc");
+            MessageBox::clearShown();
+            {
+                RealMessageBoxes boxes;
+                for (int attempt = 1; attempt <= 2; ++attempt) {
+                    realClick(child<QPushButton>(form, button));
+                    QTest::qWaitFor([&] { return boxes.answered() >= attempt; }, 10'000);
+                    QTest::qWait(100); // a second box would show by now
+                    settle();
+                    EXPECT_EQ(boxes.answered(), attempt) << where << " click " << attempt;
+                    ASSERT_TRUE(QTest::qWaitForWindowActive(form, 10'000)) << where;
+                    EXPECT_TRUE(box->hasFocus()) << where;
+                    EXPECT_EQ(box->selectedText(), "abc") << where;
+                }
+                // Each message named the box and stood beside it, not over it.
+                for (const MessageBox::Shown& shown : MessageBox::shown())
+                    EXPECT_TRUE(shown.text.startsWith(ui::boxCaption(box) + "\n")) << where;
+                EXPECT_FALSE(ui::boxCaption(box).isEmpty()) << where;
+                const QRect boxOnScreen(box->mapToGlobal(QPoint(0, 0)), box->size());
+                for (const QRect& frame : boxes.frames())
+                    EXPECT_FALSE(frame.intersects(boxOnScreen)) << where;
+            }
+            EXPECT_FALSE(ui::ProgramEnd::requested()) << where;
+            EXPECT_EQ(window("CAboutForm"), nullptr) << where;
+            EXPECT_EQ(window("CChoixForm"), nullptr) << where;
+            EXPECT_FALSE(written(e)) << where;
+            close(form);
+        }
+    }
+}
+
+// After the last field of a tab, Tab reaches OK: Enter then saves, in every editor.
+TEST_F(WindowActionsTest, TabThenEnterSaves) {
+    for (const Editor& e : kEditors) {
+        ui::context().reset();
+        const QPointer<QWidget> form = openEditor(e.keyword, e.form);
+        ASSERT_NE(form, nullptr) << e.keyword;
+        QWidget* page = child<QTabWidget>(form, "SSTab1")->currentWidget();
+        ui::RuledLineEdit* box = refusingBox(form);
+        ASSERT_NE(box, nullptr) << e.keyword;
+        typeInto(box, box->text() == "7" ? "8" : "7");
+        // Tab through the rest of the page, as a person does.
+        for (int i = 0; i < 200 && page->isAncestorOf(QApplication::focusWidget()); ++i)
+            realKey(form, Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), nullptr) << e.keyword;
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), "CmdOK") << e.keyword;
+        realKey(form, Qt::Key_Return);
+        EXPECT_TRUE(ui::ProgramEnd::requested()) << e.keyword;
+        EXPECT_EQ(ui::ProgramEnd::status(), 0) << e.keyword;
+        EXPECT_TRUE(fs::exists(userFolder() / e.lispFile)) << e.keyword;
+        EXPECT_TRUE(MessageBox::shown().empty()) << e.keyword;
+        close(form);
+        fs::remove(varIni());
+        fs::remove(userFolder() / e.lispFile);
+    }
+}
+
+// "Choisir" after a change asks whether to leave without saving: No keeps the editor as
+// it was, Yes opens the chooser and writes nothing; without a change it leaves at once.
+TEST_F(WindowActionsTest, ChooserAsksBeforeDroppingChanges) {
+    for (const Editor& e : kEditors) {
+        ui::context().reset();
+        QWidget* form = openEditor(e.keyword, e.form);
+        ASSERT_NE(form, nullptr) << e.keyword;
+        ui::RuledLineEdit* box = refusingBox(form);
+        ASSERT_NE(box, nullptr) << e.keyword;
+        const QString typed = box->text() == "7" ? "8" : "7";
+        typeInto(box, typed);
+        MessageBox::clearShown();
+        MessageBox::setNextAnswer(MessageBox::Answer::No);
+        realClick(child<QPushButton>(form, e.chooser));
+        ASSERT_EQ(MessageBox::shown().size(), 1u) << e.keyword;
+        EXPECT_EQ(MessageBox::shown()[0].icon, MessageBox::Icon::Question) << e.keyword;
+        EXPECT_EQ(window(e.form), form) << e.keyword;
+        EXPECT_EQ(window("CChoixForm"), nullptr) << e.keyword;
+        EXPECT_EQ(box->text(), typed) << e.keyword;
+        MessageBox::setNextAnswer(MessageBox::Answer::Yes);
+        realClick(child<QPushButton>(form, e.chooser));
+        EXPECT_EQ(MessageBox::shown().size(), 2u) << e.keyword;
+        settle();
+        EXPECT_EQ(window(e.form), nullptr) << e.keyword;
+        QWidget* chooser = window("CChoixForm");
+        ASSERT_NE(chooser, nullptr) << e.keyword;
+        EXPECT_FALSE(written(e)) << e.keyword;
+        close(chooser);
+
+        // Unchanged: no question.
+        ui::context().reset();
+        form = openEditor(e.keyword, e.form);
+        ASSERT_NE(form, nullptr) << e.keyword;
+        MessageBox::clearShown();
+        realClick(child<QPushButton>(form, e.chooser));
+        EXPECT_TRUE(MessageBox::shown().empty()) << e.keyword;
+        settle();
+        chooser = window("CChoixForm");
+        EXPECT_NE(chooser, nullptr) << e.keyword;
+        if (chooser)
+            close(chooser);
+    }
+}
+
+// The layout dialogs take Enter and Escape as the editors do: Enter presses the focused
+// button, Escape the one that ends the dialog.
+TEST_F(WindowActionsTest, LayoutDialogsTakeEnterAndEscape) {
+    struct Dialog {
+        FormId form;
+        const char* name;
+        const char* about; // a button that Enter presses when it has the focus
+        const char* opens; // the window it opens
+    };
+    const Dialog dialogs[] = {
+        {FormId::ListeFers, "CListeFersForm", "Command2", "CAboutForm"},
+        {FormId::Coffrage, "CCoffrageForm", "cmdAbout", "CAboutForm"},
+        {FormId::ArmAuto, "CArmAutoForm", nullptr, nullptr},
+    };
+    for (const Dialog& d : dialogs) {
+        ui::context().reset();
+        writeZarvelIni(user_);
+        start("");
+        QWidget* chooser = window("CChoixForm");
+        ASSERT_NE(chooser, nullptr) << d.name;
+        QWidget* dialog = ui::context().open(d.form);
+        ASSERT_NE(dialog, nullptr) << d.name;
+        close(chooser);
+        activate(dialog);
+        if (d.about) {
+            auto* about = child<QPushButton>(dialog, d.about);
+            ASSERT_NE(about, nullptr) << d.name;
+            about->setFocus(Qt::TabFocusReason);
+            realKey(dialog, Qt::Key_Return);
+            EXPECT_NE(window(d.opens), nullptr) << d.name;
+            EXPECT_FALSE(ui::ProgramEnd::requested()) << d.name;
+            activate(dialog);
+        }
+        realKey(dialog, Qt::Key_Escape);
+        EXPECT_TRUE(ui::ProgramEnd::requested()) << d.name;
+        EXPECT_EQ(ui::ProgramEnd::status(), 0) << d.name;
+        settle();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->property("zarvelWindow").toBool())
+                delete w;
+        settle();
+        takeTheEndOfTheLoop();
+    }
+}
+
+// Every window opens with the focus of its first control drawn, as after a Tab: the
+// styles draw a focus frame only for a window in that state.
+TEST_F(WindowActionsTest, FirstFocusIsDrawnWhenAWindowOpens) {
+    std::vector<std::pair<std::string, FormId>> windows = {
+        {"chooser", FormId::Chooser},   {"about", FormId::About},       {"bar list", FormId::ListeFers},
+        {"formwork", FormId::Coffrage}, {"automatic", FormId::ArmAuto},
+    };
+    for (const Editor& e : kEditors)
+        windows.emplace_back(e.keyword, app::builtEditor(e.keyword)->form);
+    for (const auto& [name, form] : windows) {
+        ui::context().reset();
+        QWidget* w = ui::context().open(form);
+        ASSERT_NE(w, nullptr) << name;
+        activate(w);
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr) << name;
+        EXPECT_EQ(focus->window(), w) << name;
+        QStyleOption option;
+        option.initFrom(focus);
+        EXPECT_TRUE(option.state & QStyle::State_HasFocus) << name;
+        EXPECT_TRUE(option.state & QStyle::State_KeyboardFocusChange) << name;
+        close(w);
+    }
+}
+
+} // namespace
+} // namespace zarvel::test
