@@ -31,7 +31,7 @@ bool MessageBoxQuestions::askYesNo(const std::string& title, const std::string& 
                             lines.join(QStringLiteral("\r\n"))) == MessageBox::Answer::Yes;
 }
 
-bool MessageBoxQuestions::legendFault(LegendFault fault, const std::string& path, int n, int size) {
+bool MessageBoxQuestions::legendFault(LegendFault fault, const std::string& path, int, int size) {
     if (ProgramEnd::requested())
         return false;
     // At start-up the file is loaded before the first window opens: that is the first

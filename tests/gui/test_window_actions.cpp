@@ -150,7 +150,7 @@ TEST_F(WindowActionsTest, OneRefusalPerClickOnAnyButton) {
                 RealMessageBoxes boxes;
                 for (int attempt = 1; attempt <= 2; ++attempt) {
                     realClick(child<QPushButton>(form, button));
-                    QTest::qWaitFor([&] { return boxes.answered() >= attempt; }, 10'000);
+                    (void)QTest::qWaitFor([&] { return boxes.answered() >= attempt; }, 10'000); // checked below
                     QTest::qWait(100); // a second box would show by now
                     settle();
                     EXPECT_EQ(boxes.answered(), attempt) << where << " click " << attempt;
