@@ -2,6 +2,7 @@
 
 #include "dialogs/dialog_frame.h"
 #include "ui/context.h"
+#include "ui/form_widgets.h"
 #include "ui/services.h"
 
 #include <QCheckBox>
@@ -168,7 +169,7 @@ CArmAutoForm::CArmAutoForm(QWidget* parent) : QWidget(parent) {
         b->setAutoDefault(false);
     connect(leave, &QPushButton::clicked, this, [] { ui::ProgramEnd::request(0); });
     // Enter presses the focused button or else "Appliquer"; Escape, "Sortir".
-    takeEnterAndEscape(this, apply, leave);
+    ui::takeEnterAndEscape(this, apply, leave);
     bottom->addWidget(thickness);
     bottom->addWidget(slab);
     bottom->addStretch(1);

@@ -2,13 +2,13 @@
 
 #include "core/platform/platform.h"
 #include "ui/context.h"
+#include "ui/form_widgets.h"
 #include "ui/services.h"
 #include "ui/translations.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHash>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
 
@@ -192,23 +192,8 @@ CChoixForm::CChoixForm(QWidget* parent) : QWidget(parent) {
     ui::translateWindow(this);
     ui::centreOnScreen(this);
     ui::showFocusFromTheStart(this);
-}
-
-void CChoixForm::keyPressEvent(QKeyEvent* event) {
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    if (modifiers == Qt::NoModifier) {
-        // Enter presses the focused button; Escape presses "Quitter".
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-            if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && button->isEnabled())
-                button->click();
-            return;
-        }
-        if (event->key() == Qt::Key_Escape && quit_) {
-            quit_->click();
-            return;
-        }
-    }
-    QWidget::keyPressEvent(event);
+    // Enter presses the focused button; Escape presses "Quitter".
+    ui::takeEnterAndEscape(this, nullptr, quit_);
 }
 
 void CChoixForm::choose(FormId form) {

@@ -16,9 +16,6 @@ class CChoixForm : public QWidget {
     // The text CommandMAC shows: the adapter's six bytes as upper-case hex pairs.
     static QString AdapterAddressText();
 
-  protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
   private:
     void choose(FormId form);
     QPushButton* quit_ = nullptr;

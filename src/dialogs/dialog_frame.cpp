@@ -1,15 +1,13 @@
 #include "dialogs/dialog_frame.h"
 
 #include "ui/context.h"
+#include "ui/form_widgets.h"
 #include "ui/services.h"
 #include "ui/translations.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLayout>
 #include <QPainter>
-#include <QPointer>
 #include <QPushButton>
 
 namespace zarvel::dialogs {
@@ -40,55 +38,8 @@ QHBoxLayout* frameButtons(QWidget* dialog, const FrameButtonNames& names, std::f
     row->addStretch(1);
     row->addWidget(ok);
     row->addWidget(cancel);
-    takeEnterAndEscape(dialog, ok, cancel);
+    ui::takeEnterAndEscape(dialog, ok, cancel);
     return row;
-}
-
-namespace {
-
-// Looks at the keys of one dialog's controls before they get them.
-class EnterAndEscape : public QObject {
-  public:
-    EnterAndEscape(QWidget* dialog, QPushButton* enter, QPushButton* escape)
-        : QObject(dialog), dialog_(dialog), enter_(enter), escape_(escape) {
-        qApp->installEventFilter(this);
-    }
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        auto* w = qobject_cast<QWidget*>(watched);
-        if (!w || w->window() != dialog_ || !dialog_->isEnabled())
-            return false;
-        auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
-            return false;
-        QPushButton* button = nullptr;
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            button = qobject_cast<QPushButton*>(w);
-            if (!button)
-                button = enter_;
-        } else if (key->key() == Qt::Key_Escape) {
-            button = escape_;
-        } else {
-            return false;
-        }
-        if (button && button->isEnabled())
-            button->click();
-        return true;
-    }
-
-  private:
-    QWidget* dialog_;
-    QPointer<QPushButton> enter_;
-    QPointer<QPushButton> escape_;
-};
-
-} // namespace
-
-void takeEnterAndEscape(QWidget* dialog, QPushButton* enterButton, QPushButton* escapeButton) {
-    new EnterAndEscape(dialog, enterButton, escapeButton);
 }
 
 Sketch::Sketch(const QString& objectName, QSize minimum, Painter painter, QWidget* parent)

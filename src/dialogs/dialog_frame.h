@@ -24,13 +24,9 @@ struct FrameButtonNames {
 };
 
 // The four buttons, left to right, with their actions; ok does what okAction does
-// (nothing when it is empty). Enter and Escape work them as in the editors (see
-// takeEnterAndEscape, with ok and cancel).
+// (nothing when it is empty). Enter and Escape work them as in the editors (Enter: the
+// focused button, else ok; Escape: cancel).
 QHBoxLayout* frameButtons(QWidget* dialog, const FrameButtonNames& names, std::function<void()> okAction);
-
-// The keyboard of a dialog, as in the editors: Enter presses the focused push button, or
-// else enterButton; Escape presses escapeButton.
-void takeEnterAndEscape(QWidget* dialog, QPushButton* enterButton, QPushButton* escapeButton);
 
 // A static drawing in the window's ink, sharp at any scale.
 class Sketch : public QWidget {

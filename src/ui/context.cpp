@@ -16,19 +16,9 @@ namespace zarvel::ui {
 bool MessageBoxQuestions::askYesNo(const std::string& title, const std::string& text) {
     if (ProgramEnd::requested())
         return false; // the user already chose to stop
-    // The core asks in French: each line is put in the user's language here (a line that
-    // names the legend file keeps the path and translates what follows it).
-    const QString suffix = QString::fromUtf8(" non trouvé,");
-    QStringList lines = QString::fromStdString(text).split(QStringLiteral("\r\n"));
-    for (QString& line : lines) {
-        if (line.endsWith(suffix))
-            line = line.chopped(suffix.size()) + translated(" non trouvé,");
-        else
-            line = translated(line.toStdString());
-    }
+    // The core's legend questions come as causes (legendFault); any other is shown as asked.
     return MessageBox::show(MessageBox::Icon::Error, MessageBox::Buttons::YesNo,
-                            QString::fromStdString(title),
-                            lines.join(QStringLiteral("\r\n"))) == MessageBox::Answer::Yes;
+                            QString::fromStdString(title), translated(text)) == MessageBox::Answer::Yes;
 }
 
 bool MessageBoxQuestions::legendFault(LegendFault fault, const std::string& path, int, int size) {

@@ -119,12 +119,14 @@ EditorForm::EditorForm(const EditorDefinition& definition, QWidget* parent)
     okButton_->setObjectName("CmdOK");
     cancelButton_ = new QPushButton("Annuler", this);
     cancelButton_->setObjectName("CmdCancel");
-    // Enter and Escape are taken by the window as a whole (eventFilter): Enter presses the
-    // focused push button, or else OK; Escape presses Annuler.
+    // Enter and Escape are taken by the window as a whole: Enter presses the focused push
+    // button, or else OK, exactly as a click on it (the box being left runs its rule
+    // first; a list's entry box never takes it); Escape presses Annuler.
     for (QPushButton* b : {chooserButton_, aboutButton_, okButton_, cancelButton_}) {
         b->setAutoDefault(false);
         b->setDefault(false);
     }
+    takeEnterAndEscape(this, okButton_, cancelButton_);
     // Annuler drops what the window holds: reaching it runs no box's rule.
     setDiscards(cancelButton_);
     buttonRow->addWidget(chooserButton_);
@@ -237,20 +239,6 @@ bool EditorForm::eventFilter(QObject* watched, QEvent* event) {
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
     const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
-    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && modifiers == Qt::NoModifier) {
-        // Enter presses the focused push button, or else OK, exactly as a click on it
-        // (the box being left runs its rule first). A list's entry box never takes it.
-        auto* button = qobject_cast<QPushButton*>(w);
-        if (!button)
-            button = okButton_;
-        if (button->isEnabled())
-            button->click();
-        return true;
-    }
-    if (key->key() == Qt::Key_Escape && modifiers == Qt::NoModifier) {
-        cancelButton_->click();
-        return true;
-    }
     // Another tab from the keyboard leaves the box as a click on its title does.
     const bool switchesTab =
         (modifiers & Qt::ControlModifier) && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab ||

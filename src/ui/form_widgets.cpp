@@ -5,13 +5,16 @@
 #include "ui/ruled_line_edit.h"
 #include "ui/style_pickers.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -29,6 +32,53 @@ QString utf8(std::string_view s) {
 
 QString boxText(const QLineEdit* box) {
     return box->text();
+}
+
+namespace {
+
+// Looks at the keys of one window's controls before they get them.
+class EnterAndEscape : public QObject {
+  public:
+    EnterAndEscape(QWidget* window, QPushButton* enter, QPushButton* escape)
+        : QObject(window), window_(window), enter_(enter), escape_(escape) {
+        qApp->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (!w || w->window() != window_ || !window_->isEnabled())
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        QPushButton* button = nullptr;
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            button = qobject_cast<QPushButton*>(w);
+            if (!button)
+                button = enter_;
+        } else if (key->key() == Qt::Key_Escape) {
+            button = escape_;
+        } else {
+            return false;
+        }
+        if (button && button->isEnabled())
+            button->click();
+        return true;
+    }
+
+  private:
+    QWidget* window_;
+    QPointer<QPushButton> enter_;
+    QPointer<QPushButton> escape_;
+};
+
+} // namespace
+
+void takeEnterAndEscape(QWidget* window, QPushButton* enterButton, QPushButton* escapeButton) {
+    new EnterAndEscape(window, enterButton, escapeButton);
 }
 
 QGroupBox* frame(const char* name, const char* caption, QWidget* parent) {

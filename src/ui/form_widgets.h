@@ -31,6 +31,11 @@ QString utf8(std::string_view s);
 // What a box holds for the save: its text, as shown.
 QString boxText(const QLineEdit* box);
 
+// The keyboard of a window, as in every window of the program: Enter (without modifiers)
+// presses the focused push button, or else enterButton (none: nothing); Escape presses
+// escapeButton. A button pressed so acts as a click on it.
+void takeEnterAndEscape(QWidget* window, QPushButton* enterButton, QPushButton* escapeButton);
+
 QGroupBox* frame(const char* name, const char* caption, QWidget* parent);
 QLabel* label(const char* name, const char* caption, QWidget* parent);
 QCheckBox* check(const char* name, const char* caption, QWidget* parent);
