@@ -1,9 +1,14 @@
 # Debian packages, sourced by the other scripts.
 # What building and running the program needs (the demo installs these): the compiler and
-# build tools, Qt, its translation compiler and its own translations, a font, and a
-# virtual display for machines without one.
+# build tools, Qt, its translation compiler and its own translations, the command line's
+# header-only libraries (CLI11, JSON), a font, and a virtual display for machines without
+# one.
 ZARVEL_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev qt6-l10n-tools qt6-translations-l10n fonts-dejavu-core
+                 libcli11-dev nlohmann-json3-dev
                  xvfb xauth)
+# What the demo needs besides: the tools that turn the virtual display's screen into a
+# picture, when there is no display.
+ZARVEL_DEMO_PACKAGES=(netpbm)
 # What only the tests need: clang and its sanitizer runtimes for the fuzzers, GoogleTest,
 # and locales for the German-locale test.
 ZARVEL_TEST_PACKAGES=(clang libclang-rt-14-dev libgtest-dev libgmock-dev locales)

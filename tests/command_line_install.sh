@@ -21,8 +21,35 @@ for file in VAR_TREI.LSP VAR_MET.LSP var.ini; do
 done
 "$program" --check all
 
-printf '[Var_treil]\r\nch_artec=x\r\n' >"$root/variables/Demo/var.ini"
+# The demo user's var.ini: what README's examples show.
+cp "$source_dir/data/demo-var.ini" "$root/variables/Demo/var.ini"
 status=0
-"$program" --check all || status=$?
-[ "$status" -eq 1 ] || { echo "--check gave status $status for a var.ini with a fault"; exit 1; }
+"$program" --check all >"$root/check.txt" || status=$?
+[ "$status" -eq 1 ] || { echo "--check gave status $status for the demo's var.ini"; exit 1; }
+for key in ch_artec rec_min_trans xm_co_axes; do
+    grep -q " $key = " "$root/check.txt" || { echo "--check did not report $key:"; cat "$root/check.txt"; exit 1; }
+done
+
+# --json: one JSON document on standard output whatever happens, as Python's reader sees it.
+json_case() {
+    local what=$1 expected=$2 status=0
+    shift 2
+    "$program" "$@" >"$root/out.json" 2>/dev/null || status=$?
+    [ "$status" -eq "$expected" ] || { echo "$what: status $status, not $expected"; exit 1; }
+    python3 -m json.tool "$root/out.json" >/dev/null || { echo "$what: not JSON:"; cat "$root/out.json"; exit 1; }
+}
+if command -v python3 >/dev/null; then
+    mkdir -p "$root/variables/Paul"
+    printf '[Var_treil]\r\nch_artec=\xff\r\n' >"$root/variables/Paul/var.ini"
+    json_case "findings, and a byte that is no text" 1 --check --json --all-users all
+    mkdir -p "$root/variables/Broken/var.ini"
+    json_case "an unreadable var.ini under --all-users" 2 --check --json --all-users all
+    json_case "--write under --all-users" 2 --write --json --all-users VMetal
+    json_case "a usage error" 2 --check --json --user
+    mv "$root/windows/zarvel.ini" "$root/windows/zarvel.ini.away"
+    json_case "a missing zarvel.ini" 2 --check --json all
+    mv "$root/windows/zarvel.ini.away" "$root/windows/zarvel.ini"
+else
+    echo "no python3: the JSON is checked by the unit tests only"
+fi
 echo "command line on a demo installation: fine"

@@ -2,17 +2,25 @@
 
 #include "app/editors.h"
 #include "core/check.h"
+#include "core/encoding.h"
 #include "core/ini.h"
 #include "core/phrases.h"
 #include "core/platform/platform.h"
 #include "core/save.h"
 #include "core/store.h"
 
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <optional>
 #include <ostream>
+#include <set>
 
 #ifndef ZARVEL_VERSION
 #define ZARVEL_VERSION "0"
@@ -21,18 +29,40 @@
 namespace zarvel::app {
 namespace {
 
+using Json = nlohmann::ordered_json;
+
 constexpr int kDone = 0;
 constexpr int kFound = 1;
 constexpr int kFailed = 2;
 
-struct Request {
-    enum class Mode { None, Write, Check, Help, Version } mode = Mode::None;
+// var.ini's names, their letters' case aside (ASCII, as the keys of the modules are).
+std::string foldedKey(std::string_view name) {
+    std::string folded(name);
+    for (char& c : folded)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return folded;
+}
+bool sameKey(std::string_view a, std::string_view b) {
+    return foldedKey(a) == foldedKey(b);
+}
+
+// ---- the options -----------------------------------------------------------------------
+
+struct Options {
+    bool write = false;
+    bool check = false;
+    bool exportValues = false;
+    bool help = false;
+    bool version = false;
     bool json = false;
-    bool userGiven = false;
     bool allUsers = false;
+    std::string apply;   // --apply FILE
+    std::string against; // --check --against FILE
     std::string user;
-    std::optional<char> decimalSeparator; // the users' own, where it is not the process's
-    std::vector<const EditorEntry*> editors;
+    std::string separator;
+    std::string keys; // KEY,KEY,...
+    std::vector<std::string> modules;
 };
 
 std::string moduleNames() {
@@ -42,161 +72,311 @@ std::string moduleNames() {
     return names + "all";
 }
 
-void printHelp(std::ostream& out) {
-    out << "Usage:\n"
-           "  zarvel-vars [KEYWORD]                         open an editor (VArm, VGene, VMetal, VRipa,\n"
-           "                                                VPrefa, VTreil, VMaps) or the about dialog\n"
-           "                                                (VAbout); anything else opens the chooser\n"
-           "  zarvel-vars --write [OPTIONS] MODULE...       write each module's LISP file and var.ini\n"
-           "                                                as OK in its editor, opened on the current\n"
-           "                                                var.ini and left untouched, would\n"
-           "  zarvel-vars --check [--json] [OPTIONS] MODULE...\n"
-           "                                                list the stored values each editor would\n"
-           "                                                not keep as they are; nothing is written\n"
-           "  zarvel-vars -h | --help | -V | --version\n"
-           "\n"
-           "MODULE: "
-        << moduleNames()
-        << ".\n"
-           "OPTIONS:\n"
-           "  --user NAME     the folder of user NAME in place of the current user of zarvel.ini\n"
-           "  --all-users     every user folder of the variables folder that holds a var.ini, in\n"
-           "                  name order, each reported under its name\n"
-           "  --decimal-separator , | .\n"
-           "                  read and write numbers with the decimal separator of the users whose\n"
-           "                  files they are (default: this process's regional settings)\n"
-           "zarvel.ini is looked for in the folder named by ZARVEL_WINDIR, else in the Windows folder\n"
-           "(elsewhere than on Windows: $XDG_CONFIG_HOME/zarvel, ~/.config/zarvel).\n"
-           "--write saves nothing for a module while a value that its LISP file takes unquoted is not\n"
-           "a number; where var.ini cannot be updated (read-only), the LISP file is still written.\n"
-           "Exit status: 0 done (--check: nothing found), 1 --check found something, 2 usage or file "
-           "error, or --write left something unwritten.\n";
-}
-
-// A usage error: one line on the error stream.
-int usage(std::ostream& err, const std::string& what) {
-    err << "zarvel-vars: " << what << " (see zarvel-vars --help)\n";
-    return kFailed;
-}
-
-bool addEditor(Request& request, const EditorEntry* editor) {
-    for (const EditorEntry* known : request.editors)
-        if (known == editor)
-            return true;
-    request.editors.push_back(editor);
-    return true;
-}
-
-// Parses the arguments; returns kDone or the status of the usage error it reported.
-int parse(const std::vector<std::string>& arguments, Request& request, std::ostream& err) {
-    auto setMode = [&](Request::Mode mode, const std::string& option) {
-        if (request.mode != Request::Mode::None && request.mode != mode) {
-            usage(err, "'" + option + "' cannot go with another of --write, --check, --help, --version");
-            return false;
-        }
-        request.mode = mode;
-        return true;
-    };
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& a = arguments[i];
-        if (a == "--write" || a == "--check" || a == "--help" || a == "-h" || a == "--version" || a == "-V") {
-            const Request::Mode mode = a == "--write"               ? Request::Mode::Write
-                                       : a == "--check"             ? Request::Mode::Check
-                                       : a == "--help" || a == "-h" ? Request::Mode::Help
-                                                                    : Request::Mode::Version;
-            if (!setMode(mode, a))
-                return kFailed;
-        } else if (a == "--json") {
-            request.json = true;
-        } else if (a == "--user") {
-            if (i + 1 >= arguments.size())
-                return usage(err, "--user needs a user name");
-            request.userGiven = true;
-            request.user = arguments[++i];
-        } else if (a == "--all-users") {
-            request.allUsers = true;
-        } else if (a == "--decimal-separator" || a.rfind("--decimal-separator=", 0) == 0) {
-            std::string value;
-            if (a.size() > std::string_view("--decimal-separator").size())
-                value = a.substr(a.find('=') + 1);
-            else if (i + 1 < arguments.size())
-                value = arguments[++i];
-            if (value != "," && value != ".")
-                return usage(err, "--decimal-separator takes \",\" or \".\"");
-            request.decimalSeparator = value.front();
-        } else if (a.rfind("--", 0) == 0) {
-            return usage(err, "unknown option '" + a + "'");
-        } else if (a == "all") {
-            for (const EditorEntry& entry : builtEditors())
-                addEditor(request, &entry);
-        } else if (const EditorEntry* editor = builtEditor(a)) {
-            addEditor(request, editor);
-        } else {
-            return usage(err, "unknown module '" + a + "'; this version has " + moduleNames());
-        }
-    }
-    if (request.mode == Request::Mode::None)
-        return usage(err, "say --write or --check");
-    if (request.mode == Request::Mode::Help || request.mode == Request::Mode::Version)
-        return kDone;
-    if (request.editors.empty())
-        return usage(err, "name at least one module: " + moduleNames());
-    if (request.json && request.mode != Request::Mode::Check)
-        return usage(err, "--json goes with --check");
-    if (request.userGiven && request.allUsers)
-        return usage(err, "--user and --all-users cannot go together");
-    if (request.userGiven) {
-        // The name is a folder inside the variables folder, never a way out of it.
-        if (request.user.empty() || !isPlainName(request.user))
-            return usage(err, "--user takes a plain folder name, without separators or \"..\"");
-    }
-    return kDone;
-}
-
-std::string oneLine(std::string text) {
+// A description broken into lines of at most width characters, for the usage's column.
+std::string wrapped(std::string_view text, std::size_t width = 50) {
     std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r')
-            continue;
-        if (text[i] == '\n')
-            out += " - ";
-        else
-            out += text[i];
+    std::size_t lineStart = 0;
+    while (!text.empty()) {
+        const std::size_t space = text.find(' ');
+        const std::string_view word = text.substr(0, space);
+        if (out.size() > lineStart && out.size() - lineStart + 1 + word.size() > width) {
+            out += '\n';
+            lineStart = out.size();
+        } else if (out.size() > lineStart) {
+            out += ' ';
+        }
+        out += word;
+        text = space == std::string_view::npos ? std::string_view() : text.substr(space + 1);
     }
     return out;
 }
 
-std::string jsonString(const std::string& text) {
-    std::string out = "\"";
-    for (unsigned char c : text) {
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (c < 0x20) {
-                char buffer[8];
-                std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
-                out += buffer;
-            } else {
-                out += static_cast<char>(c);
-            }
+// The options, their help and their checks in one place: the usage that -h prints is made
+// from these definitions.
+std::unique_ptr<CLI::App> makeParser(Options& o) {
+    auto app = std::make_unique<CLI::App>(
+        "Opens an editor of Zarvel's variables, or prepares users' files without a window.\n"
+        "  zarvel-vars [KEYWORD]   opens the editor of KEYWORD (VArm, VGene, VMetal, VRipa, VPrefa,\n"
+        "                          VTreil, VMaps) or the about dialog (VAbout); anything else opens\n"
+        "                          the chooser\n"
+        "  zarvel-vars --write | --check | --export | --apply FILE [OPTIONS] [MODULE...]\n"
+        "                          the command line: no window, no display needed",
+        "zarvel-vars");
+    app->set_help_flag(); // -h is an option like the others, so that it is listed with them
+    app->get_formatter()->column_width(28);
+    app->get_formatter()->label("REQUIRED", "");
+    app->add_flag("-h,--help", o.help, "print this usage");
+    app->add_flag("-V,--version", o.version, "print the version");
+    app->add_flag("--write", o.write,
+                  wrapped("write each module's LISP file and var.ini as OK in its editor, opened on the "
+                          "current var.ini and left untouched, would"));
+    app->add_flag("--check", o.check,
+                  wrapped("list the stored values that each editor would not keep as they are; nothing "
+                          "is written"));
+    app->add_option("--against", o.against,
+                    wrapped("with --check: list, per user, the keys whose values differ from those of "
+                            "FILE (made by --export); nothing is written"))
+        ->type_name("FILE");
+    app->add_flag("--export", o.exportValues,
+                  wrapped("print the user's values of each module as a small INI file (an office "
+                          "standard)"));
+    app->add_option("--apply", o.apply,
+                    wrapped("apply the values of FILE (made by --export) to the user or every user: "
+                            "each value as if typed into its box, then both files written as OK would"))
+        ->type_name("FILE");
+    app->add_option("--keys", o.keys, wrapped("with --apply or --against: only these keys of FILE"))
+        ->type_name("KEY,...");
+    app->add_option("--user", o.user,
+                    wrapped("the folder of user NAME in place of the current user of zarvel.ini"))
+        ->type_name("NAME");
+    app->add_flag("--all-users", o.allUsers,
+                  wrapped("every user folder of the variables folder that holds a var.ini, in name "
+                          "order, each reported under its name"));
+    app->add_option("--decimal-separator", o.separator,
+                    wrapped("read and write numbers with the decimal separator of the users whose "
+                            "files they are (default: this process's regional settings)"))
+        ->type_name(", | .");
+    app->add_flag("--json", o.json,
+                  wrapped("with --write, --check or --apply: one JSON document on standard output, "
+                          "also on errors"));
+    app->add_option("MODULE", o.modules, wrapped("a keyword (" + moduleNames() + ")"))->type_name("");
+    app->footer(
+        "zarvel.ini is looked for in the folder named by ZARVEL_WINDIR, else in the Windows folder\n"
+        "(elsewhere than on Windows: $XDG_CONFIG_HOME/zarvel, ~/.config/zarvel).\n"
+        "--write and --apply save nothing for a module while a value that its LISP file takes unquoted\n"
+        "is not a number; where var.ini cannot be updated (read-only), the LISP file is still written.\n"
+        "Exit status: 0 done (--check: nothing found), 1 --check found something, 2 usage or file\n"
+        "error, or --write or --apply left something unwritten.");
+    return app;
+}
+
+// What the run is asked to do, once the options are checked.
+struct Request {
+    enum class Mode { Write, Check, Against, Export, Apply, Help, Version } mode = Mode::Check;
+    bool json = false;
+    bool userGiven = false;
+    bool allUsers = false;
+    std::string user;
+    std::optional<char> decimalSeparator; // the users' own, where it is not the process's
+    std::vector<const EditorEntry*> editors;
+    std::string standard;          // --apply or --against: the file of values
+    std::vector<std::string> keys; // --keys
+};
+
+const char* modeName(Request::Mode mode) {
+    switch (mode) {
+    case Request::Mode::Write:
+        return "write";
+    case Request::Mode::Check:
+        return "check";
+    case Request::Mode::Against:
+        return "check-against";
+    case Request::Mode::Export:
+        return "export";
+    case Request::Mode::Apply:
+        return "apply";
+    case Request::Mode::Help:
+        return "help";
+    case Request::Mode::Version:
+        return "version";
+    }
+    return "";
+}
+
+void addEditor(Request& request, const EditorEntry* editor) {
+    if (std::find(request.editors.begin(), request.editors.end(), editor) == request.editors.end())
+        request.editors.push_back(editor);
+}
+
+// Checks what was parsed; "" when it makes a request, else what is wrong, in one line.
+std::string makeRequest(const CLI::App& app, const Options& o, Request& request) {
+    const std::pair<bool, const char*> modes[] = {
+        {o.write, "--write"},         {o.check, "--check"},
+        {o.exportValues, "--export"}, {app.count("--apply") > 0, "--apply"},
+        {o.help, "--help"},           {o.version, "--version"}};
+    int given = 0;
+    for (const auto& [on, name] : modes)
+        given += on ? 1 : 0;
+    if (given > 1)
+        return "only one of --write, --check, --export, --apply, --help, --version at a time";
+    if (given == 0)
+        return "say --write, --check, --export or --apply";
+    request.json = o.json;
+    if (o.help || o.version) {
+        request.mode = o.help ? Request::Mode::Help : Request::Mode::Version;
+        return {};
+    }
+    const bool against = app.count("--against") > 0;
+    if (against && !o.check)
+        return "--against goes with --check";
+    request.mode = o.write          ? Request::Mode::Write
+                   : o.exportValues ? Request::Mode::Export
+                   : o.check        ? (against ? Request::Mode::Against : Request::Mode::Check)
+                                    : Request::Mode::Apply;
+    request.standard = request.mode == Request::Mode::Apply ? o.apply : o.against;
+    if (request.mode == Request::Mode::Apply || request.mode == Request::Mode::Against) {
+        if (request.standard.empty())
+            return std::string(request.mode == Request::Mode::Apply ? "--apply" : "--against") +
+                   " needs the file of values (made by --export)";
+    }
+    request.userGiven = app.count("--user") > 0;
+    request.allUsers = o.allUsers;
+    request.user = o.user;
+    if (app.count("--keys") > 0) {
+        if (request.mode != Request::Mode::Apply && request.mode != Request::Mode::Against)
+            return "--keys goes with --apply or --check --against";
+        for (std::size_t start = 0;;) {
+            const std::size_t comma = o.keys.find(',', start);
+            request.keys.push_back(o.keys.substr(start, comma - start));
+            if (request.keys.back().empty())
+                return "--keys takes key names separated by commas";
+            if (comma == std::string::npos)
+                break;
+            start = comma + 1;
         }
     }
-    return out + "\"";
+    if (app.count("--decimal-separator") > 0) {
+        if (o.separator != "," && o.separator != ".")
+            return "--decimal-separator takes \",\" or \".\"";
+        request.decimalSeparator = o.separator.front();
+    }
+    for (const std::string& name : o.modules) {
+        if (name == "all") {
+            for (const EditorEntry& entry : builtEditors())
+                addEditor(request, &entry);
+        } else if (const EditorEntry* editor = builtEditor(name)) {
+            addEditor(request, editor);
+        } else {
+            return "unknown module '" + name + "'; this version has " + moduleNames();
+        }
+    }
+    const bool needsModules = request.mode != Request::Mode::Apply && request.mode != Request::Mode::Against;
+    if (request.userGiven && (builtEditor(request.user) || request.user == "all") && o.modules.empty() &&
+        needsModules)
+        return "--user takes a user name, and '" + request.user + "' is a module: say --user NAME " +
+               request.user;
+    if (needsModules && request.editors.empty())
+        return "name at least one module: " + moduleNames();
+    if (request.json && request.mode == Request::Mode::Export)
+        return "--export prints INI, not JSON: --json goes with --write, --check or --apply";
+    if (request.allUsers && request.mode == Request::Mode::Export)
+        return "--export takes one user's values: --user NAME, not --all-users";
+    if (request.userGiven && request.allUsers)
+        return "--user and --all-users cannot go together";
+    // The name is a folder inside the variables folder, never a way out of it.
+    if (request.userGiven && (request.user.empty() || !isPlainName(request.user)))
+        return "--user takes a plain folder name, without separators or \"..\"";
+    return {};
 }
+
+// ---- the report ----------------------------------------------------------------------------
+
+// What a run says: lines for people as it goes (standard output, errors on the error
+// stream) and, with --json, one JSON document at its end on standard output, whatever
+// happened: the users with their findings and status, and every error.
+class Report {
+  public:
+    Report(bool json, std::string command, std::ostream& out, std::ostream& err)
+        : json_(json), out_(out), err_(err) {
+        doc_["command"] = std::move(command);
+        doc_["users"] = Json::array();
+        doc_["errors"] = Json::array();
+    }
+    bool json() const { return json_; }
+    bool namesUsers = false; // --all-users
+
+    // Lines for people: standard output, or the error stream when standard output carries
+    // the JSON document.
+    std::ostream& say() { return json_ ? err_ : out_; }
+    // What a script reads: nothing with --json (the document says it).
+    std::ostream* lines() { return json_ ? nullptr : &out_; }
+
+    void openUser(const std::string& user) {
+        Json entry;
+        entry["user"] = user;
+        entry["status"] = "ok";
+        doc_["users"].push_back(std::move(entry));
+        user_ = user;
+    }
+    void closeUser() { user_.reset(); }
+    Json& user() { return doc_["users"].back(); }
+    void userStatus(const char* status) {
+        if (user_)
+            user()["status"] = status;
+    }
+    void add(const char* list, Json item) {
+        if (!user_)
+            return;
+        Json& entry = user();
+        if (!entry.contains(list))
+            entry[list] = Json::array();
+        entry[list].push_back(std::move(item));
+    }
+
+    // An error: one line on the error stream, and an entry of the document's errors (of
+    // the user being run, if any, who then has failed).
+    void error(const char* kind, const std::string& line, const std::string& file = {},
+               std::string_view module = {}) {
+        // Among several users, the line says whose it is.
+        err_ << "zarvel-vars: " << (namesUsers && user_ ? *user_ + ": " : std::string()) << line << "\n";
+        Json entry;
+        entry["kind"] = kind;
+        entry["user"] = user_ ? Json(*user_) : Json(nullptr);
+        entry["module"] = module.empty() ? Json(nullptr) : Json(std::string(module));
+        entry["file"] = file.empty() ? Json(nullptr) : Json(file);
+        entry["message"] = line;
+        doc_["errors"].push_back(std::move(entry));
+        userStatus("failed");
+    }
+    // A fault of the installation that is not an error of the run (a legend file): said on
+    // the lines, and listed with the errors.
+    void installationFault(const std::string& line, const std::string& file) {
+        say() << line << "\n";
+        Json entry;
+        entry["kind"] = "installation";
+        entry["user"] = user_ ? Json(*user_) : Json(nullptr);
+        entry["module"] = nullptr;
+        entry["file"] = file;
+        entry["message"] = line;
+        doc_["errors"].push_back(std::move(entry));
+    }
+
+    int finish(int status) {
+        if (json_) {
+            doc_["status"] = status;
+            // A value that is not valid text (a byte of no character in a UTF-8 var.ini) is
+            // replaced, never passed through: the document stays valid UTF-8.
+            out_ << doc_.dump(2, ' ', false, Json::error_handler_t::replace) << "\n";
+        }
+        return status;
+    }
+
+  private:
+    bool json_;
+    std::ostream& out_;
+    std::ostream& err_;
+    Json doc_;
+    std::optional<std::string> user_;
+};
+
+std::string oneLine(std::string text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\r')
+            continue;
+        if (c == '\n')
+            out += " - ";
+        else
+            out += c;
+    }
+    return out;
+}
+
+std::string quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
+// ---- one user ------------------------------------------------------------------------------
 
 // The messages of the saves speak the language of the user whose files these are, as his
 // editors would; English when his var.ini does not name one that the program speaks.
@@ -206,53 +386,6 @@ void speakUserLanguage(const IniFile& varIni) {
         language = languageOfCode(varIni.doc.read(general->tables().module->sectionRead, "x_lang"))
                        .value_or(Language::English);
     setMessageLanguage(language);
-}
-
-int writeModules(const Request& request, const Environment& env, char decimalSeparator, std::ostream& out,
-                 std::ostream& err) {
-    int status = kDone;
-    // Read once for every module (each save reads it again, under the user folder's lock).
-    setMessageLanguage(Language::English);
-    const IniFile varIni = readIniFile(VarIniPath(env));
-    speakUserLanguage(varIni);
-    for (const EditorEntry* editor : request.editors) {
-        const EditorTables& tables = editor->tables();
-        VariableStore store;
-        store.env = env;
-        // As OK saves nothing from an editor that could not read var.ini: it would write
-        // the defaults over the user's values.
-        if (!loadModuleVariables(store, *tables.module, varIni).empty()) {
-            err << "zarvel-vars: " << editor->keyword << ": nothing written: cannot read " << VarIniPath(env)
-                << ": " << varIni.problem << "\n";
-            status = kFailed;
-            continue;
-        }
-        const FormState state = loadState(tables, store, decimalSeparator);
-        const SavePlan plan = composeSave(*tables.module, tables.save, state, decimalSeparator);
-        // As OK refuses to save while a box holds such a value.
-        if (!plan.refused.empty()) {
-            err << "zarvel-vars: " << editor->keyword << ": nothing written: not a number where "
-                << plan.lispFile << " needs one (the text would be LISP code):";
-            for (const RefusedValue& r : plan.refused)
-                err << (&r == &plan.refused.front() ? " " : ", ") << r.key << " = \"" << r.value << "\" (box "
-                    << r.control << ")";
-            err << "; correct it in " << VarIniPath(env) << " or in the editor\n";
-            status = kFailed;
-            continue;
-        }
-        if (const auto error = commitSave(env, plan)) {
-            err << "zarvel-vars: " << editor->keyword
-                << (error->kind == SaveError::Kind::VarIniNotUpdated ? ": var.ini not updated: "
-                    : error->kind == SaveError::Kind::NotSynced      ? ": written, not synced: "
-                                                                     : ": nothing written: ")
-                << oneLine(saveErrorMessage(*error)) << "\n";
-            status = kFailed;
-            continue;
-        }
-        out << editor->keyword << ": wrote " << UserFilePath(env, plan.lispFile) << " and section "
-            << tables.module->sectionWritten << " of " << VarIniPath(env) << "\n";
-    }
-    return status;
 }
 
 // Legend questions have nobody to answer them here: a missing legend file leaves the
@@ -281,7 +414,7 @@ std::string legendFileFault(const NoQuestions& load, const LegendTable& legends,
     int needed = 0;
     for (const EditorEntry* editor : editors) {
         for (const ControlPlace& place : editor->places().places)
-            needed = std::max(needed, place.legend);
+            needed = std::max({needed, place.legend, place.columnLegend});
         for (const int legend : editor->places().tabTitleLegends)
             needed = std::max(needed, legend);
     }
@@ -293,86 +426,481 @@ std::string legendFileFault(const NoQuestions& load, const LegendTable& legends,
            "windows";
 }
 
-// The legends in the language of the user whose files these are; fault says what is wrong
-// with their file.
-LegendTable userLegends(const Environment& env, const IniFile& varIni, char decimalSeparator,
-                        std::span<const EditorEntry* const> editors, std::string& fault) {
-    LegendTable legends;
-    const EditorEntry* general = builtEditor("VGene");
-    if (!general)
-        return legends;
-    VariableStore store;
-    store.env = env;
-    const ModuleInfo& module = *general->tables().module;
-    loadModuleVariables(store, module, varIni);
-    NoQuestions questions;
-    legends.LoadLegends(LegendFolder(env), store.slot(module.sectionRead, "x_lang").render(decimalSeparator),
-                        questions);
-    fault = legendFileFault(questions, legends, editors);
-    return legends;
-}
+// One user's files as the run reads them: var.ini once for every module, and the legends
+// of his language when a box must be named.
+class UserRun {
+  public:
+    UserRun(const Environment& env, char decimalSeparator, std::span<const EditorEntry* const> editors)
+        : env(env), separator(decimalSeparator), iniPath(VarIniPath(env)), editors_(editors) {
+        setMessageLanguage(Language::English);
+        varIni = readIniFile(iniPath);
+        speakUserLanguage(varIni);
+    }
 
-// The JSON array of --check: one array for every user.
-struct JsonList {
-    bool first = true;
+    const LegendTable& legends() {
+        if (!legendsLoaded_) {
+            legendsLoaded_ = true;
+            const EditorEntry* general = builtEditor("VGene");
+            if (!general)
+                return legends_;
+            VariableStore store;
+            store.env = env;
+            const ModuleInfo& module = *general->tables().module;
+            loadModuleVariables(store, module, varIni);
+            NoQuestions questions;
+            legends_.LoadLegends(LegendFolder(env),
+                                 store.slot(module.sectionRead, "x_lang").render(separator), questions);
+            legendFault_ = legendFileFault(questions, legends_, editors_);
+        }
+        return legends_;
+    }
+    const std::string& legendFault() {
+        legends();
+        return legendFault_;
+    }
+
+    // The module as its editor loads it from `file` (var.ini, or var.ini with a standard's
+    // values in it); false when var.ini could not be read.
+    bool load(const EditorEntry& editor, const IniFile& file, VariableStore& store) const {
+        store.env = env;
+        return loadModuleVariables(store, *editor.tables().module, file).empty();
+    }
+
+    Environment env;
+    char separator;
+    std::string iniPath;
+    IniFile varIni;
+
+  private:
+    std::span<const EditorEntry* const> editors_;
+    LegendTable legends_;
+    std::string legendFault_;
+    bool legendsLoaded_ = false;
 };
 
-int checkModules(const Request& request, const Environment& env, char decimalSeparator, std::ostream& out,
-                 std::ostream& err, JsonList& json) {
-    const std::string iniPath = VarIniPath(env);
-    // Read once for every module, by the reader the editors and the saves use.
-    setMessageLanguage(Language::English);
-    const IniFile varIniFile = readIniFile(iniPath);
-    speakUserLanguage(varIniFile);
-    if (!varIniFile.problem.empty()) {
-        err << "zarvel-vars: cannot read " << iniPath << ": " << varIniFile.problem << "\n";
+// The value that a save writes last for key (what var.ini then holds), if it writes one.
+std::optional<std::string> savedValue(const SavePlan& plan, std::string_view key) {
+    std::optional<std::string> value;
+    for (const IniWrite& w : plan.iniWrites)
+        if (sameKey(w.key, key))
+            value = w.value;
+    return value;
+}
+
+// A value named as the user meets it: key = "value" ("caption" on tab "tab" (Control)).
+std::string namedValue(const std::string& key, const std::string& value, const KeyPlace& place) {
+    const std::string where = describePlace(place);
+    return key + " = " + quoted(value) + (where.empty() ? std::string() : " (" + where + ")");
+}
+
+Json placeJson(const KeyPlace& place) {
+    return {
+        {"control", place.control}, {"tab", place.tab}, {"caption", place.caption}, {"shown", place.shown}};
+}
+
+// The module's plan as OK would compose it on the state its load gives.
+SavePlan planOf(const EditorEntry& editor, const VariableStore& store, char separator) {
+    const EditorTables& tables = editor.tables();
+    return composeSave(*tables.module, tables.save, loadState(tables, store, separator), separator);
+}
+
+// Refuses a plan with values that would go into unquoted lines as code, naming each box.
+bool refusePlan(Report& report, UserRun& run, const EditorEntry& editor, const SavePlan& plan) {
+    if (plan.refused.empty())
+        return false;
+    std::string line = std::string(editor.keyword) + ": nothing written: not a number where " +
+                       plan.lispFile + " needs one (the text would be LISP code): ";
+    for (const RefusedValue& r : plan.refused) {
+        const KeyPlace place = keyPlace(editor.places(), run.legends(), r.key);
+        line += (&r == &plan.refused.front() ? "" : ", ") + namedValue(r.key, r.value, place);
+        Json item = placeJson(place);
+        item["module"] = editor.keyword;
+        item["key"] = r.key;
+        item["value"] = r.value;
+        report.add("refused", std::move(item));
+    }
+    report.error("refused", line + "; correct it in " + run.iniPath + " or in the editor", run.iniPath,
+                 editor.keyword);
+    return true;
+}
+
+// Writes the plan as OK would; says what was written or why not.
+bool commit(Report& report, UserRun& run, const EditorEntry& editor, const SavePlan& plan,
+            const std::string& what) {
+    if (const auto error = commitSave(run.env, plan)) {
+        report.error("save",
+                     std::string(editor.keyword) +
+                         (error->kind == SaveError::Kind::VarIniNotUpdated ? ": var.ini not updated: "
+                          : error->kind == SaveError::Kind::NotSynced      ? ": written, not synced: "
+                                                                           : ": nothing written: ") +
+                         oneLine(saveErrorMessage(*error)),
+                     error->file, editor.keyword);
+        return false;
+    }
+    const std::string lisp = UserFilePath(run.env, plan.lispFile);
+    if (std::ostream* out = report.lines())
+        *out << editor.keyword << ": " << what << "wrote " << lisp << " and section "
+             << editor.tables().module->sectionWritten << " of " << run.iniPath << "\n";
+    report.add("written", {{"module", editor.keyword},
+                           {"lispFile", lisp},
+                           {"varIni", run.iniPath},
+                           {"section", editor.tables().module->sectionWritten}});
+    return true;
+}
+
+// As OK saves nothing from an editor that could not read var.ini: it would write the
+// defaults over the user's values.
+bool refuseUnread(Report& report, UserRun& run, const EditorEntry& editor, const char* what) {
+    if (run.varIni.problem.empty())
+        return false;
+    report.error("var.ini",
+                 std::string(editor.keyword) + ": " + what + ": cannot read " + run.iniPath + ": " +
+                     run.varIni.problem,
+                 run.iniPath, editor.keyword);
+    return true;
+}
+
+int writeModules(const Request& request, Report& report, UserRun& run) {
+    int status = kDone;
+    for (const EditorEntry* editor : request.editors) {
+        if (refuseUnread(report, run, *editor, "nothing written")) {
+            status = kFailed;
+            continue;
+        }
+        VariableStore store;
+        run.load(*editor, run.varIni, store);
+        const SavePlan plan = planOf(*editor, store, run.separator);
+        if (refusePlan(report, run, *editor, plan) || !commit(report, run, *editor, plan, ""))
+            status = kFailed;
+    }
+    return status;
+}
+
+int checkModules(const Request& request, Report& report, UserRun& run) {
+    if (!run.varIni.problem.empty()) {
+        report.error("var.ini", "cannot read " + run.iniPath + ": " + run.varIni.problem, run.iniPath);
         return kFailed;
     }
-    if (varIniFile.missing) {
-        // Only what a script reads goes to standard output with --json.
-        (request.json ? err : out) << "No var.ini in " << UserFolder(env)
-                                   << ": the editors show their defaults; nothing to report\n";
+    if (run.varIni.missing) {
+        report.say() << "No var.ini in " << UserFolder(run.env)
+                     << ": the editors show their defaults; nothing to report\n";
+        report.userStatus("no-var-ini");
         return kDone;
     }
-    const IniDocument& varIni = varIniFile.doc;
-    std::string legendFault;
-    const LegendTable legends = userLegends(env, varIniFile, decimalSeparator, request.editors, legendFault);
     bool found = false;
-    if (!legendFault.empty()) {
-        // Not a finding of a key: only what a script reads goes to standard output with --json.
-        (request.json ? err : out) << legendFault << "\n";
+    if (const std::string& fault = run.legendFault(); !fault.empty()) {
+        report.installationFault(fault, run.legends().path());
         found = true;
     }
     for (const EditorEntry* editor : request.editors) {
         const EditorTables& tables = editor->tables();
         VariableStore store;
-        store.env = env;
-        loadModuleVariables(store, *tables.module, varIniFile);
+        run.load(*editor, run.varIni, store);
         for (const Finding& f :
-             checkEditor(tables, editor->places(), legends, store, varIni, decimalSeparator)) {
+             checkEditor(tables, editor->places(), run.legends(), store, run.varIni.doc, run.separator)) {
             found = true;
-            if (!request.json) {
-                out << editor->keyword << " [" << tables.module->sectionRead << "] " << describeFinding(f)
-                    << "\n";
-                continue;
-            }
-            out << (json.first ? "\n  " : ",\n  ") << "{\"user\": " << jsonString(env.currentUser)
-                << ", \"module\": " << jsonString(std::string(editor->keyword))
-                << ", \"section\": " << jsonString(std::string(tables.module->sectionRead))
-                << ", \"key\": " << jsonString(f.key) << ", \"control\": " << jsonString(f.control)
-                << ", \"tab\": " << jsonString(f.tab) << ", \"caption\": " << jsonString(f.caption)
-                << ", \"shown\": " << (f.shown ? "true" : "false")
-                << ", \"finding\": " << jsonString(findingKindName(f.kind))
-                << ", \"stored\": " << jsonString(f.stored)
-                << ", \"result\": " << (f.result ? jsonString(*f.result) : std::string("null"))
-                << ", \"offered\": " << (f.offered ? jsonString(*f.offered) : std::string("null"))
-                << ", \"message\": " << jsonString(describeFinding(f)) << "}";
-            json.first = false;
+            if (std::ostream* out = report.lines())
+                *out << editor->keyword << " [" << tables.module->sectionRead << "] " << describeFinding(f)
+                     << "\n";
+            report.add("findings", {{"user", run.env.currentUser},
+                                    {"module", editor->keyword},
+                                    {"section", tables.module->sectionRead},
+                                    {"key", f.key},
+                                    {"control", f.control},
+                                    {"tab", f.tab},
+                                    {"caption", f.caption},
+                                    {"shown", f.shown},
+                                    {"finding", findingKindName(f.kind)},
+                                    {"stored", f.stored},
+                                    {"result", f.result ? Json(*f.result) : Json(nullptr)},
+                                    {"offered", f.offered ? Json(*f.offered) : Json(nullptr)},
+                                    {"message", describeFinding(f)}});
         }
     }
-    if (!request.json && !found)
-        out << "Nothing to report in " << iniPath << "\n";
+    if (!found) {
+        if (std::ostream* out = report.lines())
+            *out << "Nothing to report in " << run.iniPath << "\n";
+    } else {
+        report.userStatus("found");
+    }
     return found ? kFound : kDone;
+}
+
+// ---- office standards ------------------------------------------------------------------
+
+// A file of values made by --export: per module, the keys it sets, in file order.
+struct Standard {
+    std::string path;
+    IniFile file;
+    std::vector<std::pair<const EditorEntry*, std::vector<std::string>>> modules;
+};
+
+// Reads and checks the file of values: each section a module's, each key one its editor
+// keeps; --keys narrows it (a key it names must be in the file). "" or what is wrong.
+std::string readStandard(const Request& request, Standard& standard) {
+    standard.path = request.standard;
+    standard.file = readIniFile(request.standard);
+    if (standard.file.missing)
+        return "cannot read " + request.standard + ": no such file";
+    if (!standard.file.problem.empty())
+        return "cannot read " + request.standard + ": " + oneLine(standard.file.problem);
+    std::set<std::string> wanted;
+    for (const std::string& key : request.keys)
+        wanted.insert(foldedKey(key));
+    std::set<std::string> seen;
+    for (const std::string& section : standard.file.doc.sections()) {
+        const EditorEntry* editor = nullptr;
+        for (const EditorEntry& entry : builtEditors())
+            if (sameKey(entry.tables().module->sectionRead, section))
+                editor = &entry;
+        if (!editor)
+            return request.standard + ": [" + section + "] is not the section of a module of this version";
+        std::vector<std::string> keys;
+        for (const std::string& key : standard.file.doc.keys(section)) {
+            if (!catalogEntry(*editor->tables().module, key))
+                return request.standard + ": [" + section + "] " + key + " is not a key of " +
+                       std::string(editor->keyword);
+            if (standard.file.doc.valueLength(section, key) > 254)
+                return request.standard + ": [" + section + "] " + key +
+                       " is longer than the 254 characters that a value may have";
+            seen.insert(foldedKey(key));
+            if (wanted.empty() || wanted.count(foldedKey(key)))
+                keys.push_back(key);
+        }
+        // Only the modules named, when modules are named.
+        const bool named =
+            request.editors.empty() ||
+            std::find(request.editors.begin(), request.editors.end(), editor) != request.editors.end();
+        if (named && !keys.empty())
+            standard.modules.emplace_back(editor, std::move(keys));
+    }
+    for (const std::string& key : request.keys)
+        if (!seen.count(foldedKey(key)))
+            return "--keys names " + key + ", which " + request.standard + " does not hold";
+    if (standard.modules.empty())
+        return request.standard + " holds no value of the modules named";
+    return {};
+}
+
+// What a module of a user holds once the standard's values are put in as if typed into
+// their boxes: the store to save from, or the values its editor refuses.
+struct Applied {
+    VariableStore store;
+    std::vector<std::pair<Finding, std::string>> refused; // the finding and why, in words
+};
+
+Applied applyValues(UserRun& run, const EditorEntry& editor, const Standard& standard,
+                    const std::vector<std::string>& keys) {
+    const ModuleInfo& module = *editor.tables().module;
+    IniFile merged = run.varIni;
+    for (const std::string& key : keys)
+        merged.doc.write(module.sectionRead, key, standard.file.doc.read(module.sectionRead, key));
+    const auto applied = [&keys](const std::string& key) {
+        return std::any_of(keys.begin(), keys.end(),
+                           [&key](const std::string& k) { return sameKey(k, key); });
+    };
+    Applied out;
+    // A box repairs what is typed into it when the focus leaves it, and refuses what is not
+    // a number; a choice outside the list, or a value that keeps OK from saving, is refused.
+    VariableStore store;
+    run.load(editor, merged, store);
+    bool repaired = false;
+    for (const Finding& f :
+         checkEditor(editor.tables(), editor.places(), run.legends(), store, merged.doc, run.separator)) {
+        if (!applied(f.key))
+            continue;
+        switch (f.kind) {
+        case Finding::Kind::Repaired:
+            if (f.shown && f.result) {
+                merged.doc.write(module.sectionRead, f.key, *f.result);
+                repaired = true;
+            }
+            break;
+        case Finding::Kind::Refused:
+            if (f.shown)
+                out.refused.emplace_back(f, "not a number");
+            break;
+        case Finding::Kind::Blocked:
+            out.refused.emplace_back(f, "not a number where the LISP file needs one");
+            break;
+        case Finding::Kind::Choice:
+            out.refused.emplace_back(f, "none of its choices");
+            break;
+        case Finding::Kind::Cut:
+            out.refused.emplace_back(f, "longer than 254 characters");
+            break;
+        }
+    }
+    if (repaired)
+        run.load(editor, merged, out.store);
+    else
+        out.store = std::move(store);
+    return out;
+}
+
+// The refusals of a standard's values, in one line; true when there are some.
+bool refuseValues(Report& report, UserRun& run, const EditorEntry& editor, const Standard& standard,
+                  const Applied& applied) {
+    if (applied.refused.empty())
+        return false;
+    std::string line = std::string(editor.keyword) + ": nothing written: " + standard.path +
+                       " holds values that the editor refuses: ";
+    for (const auto& [f, why] : applied.refused) {
+        const KeyPlace place = keyPlace(editor.places(), run.legends(), f.key);
+        line += (&f == &applied.refused.front().first ? "" : ", ") + namedValue(f.key, f.stored, place) +
+                ": " + why;
+        Json item = placeJson(place);
+        item["module"] = editor.keyword;
+        item["key"] = f.key;
+        item["value"] = f.stored;
+        item["reason"] = why;
+        report.add("refused", std::move(item));
+    }
+    report.error("refused", line, standard.path, editor.keyword);
+    return true;
+}
+
+int applyStandard(const Standard& standard, Report& report, UserRun& run) {
+    int status = kDone;
+    for (const auto& [editor, keys] : standard.modules) {
+        if (refuseUnread(report, run, *editor, "nothing written")) {
+            status = kFailed;
+            continue;
+        }
+        const Applied applied = applyValues(run, *editor, standard, keys);
+        if (refuseValues(report, run, *editor, standard, applied)) {
+            status = kFailed;
+            continue;
+        }
+        const SavePlan plan = planOf(*editor, applied.store, run.separator);
+        if (refusePlan(report, run, *editor, plan)) {
+            status = kFailed;
+            continue;
+        }
+        const std::string what = "applied " + std::to_string(keys.size()) +
+                                 (keys.size() == 1 ? " value" : " values") + " of " + standard.path + "; ";
+        if (!commit(report, run, *editor, plan, what))
+            status = kFailed;
+    }
+    return status;
+}
+
+int checkAgainst(const Standard& standard, Report& report, UserRun& run) {
+    int status = kDone;
+    bool differs = false;
+    for (const auto& [editor, keys] : standard.modules) {
+        if (refuseUnread(report, run, *editor, "not compared")) {
+            status = kFailed;
+            continue;
+        }
+        VariableStore store;
+        run.load(*editor, run.varIni, store);
+        const SavePlan now = planOf(*editor, store, run.separator);
+        const Applied applied = applyValues(run, *editor, standard, keys);
+        if (refuseValues(report, run, *editor, standard, applied)) {
+            status = kFailed;
+            continue;
+        }
+        const SavePlan then = planOf(*editor, applied.store, run.separator);
+        const ModuleInfo& module = *editor->tables().module;
+        for (const std::string& key : keys) {
+            const std::optional<std::string> old = savedValue(now, key), wanted = savedValue(then, key);
+            if (old == wanted)
+                continue;
+            differs = true;
+            const KeyPlace place = keyPlace(editor->places(), run.legends(), key);
+            const std::string where = describePlace(place);
+            if (std::ostream* out = report.lines())
+                *out << editor->keyword << " [" << module.sectionRead << "] " << key << ": "
+                     << (old ? quoted(*old) : std::string("(not saved)")) << " -> "
+                     << (wanted ? quoted(*wanted) : std::string("(not saved)"))
+                     << (where.empty() ? std::string() : " (" + where + ")") << "\n";
+            Json item = placeJson(place);
+            item["module"] = editor->keyword;
+            item["section"] = module.sectionRead;
+            item["key"] = key;
+            item["old"] = old ? Json(*old) : Json(nullptr);
+            item["standard"] = wanted ? Json(*wanted) : Json(nullptr);
+            report.add("differences", std::move(item));
+        }
+    }
+    if (differs) {
+        report.userStatus(status == kDone ? "found" : "failed");
+        status = std::max(status, kFound);
+    } else if (status == kDone) {
+        if (std::ostream* out = report.lines())
+            *out << "Nothing differs from " << standard.path << " in " << run.iniPath << "\n";
+    }
+    return status;
+}
+
+// Today's date, as a file's comment gives it.
+std::string today() {
+    const auto days = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
+    const std::chrono::year_month_day date{days};
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+    return text;
+}
+
+// The user's values of each module as var.ini's section holds them once OK has saved:
+// Windows-1252 and CR LF as var.ini, or UTF-8 (with its mark) when a value has a character
+// that Windows-1252 lacks.
+int exportModules(const Request& request, Report& report, UserRun& run, std::ostream& out) {
+    if (!run.varIni.problem.empty()) {
+        report.error("var.ini", "nothing exported: cannot read " + run.iniPath + ": " + run.varIni.problem,
+                     run.iniPath);
+        return kFailed;
+    }
+    std::vector<std::pair<const EditorEntry*, SavePlan>> plans;
+    bool fitsWindows1252 = true;
+    for (const EditorEntry* editor : request.editors) {
+        VariableStore store;
+        run.load(*editor, run.varIni, store);
+        SavePlan plan = planOf(*editor, store, run.separator);
+        if (refusePlan(report, run, *editor, plan))
+            return kFailed;
+        for (const IniWrite& w : plan.iniWrites)
+            fitsWindows1252 = fitsWindows1252 && decodeCp1252(encodeCp1252(w.value)) == w.value;
+        plans.emplace_back(editor, std::move(plan));
+    }
+    std::string names;
+    for (const auto& [editor, plan] : plans)
+        names += (names.empty() ? "" : ", ") + std::string(editor->keyword);
+    const std::string comment = "; Zarvel office standard: " + names + ", values of user " +
+                                (run.env.currentUser.empty() ? std::string("Default") : run.env.currentUser) +
+                                ", exported " + today() + " (zarvel-vars --apply FILE)\r\n";
+    IniDocument doc = fitsWindows1252 ? IniDocument::fromBytes(encodeCp1252(comment))
+                                      : IniDocument::fromBytes("\xEF\xBB\xBF" + comment);
+    for (const auto& [editor, plan] : plans) {
+        const ModuleInfo& module = *editor->tables().module;
+        for (const IniWrite& w : plan.iniWrites)
+            if (sameKey(w.section, module.sectionWritten))
+                doc.write(module.sectionWritten, w.key, w.value);
+    }
+    out << doc.bytes();
+    return kDone;
+}
+
+int runForUser(const Request& request, const Standard& standard, Report& report, UserRun& run,
+               std::ostream& out) {
+    switch (request.mode) {
+    case Request::Mode::Write:
+        return writeModules(request, report, run);
+    case Request::Mode::Check:
+        return checkModules(request, report, run);
+    case Request::Mode::Against:
+        return checkAgainst(standard, report, run);
+    case Request::Mode::Apply:
+        return applyStandard(standard, report, run);
+    case Request::Mode::Export:
+        return exportModules(request, report, run, out);
+    case Request::Mode::Help:
+    case Request::Mode::Version:
+        break;
+    }
+    return kDone;
 }
 
 // The user folders of the variables folder that hold a var.ini, in name order.
@@ -401,11 +929,9 @@ std::vector<std::string> userFolders(const Environment& env, std::string& proble
     return users;
 }
 
-int runForUser(const Request& request, const Environment& env, char decimalSeparator, std::ostream& out,
-               std::ostream& err, JsonList& json) {
-    return request.mode == Request::Mode::Write
-               ? writeModules(request, env, decimalSeparator, out, err)
-               : checkModules(request, env, decimalSeparator, out, err, json);
+std::string helpText() {
+    Options options;
+    return makeParser(options)->help();
 }
 
 } // namespace
@@ -417,6 +943,16 @@ bool isCommandLine(const std::vector<std::string>& arguments) {
     return first.rfind("--", 0) == 0 || first == "-h" || first == "-V";
 }
 
+std::vector<std::string> commandLineOptions() {
+    Options options;
+    const auto app = makeParser(options);
+    std::vector<std::string> names;
+    for (const CLI::Option* option : app->get_options())
+        for (const std::string& name : option->get_lnames())
+            names.push_back("--" + name);
+    return names;
+}
+
 int runCommandLine(const std::vector<std::string>& arguments, const std::string& windowsFolder,
                    char decimalSeparator, std::ostream& out, std::ostream& err) {
     // English until a user's var.ini names his language; as it was afterwards.
@@ -425,11 +961,30 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
         ~LanguageKept() { setMessageLanguage(before); }
     } kept;
     setMessageLanguage(Language::English);
+
+    Options options;
     Request request;
-    if (const int status = parse(arguments, request, err); status != kDone)
-        return status;
+    std::string problem;
+    {
+        const auto app = makeParser(options);
+        try {
+            // CLI11 takes the arguments last first.
+            std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+            app->parse(reversed);
+            problem = makeRequest(*app, options, request);
+        } catch (const CLI::ParseError& e) {
+            problem = oneLine(e.what());
+        }
+    }
+    if (!problem.empty()) {
+        // --json asked for a document: it comes, with the usage error in it.
+        const bool json = std::find(arguments.begin(), arguments.end(), "--json") != arguments.end();
+        Report report(json, "usage", out, err);
+        report.error("usage", problem + " (see zarvel-vars --help)");
+        return report.finish(kFailed);
+    }
     if (request.mode == Request::Mode::Help) {
-        printHelp(out);
+        out << helpText() << "\n";
         return kDone;
     }
     if (request.mode == Request::Mode::Version) {
@@ -437,57 +992,75 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
         return kDone;
     }
     const char separator = request.decimalSeparator.value_or(decimalSeparator);
+    Report report(request.json, modeName(request.mode), out, err);
 
     const std::string zarvelIni = windowsFolder + platform::pathSeparator() + "zarvel.ini";
     if (platform::fileInfo(zarvelIni).kind == platform::FileKind::Missing) {
-        err << "zarvel-vars: no zarvel.ini: looked for " << zarvelIni
-            << " (the environment variable ZARVEL_WINDIR names the folder that holds it)\n";
-        return kFailed;
+        report.error("installation",
+                     "no zarvel.ini: looked for " + zarvelIni +
+                         " (the environment variable ZARVEL_WINDIR names the folder that holds it)",
+                     zarvelIni);
+        return report.finish(kFailed);
     }
     Environment env = ReadZarvelIni(windowsFolder);
     if (!env.iniProblem.empty()) {
-        err << "zarvel-vars: cannot read " << env.iniFile << ": " << env.iniProblem << "\n";
-        return kFailed;
+        report.error("installation", "cannot read " + env.iniFile + ": " + oneLine(env.iniProblem),
+                     env.iniFile);
+        return report.finish(kFailed);
     }
     if (request.userGiven || request.allUsers) {
         env.userIsDefault = request.user == "Default";
         env.currentUser = env.userIsDefault ? std::string() : request.user;
     }
     // Nothing is read from or written to a user folder that zarvel.ini does not name.
-    if (const std::string problem = userFolderProblem(env); !problem.empty()) {
-        err << "zarvel-vars: " << oneLine(problem) << "\n";
-        return kFailed;
+    if (const std::string folderProblem = userFolderProblem(env); !folderProblem.empty()) {
+        report.error("installation", oneLine(folderProblem), env.iniFile);
+        return report.finish(kFailed);
+    }
+    Standard standard;
+    if (request.mode == Request::Mode::Apply || request.mode == Request::Mode::Against) {
+        if (const std::string standardProblem = readStandard(request, standard); !standardProblem.empty()) {
+            report.error("standard", standardProblem, request.standard);
+            return report.finish(kFailed);
+        }
+        request.editors.clear();
+        for (const auto& [editor, keys] : standard.modules)
+            request.editors.push_back(editor);
     }
 
-    JsonList json;
-    if (request.json)
-        out << "[";
     int status = kDone;
+    report.namesUsers = request.allUsers;
+    const auto runUser = [&](const std::string& name) {
+        report.openUser(name);
+        UserRun run(env, separator, request.editors);
+        status = std::max(status, runForUser(request, standard, report, run, out));
+        report.closeUser();
+    };
     if (request.allUsers) {
-        std::string problem;
-        const std::vector<std::string> users = userFolders(env, problem);
-        if (!problem.empty())
-            err << "zarvel-vars: cannot list " << env.variablesFolder << ": " << problem << "\n";
+        std::string listProblem;
+        const std::vector<std::string> users = userFolders(env, listProblem);
+        if (!listProblem.empty())
+            report.error("user-folder", "cannot list " + env.variablesFolder + ": " + listProblem,
+                         env.variablesFolder);
         if (users.empty()) {
-            if (problem.empty())
-                err << "zarvel-vars: no user folder with a var.ini in " << env.variablesFolder << "\n";
+            if (listProblem.empty())
+                report.error("user-folder", "no user folder with a var.ini in " + env.variablesFolder,
+                             env.variablesFolder);
             status = kFailed;
         }
         for (const std::string& user : users) {
             env.currentUser = user;
-            if (!request.json)
-                out << "User " << user << " (" << UserFolder(env) << ")\n";
-            status = std::max(status, runForUser(request, env, separator, out, err, json));
+            if (std::ostream* lines = report.lines())
+                *lines << "User " << user << " (" << UserFolder(env) << ")\n";
+            runUser(user);
         }
     } else if (platform::fileInfo(UserFolder(env)).kind != platform::FileKind::Folder) {
-        err << "zarvel-vars: no user folder " << UserFolder(env) << "\n";
+        report.error("user-folder", "no user folder " + UserFolder(env), UserFolder(env));
         status = kFailed;
     } else {
-        status = runForUser(request, env, separator, out, err, json);
+        runUser(env.currentUser);
     }
-    if (request.json)
-        out << (json.first ? "]\n" : "\n]\n");
-    return status;
+    return report.finish(status);
 }
 
 } // namespace zarvel::app

@@ -70,24 +70,17 @@ const ControlPlace* placeOf(const EditorPlaces& places, std::string_view key) {
 // in place of a value that keeps it from saving.
 void placeFinding(Finding& f, const EditorTables& tables, const EditorPlaces& places,
                   const LegendTable& legends, char decimalSeparator) {
-    const ControlPlace* place = placeOf(places, f.key);
-    if (!place)
+    if (!placeOf(places, f.key))
         return;
+    const KeyPlace place = keyPlace(places, legends, f.key);
     if (f.control.empty())
-        f.control = std::string(place->control);
-    if (place->tab == kNotShown) {
-        f.shown = false;
-        if (f.kind == Finding::Kind::Blocked)
-            if (const CatalogEntry* entry = catalogEntry(*tables.module, f.key))
-                f.offered = renderDefault(entry->def, decimalSeparator);
-        return;
-    }
-    if (place->tab >= 0 && static_cast<std::size_t>(place->tab) < places.tabTitles.size()) {
-        const std::size_t tab = static_cast<std::size_t>(place->tab);
-        f.tab = legendOr(legends, tab < places.tabTitleLegends.size() ? places.tabTitleLegends[tab] : 0,
-                         places.tabTitles[tab]);
-    }
-    f.caption = legendOr(legends, place->legend, place->caption);
+        f.control = place.control;
+    f.tab = place.tab;
+    f.caption = place.caption;
+    f.shown = place.shown;
+    if (!f.shown && f.kind == Finding::Kind::Blocked)
+        if (const CatalogEntry* entry = catalogEntry(*tables.module, f.key))
+            f.offered = renderDefault(entry->def, decimalSeparator);
 }
 
 // Where the finding's control is: "Transversal [cm]" on tab "Recouvrement" (Text1).
@@ -114,6 +107,36 @@ std::string listed(const Finding& f) {
 }
 
 } // namespace
+
+KeyPlace keyPlace(const EditorPlaces& places, const LegendTable& legends, std::string_view key) {
+    KeyPlace where;
+    const ControlPlace* place = placeOf(places, key);
+    if (!place)
+        return where;
+    where.control = std::string(place->control);
+    if (place->tab == kNotShown) {
+        where.shown = false;
+        return where;
+    }
+    if (place->tab >= 0 && static_cast<std::size_t>(place->tab) < places.tabTitles.size()) {
+        const std::size_t tab = static_cast<std::size_t>(place->tab);
+        where.tab = legendOr(legends, tab < places.tabTitleLegends.size() ? places.tabTitleLegends[tab] : 0,
+                             places.tabTitles[tab]);
+    }
+    where.caption = legendOr(legends, place->legend, place->caption);
+    if (place->columnLegend > 0 || !place->columnCaption.empty())
+        where.caption += " - " + legendOr(legends, place->columnLegend, place->columnCaption);
+    return where;
+}
+
+std::string describePlace(const KeyPlace& place) {
+    if (!place.shown)
+        return "kept off the window (" + place.control + ")";
+    Finding f{Finding::Kind::Choice, {}, place.control, {}, std::nullopt};
+    f.tab = place.tab;
+    f.caption = place.caption;
+    return where(f);
+}
 
 std::vector<Finding> checkEditor(const EditorTables& tables, const EditorPlaces& places,
                                  const LegendTable& legends, const VariableStore& store,

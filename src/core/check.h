@@ -23,6 +23,10 @@ struct ControlPlace {
     int tab;                  // tab index; kNotShown: kept off the window, carried as stored
     int legend;               // the caption's legend, 0 none
     std::string_view caption; // the French design caption (where no legend text comes)
+    // A box of a grid, without a caption of its own: its column's caption (the row's is
+    // legend and caption above); the user reads it as "row - column".
+    int columnLegend = 0;
+    std::string_view columnCaption{};
 };
 inline constexpr int kNotShown = -1;
 
@@ -59,6 +63,21 @@ struct Finding {
     // built-in default (rendered with the user's decimal separator).
     std::optional<std::string> offered{};
 };
+
+// Where the user meets a key: its control, its tab's title and its caption in the user's
+// language ("" where there is none); shown false for a key kept off the window.
+struct KeyPlace {
+    std::string control;
+    std::string tab;
+    std::string caption;
+    bool shown = true;
+};
+// Captions and tab titles come from legends (design captions where a legend is empty); a
+// key the editor has no place for gets an empty place.
+KeyPlace keyPlace(const EditorPlaces& places, const LegendTable& legends, std::string_view key);
+// The place in words: "Transversal [cm]" on tab "Recouvrement" (Text1); for a key not
+// shown: kept off the window (Text4).
+std::string describePlace(const KeyPlace& place);
 
 // The findings for one editor, in the order of its load, then the cut values in the order
 // of its catalog. var.ini is the file as read; store holds the module as its load reads it.

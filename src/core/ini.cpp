@@ -553,6 +553,38 @@ std::string IniDocument::read(std::string_view section, std::string_view key) co
     return decodeCp1252(value.substr(0, kMaxValueChars));
 }
 
+bool IniDocument::has(std::string_view section, std::string_view key) const {
+    const Index s = find(kNone, trimBlanks(toPlain(section)));
+    if (s == kNone)
+        return false;
+    indexKeys(s);
+    return find(s, trimBlanks(toPlain(key))) != kNone;
+}
+
+std::vector<std::string> IniDocument::sections() const {
+    std::vector<std::string> names;
+    names.reserve(sections_.size());
+    for (const Section& s : sections_)
+        names.push_back(fromPlain(parseLine(text(s.header)).name));
+    return names;
+}
+
+std::vector<std::string> IniDocument::keys(std::string_view section) const {
+    std::vector<std::string> names;
+    const Index s = find(kNone, trimBlanks(toPlain(section)));
+    if (s == kNone)
+        return names;
+    indexKeys(s);
+    for (Index id = next(sections_[s].header); id != kNone; id = next(id)) {
+        const ParsedLine p = parseLine(text(id));
+        if (p.kind == LineKind::Header)
+            break;
+        if (p.kind == LineKind::Key && find(s, p.name) == id)
+            names.push_back(fromPlain(p.name));
+    }
+    return names;
+}
+
 std::size_t IniDocument::valueLength(std::string_view section, std::string_view key) const {
     const std::string_view value = uncutValue(section, key);
     return unicode() ? unitCount(value) : value.size(); // one byte a character in Windows-1252

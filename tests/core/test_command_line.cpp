@@ -1,6 +1,7 @@
 // The command line: --write as OK would write, --check of stored values, usage errors.
 #include "app/command_line.h"
 #include "core/check.h"
+#include "core/ini.h"
 #include "core/phrases.h"
 #include "modules/metal/tables.h"
 #include "modules/treillis/tables.h"
@@ -8,9 +9,11 @@
 #include "core/test_support.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <functional>
 #include <iostream>
+#include <map>
 #include <sstream>
 
 namespace zarvel {
@@ -20,6 +23,7 @@ namespace fs = std::filesystem;
 using test::readBytes;
 using test::TempDir;
 using test::writeBytes;
+using Json = nlohmann::json;
 
 std::string expected(const char* name) {
     return readBytes(fs::path(ZARVEL_TEST_DATA) / "gui" / name);
@@ -44,6 +48,25 @@ class CommandLine : public ::testing::Test {
         out_.str({});
         err_.str({});
         return app::runCommandLine(args, (dir_.path() / "windows").string(), separator, out_, err_);
+    }
+
+    // Standard output as the one JSON document that --json promises (a parse error fails the
+    // test).
+    Json json() const {
+        try {
+            return Json::parse(out_.str());
+        } catch (const Json::exception& e) {
+            ADD_FAILURE() << "not JSON: " << e.what() << "\n" << out_.str();
+            return Json::object();
+        }
+    }
+    // The entry of user in the document's users.
+    static Json userIn(const Json& doc, const std::string& user) {
+        for (const Json& entry : doc.value("users", Json::array()))
+            if (entry.value("user", "") == user)
+                return entry;
+        ADD_FAILURE() << "no user " << user << " in " << doc.dump();
+        return Json::object();
     }
 
     TempDir dir_;
@@ -77,10 +100,17 @@ TEST_F(CommandLine, WriteAllWritesEveryEditorOnce) {
 TEST_F(CommandLine, UserOptionChoosesTheFolder) {
     fs::create_directories(userFolder("Marie"));
     writeBytes(userFolder("Marie") / "var.ini", "[Var_treil]\r\nrec_min_trans=44\r\n");
-    ASSERT_EQ(run({"--write", "--user", "Marie", "VTreil"}), 0) << err_.str();
-    EXPECT_NE(readBytes(userFolder("Marie") / "VAR_TREI.LSP").find("(setq rec_min_trans 44) "),
-              std::string::npos);
-    EXPECT_FALSE(fs::exists(userFolder() / "VAR_TREI.LSP"));
+    // Every option takes its value after a blank or after "=".
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--write", "--user", "Marie", "VTreil"},
+          {"--write", "--user=Marie", "VTreil"},
+          {"VTreil", "--user=Marie", "--write"}}) {
+        fs::remove(userFolder("Marie") / "VAR_TREI.LSP");
+        ASSERT_EQ(run(args), 0) << args[1] << err_.str();
+        EXPECT_NE(readBytes(userFolder("Marie") / "VAR_TREI.LSP").find("(setq rec_min_trans 44) "),
+                  std::string::npos);
+        EXPECT_FALSE(fs::exists(userFolder() / "VAR_TREI.LSP"));
+    }
 }
 
 TEST_F(CommandLine, AMissingUserFolderIsAnErrorThatNamesIt) {
@@ -93,7 +123,16 @@ TEST_F(CommandLine, AMissingUserFolderIsAnErrorThatNamesIt) {
         fs::remove_all(userFolder());
         EXPECT_EQ(run(args), 2) << args[1];
         EXPECT_EQ(err_.str(), "zarvel-vars: no user folder " + userFolder(user).string() + "\n") << args[1];
-        EXPECT_EQ(out_.str(), args[1] == "--json" ? "[]\n" : "") << args[1];
+        if (args[1] == "--json") {
+            const Json doc = json();
+            EXPECT_EQ(doc["status"], 2);
+            EXPECT_TRUE(doc["users"].empty());
+            ASSERT_EQ(doc["errors"].size(), 1u);
+            EXPECT_EQ(doc["errors"][0]["kind"], "user-folder");
+            EXPECT_EQ(doc["errors"][0]["file"], userFolder(user).string());
+        } else {
+            EXPECT_EQ(out_.str(), "") << args[1];
+        }
         EXPECT_FALSE(fs::exists(userFolder(user)));
     }
     // An existing folder without var.ini: the defaults, and --check says it found none.
@@ -102,7 +141,7 @@ TEST_F(CommandLine, AMissingUserFolderIsAnErrorThatNamesIt) {
     EXPECT_EQ(out_.str(), "No var.ini in " + userFolder().string() +
                               ": the editors show their defaults; nothing to report\n");
     EXPECT_EQ(run({"--check", "--json", "all"}), 0);
-    EXPECT_EQ(out_.str(), "[]\n");
+    EXPECT_EQ(userIn(json(), "Jean")["status"], "no-var-ini");
     EXPECT_NE(err_.str().find("No var.ini in"), std::string::npos);
 }
 
@@ -124,24 +163,46 @@ TEST_F(CommandLine, UsageErrorsAreOneLineAndStatusTwo) {
         {"--write", "VAbout"}, // a window, not a module
         {"--write", "vtreil"}, // keywords are exact
         {"--write", "--check", "VTreil"},
-        {"--write", "--json", "VTreil"},
         {"--write", "VTreil", "--user"},
         {"--write", "--user", "../other", "VTreil"},
         {"--check", "--user", "a/b", "VTreil"},
+        {"--check", "--user", "VTreil"}, // the module taken for the user's name
+        {"--user=Jean", "VTreil"},
+        {"--export", "--all-users", "VTreil"},
+        {"--against", "standard.ini", "VTreil"},
+        {"--write", "--keys", "rec_min_trans", "VTreil"},
+        {"--apply"},
+        {"--apply", "standard.ini", "--check"},
+        {"--check", "--decimal-separator=;", "VTreil"},
         {"--json"},
+        {"--check", "--json", "--bogus", "all"},
+        {"--export", "--json", "VTreil"},
     };
     for (const auto& args : cases) {
         std::string joined;
         for (const auto& a : args)
             joined += a + " ";
         EXPECT_EQ(run(args), 2) << joined;
-        EXPECT_EQ(out_.str(), "") << joined;
         const std::string e = err_.str();
         EXPECT_EQ(e.rfind("zarvel-vars: ", 0), 0u) << joined << e;
         EXPECT_EQ(std::count(e.begin(), e.end(), '\n'), 1) << joined << e;
+        // With --json, the error comes as the one JSON document too.
+        if (std::find(args.begin(), args.end(), "--json") == args.end()) {
+            EXPECT_EQ(out_.str(), "") << joined;
+            continue;
+        }
+        const Json doc = json();
+        EXPECT_EQ(doc["status"], 2) << joined;
+        ASSERT_EQ(doc["errors"].size(), 1u) << joined;
+        EXPECT_EQ(doc["errors"][0]["kind"], "usage") << joined;
+        EXPECT_EQ("zarvel-vars: " + doc["errors"][0]["message"].get<std::string>() + "\n", e) << joined;
     }
+
     EXPECT_FALSE(fs::exists(userFolder() / "VAR_TREI.LSP"));
     EXPECT_FALSE(fs::exists(dir_.path() / "vars" / "other"));
+    // A module given where a user's name was expected is said as such.
+    EXPECT_EQ(run({"--check", "--user", "VTreil"}), 2);
+    EXPECT_NE(err_.str().find("'VTreil' is a module"), std::string::npos) << err_.str();
 }
 
 TEST_F(CommandLine, HelpVersionAndAMissingZarvelIni) {
@@ -164,6 +225,27 @@ TEST_F(CommandLine, HelpVersionAndAMissingZarvelIni) {
     EXPECT_EQ(run({"--check", "all"}), 2);
     EXPECT_EQ(err_.str(), "zarvel-vars: no zarvel.ini: looked for " + looked +
                               " (the environment variable ZARVEL_WINDIR names the folder that holds it)\n");
+}
+
+// The usage is made from the options' definitions; the manual page and README name every
+// one of them.
+TEST(CommandLineWords, EveryOptionIsInTheUsageTheManualPageAndReadme) {
+    std::ostringstream out, err;
+    ASSERT_EQ(app::runCommandLine({"--help"}, ".", '.', out, err), 0);
+    const std::string manual =
+        readBytes(fs::path(ZARVEL_SOURCE_DIR) / "packaging" / "linux" / "zarvel-vars.1");
+    const std::string readme = readBytes(fs::path(ZARVEL_SOURCE_DIR) / "README.md");
+    const std::vector<std::string> options = app::commandLineOptions();
+    for (const char* known : {"--write", "--check", "--export", "--apply", "--against", "--keys", "--json"})
+        EXPECT_NE(std::find(options.begin(), options.end(), known), options.end()) << known;
+    for (const std::string& option : options) {
+        EXPECT_NE(out.str().find(option), std::string::npos) << option;
+        std::string roff; // "--all-users" as the manual page writes it: \-\-all\-users
+        for (char c : option)
+            roff += c == '-' ? std::string("\\-") : std::string(1, c);
+        EXPECT_NE(manual.find(roff), std::string::npos) << option << " is not in the manual page";
+        EXPECT_NE(readme.find("`" + option), std::string::npos) << option << " is not in README";
+    }
 }
 
 TEST(CommandLineWords, OnlyDashesStartTheCommandLine) {
@@ -240,16 +322,26 @@ TEST_F(CommandLine, AllUsersRunsEachUserFolderInNameOrder) {
               std::string::npos);
     EXPECT_FALSE(fs::exists(userFolder("Empty") / "VAR_TREI.LSP"));
 
-    // --check: the worst status of the three, one JSON array naming each finding's user.
+    // --check: the worst status of the three, one JSON document with each user, his status and
+    // his findings.
     EXPECT_EQ(run({"--check", "--json", "--all-users", "all"}), 1);
-    const std::string json = out_.str();
-    EXPECT_EQ(json.front(), '[');
-    EXPECT_NE(
-        json.find(R"({"user": "Anna", "module": "VTreil", "section": "Var_treil", "key": "rec_min_trans")"),
-        std::string::npos)
-        << json;
-    EXPECT_EQ(json.find("\"user\": \"Zoe\""), std::string::npos) << json;
-    EXPECT_EQ(json.find("User "), std::string::npos) << json;
+    Json doc = json();
+    EXPECT_EQ(doc["status"], 1);
+    ASSERT_EQ(doc["users"].size(), 3u) << doc.dump();
+    EXPECT_EQ(userIn(doc, "Anna")["status"], "found");
+    EXPECT_EQ(userIn(doc, "Anna")["findings"][0]["key"], "rec_min_trans");
+    EXPECT_EQ(userIn(doc, "Anna")["findings"][0]["user"], "Anna");
+    EXPECT_EQ(userIn(doc, "Zoe")["status"], "ok");
+    EXPECT_FALSE(userIn(doc, "Zoe").contains("findings"));
+    EXPECT_EQ(out_.str().find("User "), std::string::npos) << out_.str();
+
+    // --write --json: what was written for whom, and what was refused, by its box.
+    EXPECT_EQ(run({"--write", "--json", "--all-users", "VTreil"}), 2);
+    doc = json();
+    EXPECT_EQ(userIn(doc, "Anna")["status"], "failed");
+    EXPECT_EQ(userIn(doc, "Anna")["refused"][0]["tab"], "Recouvrement");
+    EXPECT_EQ(userIn(doc, "Zoe")["written"][0]["module"], "VTreil");
+    EXPECT_EQ(doc["errors"][0]["user"], "Anna");
 
     // Without findings the status is 0; an unreadable var.ini is a file error, the others
     // are still checked.
@@ -263,6 +355,16 @@ TEST_F(CommandLine, AllUsersRunsEachUserFolderInNameOrder) {
     EXPECT_NE(out_.str().find("Nothing to report in " + (userFolder("Zoe") / "var.ini").string()),
               std::string::npos)
         << out_.str();
+    // In JSON the user whose var.ini cannot be read is there, failed, with his error.
+    EXPECT_EQ(run({"--check", "--json", "--all-users", "VTreil"}), 2);
+    doc = json();
+    EXPECT_EQ(doc["status"], 2);
+    EXPECT_EQ(userIn(doc, "Anna")["status"], "failed");
+    EXPECT_EQ(userIn(doc, "Zoe")["status"], "ok");
+    ASSERT_EQ(doc["errors"].size(), 1u);
+    EXPECT_EQ(doc["errors"][0]["user"], "Anna");
+    EXPECT_EQ(doc["errors"][0]["kind"], "var.ini");
+    EXPECT_EQ(doc["errors"][0]["file"], (userFolder("Anna") / "var.ini").string());
 
     EXPECT_EQ(run({"--check", "--all-users", "--user", "Zoe", "VTreil"}), 2);
     fs::remove_all(dir_.path() / "vars");
@@ -292,17 +394,21 @@ TEST_F(CommandLine, CheckReportsABrokenLegendFile) {
     };
     for (const Case& c : cases) {
         c.make();
-        for (const bool json : {false, true}) {
+        for (const bool asJson : {false, true}) {
             std::vector<std::string> args = {"--check", "VTreil"};
-            if (json)
+            if (asJson)
                 args.insert(args.begin() + 1, "--json");
             EXPECT_EQ(run(args), 1) << c.what;
-            const std::string said = json ? err_.str() : out_.str();
+            const std::string said = asJson ? err_.str() : out_.str();
             const std::string line = "Installation: " + file.string() + c.said;
             EXPECT_EQ(said.find(line), 0u) << c.what << "\n" << said;
             EXPECT_EQ(said.find("Installation: ", 1), std::string::npos) << c.what << "\n" << said;
-            if (json) {
-                EXPECT_EQ(out_.str(), "[]\n") << c.what;
+            if (asJson) {
+                const Json doc = json();
+                ASSERT_EQ(doc["errors"].size(), 1u) << c.what;
+                EXPECT_EQ(doc["errors"][0]["kind"], "installation") << c.what;
+                EXPECT_EQ(doc["errors"][0]["file"], file.string()) << c.what;
+                EXPECT_EQ(userIn(doc, "Jean")["status"], "found") << c.what;
             }
         }
     }
@@ -349,10 +455,12 @@ TEST_F(CommandLine, CheckReportsEachFaultOnce) {
         "VTreil [Var_treil] fact_ins_tpast = \".5\": its box \"Facteur d'insertion\" on tab \"Pastille\" "
         "(Text3) "
         "turns it into \"0.5\"",
-        "VMetal [Var_metal] xm_co_axes = \"-3\": its box on tab \"Général\" (Text6) turns it into \"3\"",
-        "VMetal [Var_metal] xm_tl_vu on tab \"Général\" (Text11) holds 300 characters: only the first 254 "
-        "are "
-        "read",
+        // A box of the grid by its row and its column.
+        "VMetal [Var_metal] xm_co_axes = \"-3\": its box \"Axes - Couleur\" on tab \"Général\" (Text6) turns "
+        "it into \"3\"",
+        "VMetal [Var_metal] xm_tl_vu \"Trait vu - Type ligne\" on tab \"Général\" (Text11) holds 300 "
+        "characters: "
+        "only the first 254 are read",
     };
     for (const char* line : lines)
         EXPECT_NE(report.find(std::string("\n") + line), std::string::npos) << line << "\nin:\n" << report;
@@ -375,24 +483,40 @@ TEST_F(CommandLine, CheckUsesTheUsersDecimalSeparator) {
 TEST_F(CommandLine, CheckAsJson) {
     writeBytes(userFolder() / "var.ini", "[Var_treil]\r\nch_artec=\"q\\\"\r\nrec_min_trans=abc\r\n");
     EXPECT_EQ(run({"--check", "--json", "VTreil"}), 1);
-    const std::string json = out_.str();
-    EXPECT_EQ(json.front(), '[');
-    EXPECT_EQ(json.substr(json.size() - 2), "]\n");
-    // The quotes around the value go with the INI read; the backslash is escaped.
-    EXPECT_NE(json.find(R"({"user": "Jean", "module": "VTreil", "section": "Var_treil", "key": "ch_artec", )"
-                        R"("control": "Option11", "tab": "Marque", "caption": "", "shown": true, )"
-                        R"("finding": "choice", "stored": "q\\", "result": "8", "offered": null, )"),
-              std::string::npos)
-        << json;
-    EXPECT_NE(json.find(R"("key": "rec_min_trans", "control": "Text1", "tab": "Recouvrement", )"
-                        R"("caption": "Transversal [cm]", "shown": true, "finding": "blocks-save", )"
-                        R"("stored": "abc", "result": null, "offered": null, )"),
-              std::string::npos)
-        << json;
+    Json doc = json();
+    EXPECT_EQ(doc["command"], "check");
+    EXPECT_EQ(doc["status"], 1);
+    EXPECT_TRUE(doc["errors"].empty());
+    const Json findings = userIn(doc, "Jean")["findings"];
+    ASSERT_EQ(findings.size(), 2u) << doc.dump(1);
+    // The quotes around the value go with the INI read.
+    EXPECT_EQ(findings[0], Json::parse(R"({"user": "Jean", "module": "VTreil", "section": "Var_treil",
+        "key": "ch_artec", "control": "Option11", "tab": "Marque", "caption": "", "shown": true,
+        "finding": "choice", "stored": "q\\", "result": "8", "offered": null,
+        "message": "ch_artec = \"q\\\": matches none of its choices (tab \"Marque\", Option11); OK would write \"8\""})"));
+    EXPECT_EQ(findings[1]["key"], "rec_min_trans");
+    EXPECT_EQ(findings[1]["caption"], "Transversal [cm]");
+    EXPECT_EQ(findings[1]["finding"], "blocks-save");
+    EXPECT_EQ(findings[1]["result"], nullptr);
 
     fs::remove(userFolder() / "var.ini");
     EXPECT_EQ(run({"--check", "--json", "all"}), 0);
-    EXPECT_EQ(out_.str(), "[]\n");
+    doc = json();
+    EXPECT_EQ(doc["status"], 0);
+    EXPECT_EQ(userIn(doc, "Jean")["status"], "no-var-ini");
+
+    // Bytes that are no text in the file's encoding never reach the document as they are.
+    writeBytes(userFolder() / "var.ini", "\xEF\xBB\xBF[Var_treil]\r\nch_artec=\xFF\xFE\r\n");
+    EXPECT_EQ(run({"--check", "--json", "VTreil"}), 1);
+    doc = json();
+    EXPECT_EQ(userIn(doc, "Jean")["findings"][0]["stored"], "\xEF\xBF\xBD\xEF\xBF\xBD");
+    // A UTF-16 var.ini with a lone surrogate.
+    writeBytes(userFolder() / "var.ini", std::string("\xFF\xFE[\0V\0a\0r\0_\0t\0r\0e\0i\0l\0]\0\r\0\n\0"
+                                                     "c\0h\0_\0a\0r\0t\0e\0c\0=\0\x00\xD8x\0\r\0\n\0",
+                                                     50));
+    EXPECT_EQ(run({"--check", "--json", "VTreil"}), 1);
+    doc = json();
+    EXPECT_EQ(userIn(doc, "Jean")["findings"][0]["key"], "ch_artec");
 }
 
 TEST_F(CommandLine, CheckNamesBoxesInTheUsersLanguageAndSaysWhatTheEditorDoesNotShow) {
@@ -424,16 +548,20 @@ TEST_F(CommandLine, CheckNamesBoxesInTheUsersLanguageAndSaysWhatTheEditorDoesNot
         EXPECT_NE(report.find(line), std::string::npos) << line << "\nin:\n" << report;
 
     EXPECT_EQ(run({"--check", "--json", "VGene"}, ','), 1);
-    EXPECT_NE(out_.str().find(
-                  R"("key": "x_ht_gcc", "control": "Text4", "tab": "", "caption": "", "shown": false, )"
-                  R"("finding": "blocks-save", "stored": "3.5 ; mm", "result": null, "offered": "3,5", )"),
-              std::string::npos)
-        << out_.str();
-    EXPECT_NE(out_.str().find(R"("key": "x_color_gcc", "control": "Text19", "tab": "", "caption": "", )"
-                              R"("shown": false, "finding": "repaired", "stored": "-4", "result": "4", )"
-                              R"("offered": null, )"),
-              std::string::npos)
-        << out_.str();
+    const Json findings = userIn(json(), "Jean")["findings"];
+    ASSERT_EQ(findings.size(), 2u) << findings.dump(1);
+    for (const Json& f : findings) {
+        EXPECT_EQ(f["shown"], false);
+        EXPECT_EQ(f["tab"], "");
+        EXPECT_EQ(f["caption"], "");
+    }
+    EXPECT_EQ(findings[0]["key"], "x_ht_gcc");
+    EXPECT_EQ(findings[0]["control"], "Text4");
+    EXPECT_EQ(findings[0]["finding"], "blocks-save");
+    EXPECT_EQ(findings[0]["offered"], "3,5");
+    EXPECT_EQ(findings[1]["key"], "x_color_gcc");
+    EXPECT_EQ(findings[1]["finding"], "repaired");
+    EXPECT_EQ(findings[1]["result"], "4");
 }
 
 // ---- hostile or broken files ---------------------------------------------------------------
@@ -582,6 +710,297 @@ TEST_F(CommandLine, FifosAndHugeFilesAreRefusedWithoutWaiting) {
         EXPECT_FALSE(fs::exists(userFolder() / "VAR_TREI.LSP"));
         fs::remove(userFolder() / "var.ini");
     }
+}
+
+// ---- office standards: --export, --apply, --check --against ---------------------------------
+
+// ASCII text as UTF-16 little endian with its mark, as Windows' profile functions write it.
+std::string utf16(const std::string& ascii) {
+    std::string bytes = "\xFF\xFE";
+    for (char c : ascii)
+        bytes += std::string{c, '\0'};
+    return bytes;
+}
+
+class OfficeStandard : public CommandLine {
+  protected:
+    // Users as an office has them: one who never saved, one with his own values and other
+    // modules' sections, one whose var.ini is UTF-16. Each has a twin, used to compare with
+    // what OK would write.
+    struct User {
+        const char* name;
+        std::string varIni; // "" none
+    };
+    const std::vector<User> users_ = {
+        {"Fresh", ""},
+        {"Custom", "; mine\r\n[Var_treil]\r\nrec_min_trans=44\r\nlayere=Inf\r\nch_artec=3\r\n"
+                   "[Autre]\r\nx=1\r\n[Var_metal]\r\nxm_co_axes=5\r\n"},
+        {"Wide", utf16("[Var_treil]\r\nrec_min_trans=41\r\n[Var_gene]\r\nx_lang=ENG\r\n")},
+    };
+    void makeUsers(const std::string& suffix = "") {
+        for (const User& u : users_) {
+            fs::create_directories(userFolder(u.name + suffix));
+            if (!u.varIni.empty())
+                writeBytes(userFolder(u.name + suffix) / "var.ini", u.varIni);
+        }
+    }
+    fs::path standardFile() const { return dir_.path() / "standard.ini"; }
+    // What the user's folder holds, file by file.
+    std::map<std::string, std::string> files(const std::string& user) const {
+        std::map<std::string, std::string> out;
+        for (const auto& entry : fs::directory_iterator(userFolder(user)))
+            out[entry.path().filename().string()] = readBytes(entry.path());
+        return out;
+    }
+};
+
+TEST_F(OfficeStandard, ExportGivesTheUsersValuesAsVarIniHoldsThem) {
+    makeUsers();
+    ASSERT_EQ(run({"--export", "--user", "Custom", "VTreil"}), 0) << err_.str();
+    const std::string standard = out_.str();
+    // A comment naming the module and the user, then the module's section, in CR LF.
+    EXPECT_EQ(standard.rfind("; Zarvel office standard: VTreil, values of user Custom, exported 2", 0), 0u)
+        << standard;
+    EXPECT_NE(standard.find("\r\n[Var_Treil]\r\n"), std::string::npos) << standard;
+    EXPECT_NE(standard.find("\r\nrec_min_trans=44\r\n"), std::string::npos) << standard;
+    EXPECT_NE(standard.find("\r\nlayere=Inf\r\n"), std::string::npos) << standard;
+    EXPECT_EQ(standard.find("[Autre]"), std::string::npos) << standard;
+    EXPECT_EQ(standard.find("Var_metal"), std::string::npos) << standard;
+    EXPECT_EQ(std::count(standard.begin(), standard.end(), '\n'),
+              std::count(standard.begin(), standard.end(), '\r'));
+    EXPECT_EQ(err_.str(), "");
+
+    // Windows-1252 like var.ini; UTF-8 with its mark when a value has a character that
+    // Windows-1252 lacks.
+    writeBytes(userFolder("Custom") / "var.ini", "[Var_metal]\r\nxm_lay_metal=Co\xE9\r\n");
+    ASSERT_EQ(run({"--export", "--user", "Custom", "VMetal"}), 0) << err_.str();
+    EXPECT_NE(out_.str().find("\r\n[Var_Metal]\r\n"), std::string::npos) << out_.str();
+    EXPECT_NE(out_.str().find("xm_lay_metal=Co\xE9\r\n"), std::string::npos) << out_.str();
+    writeBytes(userFolder("Custom") / "var.ini", "\xEF\xBB\xBF[Var_metal]\r\nxm_lay_metal=\xC5\x82\r\n");
+    ASSERT_EQ(run({"--export", "--user", "Custom", "VMetal"}), 0) << err_.str();
+    EXPECT_EQ(out_.str().rfind("\xEF\xBB\xBF; Zarvel", 0), 0u) << out_.str();
+    EXPECT_NE(out_.str().find("xm_lay_metal=\xC5\x82\r\n"), std::string::npos) << out_.str();
+
+    // Nothing to export from a var.ini that cannot be read, or whose values OK would refuse.
+    fs::remove(userFolder("Custom") / "var.ini");
+    fs::create_directories(userFolder("Custom") / "var.ini");
+    EXPECT_EQ(run({"--export", "--user", "Custom", "VTreil"}), 2);
+    EXPECT_EQ(out_.str(), "");
+    writeBytes(userFolder("Fresh") / "var.ini", "[Var_treil]\r\nrec_min_long=50 ; cm\r\n");
+    EXPECT_EQ(run({"--export", "--user", "Fresh", "VTreil"}), 2);
+    EXPECT_EQ(out_.str(), "");
+    EXPECT_NE(
+        err_.str().find("rec_min_long = \"50 ; cm\" (\"Longitudinal [cm]\" on tab \"Recouvrement\" (Text2))"),
+        std::string::npos)
+        << err_.str();
+}
+
+// The values of a var.ini's section, by key.
+std::map<std::string, std::string> sectionValues(const fs::path& file, const std::string& section) {
+    const IniFile ini = readIniFile(file.string());
+    std::map<std::string, std::string> values;
+    for (const std::string& key : ini.doc.keys(section))
+        values[key] = ini.doc.read(section, key);
+    return values;
+}
+
+// --apply writes, for each user, what OK would write once the standard's values are typed
+// into their boxes: the LISP files of his var.ini edited by hand and --write, and the same
+// values in var.ini.
+TEST_F(OfficeStandard, ApplyWritesWhatOkWritesAndKeepsTheRest) {
+    makeUsers();
+    makeUsers("Twin");
+    writeBytes(standardFile(), "; office\r\n[Var_Treil]\r\nrec_min_trans=-30\r\nlayere=Sup\r\n"
+                               "[var_metal]\r\nxm_lay_axes=Office axes\r\n");
+    for (const User& u : users_) {
+        SCOPED_TRACE(u.name);
+        ASSERT_EQ(run({"--apply", standardFile().string(), "--user", u.name}), 0) << err_.str();
+        EXPECT_NE(out_.str().find("VTreil: applied 2 values of " + standardFile().string() + "; wrote "),
+                  std::string::npos)
+            << out_.str();
+        // The twin: the values typed (the box turns -30 into 30 when left), then OK.
+        const std::string twin = (userFolder(std::string(u.name) + "Twin") / "var.ini").string();
+        ASSERT_TRUE(WriteIniText(twin, "Var_treil", "rec_min_trans", "30"));
+        ASSERT_TRUE(WriteIniText(twin, "Var_treil", "layere", "Sup"));
+        ASSERT_TRUE(WriteIniText(twin, "Var_metal", "xm_lay_axes", "Office axes"));
+        ASSERT_EQ(run({"--write", "--user", std::string(u.name) + "Twin", "VTreil", "VMetal"}), 0)
+            << err_.str();
+        const fs::path mine = userFolder(u.name), twins = userFolder(std::string(u.name) + "Twin");
+        for (const char* lisp : {"VAR_TREI.LSP", "VAR_MET.LSP"})
+            EXPECT_EQ(readBytes(mine / lisp), readBytes(twins / lisp)) << lisp;
+        for (const char* section : {"Var_treil", "Var_metal"})
+            EXPECT_EQ(sectionValues(mine / "var.ini", section), sectionValues(twins / "var.ini", section));
+        // Applying twice is applying once: var.ini at once; the LISP files once they are
+        // as OK leaves them (the welded-mesh editor's first OK on a make of its hidden group
+        // writes two make lines and keeps the last, as in the window).
+        const auto once = files(u.name);
+        ASSERT_EQ(run({"--apply", standardFile().string(), "--user", u.name}), 0) << err_.str();
+        EXPECT_EQ(readBytes(mine / "var.ini"), once.at("var.ini"));
+        const auto twice = files(u.name);
+        ASSERT_EQ(run({"--apply", standardFile().string(), "--user", u.name}), 0) << err_.str();
+        EXPECT_EQ(files(u.name), twice);
+        // Nothing differs any more.
+        EXPECT_EQ(run({"--check", "--against", standardFile().string(), "--user", u.name}), 0) << out_.str();
+    }
+    // The other sections stay as they were, byte for byte.
+    const std::string custom = readBytes(userFolder("Custom") / "var.ini");
+    EXPECT_EQ(custom.rfind("; mine\r\n[Var_treil]\r\nrec_min_trans=30\r\nlayere=Sup\r\nch_artec=8\r\n", 0),
+              0u)
+        << custom;
+    EXPECT_NE(custom.find("\r\n[Autre]\r\nx=1\r\n[Var_metal]\r\nxm_co_axes=5\r\n"), std::string::npos)
+        << custom;
+    EXPECT_EQ(readBytes(userFolder("Wide") / "var.ini").rfind("\xFF\xFE", 0), 0u);
+}
+
+TEST_F(OfficeStandard, ExportThenApplyToHimselfChangesNoByte) {
+    makeUsers();
+    for (const User& u : users_) {
+        SCOPED_TRACE(u.name);
+        // His files as OK leaves them once he has used his editors (the first OK of the
+        // welded-mesh editor on a make of its hidden group writes two make lines).
+        for (int ok = 0; ok < 2; ++ok)
+            ASSERT_EQ(run({"--write", "--user", u.name, "all"}), 0) << err_.str();
+        const auto before = files(u.name);
+        ASSERT_EQ(run({"--export", "--user", u.name, "all"}), 0) << err_.str();
+        writeBytes(standardFile(), out_.str());
+        ASSERT_EQ(run({"--check", "--against", standardFile().string(), "--user", u.name}), 0) << out_.str();
+        ASSERT_EQ(run({"--apply", standardFile().string(), "--user", u.name}), 0) << err_.str();
+        EXPECT_EQ(files(u.name), before);
+    }
+}
+
+TEST_F(OfficeStandard, CheckAgainstListsWhatDiffersPerUser) {
+    makeUsers();
+    writeBytes(standardFile(), "[Var_treil]\r\nrec_min_trans=44\r\nlayere=Sup\r\n");
+    EXPECT_EQ(run({"--check", "--against", standardFile().string(), "--all-users"}), 1);
+    const std::string out = out_.str();
+    // Custom differs in layere only; Wide in both (41); Fresh has no var.ini: not a user.
+    EXPECT_NE(out.find("User Custom ("), std::string::npos) << out;
+    EXPECT_NE(
+        out.find("VTreil [Var_treil] layere: \"Inf\" -> \"Sup\" (\"Nappe\" on tab \"Générale\" (Frame1))"),
+        std::string::npos)
+        << out;
+    EXPECT_EQ(out.find("rec_min_trans: \"44\""), std::string::npos) << out;
+    EXPECT_NE(out.find("VTreil [Var_treil] rec_min_trans: \"41\" -> \"44\""), std::string::npos) << out;
+    EXPECT_FALSE(fs::exists(userFolder("Custom") / "VAR_TREI.LSP")); // nothing written
+
+    // --keys narrows the comparison; the JSON lists the differences per user.
+    EXPECT_EQ(run({"--check", "--json", "--against=" + standardFile().string(), "--keys=rec_min_trans",
+                   "--all-users"}),
+              1);
+    const Json doc = json();
+    EXPECT_EQ(doc["command"], "check-against");
+    EXPECT_EQ(userIn(doc, "Custom")["status"], "ok");
+    const Json wide = userIn(doc, "Wide");
+    EXPECT_EQ(wide["status"], "found");
+    ASSERT_EQ(wide["differences"].size(), 1u);
+    EXPECT_EQ(wide["differences"][0]["old"], "41");
+    EXPECT_EQ(wide["differences"][0]["standard"], "44");
+    // The caption in the user's language (Wide reads English legends: none here, so the
+    // French design caption).
+    EXPECT_EQ(wide["differences"][0]["control"], "Text1");
+}
+
+// What stops a standard: before any user, a file that is not one; for a user, a value his
+// editor refuses or a var.ini that cannot be read, named, with nothing written for him.
+TEST_F(OfficeStandard, RefusalsStopTheUserAndNameTheBox) {
+    makeUsers();
+    const std::string file = standardFile().string();
+    struct Case {
+        std::string standard;
+        std::vector<std::string> extra;
+        const char* said;
+    };
+    const Case beforeAnyUser[] = {
+        {"[Var_treil]\r\nrec_min_trans=30\r\n", {"--keys", "rec_min_long"}, "--keys names rec_min_long"},
+        {"[Var_nothing]\r\nx=1\r\n", {}, "[Var_nothing] is not the section of a module"},
+        {"[Var_treil]\r\nno_such_key=1\r\n", {}, "no_such_key is not a key of VTreil"},
+        {"[Var_metal]\r\nxm_lay_metal=" + std::string(300, 'x') + "\r\n",
+         {},
+         "longer than the 254 characters"},
+        {"", {}, "holds no value"},
+    };
+    for (const Case& c : beforeAnyUser) {
+        writeBytes(standardFile(), c.standard);
+        std::vector<std::string> args = {"--apply", file, "--all-users"};
+        args.insert(args.end(), c.extra.begin(), c.extra.end());
+        EXPECT_EQ(run(args), 2) << c.said;
+        EXPECT_NE(err_.str().find(c.said), std::string::npos) << err_.str();
+        EXPECT_EQ(out_.str(), "") << c.said;
+    }
+    fs::remove(standardFile());
+    EXPECT_EQ(run({"--apply", file}), 2);
+    EXPECT_NE(err_.str().find("cannot read " + file), std::string::npos) << err_.str();
+
+    // Values the editor refuses: not a number in a number box, a choice it does not offer.
+    const auto before = [&] {
+        std::map<std::string, std::map<std::string, std::string>> all;
+        for (const User& u : users_)
+            all[u.name] = files(u.name);
+        return all;
+    }();
+    writeBytes(standardFile(), "[Var_treil]\r\nrec_min_long=abc\r\nch_artec=x\r\nrec_min_trans=30\r\n");
+    EXPECT_EQ(run({"--apply", file, "--all-users"}), 2);
+    const std::string e = err_.str();
+    // Each user stopped is named (Fresh, without var.ini, is not one of --all-users).
+    for (const char* user : {"Custom", "Wide"})
+        EXPECT_NE(e.find("zarvel-vars: " + std::string(user) + ": VTreil: nothing written: "),
+                  std::string::npos)
+            << e;
+    EXPECT_NE(
+        e.find(
+            "rec_min_long = \"abc\" (\"Longitudinal [cm]\" on tab \"Recouvrement\" (Text2)): not a number"),
+        std::string::npos)
+        << e;
+    EXPECT_NE(e.find("ch_artec = \"x\" (on tab \"Marque\" (Option11)): none of its choices"),
+              std::string::npos)
+        << e;
+    for (const User& u : users_)
+        EXPECT_EQ(files(u.name), before.at(u.name)) << u.name;
+    // --keys leaves the refused values out: the rest applies.
+    EXPECT_EQ(run({"--apply", file, "--all-users", "--keys", "rec_min_trans"}), 0) << err_.str();
+    EXPECT_NE(readBytes(userFolder("Custom") / "VAR_TREI.LSP").find("(setq rec_min_trans 30) "),
+              std::string::npos);
+
+    // A var.ini that cannot be read stops its user alone, named.
+    fs::remove(userFolder("Custom") / "var.ini");
+    fs::create_directories(userFolder("Custom") / "var.ini");
+    writeBytes(standardFile(), "[Var_treil]\r\nrec_min_trans=31\r\n");
+    EXPECT_EQ(run({"--apply", file, "--all-users", "--json"}), 2);
+    const Json doc = json();
+    EXPECT_EQ(userIn(doc, "Custom")["status"], "failed");
+    EXPECT_EQ(userIn(doc, "Wide")["status"], "ok");
+    EXPECT_EQ(doc["errors"][0]["user"], "Custom");
+    EXPECT_NE(readBytes(userFolder("Wide") / "VAR_TREI.LSP").find("(setq rec_min_trans 31) "),
+              std::string::npos);
+}
+
+// A whole office: one command applies the standard to every user, one checks it.
+TEST_F(OfficeStandard, FiftyUsersInOneCommandEach) {
+    for (int i = 0; i < 50; ++i) {
+        const std::string name = "User" + std::to_string(100 + i);
+        fs::create_directories(userFolder(name));
+        writeBytes(userFolder(name) / "var.ini",
+                   "[Var_treil]\r\nrec_min_trans=" + std::to_string(20 + i % 7) +
+                       "\r\n[Var_gene]\r\nx_ville=Town " + std::to_string(i) + "\r\n");
+    }
+    writeBytes(standardFile(), "[Var_treil]\r\nrec_min_trans=25\r\nlayere=Sup\r\n");
+    EXPECT_EQ(run({"--check", "--against", standardFile().string(), "--all-users"}), 1);
+    ASSERT_EQ(run({"--apply", standardFile().string(), "--all-users"}), 0) << err_.str();
+    // Each user said, and his module written.
+    const std::string said = out_.str();
+    for (int i = 0; i < 50; ++i)
+        EXPECT_NE(said.find((userFolder("User" + std::to_string(100 + i)) / "VAR_TREI.LSP").string() +
+                            " and section Var_Treil"),
+                  std::string::npos)
+            << i;
+    EXPECT_EQ(run({"--check", "--json", "--against", standardFile().string(), "--all-users"}), 0)
+        << out_.str();
+    const Json doc = json();
+    EXPECT_EQ(doc["users"].size(), 50u);
+    for (const Json& user : doc["users"])
+        EXPECT_EQ(user["status"], "ok") << user.dump();
+    EXPECT_NE(readBytes(userFolder("User149") / "var.ini").find("x_ville=Town 49\r\n"), std::string::npos);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTabWidget>
@@ -47,6 +48,8 @@ struct Seen {
     int tab = kNotShown;
     int legend = 0;
     std::string caption;
+    int columnLegend = 0; // a box of a grid: the frame over its column
+    std::string columnCaption;
 };
 
 QString captionOf(QWidget* w) {
@@ -71,6 +74,47 @@ QLabel* labelFor(QWidget* form, QWidget* w) {
         if (label->buddy() == w)
             return label;
     return nullptr;
+}
+
+// A box in a grid of boxes: the label at the start of its row and the frame drawn behind
+// its column (a group box spanning the rows, that does not hold the box).
+struct GridCell {
+    QLabel* row = nullptr;
+    QGroupBox* column = nullptr;
+};
+
+GridCell gridCell(QWidget* box, QWidget* page) {
+    GridCell cell;
+    for (QGridLayout* grid : page->findChildren<QGridLayout*>()) {
+        int row = -1, column = -1;
+        for (int i = 0; i < grid->count() && row < 0; ++i) {
+            QLayoutItem* item = grid->itemAt(i);
+            if (item->widget() == box || (item->layout() && item->layout()->indexOf(box) >= 0)) {
+                int rowSpan = 0, columnSpan = 0;
+                grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+            }
+        }
+        if (row < 0)
+            continue;
+        if (QLayoutItem* first = grid->itemAtPosition(row, 0); first && first->widget() != box)
+            cell.row = qobject_cast<QLabel*>(first->widget());
+        for (int i = 0; i < grid->count(); ++i) {
+            auto* frame = qobject_cast<QGroupBox*>(grid->itemAt(i)->widget());
+            int r = 0, c = 0, rowSpan = 0, columnSpan = 0;
+            grid->getItemPosition(i, &r, &c, &rowSpan, &columnSpan);
+            if (frame && !frame->isAncestorOf(box) && rowSpan > 1 && c <= column && column < c + columnSpan)
+                cell.column = frame;
+        }
+        return cell;
+    }
+    return cell;
+}
+
+int legendOf(QWidget* caption, int tab, std::span<const std::span<const LegendBinding>> legends) {
+    for (const LegendBinding& binding : legends[static_cast<std::size_t>(tab)])
+        if (binding.control == caption->objectName().toStdString())
+            return binding.legend;
+    return 0;
 }
 
 Seen seenPlace(ui::EditorForm* form, const LoadRow& row,
@@ -111,12 +155,17 @@ Seen seenPlace(ui::EditorForm* form, const LoadRow& row,
     seen.control = shown->objectName().toStdString();
     if (row.control.empty() && caption && caption != shown)
         seen.control = caption->objectName().toStdString(); // the frame of the options
+    const GridCell cell = gridCell(shown, page);
+    if (!caption)
+        caption = cell.row; // a box of a grid without a label of its own: its row's
+    if (cell.column) {
+        seen.columnCaption = captionOf(cell.column).toStdString();
+        seen.columnLegend = legendOf(cell.column, seen.tab, legends);
+    }
     if (!caption)
         return seen;
     seen.caption = captionOf(caption).toStdString();
-    for (const LegendBinding& binding : legends[static_cast<std::size_t>(seen.tab)])
-        if (binding.control == caption->objectName().toStdString())
-            seen.legend = binding.legend;
+    seen.legend = legendOf(caption, seen.tab, legends);
     return seen;
 }
 
@@ -144,6 +193,14 @@ TEST_F(ControlPlaces, EveryKeyIsNamedWhereTheWindowShowsIt) {
             EXPECT_EQ(place->tab, seen.tab) << where;
             EXPECT_EQ(place->legend, seen.legend) << where;
             EXPECT_EQ(place->caption, seen.caption) << where;
+            // A grid's column: its frame's legend, or without one its design caption.
+            EXPECT_EQ(place->columnLegend, seen.columnLegend) << where;
+            if (place->columnLegend > 0) {
+                EXPECT_EQ(ui::context().legend(place->columnLegend).toStdString(), seen.columnCaption)
+                    << where;
+            } else {
+                EXPECT_EQ(place->columnCaption, seen.columnCaption) << where;
+            }
             // The caption the window shows is that legend in the user's language.
             if (place->legend > 0) {
                 EXPECT_EQ(ui::context().legend(place->legend).toStdString(), seen.caption) << where;

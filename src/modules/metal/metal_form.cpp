@@ -72,9 +72,10 @@ CMetalForm::CMetalForm(QWidget* parent) : EditorForm(definition(), parent) {
         auto* colour = new ui::RuledLineEdit(r.colourBox, page);
         auto* lineType = new ui::RuledLineEdit(r.lineTypeBox, page);
         label->setBuddy(layer);
-        layer->setAccessibleName(label->text() + " - couche");
-        colour->setAccessibleName(label->text() + " - couleur");
-        lineType->setAccessibleName(label->text() + " - type de ligne");
+        // Each box by its row and its column, as --check names it.
+        layer->setAccessibleName(label->text() + " - " + frames[0]->title());
+        colour->setAccessibleName(label->text() + " - " + frames[1]->title());
+        lineType->setAccessibleName(label->text() + " - " + frames[2]->title());
         grid->addWidget(label, row, 0);
         cell(layer, row, 1, nameWidth);
         cell(colour, row, 2, colourWidth);
