@@ -1032,8 +1032,16 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
     report.namesUsers = request.allUsers;
     const auto runUser = [&](const std::string& name) {
         report.openUser(name);
-        UserRun run(env, separator, request.editors);
-        status = std::max(status, runForUser(request, standard, report, run, out));
+        // An administrator reads and writes a user's files with the user's own rights.
+        std::string rightsProblem;
+        const platform::OwnerRights rights(UserFolder(env), rightsProblem);
+        if (!rightsProblem.empty()) {
+            report.error("user-folder", "nothing done: " + rightsProblem, UserFolder(env));
+            status = kFailed;
+        } else {
+            UserRun run(env, separator, request.editors);
+            status = std::max(status, runForUser(request, standard, report, run, out));
+        }
         report.closeUser();
     };
     if (request.allUsers) {

@@ -10,6 +10,21 @@ namespace {
 // French, English, German, Italian. "%1".."%9" are the texts put in (file names, values,
 // the system's words); each translation carries the same ones.
 constexpr PhraseEntry kPhrases[] = {
+    {"propriétaire du fichier impossible à reporter (%1)", "the file's owner cannot be kept (%1)",
+     "der Eigentümer der Datei lässt sich nicht übernehmen (%1)",
+     "impossibile mantenere il proprietario del file (%1)"},
+    {"propriétaire du dossier %1 introuvable (%2)", "the owner of the folder %1 cannot be determined (%2)",
+     "der Eigentümer des Ordners %1 lässt sich nicht bestimmen (%2)",
+     "impossibile determinare il proprietario della cartella %1 (%2)"},
+    {"le dossier %1 est un lien : un administrateur n'écrit pas à travers lui",
+     "the folder %1 is a link: an administrator does not write through it",
+     "der Ordner %1 ist ein Link: ein Administrator schreibt nicht durch ihn hindurch",
+     "la cartella %1 è un collegamento: un amministratore non scrive attraverso di essa"},
+    {"%1 n'est pas un dossier", "%1 is not a folder", "%1 ist kein Ordner", "%1 non è una cartella"},
+    {"impossible d'agir avec les droits du propriétaire de %1",
+     "cannot act with the rights of the owner of %1",
+     "kann nicht mit den Rechten des Eigentümers von %1 handeln",
+     "impossibile agire con i diritti del proprietario di %1"},
     // What went wrong with a file, as the system said it.
     {"Chemin d'accès introuvable.", "Path not found.", "Der Pfad wurde nicht gefunden.",
      "Percorso non trovato."},

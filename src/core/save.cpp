@@ -244,6 +244,11 @@ std::optional<SaveError> commitSave(const Environment& env, const SavePlan& plan
     // Faults that can be seen beforehand: nothing is written at all.
     if (!folderExists(UserFolder(env)))
         return failed(lispPath, SaveError::Cause::PathNotFound);
+    // An administrator saves a user's files with the user's own rights.
+    std::string rightsProblem;
+    const platform::OwnerRights rights(UserFolder(env), rightsProblem);
+    if (!rightsProblem.empty())
+        return SaveError{UserFolder(env), rightsProblem, SaveError::Kind::Refused};
 
     // One save of this user folder at a time, from the read of var.ini to the last rename.
     std::string systemText;

@@ -99,9 +99,9 @@ class TempFile {
 };
 
 // Writes bytes to a new temporary file in the folder of target (a writeTarget result),
-// flushed to the disk. The file takes target's permission bits and owner (the owner
-// where this process may set it; permission bits that cannot be set are a failure);
-// without a target it gets the usual permissions of a new file. On failure sets reason
+// flushed to the disk. The file takes target's owner, group and permission bits (one that
+// cannot be kept is a failure: the file would otherwise change hands or change who may
+// read it); without a target it gets the usual permissions of a new file. On failure sets reason
 // and leaves nothing behind.
 std::optional<TempFile> writeTempBeside(const std::string& target, const std::string& bytes,
                                         std::string& reason);
@@ -157,6 +157,28 @@ std::optional<FileLock> lockFile(const std::string& utf8Path, std::chrono::milli
 
 void removeQuietly(const std::string& utf8Path);
 
+// True when this process has more rights on files than their owners (root on POSIX).
+bool runsPrivileged();
+
+// While it lives, a privileged process acts on the files of folder with the rights of the
+// folder's owner (Linux: its file-system user and group become the folder's owner and
+// group): what it reads, creates or replaces there is what the owner himself could, a
+// link he planted to a file he may not write is not written through, and every file it
+// creates is his, with the folder's group. Nothing changes for a process without such
+// rights. problem is set, and nothing changed, for a folder that is a link or whose owner
+// cannot be determined.
+class OwnerRights {
+  public:
+    OwnerRights(const std::string& utf8Folder, std::string& problem);
+    ~OwnerRights();
+    OwnerRights(const OwnerRights&) = delete;
+    OwnerRights& operator=(const OwnerRights&) = delete;
+
+  private:
+    long previousUser_ = -1;
+    long previousGroup_ = -1;
+};
+
 // What the last failure this thread met in a file operation of this file was, as far as
 // the system said (set wherever a reason is taken from a system error): each has its own
 // phrase for the user; Other shows the system's own words.
@@ -174,7 +196,7 @@ void clearFailureKind();
 // gave), or Other when reason does not come from the last failure.
 FailureKind failureKindOf(const std::string& reason);
 
-// Tests: called before each file operation of a save ("read", "write", "fchmod",
+// Tests: called before each file operation of a save ("read", "write", "fchown", "fchmod",
 // "fsync", "close", "rename", "syncFolder", "lock") with the path it concerns; a non-zero
 // result is the system error number that the operation then fails with.
 using FaultHook = int (*)(const char* operation, const std::string& path);

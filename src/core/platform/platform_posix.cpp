@@ -20,6 +20,7 @@
 #include <unistd.h>
 #ifdef __linux__
 #include <netpacket/packet.h>
+#include <sys/fsuid.h>
 #endif
 
 extern char** environ;
@@ -409,8 +410,24 @@ std::optional<TempFile> writeTempBeside(const std::string& target, const std::st
         // The owner first, since changing it clears the set-user-ID bits; a process that
         // may not give the file away keeps at least the group where it may. Bits that
         // cannot be set fail the save: the file would otherwise change who may read it.
-        if (::fchown(fd, old.st_uid, old.st_gid) != 0)
-            (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+        struct stat made {};
+        if (::fstat(fd, &made) != 0) {
+            reason = systemText(errno);
+            return std::nullopt;
+        }
+        // An owner or a group that cannot be kept fails the save, as the bits do: the
+        // file would otherwise change hands (the user could no longer save it, or its
+        // group would lose it).
+        if (made.st_uid != old.st_uid || made.st_gid != old.st_gid) {
+            error = injected("fchown", temp.path());
+            if (error == 0 && ::fchown(fd, old.st_uid, old.st_gid) != 0)
+                error = errno;
+            if (error != 0) {
+                reason = phrase("propriétaire du fichier impossible à reporter (%1)", {systemText(error)});
+                clearFailureKind(); // said as such, not as a plain "permission denied"
+                return std::nullopt;
+            }
+        }
         error = injected("fchmod", temp.path());
         if (error == 0 && ::fchmod(fd, old.st_mode & 07777) != 0)
             error = errno;
@@ -560,6 +577,59 @@ std::optional<FileLock> lockFile(const std::string& utf8Path, std::chrono::milli
 
 void removeQuietly(const std::string& utf8Path) {
     ::unlink(utf8Path.c_str());
+}
+
+bool runsPrivileged() {
+    return ::geteuid() == 0;
+}
+
+OwnerRights::OwnerRights(const std::string& utf8Folder, std::string& problem) {
+    if (!runsPrivileged())
+        return;
+    // The folder itself, not what a link of that name leads to ("link/" would follow it).
+    std::string folder = utf8Folder;
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    struct stat st {};
+    if (::lstat(folder.c_str(), &st) != 0) {
+        problem = phrase("propriétaire du dossier %1 introuvable (%2)", {utf8Folder, systemText(errno)});
+        return;
+    }
+    if (S_ISLNK(st.st_mode)) {
+        problem =
+            phrase("le dossier %1 est un lien : un administrateur n'écrit pas à travers lui", {utf8Folder});
+        return;
+    }
+    if (!S_ISDIR(st.st_mode)) {
+        problem = phrase("%1 n'est pas un dossier", {utf8Folder});
+        return;
+    }
+    if (st.st_uid == 0)
+        return; // the administrator's own folder
+#ifdef __linux__
+    // The group first: the user's rights do not include changing it back.
+    previousGroup_ = ::setfsgid(st.st_gid);
+    previousUser_ = ::setfsuid(st.st_uid);
+    // setfsuid says nothing of a failure: the current value, asked with an invalid one.
+    if (::setfsuid(static_cast<uid_t>(-1)) != static_cast<int>(st.st_uid) ||
+        ::setfsgid(static_cast<gid_t>(-1)) != static_cast<int>(st.st_gid)) {
+        problem = phrase("impossible d'agir avec les droits du propriétaire de %1", {utf8Folder});
+        ::setfsuid(static_cast<uid_t>(previousUser_));
+        ::setfsgid(static_cast<gid_t>(previousGroup_));
+        previousUser_ = previousGroup_ = -1;
+    }
+#else
+    problem = phrase("impossible d'agir avec les droits du propriétaire de %1", {utf8Folder});
+#endif
+}
+
+OwnerRights::~OwnerRights() {
+#ifdef __linux__
+    if (previousUser_ >= 0)
+        ::setfsuid(static_cast<uid_t>(previousUser_));
+    if (previousGroup_ >= 0)
+        ::setfsgid(static_cast<gid_t>(previousGroup_));
+#endif
 }
 
 std::array<std::uint8_t, 6> adapterAddress() {

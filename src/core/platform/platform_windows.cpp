@@ -565,6 +565,17 @@ void removeQuietly(const std::string& utf8Path) {
     DeleteFileW(wide(utf8Path).c_str());
 }
 
+// An administrator's run on Windows keeps the administrator's own rights: files it
+// creates belong to the Administrators group, and links are followed as for any save
+// (making a symbolic link needs a privilege that ordinary users lack there).
+bool runsPrivileged() {
+    return false;
+}
+
+OwnerRights::OwnerRights(const std::string&, std::string&) {}
+
+OwnerRights::~OwnerRights() = default;
+
 std::array<std::uint8_t, 6> adapterAddress() {
     std::array<std::uint8_t, 6> address{};
     ULONG size = 0;
