@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -524,10 +525,10 @@ bool refusePlan(Report& report, UserRun& run, const EditorEntry& editor, const S
     return true;
 }
 
-// Writes the plan as OK would; says what was written or why not.
-bool commit(Report& report, UserRun& run, const EditorEntry& editor, const SavePlan& plan,
-            const std::string& what) {
-    if (const auto error = commitSave(run.env, plan)) {
+// Says what a save of the module wrote, or why it did not.
+bool reportSave(Report& report, UserRun& run, const EditorEntry& editor, const SavePlan& plan,
+                const std::optional<SaveError>& error, const std::string& what) {
+    if (error) {
         report.error("save",
                      std::string(editor.keyword) +
                          (error->kind == SaveError::Kind::VarIniNotUpdated ? ": var.ini not updated: "
@@ -560,20 +561,59 @@ bool refuseUnread(Report& report, UserRun& run, const EditorEntry& editor, const
     return true;
 }
 
-int writeModules(const Request& request, Report& report, UserRun& run) {
+// Saves the user's modules as one transaction (plan makes each module's plan from var.ini
+// as read under the lock, nothing if it is not to be saved) and says, module by module,
+// what was written or why not.
+int saveModules(Report& report, UserRun& run, std::span<const EditorEntry* const> editors,
+                const std::function<std::optional<SavePlan>(const EditorEntry&, const IniFile&)>& plan,
+                const std::function<std::string(const EditorEntry&)>& what) {
+    std::vector<const EditorEntry*> saving;
+    const UserSave saved = commitUserSave(run.env, [&](const IniFile& varIni) {
+        std::vector<SavePlan> plans;
+        for (const EditorEntry* editor : editors)
+            if (std::optional<SavePlan> p = plan(*editor, varIni)) {
+                saving.push_back(editor);
+                plans.push_back(std::move(*p));
+            }
+        return plans;
+    });
     int status = kDone;
-    for (const EditorEntry* editor : request.editors) {
-        if (refuseUnread(report, run, *editor, "nothing written")) {
-            status = kFailed;
-            continue;
-        }
-        VariableStore store;
-        run.load(*editor, run.varIni, store);
-        const SavePlan plan = planOf(*editor, store, run.separator);
-        if (refusePlan(report, run, *editor, plan) || !commit(report, run, *editor, plan, ""))
+    if (saved.error) {
+        // Nothing of the transaction was written: each module says so.
+        for (const EditorEntry* editor : editors)
+            reportSave(report, run, *editor, SavePlan{}, saved.error, {});
+        return kFailed;
+    }
+    if (saving.size() != editors.size())
+        status = kFailed;
+    for (std::size_t i = 0; i < saving.size(); ++i) {
+        const SavePlan& p = saved.plans[i];
+        if (refusePlan(report, run, *saving[i], p) ||
+            !reportSave(report, run, *saving[i], p, saved.modules[i], what(*saving[i])))
             status = kFailed;
     }
     return status;
+}
+
+int writeModules(const Request& request, Report& report, UserRun& run) {
+    int status = kDone;
+    std::vector<const EditorEntry*> editors;
+    for (const EditorEntry* editor : request.editors) {
+        if (refuseUnread(report, run, *editor, "nothing written"))
+            status = kFailed;
+        else
+            editors.push_back(editor);
+    }
+    if (editors.empty())
+        return status;
+    return std::max(status, saveModules(
+                                report, run, editors,
+                                [&run](const EditorEntry& editor, const IniFile& varIni) {
+                                    VariableStore store;
+                                    run.load(editor, varIni, store);
+                                    return std::optional(planOf(editor, store, run.separator));
+                                },
+                                [](const EditorEntry&) { return std::string(); }));
 }
 
 int checkModules(const Request& request, Report& report, UserRun& run) {
@@ -689,10 +729,10 @@ struct Applied {
     std::vector<std::pair<Finding, std::string>> refused; // the finding and why, in words
 };
 
-Applied applyValues(UserRun& run, const EditorEntry& editor, const Standard& standard,
+Applied applyValues(UserRun& run, const IniFile& varIni, const EditorEntry& editor, const Standard& standard,
                     const std::vector<std::string>& keys) {
     const ModuleInfo& module = *editor.tables().module;
-    IniFile merged = run.varIni;
+    IniFile merged = varIni;
     for (const std::string& key : keys)
         merged.doc.write(module.sectionRead, key, standard.file.doc.read(module.sectionRead, key));
     const auto applied = [&keys](const std::string& key) {
@@ -760,29 +800,42 @@ bool refuseValues(Report& report, UserRun& run, const EditorEntry& editor, const
     return true;
 }
 
+const std::vector<std::string>& keysOf(const Standard& standard, const EditorEntry& editor) {
+    for (const auto& [entry, keys] : standard.modules)
+        if (entry == &editor)
+            return keys;
+    static const std::vector<std::string> none;
+    return none;
+}
+
 int applyStandard(const Standard& standard, Report& report, UserRun& run) {
     int status = kDone;
+    std::vector<const EditorEntry*> editors;
     for (const auto& [editor, keys] : standard.modules) {
-        if (refuseUnread(report, run, *editor, "nothing written")) {
+        if (refuseUnread(report, run, *editor, "nothing written"))
             status = kFailed;
-            continue;
-        }
-        const Applied applied = applyValues(run, *editor, standard, keys);
-        if (refuseValues(report, run, *editor, standard, applied)) {
-            status = kFailed;
-            continue;
-        }
-        const SavePlan plan = planOf(*editor, applied.store, run.separator);
-        if (refusePlan(report, run, *editor, plan)) {
-            status = kFailed;
-            continue;
-        }
-        const std::string what = "applied " + std::to_string(keys.size()) +
-                                 (keys.size() == 1 ? " value" : " values") + " of " + standard.path + "; ";
-        if (!commit(report, run, *editor, plan, what))
-            status = kFailed;
+        else
+            editors.push_back(editor);
     }
-    return status;
+    if (editors.empty())
+        return status;
+    // The values go into var.ini as read under the lock; a module whose values its editor
+    // refuses is not saved.
+    return std::max(status,
+                    saveModules(
+                        report, run, editors,
+                        [&](const EditorEntry& editor, const IniFile& varIni) -> std::optional<SavePlan> {
+                            const Applied applied =
+                                applyValues(run, varIni, editor, standard, keysOf(standard, editor));
+                            if (refuseValues(report, run, editor, standard, applied))
+                                return std::nullopt;
+                            return planOf(editor, applied.store, run.separator);
+                        },
+                        [&standard](const EditorEntry& editor) {
+                            const std::size_t n = keysOf(standard, editor).size();
+                            return "applied " + std::to_string(n) + (n == 1 ? " value" : " values") + " of " +
+                                   standard.path + "; ";
+                        }));
 }
 
 int checkAgainst(const Standard& standard, Report& report, UserRun& run) {
@@ -796,7 +849,7 @@ int checkAgainst(const Standard& standard, Report& report, UserRun& run) {
         VariableStore store;
         run.load(*editor, run.varIni, store);
         const SavePlan now = planOf(*editor, store, run.separator);
-        const Applied applied = applyValues(run, *editor, standard, keys);
+        const Applied applied = applyValues(run, run.varIni, *editor, standard, keys);
         if (refuseValues(report, run, *editor, standard, applied)) {
             status = kFailed;
             continue;

@@ -6,6 +6,7 @@
 #include "core/phrases.h"
 #include "core/platform/platform.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -173,47 +174,6 @@ SavePlan composeSave(const ModuleInfo& module, std::span<const SaveRow> rows, co
 
 namespace {
 
-// What a save does with var.ini, decided before anything is written.
-struct IniPlan {
-    std::optional<std::string> target; // the file replaced (a link's target)
-    std::string bytes;                 // its new content
-    std::string failure;               // set: it is left as it is, the LISP file is still written
-    SaveError::Cause failureCause = SaveError::Cause::Other;
-    std::string failureSystemText;
-};
-
-// Reads var.ini (as a load reads it) and applies the writes, or says why var.ini is left
-// alone (failure) or why nothing may be written at all (the error).
-std::optional<SaveError> planIni(const std::string& iniPath, const SavePlan& plan, IniPlan& ini) {
-    // What cannot be read cannot be rewritten without losing its other sections.
-    IniFile file = readIniFile(iniPath);
-    if (!file.problem.empty()) {
-        if (platform::fileInfo(iniPath).kind == platform::FileKind::Folder)
-            return failed(iniPath, SaveError::Cause::IsAFolder);
-        return failed(iniPath, file.problem, file.problem);
-    }
-    std::string reason;
-    ini.target = platform::writeTarget(iniPath, reason);
-    if (!ini.target)
-        return failed(iniPath, reason, reason);
-    if (platform::isReadOnly(*ini.target)) {
-        ini.failureCause = SaveError::Cause::PermissionDenied;
-        ini.failure = causePhrase(ini.failureCause);
-        return std::nullopt;
-    }
-    for (const IniWrite& w : plan.iniWrites)
-        file.doc.write(w.section, w.key, w.value);
-    ini.bytes = file.doc.bytes();
-    // A file the program would refuse to read at the next start.
-    if (ini.bytes.size() > platform::kMaxFileBytes)
-        return SaveError{
-            iniPath,
-            phrase("Le fichier deviendrait trop grand (%1 octets ; le programme n'en lit pas plus de "
-                   "%2 Mio)",
-                   {std::to_string(ini.bytes.size()), std::to_string(platform::kMaxFileBytes >> 20)})};
-    return std::nullopt;
-}
-
 SaveError refusedValueError(const std::string& lispPath, const RefusedValue& value) {
     return SaveError{
         lispPath,
@@ -223,6 +183,28 @@ SaveError refusedValueError(const std::string& lispPath, const RefusedValue& val
         SaveError::Kind::Refused};
 }
 
+// The lock that guards var.ini: beside the file that a save replaces, so that two user
+// folders sharing one var.ini by a link take the same lock; in the user folder when there
+// is no such file yet (or its links lead nowhere: the read says why).
+std::string lockPathFor(const Environment& env) {
+    const std::string iniPath = VarIniPath(env);
+    std::string reason;
+    if (platform::fileInfo(iniPath).kind == platform::FileKind::Regular)
+        if (const std::optional<std::string> target = platform::writeTarget(iniPath, reason))
+            return folderOf(*target) + platform::pathSeparator() + kLockFileName;
+    return UserFilePath(env, kLockFileName);
+}
+
+// One module of a transaction on its way: its LISP file and temporary file.
+struct ModuleWrite {
+    const SavePlan* plan = nullptr;
+    std::string lispPath;
+    std::string target;
+    std::optional<platform::TempFile> temp;
+    std::optional<SaveError>* error = nullptr; // set: this module is not saved
+    bool going() const { return !error->has_value(); }
+};
+
 } // namespace
 
 std::chrono::milliseconds& saveLockWait() {
@@ -230,105 +212,207 @@ std::chrono::milliseconds& saveLockWait() {
     return wait;
 }
 
-std::optional<SaveError> commitSave(const Environment& env, const SavePlan& plan) {
-    const std::string lispPath = UserFilePath(env, plan.lispFile);
+UserSave commitUserSave(const Environment& env, const ComposeSaves& compose) {
+    UserSave result;
     const std::string iniPath = VarIniPath(env);
-    const bool touchIni = !plan.iniWrites.empty();
-
-    // Refusals: nothing is tried.
-    if (!plan.refused.empty())
-        return refusedValueError(lispPath, plan.refused.front());
-    if (const std::string problem = userFolderProblem(env); !problem.empty())
-        return SaveError{env.iniFile, problem, SaveError::Kind::Refused};
-
-    // Faults that can be seen beforehand: nothing is written at all.
-    if (!folderExists(UserFolder(env)))
-        return failed(lispPath, SaveError::Cause::PathNotFound);
+    if (const std::string problem = userFolderProblem(env); !problem.empty()) {
+        result.error = SaveError{env.iniFile, problem, SaveError::Kind::Refused};
+        return result;
+    }
+    if (!folderExists(UserFolder(env))) {
+        result.error = failed(UserFolder(env), SaveError::Cause::PathNotFound);
+        return result;
+    }
     // An administrator saves a user's files with the user's own rights.
     std::string rightsProblem;
     const platform::OwnerRights rights(UserFolder(env), rightsProblem);
-    if (!rightsProblem.empty())
-        return SaveError{UserFolder(env), rightsProblem, SaveError::Kind::Refused};
+    if (!rightsProblem.empty()) {
+        result.error = SaveError{UserFolder(env), rightsProblem, SaveError::Kind::Refused};
+        return result;
+    }
 
-    // One save of this user folder at a time, from the read of var.ini to the last rename.
+    // One save of this var.ini at a time, from its read to the last rename: what is saved
+    // is composed from what is read under the lock, never from an earlier read.
     std::string systemText;
-    const std::string lockPath = UserFilePath(env, kLockFileName);
+    const std::string lockPath = lockPathFor(env);
     const std::optional<platform::FileLock> lock = platform::lockFile(lockPath, saveLockWait(), systemText);
     if (!lock) {
         // The lock's own reason (another save holds it, the lock file cannot be made):
         // not that of var.ini.
         SaveError error{iniPath, phrase("Verrou %1 : %2", {lockPath, systemText})};
         error.systemText = systemText;
-        return error;
+        result.error = error;
+        return result;
     }
+    // What cannot be read cannot be rewritten without losing its other sections.
+    IniFile file = readIniFile(iniPath);
+    if (!file.problem.empty()) {
+        result.error = platform::fileInfo(iniPath).kind == platform::FileKind::Folder
+                           ? failed(iniPath, SaveError::Cause::IsAFolder)
+                           : failed(iniPath, file.problem, file.problem);
+        return result;
+    }
+    result.plans = compose(file);
+    result.modules.assign(result.plans.size(), std::nullopt);
+    std::vector<ModuleWrite> modules(result.plans.size());
+    for (std::size_t i = 0; i < modules.size(); ++i) {
+        ModuleWrite& m = modules[i];
+        m.plan = &result.plans[i];
+        m.error = &result.modules[i];
+        m.lispPath = UserFilePath(env, m.plan->lispFile);
+        if (!m.plan->refused.empty()) {
+            *m.error = refusedValueError(m.lispPath, m.plan->refused.front());
+            continue;
+        }
+        const std::optional<std::string> target = platform::writeTarget(m.lispPath, systemText);
+        if (!target)
+            *m.error = failed(m.lispPath, systemText, systemText);
+        else if (platform::isReadOnly(*target))
+            *m.error = failed(m.lispPath, SaveError::Cause::PermissionDenied);
+        else
+            m.target = *target;
+    }
+    // Every module fails with the same error: nothing of the transaction is written.
+    const auto failAll = [&result](const SaveError& error) {
+        for (std::optional<SaveError>& e : result.modules)
+            if (!e)
+                e = error;
+        return result;
+    };
 
-    const std::optional<std::string> lispTarget = platform::writeTarget(lispPath, systemText);
-    if (!lispTarget)
-        return failed(lispPath, systemText, systemText);
-    if (platform::isReadOnly(*lispTarget))
-        return failed(lispPath, SaveError::Cause::PermissionDenied);
-    IniPlan ini;
-    if (touchIni)
-        if (auto error = planIni(iniPath, plan, ini))
-            return error;
-    const bool writeIni = touchIni && ini.failure.empty();
+    // var.ini: where it is replaced, or why it is left as it is (read-only: the LISP files
+    // are still written, as the add-on needs them).
+    bool touchIni = false;
+    for (const ModuleWrite& m : modules)
+        touchIni = touchIni || (m.going() && !m.plan->iniWrites.empty());
+    std::optional<std::string> iniTarget;
+    SaveError iniFailure{iniPath, {}};
+    if (touchIni) {
+        iniTarget = platform::writeTarget(iniPath, systemText);
+        if (!iniTarget)
+            return failAll(failed(iniPath, systemText, systemText));
+        if (platform::isReadOnly(*iniTarget))
+            iniFailure = failed(iniPath, SaveError::Cause::PermissionDenied);
+    }
 
     // Left-overs of an interrupted save go first, then the temporary files are written.
-    platform::removeStaleTemps(*lispTarget);
-    if (writeIni)
-        platform::removeStaleTemps(*ini.target);
-    std::optional<platform::TempFile> lispTemp =
-        platform::writeTempBeside(*lispTarget, lispFileBytes(plan.lines), systemText);
-    if (!lispTemp)
-        return writeFailed(lispPath, systemText);
+    for (ModuleWrite& m : modules) {
+        if (!m.going())
+            continue;
+        platform::removeStaleTemps(m.target);
+        m.temp = platform::writeTempBeside(m.target, lispFileBytes(m.plan->lines), systemText);
+        if (!m.temp)
+            *m.error = writeFailed(m.lispPath, systemText);
+    }
     std::optional<platform::TempFile> iniTemp;
-    if (writeIni) {
-        iniTemp = platform::writeTempBeside(*ini.target, ini.bytes, systemText);
-        if (!iniTemp)
-            return writeFailed(iniPath, systemText);
+    if (touchIni && iniFailure.reason.empty()) {
+        // The writes of the modules whose LISP file is on its way, in their order.
+        bool writes = false;
+        for (const ModuleWrite& m : modules)
+            if (m.going())
+                for (const IniWrite& w : m.plan->iniWrites) {
+                    file.doc.write(w.section, w.key, w.value);
+                    writes = true;
+                }
+        if (writes) {
+            const std::string bytes = file.doc.bytes();
+            // A file the program would refuse to read at the next start.
+            if (bytes.size() > platform::kMaxFileBytes)
+                return failAll(SaveError{
+                    iniPath,
+                    phrase("Le fichier deviendrait trop grand (%1 octets ; le programme n'en lit pas plus "
+                           "de %2 Mio)",
+                           {std::to_string(bytes.size()), std::to_string(platform::kMaxFileBytes >> 20)})});
+            platform::removeStaleTemps(*iniTarget);
+            iniTemp = platform::writeTempBeside(*iniTarget, bytes, systemText);
+            if (!iniTemp)
+                return failAll(writeFailed(iniPath, systemText));
+        }
     }
 
-    // Both written whole (a failed close is a failed write) before either is renamed.
-    if (!platform::closeTemp(*lispTemp, systemText))
-        return writeFailed(lispPath, systemText);
+    // Everything written whole (a failed close is a failed write) before anything is
+    // renamed.
+    for (ModuleWrite& m : modules)
+        if (m.temp && !platform::closeTemp(*m.temp, systemText))
+            return failAll(writeFailed(m.lispPath, systemText));
     if (iniTemp && !platform::closeTemp(*iniTemp, systemText))
-        return writeFailed(iniPath, systemText);
+        return failAll(writeFailed(iniPath, systemText));
 
-    // A rename would replace a read-only file: look again right before each one.
-    if (platform::isReadOnly(*lispTarget))
-        return failed(lispPath, SaveError::Cause::PermissionDenied);
-    if (iniTemp && platform::isReadOnly(*ini.target)) {
+    // A rename would replace a read-only file: look again right before the renames.
+    for (ModuleWrite& m : modules)
+        if (m.temp && platform::isReadOnly(m.target))
+            return failAll(failed(m.lispPath, SaveError::Cause::PermissionDenied));
+    if (iniTemp && platform::isReadOnly(*iniTarget)) {
         iniTemp.reset();
-        ini.failureCause = SaveError::Cause::PermissionDenied;
-        ini.failure = causePhrase(ini.failureCause);
+        iniFailure = failed(iniPath, SaveError::Cause::PermissionDenied);
     }
-    if (!platform::replaceWith(*lispTemp, *lispTarget, systemText))
-        return writeFailed(lispPath, systemText);
-    if (iniTemp && !platform::replaceWith(*iniTemp, *ini.target, systemText)) {
+    std::vector<ModuleWrite*> renamed;
+    for (ModuleWrite& m : modules) {
+        if (!m.temp)
+            continue;
+        if (!platform::replaceWith(*m.temp, m.target, systemText)) {
+            *m.error = writeFailed(m.lispPath, systemText);
+            // var.ini would hold its values without its LISP file: it stays as it was.
+            if (iniTemp) {
+                iniTemp.reset();
+                iniFailure = **m.error;
+            }
+            continue;
+        }
+        renamed.push_back(&m);
+    }
+    if (iniTemp && !platform::replaceWith(*iniTemp, *iniTarget, systemText)) {
         const SaveError error = writeFailed(iniPath, systemText);
-        ini.failure = error.reason;
-        ini.failureCause = error.cause;
-        ini.failureSystemText = systemText;
+        iniFailure = error;
+        iniFailure.systemText = systemText;
     }
 
     // The renames are made durable.
     std::string syncFolder;
-    if (!platform::syncFolderOf(*lispTarget, systemText))
-        syncFolder = folderOf(*lispTarget);
-    else if (iniTemp && ini.failure.empty() && folderOf(*ini.target) != folderOf(*lispTarget) &&
-             !platform::syncFolderOf(*ini.target, systemText))
-        syncFolder = folderOf(*ini.target);
+    std::vector<std::string> synced;
+    const auto sync = [&](const std::string& path) {
+        const std::string folder = folderOf(path);
+        if (!syncFolder.empty() || std::find(synced.begin(), synced.end(), folder) != synced.end())
+            return;
+        if (platform::syncFolderOf(path, systemText))
+            synced.push_back(folder);
+        else
+            syncFolder = folder;
+    };
+    for (const ModuleWrite* m : renamed)
+        sync(m->target);
+    if (iniTemp && iniFailure.reason.empty())
+        sync(*iniTarget);
 
-    if (touchIni && !ini.failure.empty())
-        return SaveError{iniPath,  ini.failure,      SaveError::Kind::VarIniNotUpdated,
-                         lispPath, ini.failureCause, ini.failureSystemText};
-    if (!syncFolder.empty()) {
-        SaveError error = failed(syncFolder, systemText, systemText);
-        error.kind = SaveError::Kind::NotSynced;
-        error.lispFile = lispPath;
-        return error;
+    for (ModuleWrite* m : renamed) {
+        if (touchIni && !iniFailure.reason.empty() && !m->plan->iniWrites.empty())
+            *m->error = SaveError{iniPath,     iniFailure.reason, SaveError::Kind::VarIniNotUpdated,
+                                  m->lispPath, iniFailure.cause,  iniFailure.systemText};
+        else if (!syncFolder.empty()) {
+            SaveError error = failed(syncFolder, systemText, systemText);
+            error.kind = SaveError::Kind::NotSynced;
+            error.lispFile = m->lispPath;
+            *m->error = error;
+        }
     }
-    return std::nullopt;
+    return result;
+}
+
+std::optional<SaveError> commitSave(const Environment& env, const SavePlan& plan) {
+    const std::string lispPath = UserFilePath(env, plan.lispFile);
+    // Refusals: nothing is tried.
+    if (!plan.refused.empty())
+        return refusedValueError(lispPath, plan.refused.front());
+    if (const std::string problem = userFolderProblem(env); !problem.empty())
+        return SaveError{env.iniFile, problem, SaveError::Kind::Refused};
+    // Faults that can be seen beforehand: nothing is written at all.
+    if (!folderExists(UserFolder(env)))
+        return failed(lispPath, SaveError::Cause::PathNotFound);
+    const UserSave saved =
+        commitUserSave(env, [&plan](const IniFile&) { return std::vector<SavePlan>{plan}; });
+    if (saved.error)
+        return saved.error;
+    return saved.modules.front();
 }
 
 std::string saveErrorMessage(const SaveError& error) {

@@ -5,6 +5,7 @@
 #include "core/module.h"
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -61,7 +62,7 @@ struct SaveError {
 // exponent, separator, blanks): what an unquoted LISP line may carry.
 bool fitsUnquotedLine(std::string_view text, char decimalSeparator);
 
-// The lock file of a user folder, beside its var.ini.
+// The lock file of a var.ini, beside it (beside the file a var.ini that is a link leads to).
 constexpr const char* kLockFileName = ".var.ini.zarvel-lock";
 
 // How long a save waits for another save of the same user folder to finish (10 s unless
@@ -71,16 +72,37 @@ std::chrono::milliseconds& saveLockWait();
 // Writes plan to UserFilePath(env, plan.lispFile) and applies its writes to
 // VarIniPath(env), each file replaced through a temporary file beside it (a file that is
 // a symbolic link: beside its target, which is the file replaced), with the old file's
-// permissions. The user folder's lock (kLockFileName) is held from the read of var.ini to
-// the last rename: saves at the same moment follow each other, each keeping the other's
-// changes. Refused, with nothing written, for a plan with refused values or a user
-// folder with a userFolderProblem. A var.ini that is there but cannot be read (read as a
-// load reads it), or that would grow past the size the program reads, fails with nothing
-// written. A read-only var.ini is found before anything is written: the LISP file is
-// still written (the add-on needs it) and the error says that var.ini was not updated.
-// A folder that cannot be synced after the renames is reported (NotSynced). Any other
-// failure leaves both files as they were.
+// owner and permissions. The lock of var.ini (kLockFileName, beside the file replaced) is
+// held from the read of var.ini to the last rename: saves at the same moment follow each other, each keeping
+// the other's changes. Refused, with nothing written, for a plan with refused values or a user folder with a
+// userFolderProblem. A var.ini that is there but cannot be read (read as a load reads it), or that would grow
+// past the size the program reads, fails with nothing written. A read-only var.ini is found before anything
+// is written: the LISP file is still written (the add-on needs it) and the error says that var.ini was not
+// updated. A folder that cannot be synced after the renames is reported (NotSynced). Any other failure leaves
+// both files as they were.
 std::optional<SaveError> commitSave(const Environment& env, const SavePlan& plan);
+
+struct IniFile;
+
+// What a transaction composes once it holds the lock: one plan a module, from var.ini as
+// read under the lock.
+using ComposeSaves = std::function<std::vector<SavePlan>(const IniFile& varIni)>;
+
+struct UserSave {
+    std::optional<SaveError> error;                // set: nothing was saved (the lock, var.ini)
+    std::vector<SavePlan> plans;                   // what compose made
+    std::vector<std::optional<SaveError>> modules; // one a plan: why it was not saved whole
+};
+
+// Several modules of one user folder saved as one transaction: the lock beside var.ini
+// (beside the file it leads to, when var.ini is a link) taken once; var.ini read once under
+// it, as a load reads it, and handed to compose for the plans; every module's LISP file
+// and var.ini, with the writes of every module saved, written once, each through a
+// temporary file as commitSave writes them; the lock released. A module whose plan has
+// refused values or whose LISP file cannot be written is not saved, nor are its var.ini
+// writes; the others are. A var.ini that cannot be read, or that would grow too large, or
+// a failure once the temporary files are written, saves nothing at all.
+UserSave commitUserSave(const Environment& env, const ComposeSaves& compose);
 
 // The message shown for a failed save.
 std::string saveErrorMessage(const SaveError& error);

@@ -3,6 +3,7 @@
 #include "core/check.h"
 #include "core/ini.h"
 #include "core/phrases.h"
+#include "core/save.h"
 #include "modules/metal/tables.h"
 #include "modules/treillis/tables.h"
 
@@ -15,6 +16,7 @@
 #include <iostream>
 #include <map>
 #include <sstream>
+#include <thread>
 
 namespace zarvel {
 namespace {
@@ -712,6 +714,76 @@ TEST_F(CommandLine, FifosAndHugeFilesAreRefusedWithoutWaiting) {
     }
 }
 
+// A window's OK and a run of the command line at the same moment: each keeps the other's
+// update, whichever comes first (the run reads var.ini under the lock it writes under).
+TEST_F(CommandLine, AnOkAndAWriteAllAtOnceKeepEachOthersUpdate) {
+    writeBytes(userFolder() / "var.ini",
+               "[Var_treil]\r\nrec_min_trans=10\r\n[Var_metal]\r\nxm_co_axes=5\r\n");
+    Environment env = ReadZarvelIni((dir_.path() / "windows").string());
+    int lost = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    int rounds = 0;
+    for (; rounds < 300 && std::chrono::steady_clock::now() < deadline; ++rounds) {
+        const std::string typed = std::to_string(100 + rounds);
+        SavePlan ok;
+        ok.lispFile = "VAR_TREI.LSP";
+        ok.lines = {"(setq rec_min_trans " + typed +
+                    ") ;Recouvrement minimum entre plaques transversalement"};
+        ok.iniWrites = {{"Var_Treil", "rec_min_trans", typed}};
+        std::optional<SaveError> okError;
+        std::thread window([&] { okError = commitSave(env, ok); });
+        std::ostringstream out, err;
+        const int status =
+            app::runCommandLine({"--write", "all"}, (dir_.path() / "windows").string(), '.', out, err);
+        window.join();
+        ASSERT_FALSE(okError.has_value()) << saveErrorMessage(*okError);
+        ASSERT_EQ(status, 0) << err.str();
+        const IniFile after = readIniFile((userFolder() / "var.ini").string());
+        lost += after.doc.read("Var_treil", "rec_min_trans") != typed ? 1 : 0;
+        EXPECT_EQ(after.doc.read("Var_metal", "xm_co_axes"), "5");
+    }
+    EXPECT_EQ(lost, 0) << "of " << rounds << " rounds";
+    EXPECT_GT(rounds, 10);
+}
+
+// Two user folders that share one var.ini by a link take one lock, beside the file they
+// share: saves of both at once each keep the other's update.
+TEST_F(CommandLine, FoldersSharingVarIniByALinkShareItsLock) {
+    if (const std::string why = test::symlinksUnavailable(dir_.path()); !why.empty())
+        GTEST_SKIP() << why;
+    fs::create_directories(userFolder("Paul"));
+    writeBytes(userFolder() / "var.ini",
+               "[Var_treil]\r\nrec_min_trans=10\r\n[Var_metal]\r\nxm_co_axes=5\r\n");
+    fs::create_symlink(userFolder() / "var.ini", userFolder("Paul") / "var.ini");
+    Environment jean = ReadZarvelIni((dir_.path() / "windows").string());
+    Environment paul = jean;
+    paul.currentUser = "Paul";
+    int lost = 0, rounds = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    for (; rounds < 200 && std::chrono::steady_clock::now() < deadline; ++rounds) {
+        const std::string n = std::to_string(100 + rounds);
+        SavePlan treillis;
+        treillis.lispFile = "VAR_TREI.LSP";
+        treillis.lines = {"(setq rec_min_trans " + n + ")"};
+        treillis.iniWrites = {{"Var_Treil", "rec_min_trans", n}};
+        SavePlan metal;
+        metal.lispFile = "VAR_MET.LSP";
+        metal.lines = {"(setq xm_co_axes " + n + ")"};
+        metal.iniWrites = {{"Var_Metal", "xm_co_axes", n}};
+        std::optional<SaveError> paulError;
+        std::thread other([&] { paulError = commitSave(paul, metal); });
+        const std::optional<SaveError> jeanError = commitSave(jean, treillis);
+        other.join();
+        ASSERT_FALSE(jeanError.has_value()) << saveErrorMessage(*jeanError);
+        ASSERT_FALSE(paulError.has_value()) << saveErrorMessage(*paulError);
+        const IniFile after = readIniFile((userFolder() / "var.ini").string());
+        lost += after.doc.read("Var_treil", "rec_min_trans") != n ||
+                after.doc.read("Var_metal", "xm_co_axes") != n;
+    }
+    EXPECT_EQ(lost, 0) << "of " << rounds << " rounds";
+    EXPECT_TRUE(fs::is_symlink(userFolder("Paul") / "var.ini"));
+}
+
 // ---- office standards: --export, --apply, --check --against ---------------------------------
 
 // ASCII text as UTF-16 little endian with its mark, as Windows' profile functions write it.
@@ -745,11 +817,12 @@ class OfficeStandard : public CommandLine {
         }
     }
     fs::path standardFile() const { return dir_.path() / "standard.ini"; }
-    // What the user's folder holds, file by file.
+    // What the user's folder holds, file by file (the saves' lock file aside).
     std::map<std::string, std::string> files(const std::string& user) const {
         std::map<std::string, std::string> out;
         for (const auto& entry : fs::directory_iterator(userFolder(user)))
-            out[entry.path().filename().string()] = readBytes(entry.path());
+            if (entry.path().filename() != kLockFileName)
+                out[entry.path().filename().string()] = readBytes(entry.path());
         return out;
     }
 };

@@ -646,7 +646,8 @@ TEST_F(CommitSaveTest, LinksAreFollowedAndTheirTargetsReplaced) {
     std::set<std::string> sharedNames;
     for (const auto& e : fs::directory_iterator(shared))
         sharedNames.insert(e.path().filename().string());
-    EXPECT_EQ(sharedNames, (std::set<std::string>{"var.ini", "trei.lsp", "link.lsp"}));
+    // The lock guards the file replaced: it stands beside it.
+    EXPECT_EQ(sharedNames, (std::set<std::string>{"var.ini", "trei.lsp", "link.lsp", kLockFileName}));
 }
 
 TEST_F(CommitSaveTest, LinksThatGoRoundAreRefused) {

@@ -489,7 +489,9 @@ TEST_F(SaveGuarantees, VarIniIsReadOncePerRunAndOncePerSave) {
     } cases[] = {
         {{"--check", "all"}, 1},
         {{"--write", "VTreil"}, 2},
-        {{"--write", "VTreil", "VMetal"}, 3},
+        // One transaction for every module: var.ini read again once, under the lock.
+        {{"--write", "VTreil", "VMetal"}, 2},
+        {{"--write", "all"}, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.back());
