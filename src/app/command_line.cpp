@@ -956,14 +956,23 @@ int runForUser(const Request& request, const Standard& standard, Report& report,
     return kDone;
 }
 
-// The user folders of the variables folder that hold a var.ini, in name order.
-std::vector<std::string> userFolders(const Environment& env, std::string& problem) {
+// The sub-folders of the variables folder, in name order: the users (a folder with a
+// var.ini, be it only a link that leads nowhere), the folders left out with the reason,
+// and those without var.ini (no user's).
+struct UserFolders {
     std::vector<std::string> users;
+    std::vector<std::pair<std::string, std::string>> skipped; // name, why
+    std::vector<std::string> withoutVarIni;
+    std::string problem; // the variables folder could not be listed (whole or in part)
+};
+
+UserFolders userFolders(const Environment& env) {
+    UserFolders found;
     std::error_code ec;
     std::filesystem::directory_iterator it(platform::toPath(env.variablesFolder), ec);
     if (ec) {
-        problem = ec.message();
-        return users;
+        found.problem = ec.message();
+        return found;
     }
     for (; it != std::filesystem::directory_iterator(); it.increment(ec)) {
         std::error_code kind;
@@ -971,15 +980,26 @@ std::vector<std::string> userFolders(const Environment& env, std::string& proble
             continue;
         const std::u8string name8 = it->path().filename().u8string();
         const std::string name(name8.begin(), name8.end());
-        Environment user = env;
-        user.currentUser = name;
-        if (isPlainName(name) && platform::fileInfo(VarIniPath(user)).kind != platform::FileKind::Missing)
-            users.push_back(name);
+        if (!isPlainName(name)) {
+            found.skipped.emplace_back(name,
+                                       "a name that is not a plain folder name (\"/\", \"\\\", \":\" or "
+                                       "dots alone): its files are not touched");
+            continue;
+        }
+        // A var.ini that is a link leading nowhere is a user's var.ini that cannot be read.
+        std::error_code linkKind;
+        const auto varIni = std::filesystem::symlink_status(it->path() / "var.ini", linkKind);
+        if (varIni.type() == std::filesystem::file_type::not_found)
+            found.withoutVarIni.push_back(name);
+        else
+            found.users.push_back(name);
     }
     if (ec)
-        problem = ec.message();
-    std::sort(users.begin(), users.end());
-    return users;
+        found.problem = ec.message();
+    std::sort(found.users.begin(), found.users.end());
+    std::sort(found.skipped.begin(), found.skipped.end());
+    std::sort(found.withoutVarIni.begin(), found.withoutVarIni.end());
+    return found;
 }
 
 std::string helpText() {
@@ -1098,18 +1118,29 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
         report.closeUser();
     };
     if (request.allUsers) {
-        std::string listProblem;
-        const std::vector<std::string> users = userFolders(env, listProblem);
-        if (!listProblem.empty())
-            report.error("user-folder", "cannot list " + env.variablesFolder + ": " + listProblem,
+        // Every sub-folder is run, or named with the reason it is not.
+        const UserFolders folders = userFolders(env);
+        if (!folders.problem.empty())
+            report.error("user-folder", "cannot list " + env.variablesFolder + ": " + folders.problem,
                          env.variablesFolder);
-        if (users.empty()) {
-            if (listProblem.empty())
+        for (const auto& [name, why] : folders.skipped) {
+            report.error("user-folder", "skipped " + name + ": " + why,
+                         env.variablesFolder + platform::pathSeparator() + name);
+            status = kFailed;
+        }
+        if (!folders.withoutVarIni.empty()) {
+            std::string names;
+            for (const std::string& name : folders.withoutVarIni)
+                names += (names.empty() ? "" : ", ") + name;
+            report.say() << "Without var.ini, so no user's (nothing done): " << names << "\n";
+        }
+        if (folders.users.empty()) {
+            if (folders.problem.empty())
                 report.error("user-folder", "no user folder with a var.ini in " + env.variablesFolder,
                              env.variablesFolder);
             status = kFailed;
         }
-        for (const std::string& user : users) {
+        for (const std::string& user : folders.users) {
             env.currentUser = user;
             if (std::ostream* lines = report.lines())
                 *lines << "User " << user << " (" << UserFolder(env) << ")\n";

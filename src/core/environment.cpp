@@ -51,7 +51,10 @@ std::string readProblem(const platform::ReadResult& read) {
 }
 
 bool isPlainName(std::string_view name) {
-    return name.find_first_of("/\\:") == std::string_view::npos && name.find("..") == std::string_view::npos;
+    // "." and "..", and on Windows any name of dots and blanks alone (the system reads
+    // "..." as "."), lead out of the folder; "Jean..old" does not.
+    return name.find_first_of("/\\:") == std::string_view::npos &&
+           (name.empty() || name.find_first_not_of(". ") != std::string_view::npos);
 }
 
 std::string userFolderProblem(const Environment& env) {

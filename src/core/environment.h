@@ -36,7 +36,7 @@ std::string userFolderProblem(const Environment& env);
 std::string readProblem(const platform::ReadResult& read);
 
 // A name that stays inside the folder it is put in: no path separator, no drive colon,
-// no "..".
+// not made of dots and blanks alone ("..").
 bool isPlainName(std::string_view name);
 
 // VariablesFolder + separator + CurrentUser, nothing trimmed or added.

@@ -315,7 +315,9 @@ TEST_F(CommandLine, AllUsersRunsEachUserFolderInNameOrder) {
     ASSERT_NE(zoe, std::string::npos) << out;
     EXPECT_LT(anna, marc);
     EXPECT_LT(marc, zoe);
-    EXPECT_EQ(out.find("Empty"), std::string::npos);
+    // A folder without var.ini is no user's: said once, nothing done there.
+    EXPECT_EQ(out.find("User Empty"), std::string::npos);
+    EXPECT_NE(out.find("Without var.ini, so no user's (nothing done): Empty\n"), std::string::npos) << out;
     EXPECT_NE(err_.str().find("nothing written"), std::string::npos) << err_.str();
     EXPECT_NE(err_.str().find((userFolder("Anna") / "var.ini").string()), std::string::npos) << err_.str();
     EXPECT_FALSE(fs::exists(userFolder("Anna") / "VAR_TREI.LSP"));
@@ -373,6 +375,54 @@ TEST_F(CommandLine, AllUsersRunsEachUserFolderInNameOrder) {
     fs::create_directories(dir_.path() / "vars");
     EXPECT_EQ(run({"--write", "--all-users", "VTreil"}), 2);
     EXPECT_NE(err_.str().find("no user folder with a var.ini"), std::string::npos) << err_.str();
+}
+
+// --all-users leaves no folder out in silence: a name it does not take as a user's, or a
+// var.ini that is a link leading nowhere, is named with the reason, and the status says
+// something was left out. A name with dots inside is a plain name.
+TEST_F(CommandLine, AllUsersNamesEveryFolderItLeavesOut) {
+    fs::remove_all(userFolder());
+    for (const char* user : {"Good", "Jean..old"}) {
+        fs::create_directories(userFolder(user));
+        writeBytes(userFolder(user) / "var.ini", "[Var_treil]\r\nrec_min_trans=44\r\n");
+    }
+    std::vector<std::string> odd = {"..."};
+#ifndef _WIN32
+    odd.insert(odd.end(), {"a:b", "a\\b"});
+#endif
+    for (const std::string& name : odd) {
+        fs::create_directories(dir_.path() / "vars" / name);
+        writeBytes(dir_.path() / "vars" / name / "var.ini", "[Var_treil]\r\nrec_min_trans=44\r\n");
+    }
+    const bool links = test::symlinksUnavailable(dir_.path()).empty();
+    if (links) {
+        fs::create_directories(userFolder("Dangling"));
+        fs::create_symlink(dir_.path() / "nowhere", userFolder("Dangling") / "var.ini");
+    }
+    EXPECT_EQ(run({"--write", "--all-users", "VTreil"}), 2);
+    const std::string e = err_.str();
+    for (const std::string& name : odd) {
+        EXPECT_NE(e.find("zarvel-vars: skipped " + name + ": "), std::string::npos) << name << "\n" << e;
+        EXPECT_FALSE(fs::exists(dir_.path() / "vars" / name / "VAR_TREI.LSP")) << name;
+    }
+    if (links) {
+        EXPECT_NE(e.find("zarvel-vars: Dangling: VTreil: nothing written: cannot read"), std::string::npos)
+            << e;
+    }
+    for (const char* user : {"Good", "Jean..old"})
+        EXPECT_TRUE(fs::exists(userFolder(user) / "VAR_TREI.LSP")) << user;
+
+    // In JSON: each one among the errors, the users with their status.
+    EXPECT_EQ(run({"--check", "--json", "--all-users", "VTreil"}), 2);
+    const Json doc = json();
+    EXPECT_EQ(userIn(doc, "Good")["status"], "ok");
+    if (links) {
+        EXPECT_EQ(userIn(doc, "Dangling")["status"], "failed");
+    }
+    std::size_t skipped = 0;
+    for (const Json& error : doc["errors"])
+        skipped += error["message"].get<std::string>().rfind("skipped ", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(skipped, odd.size()) << doc.dump(1);
 }
 
 // ---- --check ------------------------------------------------------------------------------

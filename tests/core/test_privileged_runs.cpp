@@ -184,6 +184,27 @@ TEST_F(PrivilegedRun, AnOwnerOrGroupThatCannotBeKeptFailsTheSave) {
     EXPECT_NE(err_.str().find("owner"), std::string::npos) << err_.str();
 }
 
+// The lock: one that another account left, which the user may not open, does not block
+// his saves for good; one that cannot be made is said with its cause.
+TEST_F(PrivilegedRun, TheLockFileNeverBlocksForGoodAndSaysItsCause) {
+    for (const mode_t mode : {0600, 0000}) {
+        writeBytes(folder() / kLockFileName, "");
+        ::chmod((folder() / kLockFileName).c_str(), mode); // the administrator's, as once left
+        EXPECT_FALSE(okSave().has_value()) << mode;
+        struct stat st {};
+        ASSERT_EQ(::stat((folder() / kLockFileName).c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, kUser) << "the new lock file is the user's";
+    }
+    // A folder the user may not write: no lock file can be made there.
+    fs::remove(folder() / kLockFileName);
+    ::chmod(folder().c_str(), 0555);
+    const std::optional<SaveError> error = okSave();
+    ::chmod(folder().c_str(), 0755);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_NE(error->reason.find("Permission denied"), std::string::npos) << error->reason;
+    EXPECT_EQ(error->reason.find("No such file"), std::string::npos) << error->reason;
+}
+
 #endif
 
 } // namespace

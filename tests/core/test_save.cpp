@@ -670,14 +670,21 @@ TEST_F(CommitSaveTest, StaleTemporaryFilesOfThisProgramAreRemoved) {
         bool locked; // held by a save still running
         bool removed;
     } cases[] = {
-        {".VAR_TREI.LSP.zarvel-Ab12Cd", true, false, true},
-        {".var.ini.zarvel-ZZ99zz", true, false, true},
-        {".var.ini.zarvel-YY88yy", true, true, false},      // a save still at work
-        {".var.ini.zarvel-XX77xx", false, false, false},    // just made
-        {".var.ini.zarvel-12345", true, false, false},      // not this program's pattern
-        {"var.ini.tmpsave01", true, false, false},          // a user's copy
-        {".VAR_MET.LSP.zarvel-Ab12Cd", true, false, false}, // beside a file this save does not write
+        {".VAR_TREI.LSP.zarvel-tmp-Ab12Cd", true, false, true},
+        {".var.ini.zarvel-tmp-ZZ99zz", true, false, true},
+        {".var.ini.zarvel-tmp-YY88yy", true, true, false},      // a save still at work
+        {".var.ini.zarvel-tmp-12345", true, false, false},      // not this program's pattern
+        {".var.ini.zarvel-backup", true, false, false},         // a user's file of a like name
+        {".var.ini.zarvel-Ab12Cd", true, false, false},         // nor this
+        {"var.ini.tmpsave01", true, false, false},              // a user's copy
+        {".VAR_MET.LSP.zarvel-tmp-Ab12Cd", true, false, false}, // beside a file this save does not write
         {"notes.txt", true, false, false},
+#ifndef _WIN32
+        // A save killed a moment ago left it: nobody holds it, it goes at once.
+        {".var.ini.zarvel-tmp-XX77xx", false, false, true},
+#else
+        {".var.ini.zarvel-tmp-XX77xx", false, false, false}, // just made: kept for a minute
+#endif
     };
     std::vector<std::unique_ptr<test::HeldFile>> holds;
     for (const Case& c : cases) {

@@ -417,7 +417,7 @@ TEST_F(SaveGuarantees, PermissionsOrACloseThatFailLeaveTheOldFiles) {
         writeBytes(lispPath(), kOldLisp);
         fs::permissions(iniPath(), fs::perms::owner_read | fs::perms::owner_write);
         fs::permissions(lispPath(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-        gFault = {c.operation, std::string(".") + c.file + ".zarvel-", c.error};
+        gFault = {c.operation, std::string(".") + c.file + ".zarvel-tmp-", c.error};
 
         const int status = run({"--write", "VTreil"});
 
@@ -627,10 +627,10 @@ TEST_F(SaveGuarantees, OnlyThisProgramsTemporaryFilesAreRemoved) {
         const char* name;
         bool removed;
     } cases[] = {
-        {".var.ini.zarvel-Ab12Cd", true},  {".VAR_TREI.LSP.zarvel-x9Y8z7", true},
+        {".var.ini.zarvel-tmp-Ab12Cd", true}, {".VAR_TREI.LSP.zarvel-tmp-x9Y8z7", true},
         {"var.ini.tmpsave01", false}, // a user's copy
-        {"VAR_TREI.LSP.tmpAb12Cd", false}, {".var.ini.zarvel-toolong1", false},
-        {".notes.zarvel-Ab12Cd", false},
+        {"VAR_TREI.LSP.tmpAb12Cd", false},    {".var.ini.zarvel-tmp-toolong1", false},
+        {".notes.zarvel-tmp-Ab12Cd", false},  {".var.ini.zarvel-backup", false},
     };
     for (const Case& c : cases) {
         writeBytes(userFolder() / c.name, "x");

@@ -73,7 +73,7 @@ bool isReadOnly(const std::string& utf8Path);
 std::optional<std::string> writeTarget(const std::string& utf8Path, std::string& reason);
 
 // A temporary file written beside the file it is to replace, named "." + the target's
-// name + ".zarvel-" + six letters or digits (a name no user gives a file). It stays open
+// name + ".zarvel-tmp-" + six letters or digits (a name no user gives a file). It stays open
 // (and, on POSIX, locked) until it replaces its target, so that no other save takes it
 // for a left-over; dropped without replacing anything, it is removed.
 class TempFile {
@@ -115,8 +115,8 @@ bool closeTemp(TempFile& temp, std::string& reason);
 bool replaceWith(TempFile& temp, const std::string& target, std::string& reason);
 
 // Removes the temporary files that an interrupted save left beside target: names of
-// this program's pattern only (see TempFile), not held by a save still running, and
-// untouched for a minute.
+// this program's pattern only (see TempFile), not held by a save still running (POSIX:
+// at once; Windows: untouched for a minute).
 void removeStaleTemps(const std::string& target);
 
 // Makes renames in the folder of file survive a power cut (POSIX: the folder is synced;

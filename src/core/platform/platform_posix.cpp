@@ -149,8 +149,8 @@ bool isTempSuffix(std::string_view s) {
     return true;
 }
 
-constexpr const char* kTempInfix = ".zarvel-";
-constexpr time_t kStaleSeconds = 60;
+// Distinct enough that no user names a file of his so ("var.ini.zarvel-backup" is his).
+constexpr const char* kTempInfix = ".zarvel-tmp-";
 
 // Random bits for temporary names, from the system (a clock and the process number where
 // it has none to give).
@@ -176,7 +176,7 @@ bool isDanglingLink(const std::string& path) {
     return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
-// "." + the target's name + ".zarvel-": the start of its temporary files' names.
+// "." + the target's name + ".zarvel-tmp-": the start of its temporary files' names.
 std::string tempPrefix(const std::string& target) {
     return "." + nameOf(target) + kTempInfix;
 }
@@ -485,7 +485,6 @@ void removeStaleTemps(const std::string& target) {
         ::close(dirFd);
         return;
     }
-    const time_t now = ::time(nullptr);
     while (const dirent* entry = ::readdir(dir)) {
         const std::string_view name(entry->d_name);
         if (name.size() != prefix.size() + 6 || name.substr(0, prefix.size()) != prefix ||
@@ -496,9 +495,10 @@ void removeStaleTemps(const std::string& target) {
         if (fd < 0)
             continue;
         struct stat st {};
-        // A save that is still running holds the lock of its file.
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && now - st.st_mtime >= kStaleSeconds &&
-            ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        // A save that is still running holds the lock of its file from the moment it makes
+        // it (and makes it under the lock of var.ini, which this save holds too): a file
+        // that nobody holds is a left-over, removed at once.
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
             ::unlinkat(dirFd, entry->d_name, 0);
         ::close(fd);
     }
@@ -541,12 +541,30 @@ std::optional<FileLock> lockFile(const std::string& utf8Path, std::chrono::milli
         return std::nullopt;
     }
     // Read-only is enough for flock: a lock file that another user made stays usable.
-    int fd =
-        ::open(utf8Path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0666);
-    if (fd < 0 && (errno == EACCES || errno == EROFS))
-        fd = ::open(utf8Path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+    const auto open = [&utf8Path] {
+        int fd =
+            ::open(utf8Path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0666);
+        if (fd < 0 && (errno == EACCES || errno == EROFS)) {
+            const int first = errno;
+            fd = ::open(utf8Path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+            // No lock file, and none can be made: the reason is the first one (a read-only
+            // folder or medium), not that there is none.
+            if (fd < 0 && errno == ENOENT)
+                errno = first;
+        }
+        return fd;
+    };
+    int fd = open();
+    int error = fd < 0 ? errno : 0;
+    // A lock file that this user may not even open (left by another account, mode 0600
+    // or 000) would block his saves for good: in his folder he may put a new one in its
+    // place.
+    if (fd < 0 && error == EACCES && ::unlink(utf8Path.c_str()) == 0) {
+        fd = open();
+        error = fd < 0 ? errno : 0;
+    }
     if (fd < 0) {
-        reason = systemText(errno);
+        reason = systemText(error);
         return std::nullopt;
     }
     FileLock lock(fd);

@@ -152,9 +152,10 @@ HANDLE openForInfo(const std::string& path) {
                        FILE_FLAG_BACKUP_SEMANTICS, nullptr);
 }
 
-constexpr const char* kTempInfix = ".zarvel-";
+// Distinct enough that no user names a file of his so ("var.ini.zarvel-backup" is his).
+constexpr const char* kTempInfix = ".zarvel-tmp-";
 
-// "." + the target's name + ".zarvel-": the start of its temporary files' names.
+// "." + the target's name + ".zarvel-tmp-": the start of its temporary files' names.
 std::string tempPrefix(const std::string& target) {
     return "." + nameOf(target) + kTempInfix;
 }

@@ -302,7 +302,7 @@ TEST(Replacement, AFileOpenedByAnotherProgramWithoutSharingStaysAsItWas) {
 // ---- temporary files -------------------------------------------------------------------------
 
 bool isTempNameOf(const std::wstring& name, const std::wstring& target) {
-    const std::wstring prefix = L"." + target + L".zarvel-";
+    const std::wstring prefix = L"." + target + L".zarvel-tmp-";
     if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0)
         return false;
     for (wchar_t c : name.substr(prefix.size()))
@@ -342,13 +342,13 @@ TEST(TemporaryFiles, StaleOnesAreRemovedButNotThoseStillHeld) {
         bool held;
         bool removed;
     } cases[] = {
-        {L".var \u65e5\u672c.ini.zarvel-Ab12Cd", true, false, true},
-        {L".var \u65e5\u672c.ini.zarvel-YY88yy", true, true, false},
-        {L".var \u65e5\u672c.ini.zarvel-XX77xx", false, false, false},
+        {L".var \u65e5\u672c.ini.zarvel-tmp-Ab12Cd", true, false, true},
+        {L".var \u65e5\u672c.ini.zarvel-tmp-YY88yy", true, true, false},
+        {L".var \u65e5\u672c.ini.zarvel-tmp-XX77xx", false, false, false},
         {L".var \u65e5\u672c.ini.zarvel-12345", true, false, false},
         {L".var \u65e5\u672c.ini.zarvel-Ab12Cd7", true, false, false},
         {L"var \u65e5\u672c.ini.tmpsave01", true, false, false}, // a user's copy
-        {L".other.ini.zarvel-Ab12Cd", true, false, false},
+        {L".other.ini.zarvel-tmp-Ab12Cd", true, false, false},
     };
     std::vector<std::unique_ptr<test::HeldFile>> holds;
     for (const Case& c : cases) {
