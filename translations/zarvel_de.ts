@@ -1075,5 +1075,9 @@ Le programme cherche zarvel.ini dans le dossier %3 : sans lui, il ne trouve ni l
 
 Das Programm sucht zarvel.ini im Ordner %3: Ohne diese Datei findet es weder die Installation noch die Einstellungen des Benutzers.</translation>
     </message>
+    <message>
+        <source>Un autre enregistrement de ces fichiers est en cours : celui-ci attend qu&apos;il soit fini.</source>
+        <translation>Eine andere Speicherung dieser Dateien läuft: diese wartet, bis sie fertig ist.</translation>
+    </message>
 </context>
 </TS>

@@ -1075,5 +1075,9 @@ Le programme cherche zarvel.ini dans le dossier %3 : sans lui, il ne trouve ni l
 
 The program looks for zarvel.ini in the folder %3: without it, it finds neither the installation nor the user&apos;s settings.</translation>
     </message>
+    <message>
+        <source>Un autre enregistrement de ces fichiers est en cours : celui-ci attend qu&apos;il soit fini.</source>
+        <translation>Another save of these files is at work: this one waits until it is done.</translation>
+    </message>
 </context>
 </TS>

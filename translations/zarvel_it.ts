@@ -1075,5 +1075,9 @@ Le programme cherche zarvel.ini dans le dossier %3 : sans lui, il ne trouve ni l
 
 Il programma cerca zarvel.ini nella cartella %3: senza di esso non trova né l&apos;installazione né le impostazioni dell&apos;utente.</translation>
     </message>
+    <message>
+        <source>Un autre enregistrement de ces fichiers est en cours : celui-ci attend qu&apos;il soit fini.</source>
+        <translation>Un altro salvataggio di questi file è in corso: questo attende che sia finito.</translation>
+    </message>
 </context>
 </TS>

@@ -10,6 +10,9 @@ namespace {
 // French, English, German, Italian. "%1".."%9" are the texts put in (file names, values,
 // the system's words); each translation carries the same ones.
 constexpr PhraseEntry kPhrases[] = {
+    {"tenu par un autre enregistrement : attente abandonnée", "held by another save: waiting given up",
+     "von einer anderen Speicherung belegt: Warten abgebrochen",
+     "tenuto da un altro salvataggio: attesa abbandonata"},
     {"propriétaire du fichier impossible à reporter (%1)", "the file's owner cannot be kept (%1)",
      "der Eigentümer der Datei lässt sich nicht übernehmen (%1)",
      "impossibile mantenere il proprietario del file (%1)"},

@@ -212,6 +212,11 @@ std::chrono::milliseconds& saveLockWait() {
     return wait;
 }
 
+platform::LockWaiting& saveLockWaiting() {
+    static platform::LockWaiting waiting;
+    return waiting;
+}
+
 UserSave commitUserSave(const Environment& env, const ComposeSaves& compose) {
     UserSave result;
     const std::string iniPath = VarIniPath(env);
@@ -235,12 +240,16 @@ UserSave commitUserSave(const Environment& env, const ComposeSaves& compose) {
     // is composed from what is read under the lock, never from an earlier read.
     std::string systemText;
     const std::string lockPath = lockPathFor(env);
-    const std::optional<platform::FileLock> lock = platform::lockFile(lockPath, saveLockWait(), systemText);
+    bool cancelled = false;
+    const std::optional<platform::FileLock> lock =
+        platform::lockFile(lockPath, saveLockWait(), systemText, &saveLockWaiting(), &cancelled);
     if (!lock) {
         // The lock's own reason (another save holds it, the lock file cannot be made):
         // not that of var.ini.
         SaveError error{iniPath, phrase("Verrou %1 : %2", {lockPath, systemText})};
         error.systemText = systemText;
+        if (cancelled)
+            error.kind = SaveError::Kind::Cancelled;
         result.error = error;
         return result;
     }
@@ -420,6 +429,7 @@ std::string saveErrorMessage(const SaveError& error) {
     case SaveError::Kind::NothingWritten:
         break;
     case SaveError::Kind::Refused:
+    case SaveError::Kind::Cancelled:
         return phrase("Rien n'a été enregistré.") + "\r\n" + error.reason;
     case SaveError::Kind::NotSynced:
         return phrase("Les fichiers %1 et var.ini ont été écrits, mais le dossier %2 n'a pas pu être "

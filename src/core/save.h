@@ -3,6 +3,7 @@
 // replaced, each through a temporary file in the same folder.
 #include "core/environment.h"
 #include "core/module.h"
+#include "core/platform/platform.h"
 
 #include <chrono>
 #include <functional>
@@ -42,6 +43,7 @@ struct SaveError {
     enum class Kind {
         NothingWritten,   // both files are as they were; `file` could not be written
         Refused,          // nothing was tried: reason says why (zarvel.ini, a value)
+        Cancelled,        // nothing was written: the wait for another save was given up
         VarIniNotUpdated, // the LISP file was written, var.ini (`file`) was left as it was
         NotSynced,        // both files are new, but their folder (`file`) could not be synced:
                           // a power cut may still bring the old ones back
@@ -68,6 +70,11 @@ constexpr const char* kLockFileName = ".var.ini.zarvel-lock";
 // How long a save waits for another save of the same user folder to finish (10 s unless
 // a test sets it).
 std::chrono::milliseconds& saveLockWait();
+
+// Set, a save that finds the lock held waits as long as this says instead (a window shows
+// that it waits and lets the user give up): called every few tens of milliseconds with
+// the time waited; false gives up, and the save fails as Cancelled with nothing written.
+platform::LockWaiting& saveLockWaiting();
 
 // Writes plan to UserFilePath(env, plan.lispFile) and applies its writes to
 // VarIniPath(env), each file replaced through a temporary file beside it (a file that is

@@ -584,7 +584,16 @@ bool EditorForm::SaveAndExit() {
         offered.push_back(refused.control);
         plan = composeSave(*tables.module, tables.save, reader(), Context::decimalSeparator());
     }
-    if (const auto error = commitSave(context().store.env, plan)) {
+    std::optional<SaveError> error;
+    {
+        // Another save of these files (a script's, another window's) is waited for with the
+        // window alive: a box says so and lets the user give up, keeping his changes.
+        const WaitForOtherSave waiting(this);
+        error = commitSave(context().store.env, plan);
+    }
+    if (error && error->kind == SaveError::Kind::Cancelled)
+        return false;
+    if (error) {
         MessageBox::show(MessageBox::Icon::Error, MessageBox::Buttons::Ok, windowTitle(),
                          saveFailureText(*error));
         ProgramEnd::request(1);

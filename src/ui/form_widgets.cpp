@@ -1,13 +1,17 @@
 #include "ui/form_widgets.h"
 
+#include "core/save.h"
+
 #include "ui/previews.h"
 #include "ui/proposal_list.h"
 #include "ui/ruled_line_edit.h"
 #include "ui/style_pickers.h"
+#include "ui/translations.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -229,6 +234,31 @@ QGroupBox* proposalFrame(const char* frameName, const char* caption, const char*
     grid->addWidget(add, 1, 0);
     grid->addWidget(remove, 1, 1);
     return f;
+}
+
+WaitForOtherSave::WaitForOtherSave(QWidget* window) {
+    saveLockWaiting() = [this, window](std::chrono::milliseconds waited) {
+        // A wait of a moment goes unseen; a longer one is said.
+        if (!box_ && waited >= std::chrono::milliseconds(300)) {
+            box_ = new QProgressDialog(translated("Un autre enregistrement de ces fichiers est en cours : "
+                                                  "celui-ci attend qu'il soit fini."),
+                                       translated("Annuler"), 0, 0, window);
+            box_->setObjectName("SaveWait");
+            box_->setWindowTitle(window->windowTitle());
+            box_->setWindowModality(Qt::WindowModal);
+            box_->setAutoClose(false);
+            box_->setAutoReset(false);
+            box_->setMinimumDuration(0);
+            box_->show();
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return !(box_ && box_->wasCanceled());
+    };
+}
+
+WaitForOtherSave::~WaitForOtherSave() {
+    saveLockWaiting() = nullptr;
+    delete box_;
 }
 
 } // namespace zarvel::ui

@@ -5,6 +5,7 @@
 // reinforcement, Ripa, precast and mesh-panel editors share.
 #include "core/form_state.h"
 
+#include <QPointer>
 #include <QString>
 
 #include <array>
@@ -20,6 +21,8 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QWidget;
+
+class QProgressDialog;
 
 namespace zarvel::ui {
 
@@ -100,5 +103,19 @@ QWidget* colourNumber(const char* labelName, const char* boxName, QWidget* paren
 // A proposal list in its frame: the list, the add and the remove buttons.
 QGroupBox* proposalFrame(const char* frameName, const char* caption, const char* listName,
                          const char* addName, const char* removeName, bool numbersOnly, QWidget* parent);
+
+// While it lives, a save that finds another save of the same files at work waits for it
+// with the window alive: after a moment a box ("SaveWait") says so, with a button to give
+// up (the save then fails as cancelled, nothing written); the window repaints meanwhile.
+class WaitForOtherSave {
+  public:
+    explicit WaitForOtherSave(QWidget* window);
+    ~WaitForOtherSave();
+    WaitForOtherSave(const WaitForOtherSave&) = delete;
+    WaitForOtherSave& operator=(const WaitForOtherSave&) = delete;
+
+  private:
+    QPointer<QProgressDialog> box_;
+};
 
 } // namespace zarvel::ui

@@ -4,6 +4,8 @@
 // asks before it drops typed changes.
 #include "app/editors.h"
 #include "core/field_rules.h"
+#include "core/platform/platform.h"
+#include "core/save.h"
 #include "gui/gui_support.h"
 #include "ui/context.h"
 #include "ui/ruled_line_edit.h"
@@ -12,6 +14,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOption>
@@ -199,6 +202,56 @@ TEST_F(WindowActionsTest, TabThenEnterSaves) {
         fs::remove(varIni());
         fs::remove(userFolder() / e.lispFile);
     }
+}
+
+// OK while another save of the same files is at work (a script's --write all): the window
+// waits alive, a box says so, and "Annuler" gives up with the window and its change kept;
+// once the other save is done, OK saves.
+TEST_F(WindowActionsTest, OkWaitsForAnotherSaveWithTheWindowAlive) {
+    const QPointer<QWidget> form = openEditor("VTreil", "CTreillisForm");
+    ASSERT_NE(form, nullptr);
+    ui::RuledLineEdit* box = refusingBox(form);
+    ASSERT_NE(box, nullptr);
+    typeInto(box, "7");
+    std::string reason;
+    std::optional<platform::FileLock> other =
+        platform::lockFile((userFolder() / kLockFileName).string(), std::chrono::milliseconds(0), reason);
+    ASSERT_TRUE(other.has_value()) << reason;
+
+    // A person who sees the box and gives up; meanwhile the window keeps handling events.
+    int ticks = 0;
+    bool boxSeen = false;
+    QTimer person;
+    person.setInterval(20);
+    QObject::connect(&person, &QTimer::timeout, [&] {
+        ++ticks;
+        auto* wait = form ? form->window()->findChild<QProgressDialog*>("SaveWait") : nullptr;
+        if (!wait || !wait->isVisible())
+            return;
+        boxSeen = true;
+        EXPECT_EQ(wait->windowModality(), Qt::WindowModal);
+        if (ticks > 40) // it has waited a while, alive
+            wait->cancel();
+    });
+    person.start();
+    realClick(child<QWidget>(form, "CmdOK"));
+    person.stop();
+    EXPECT_TRUE(boxSeen);
+    EXPECT_GT(ticks, 40);
+    ASSERT_FALSE(form.isNull());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(ui::ProgramEnd::requested());
+    EXPECT_EQ(box->text(), "7");
+    EXPECT_FALSE(fs::exists(userFolder() / "VAR_TREI.LSP"));
+    EXPECT_TRUE(MessageBox::shown().empty());
+
+    // The other save done: OK saves what the window holds.
+    other.reset();
+    realClick(child<QWidget>(form, "CmdOK"));
+    EXPECT_TRUE(ui::ProgramEnd::requested());
+    EXPECT_EQ(ui::ProgramEnd::status(), 0);
+    EXPECT_NE(test::readBytes(varIni()).find("=7\r\n"), std::string::npos);
+    close(form);
 }
 
 // "Choisir" after a change asks whether to leave without saving: No keeps the editor as

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -149,11 +150,16 @@ class FileLock {
     std::intptr_t handle_ = -1;
 };
 
+// While a lock is held by another: called every few tens of milliseconds with the time
+// waited so far; false gives up.
+using LockWaiting = std::function<bool(std::chrono::milliseconds waited)>;
+
 // Locks the file at path (created, empty, when it is not there), waiting at most wait
-// while another holds it. Nothing, with reason set, when it cannot be opened or stays
-// held.
+// while another holds it; with waiting, as long as waiting says (cancelled is then set
+// when it gave up). Nothing, with reason set, when it cannot be opened or stays held.
 std::optional<FileLock> lockFile(const std::string& utf8Path, std::chrono::milliseconds wait,
-                                 std::string& reason);
+                                 std::string& reason, const LockWaiting* waiting = nullptr,
+                                 bool* cancelled = nullptr);
 
 void removeQuietly(const std::string& utf8Path);
 

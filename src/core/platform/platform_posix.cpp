@@ -535,7 +535,7 @@ void FileLock::release() {
 }
 
 std::optional<FileLock> lockFile(const std::string& utf8Path, std::chrono::milliseconds wait,
-                                 std::string& reason) {
+                                 std::string& reason, const LockWaiting* waiting, bool* cancelled) {
     if (const int error = injected("lock", utf8Path); error != 0) {
         reason = systemText(error);
         return std::nullopt;
@@ -573,7 +573,8 @@ std::optional<FileLock> lockFile(const std::string& utf8Path, std::chrono::milli
         reason = phrase("ce n'est pas un fichier ordinaire");
         return std::nullopt;
     }
-    const auto deadline = std::chrono::steady_clock::now() + wait;
+    const auto start = std::chrono::steady_clock::now();
+    const auto deadline = start + wait;
     auto pause = std::chrono::milliseconds(1);
     for (;;) {
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
@@ -582,7 +583,16 @@ std::optional<FileLock> lockFile(const std::string& utf8Path, std::chrono::milli
             reason = systemText(errno);
             return std::nullopt;
         }
-        if (std::chrono::steady_clock::now() >= deadline) {
+        if (waiting && *waiting) {
+            const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(
+                std::chrono::steady_clock::now() - start);
+            if (!(*waiting)(waited)) {
+                if (cancelled)
+                    *cancelled = true;
+                reason = phrase("tenu par un autre enregistrement : attente abandonnée");
+                return std::nullopt;
+            }
+        } else if (std::chrono::steady_clock::now() >= deadline) {
             reason = phrase("tenu par un autre enregistrement depuis plus de %1 s",
                             {std::to_string(wait.count() / 1000)});
             return std::nullopt;

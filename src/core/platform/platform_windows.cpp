@@ -519,7 +519,7 @@ void FileLock::release() {
 }
 
 std::optional<FileLock> lockFile(const std::string& utf8Path, std::chrono::milliseconds wait,
-                                 std::string& reason) {
+                                 std::string& reason, const LockWaiting* waiting, bool* cancelled) {
     if (const int error = injected("lock", utf8Path); error != 0) {
         reason = errnoText(error);
         return std::nullopt;
@@ -541,7 +541,8 @@ std::optional<FileLock> lockFile(const std::string& utf8Path, std::chrono::milli
         reason = phrase("ce n'est pas un fichier ordinaire");
         return std::nullopt;
     }
-    const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(wait.count());
+    const ULONGLONG start = GetTickCount64();
+    const ULONGLONG deadline = start + static_cast<ULONGLONG>(wait.count());
     DWORD pause = 1;
     for (;;) {
         OVERLAPPED at{};
@@ -552,7 +553,14 @@ std::optional<FileLock> lockFile(const std::string& utf8Path, std::chrono::milli
             reason = errorText(error);
             return std::nullopt;
         }
-        if (GetTickCount64() >= deadline) {
+        if (waiting && *waiting) {
+            if (!(*waiting)(std::chrono::milliseconds(GetTickCount64() - start))) {
+                if (cancelled)
+                    *cancelled = true;
+                reason = phrase("tenu par un autre enregistrement : attente abandonnée");
+                return std::nullopt;
+            }
+        } else if (GetTickCount64() >= deadline) {
             reason = phrase("tenu par un autre enregistrement depuis plus de %1 s",
                             {std::to_string(wait.count() / 1000)});
             return std::nullopt;
