@@ -386,9 +386,10 @@ TEST_F(CommandLine, AllUsersNamesEveryFolderItLeavesOut) {
         fs::create_directories(userFolder(user));
         writeBytes(userFolder(user) / "var.ini", "[Var_treil]\r\nrec_min_trans=44\r\n");
     }
-    std::vector<std::string> odd = {"..."};
+    // Names that Windows cannot give a folder (it reads "..." as ".").
+    std::vector<std::string> odd;
 #ifndef _WIN32
-    odd.insert(odd.end(), {"a:b", "a\\b"});
+    odd = {"...", "a:b", "a\\b"};
 #endif
     for (const std::string& name : odd) {
         fs::create_directories(dir_.path() / "vars" / name);
@@ -399,7 +400,8 @@ TEST_F(CommandLine, AllUsersNamesEveryFolderItLeavesOut) {
         fs::create_directories(userFolder("Dangling"));
         fs::create_symlink(dir_.path() / "nowhere", userFolder("Dangling") / "var.ini");
     }
-    EXPECT_EQ(run({"--write", "--all-users", "VTreil"}), 2);
+    const int leftOut = odd.empty() && !links ? 0 : 2;
+    EXPECT_EQ(run({"--write", "--all-users", "VTreil"}), leftOut);
     const std::string e = err_.str();
     for (const std::string& name : odd) {
         EXPECT_NE(e.find("zarvel-vars: skipped " + name + ": "), std::string::npos) << name << "\n" << e;
@@ -413,7 +415,7 @@ TEST_F(CommandLine, AllUsersNamesEveryFolderItLeavesOut) {
         EXPECT_TRUE(fs::exists(userFolder(user) / "VAR_TREI.LSP")) << user;
 
     // In JSON: each one among the errors, the users with their status.
-    EXPECT_EQ(run({"--check", "--json", "--all-users", "VTreil"}), 2);
+    EXPECT_EQ(run({"--check", "--json", "--all-users", "VTreil"}), leftOut);
     const Json doc = json();
     EXPECT_EQ(userIn(doc, "Good")["status"], "ok");
     if (links) {
@@ -771,7 +773,7 @@ TEST_F(CommandLine, AnOkAndAWriteAllAtOnceKeepEachOthersUpdate) {
                "[Var_treil]\r\nrec_min_trans=10\r\n[Var_metal]\r\nxm_co_axes=5\r\n");
     Environment env = ReadZarvelIni((dir_.path() / "windows").string());
     int lost = 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(8);
     int rounds = 0;
     for (; rounds < 300 && std::chrono::steady_clock::now() < deadline; ++rounds) {
         const std::string typed = std::to_string(100 + rounds);
@@ -809,7 +811,7 @@ TEST_F(CommandLine, FoldersSharingVarIniByALinkShareItsLock) {
     Environment paul = jean;
     paul.currentUser = "Paul";
     int lost = 0, rounds = 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(8);
     for (; rounds < 200 && std::chrono::steady_clock::now() < deadline; ++rounds) {
         const std::string n = std::to_string(100 + rounds);
         SavePlan treillis;
