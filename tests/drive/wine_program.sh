@@ -2,8 +2,8 @@
 # The Windows program under Wine against the Linux program, on installations laid out like
 # the demo's. Everything the two write must be equal byte for byte:
 #   1. the command line: --version, --check --json all and --write all;
-#   2. each editor opened (offscreen) and closed with OK, a table over the seven keywords;
-#      the dialogs open (chooser, about, bar list, automatic reinforcement);
+#   2. each editor opened and closed with OK, a table over the seven keywords; the dialogs
+#      open (chooser, about, bar list, automatic reinforcement);
 #   3. the MSI installs silently into a throw-away Wine installation (the default folder
 #      and INSTALLDIR=), the installed program answers --version and, with zarvel.ini in
 #      the Windows folder, writes the demo's files; a newer MSI replaces it; the
@@ -38,9 +38,11 @@ stage() {
 }
 
 work=$(mktemp -d /tmp/zarvel-wine-program.XXXXXX)
-# Wine makes the few native windows a Qt program has even on the offscreen platform (the
-# event dispatcher's, the style's theme window) on an X display: a private Xvfb gives it
-# one. The Linux program runs without any display.
+# Where each program runs: the Linux program on Qt's offscreen platform, without any
+# display; the Windows program on Qt's own "windows" platform, its windows real Wine
+# windows on a private Xvfb. Wine passes no QT_* variable to a Windows program (so none is
+# set for it here); every driver run says its platform, and a run on another platform than
+# the one named here fails the test.
 wine_display=
 xvfb_pid=
 if command -v Xvfb >/dev/null; then
@@ -86,8 +88,7 @@ run_on() {
     local kind=$1 program=$2 root=$3
     shift 3
     if [ "$kind" = windows ]; then
-        DISPLAY=$wine_display ZARVEL_WINDIR=$(windows_path "$root/windows") QT_QPA_PLATFORM=offscreen \
-            "$wine" "$windows_build/$program.exe" "$@"
+        DISPLAY=$wine_display ZARVEL_WINDIR=$(windows_path "$root/windows") "$wine" "$windows_build/$program.exe" "$@"
     else
         ZARVEL_WINDIR=$root/windows QT_QPA_PLATFORM=offscreen "$linux_build/$program" "$@"
     fi
@@ -112,6 +113,16 @@ compare_folders() {
 }
 
 strip_cr() { tr -d '\r'; }
+
+# The platform a driver run said it ran on ($1: its output), against the one it must use.
+platform_of() { strip_cr <"$1" | sed -n 's/^platform //p' | head -n 1; }
+expected_platform() { [ "$1" = windows ] && echo windows || echo offscreen; }
+check_platform() { # kind output what
+    local said
+    said=$(platform_of "$2")
+    [ "$said" = "$(expected_platform "$1")" ] ||
+        fail "$3: the $1 program ran on the \"$said\" platform, not \"$(expected_platform "$1")\""
+}
 
 echo "-- 1. command line"
 make_installation "$work/linux" linux
@@ -153,7 +164,7 @@ for kind in linux windows; do
     [ "$status" = 0 ] || fail "--check after --write all found something on $kind (status $status)"
 done
 
-stage "2. each editor closed with OK (offscreen), against the Linux build's OK and --write"
+stage "2. each editor closed with OK (Linux: offscreen; Windows: the windows platform), against the Linux build's OK and --write"
 forms=(VArm:CArmatureForm VGene:CGeneralForm VMetal:CMetalForm VRipa:CRipaForm VPrefa:CPrefaForm
     VTreil:CTreillisForm VMaps:CMapsForm)
 for entry in "${forms[@]}"; do
@@ -169,6 +180,7 @@ for entry in "${forms[@]}"; do
         fi
         grep -q "^start $keyword: windows \[$form\]" <(strip_cr <"$work/ok-$kind.txt") ||
             fail "$keyword: $form did not open under $kind"
+        check_platform "$kind" "$work/ok-$kind.txt" "$keyword"
     done
     compare_folders "$keyword OK" "$work/linux/variables/Demo" "$work/windows/variables/Demo" || continue
     # OK on an untouched editor writes what --write writes.
@@ -186,8 +198,10 @@ for steps in "${dialogs[@]}"; do
     [ ${#words[@]} -eq 0 ] && words=("")
     for kind in linux windows; do
         make_installation "$work/$kind" "$kind"
-        run_on "$kind" zarvel-drive "$work/$kind" "${words[@]}" 2>"$work/dialog-$kind.err" | strip_cr |
-            grep -v '^style ' >"$work/dialog-$kind.txt" || true
+        run_on "$kind" zarvel-drive "$work/$kind" "${words[@]}" 2>"$work/dialog-$kind.err" | strip_cr \
+            >"$work/dialog-$kind.all" || true
+        check_platform "$kind" "$work/dialog-$kind.all" "dialogs [${steps}]"
+        grep -v '^style \|^platform ' "$work/dialog-$kind.all" >"$work/dialog-$kind.txt" || true
     done
     if cmp -s "$work/dialog-linux.txt" "$work/dialog-windows.txt" && grep -q 'windows \[C' "$work/dialog-linux.txt"; then
         echo "   [${steps:-no keyword}]: $(tail -n 1 "$work/dialog-linux.txt")"
@@ -196,7 +210,8 @@ for steps in "${dialogs[@]}"; do
         diff "$work/dialog-linux.txt" "$work/dialog-windows.txt" | head -n 10
     fi
 done
-grep -h '^style' <(run_on windows zarvel-drive "$work/windows" VAbout 2>/dev/null | strip_cr) | sed 's/^/   Windows /'
+grep -h '^style\|^platform' <(run_on windows zarvel-drive "$work/windows" VAbout 2>/dev/null | strip_cr) |
+    sed 's/^/   Windows /'
 
 if [ -n "$msi" ]; then
     stage "3. the MSI in a throw-away Wine installation"

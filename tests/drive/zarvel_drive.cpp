@@ -16,6 +16,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QStringList>
 #include <QStyle>
 #include <QWidget>
@@ -28,10 +29,32 @@ namespace {
 using zarvel::ui::MessageBox;
 using zarvel::ui::ProgramEnd;
 
+// Lets what a click started finish: on a real window system (the Windows program under
+// Wine) a window's showing and hiding come back as events a moment later, so events are
+// handled until the set of visible windows has stayed the same for a while.
+QStringList visibleWindows() {
+    QStringList names;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isWindow() && !w->isHidden() && !w->objectName().isEmpty())
+            names << w->objectName();
+    names.sort();
+    return names;
+}
+
 void settle() {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
+    QElapsedTimer clock;
+    clock.start();
+    QStringList seen;
+    qint64 sameSince = 0;
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const QStringList now = visibleWindows();
+        if (now != seen) {
+            seen = now;
+            sameSince = clock.elapsed();
+        }
+    } while (clock.elapsed() - sameSince < 150 && clock.elapsed() < 3000);
 }
 
 QWidget* openWindow(const QString& name) {
@@ -43,12 +66,7 @@ QWidget* openWindow(const QString& name) {
 }
 
 void report(const QString& step) {
-    QStringList names;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->isWindow() && !w->isHidden() && !w->objectName().isEmpty())
-            names << w->objectName();
-    }
-    names.sort();
+    const QStringList names = visibleWindows();
     std::printf("%s: windows [%s]\n", qPrintable(step), qPrintable(names.join(' ')));
     for (const MessageBox::Shown& box : MessageBox::shown())
         std::printf("%s: message \"%s\": %s\n", qPrintable(step), box.title.toUtf8().constData(),
@@ -69,6 +87,8 @@ int main(int argc, char** argv) {
     zarvel::ui::installProgramStyle();
     MessageBox::installTestHook(true);
     zarvel::ui::Shell::installTestHook(true);
+    // Where it runs, for the scripts that check it: the platform plug-in and the style.
+    std::printf("platform %s\n", qPrintable(QGuiApplication::platformName()));
     const QStyle* style = QApplication::style();
     std::printf("style %s\n",
                 style->name().isEmpty() ? style->metaObject()->className() : qPrintable(style->name()));
