@@ -36,16 +36,14 @@ constexpr int kDone = 0;
 constexpr int kFound = 1;
 constexpr int kFailed = 2;
 
-// var.ini's names, their letters' case aside (ASCII, as the keys of the modules are).
+// var.ini's names with their letters' case aside (ASCII, as the keys of the modules are),
+// for sets of names.
 std::string foldedKey(std::string_view name) {
     std::string folded(name);
     for (char& c : folded)
         if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c - 'A' + 'a');
     return folded;
-}
-bool sameKey(std::string_view a, std::string_view b) {
-    return foldedKey(a) == foldedKey(b);
 }
 
 // ---- the options -----------------------------------------------------------------------
@@ -283,7 +281,6 @@ class Report {
         doc_["users"] = Json::array();
         doc_["errors"] = Json::array();
     }
-    bool json() const { return json_; }
     bool namesUsers = false; // --all-users
 
     // Lines for people: standard output, or the error stream when standard output carries
@@ -478,15 +475,6 @@ class UserRun {
     std::string legendFault_;
     bool legendsLoaded_ = false;
 };
-
-// The value that a save writes last for key (what var.ini then holds), if it writes one.
-std::optional<std::string> savedValue(const SavePlan& plan, std::string_view key) {
-    std::optional<std::string> value;
-    for (const IniWrite& w : plan.iniWrites)
-        if (sameKey(w.key, key))
-            value = w.value;
-    return value;
-}
 
 // A value named as the user meets it: key = "value" ("caption" on tab "tab" (Control)).
 std::string namedValue(const std::string& key, const std::string& value, const KeyPlace& place) {
@@ -691,7 +679,7 @@ std::string readStandard(const Request& request, Standard& standard) {
     for (const std::string& section : standard.file.doc.sections()) {
         const EditorEntry* editor = nullptr;
         for (const EditorEntry& entry : builtEditors())
-            if (sameKey(entry.tables().module->sectionRead, section))
+            if (sameName(entry.tables().module->sectionRead, section))
                 editor = &entry;
         if (!editor)
             return request.standard + ": [" + section + "] is not the section of a module of this version";
@@ -737,7 +725,7 @@ Applied applyValues(UserRun& run, const IniFile& varIni, const EditorEntry& edit
         merged.doc.write(module.sectionRead, key, standard.file.doc.read(module.sectionRead, key));
     const auto applied = [&keys](const std::string& key) {
         return std::any_of(keys.begin(), keys.end(),
-                           [&key](const std::string& k) { return sameKey(k, key); });
+                           [&key](const std::string& k) { return sameName(k, key); });
     };
     Applied out;
     // A box repairs what is typed into it when the focus leaves it, and refuses what is not
@@ -929,7 +917,7 @@ int exportModules(const Request& request, Report& report, UserRun& run, std::ost
     for (const auto& [editor, plan] : plans) {
         const ModuleInfo& module = *editor->tables().module;
         for (const IniWrite& w : plan.iniWrites)
-            if (sameKey(w.section, module.sectionWritten))
+            if (sameName(w.section, module.sectionWritten))
                 doc.write(module.sectionWritten, w.key, w.value);
     }
     out << doc.bytes();

@@ -10,15 +10,6 @@ namespace {
 
 constexpr std::size_t kReadLimit = 254;
 
-// The value var.ini ends with for key after the save of state, if the save writes one.
-std::optional<std::string> lastWrite(const SavePlan& plan, std::string_view key) {
-    std::optional<std::string> value;
-    for (const IniWrite& w : plan.iniWrites)
-        if (w.key == key)
-            value = w.value;
-    return value;
-}
-
 const BoxRule* ruleOf(const EditorTables& tables, std::string_view box) {
     for (const BoxRule& rule : tables.rules)
         if (rule.box == box)
@@ -200,7 +191,7 @@ std::vector<Finding> checkEditor(const EditorTables& tables, const EditorPlaces&
         }
         if (outsideList)
             findings.push_back({Finding::Kind::Choice, std::string(row.key), std::string(row.control), stored,
-                                lastWrite(plan, row.key)});
+                                savedValue(plan, row.key)});
     }
 
     for (const CatalogEntry& entry : module.catalog) {

@@ -553,14 +553,6 @@ std::string IniDocument::read(std::string_view section, std::string_view key) co
     return decodeCp1252(value.substr(0, kMaxValueChars));
 }
 
-bool IniDocument::has(std::string_view section, std::string_view key) const {
-    const Index s = find(kNone, trimBlanks(toPlain(section)));
-    if (s == kNone)
-        return false;
-    indexKeys(s);
-    return find(s, trimBlanks(toPlain(key))) != kNone;
-}
-
 std::vector<std::string> IniDocument::sections() const {
     std::vector<std::string> names;
     names.reserve(sections_.size());

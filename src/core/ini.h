@@ -34,8 +34,6 @@ class IniDocument {
     std::string read(std::string_view section, std::string_view key) const;
     // How many characters that value has in the file, before the cut at 254.
     std::size_t valueLength(std::string_view section, std::string_view key) const;
-    // Whether the first section of that name has a line for key (its value may be empty).
-    bool has(std::string_view section, std::string_view key) const;
     // The names of the sections, and the keys of the first section of a name, in file order,
     // each name once (as reads find them).
     std::vector<std::string> sections() const;

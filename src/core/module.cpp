@@ -5,13 +5,15 @@
 
 namespace zarvel {
 
+bool sameName(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
 const CatalogEntry* catalogEntry(const ModuleInfo& module, std::string_view key) {
-    const auto sameKey = [key](const CatalogEntry& entry) {
-        return std::ranges::equal(entry.key, key, [](char a, char b) {
-            return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-        });
-    };
-    const auto it = std::ranges::find_if(module.catalog, sameKey);
+    const auto it = std::ranges::find_if(
+        module.catalog, [key](const CatalogEntry& entry) { return sameName(entry.key, key); });
     return it == module.catalog.end() ? nullptr : &*it;
 }
 

@@ -19,6 +19,9 @@ struct ModuleInfo {
     std::span<const CatalogEntry> catalog; // in load order
 };
 
+// Whether two var.ini names (sections, keys) are the same, their letters' case aside.
+bool sameName(std::string_view a, std::string_view b);
+
 // The catalog entry of key, its letters' case aside as var.ini's keys are; none for a key
 // the module does not have.
 const CatalogEntry* catalogEntry(const ModuleInfo& module, std::string_view key);

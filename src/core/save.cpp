@@ -128,6 +128,14 @@ bool fitsUnquotedLine(std::string_view text, char decimalSeparator) {
     return true;
 }
 
+std::optional<std::string> savedValue(const SavePlan& plan, std::string_view key) {
+    std::optional<std::string> value;
+    for (const IniWrite& w : plan.iniWrites)
+        if (sameName(w.key, key))
+            value = w.value;
+    return value;
+}
+
 SavePlan composeSave(const ModuleInfo& module, std::span<const SaveRow> rows, const FormReader& form,
                      char decimalSeparator) {
     SavePlan plan;

@@ -145,6 +145,10 @@ struct SaveRow {
     std::string_view value{}; // fixed var.ini value (Fixed, constant Quoted)
 };
 
+// The value the plan's writes leave for key in var.ini (its last write of it), if it
+// writes one.
+std::optional<std::string> savedValue(const SavePlan& plan, std::string_view key);
+
 // The lines and var.ini writes of the rows that apply, from the form's controls, and the
 // values of unquoted lines that do not read as numbers with decimalSeparator.
 SavePlan composeSave(const ModuleInfo& module, std::span<const SaveRow> rows, const FormReader& form,

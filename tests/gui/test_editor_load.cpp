@@ -35,6 +35,16 @@ using ui::MessageBox;
 
 class EditorLoadTest : public GuiTest {
   protected:
+    // The installation's fault met again at a new start and answered Yes: the program
+    // ends, having said it once.
+    void expectYesEndsTheProgram() {
+        ui::context().reset();
+        MessageBox::clearShown();
+        MessageBox::setNextAnswer(MessageBox::Answer::Yes);
+        EXPECT_EQ(start("VTreil"), nullptr);
+        EXPECT_TRUE(ui::ProgramEnd::requested());
+        EXPECT_EQ(MessageBox::shown().size(), 1u);
+    }
     // The files --write produces from the var.ini given ("" : none), restored afterwards.
     // A fixture with a refused value writes nothing (both files as they were before).
     // byOption: the process has the other decimal separator and is given the user's
@@ -410,12 +420,7 @@ TEST_F(EditorLoadTest, MissingZarvelIniSaidOnceNamingTheFileAndTheFolder) {
     delete form;
     settle();
 
-    ui::context().reset();
-    MessageBox::clearShown();
-    MessageBox::setNextAnswer(MessageBox::Answer::Yes);
-    EXPECT_EQ(start("VTreil"), nullptr);
-    EXPECT_TRUE(ui::ProgramEnd::requested());
-    EXPECT_EQ(MessageBox::shown().size(), 1u);
+    expectYesEndsTheProgram();
 }
 
 // A broken installation is said once per window, naming the file and what is wrong with
@@ -445,13 +450,7 @@ TEST_F(EditorLoadTest, LegendFileFaultSaidOncePerWindow) {
             settle();
         }
     }
-    // Yes ends the program.
-    ui::context().reset();
-    MessageBox::clearShown();
-    MessageBox::setNextAnswer(MessageBox::Answer::Yes);
-    EXPECT_EQ(start("VTreil"), nullptr);
-    EXPECT_TRUE(ui::ProgramEnd::requested());
-    EXPECT_EQ(MessageBox::shown().size(), 1u);
+    expectYesEndsTheProgram();
 }
 
 // A two-tab editor on the welded-mesh module, to show what the frame does with the tab
