@@ -1,5 +1,7 @@
 #include "ui/editor_form.h"
 
+#include "ui/texts.h"
+
 #include "ui/context.h"
 #include "ui/form_widgets.h"
 #include "ui/ruled_line_edit.h"
@@ -47,6 +49,11 @@ QString caption(const QWidget* control) {
 
 void setCaption(QWidget* control, const QString& text) {
     markLegendCaption(control);
+    // The legend's text is the caption now: no language change puts the design one back.
+    forgetText(control, control && control->isWindow() && !qobject_cast<QLabel*>(control) &&
+                                !qobject_cast<QGroupBox*>(control) && !qobject_cast<QAbstractButton*>(control)
+                            ? TextRole::WindowTitle
+                            : TextRole::Text);
     if (auto* label = qobject_cast<QLabel*>(control))
         label->setText(text);
     else if (auto* box = qobject_cast<QGroupBox*>(control))

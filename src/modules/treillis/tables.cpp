@@ -2,10 +2,13 @@
 
 #include "modules/treillis/catalog.h"
 
+#include "core/fields.h"
+
 namespace zarvel::treillis {
 namespace {
 
-constexpr const char* kTitles[] = {"Pastille", "Recouvrement", "Marque", "Générale"};
+constexpr const char* kTitles[] = {ZARVEL_TR_NOOP("CTreillisForm", "Pastille"), ZARVEL_TR_NOOP("CTreillisForm", "Recouvrement"),
+                                   ZARVEL_TR_NOOP("CTreillisForm", "Marque"), ZARVEL_TR_NOOP("CTreillisForm", "Générale")};
 constexpr int kTitleLegends[] = {809, 968, 388, 315};
 
 constexpr LegendBinding kTab0[] = {
@@ -16,12 +19,6 @@ constexpr LegendBinding kTab2[] = {{"Option8", 975},  {"Option1", 970},  {"Optio
                                    {"Option11", 975}, {"Option12", 2150}};
 constexpr LegendBinding kTab3[] = {{"Frame1", 420}, {"Option4", 822}, {"Option3", 823}, {"Check1", 976}};
 constexpr std::span<const LegendBinding> kTabs[] = {kTab0, kTab1, kTab2, kTab3};
-
-constexpr BoxRule kRules[] = {
-    {"Text1", FieldRule::Number, numberDefault(30)},
-    {"Text2", FieldRule::Number, numberDefault(50)},
-    {"Text3", FieldRule::Number, numberDefault(1)},
-};
 
 constexpr LegendBinding kCaptions[] = {
     {"Command1", 520}, {"cmdAbout", 713}, {"CmdCancel", 300}, {"CTreillisForm", 688}};
@@ -47,15 +44,27 @@ constexpr OptionCode kArtec[] = {
 constexpr OptionCode kLayer[]  = {{"INF", "Option3"}, {"SUP", "Option4"}};
 constexpr OptionCode kTag[]    = {{"0", "Image1"}, {"1", "Image2"}};
 
-constexpr LoadRow kLoad[] = {
-    loadChoose("ch_artec",      Compare::Upper,  kArtec),
-    loadChoose("layere",        Compare::Upper,  kLayer, "Option4"),
-    loadCheck ("Check1",        "cotat_tr"),
-    loadChoose("choi_mod_tnum", Compare::Number, kTag,   "Image2"),
-    loadText  ("Text1",         "rec_min_trans"),
-    loadText  ("Text2",         "rec_min_long"),
-    loadText  ("Text3",         "fact_ins_tpast"),
+// The fields, in the order the module reads its keys from var.ini. The load runs in the
+// order of kLoadOrder.
+using R = FieldRule;
+constexpr FieldRow kFields[] = {
+//   key               default              control     tab        legend caption                                                   rule       load
+    {"layere",         textDefault("Inf"),  "Frame1",   3,         420,   ZARVEL_TR_NOOP("CTreillisForm", "Nappe"),                R::None,   load::choose(Compare::Upper, kLayer, "Option4")},
+    {"ch_artec",       textDefault("5"),    "Option11", 2,         0,     "",                                                       R::None,   load::choose(Compare::Upper, kArtec)},
+    {"choi_mod_tnum",  numberDefault(0),    "Cadre2",   0,         457,   ZARVEL_TR_NOOP("CTreillisForm", "Orientation"),          R::None,   load::choose(Compare::Number, kTag, "Image2")},
+    {"rec_min_trans",  numberDefault(30),   "Text1",    1,         977,   ZARVEL_TR_NOOP("CTreillisForm", "Transversal [cm]"),     R::Number, load::text()},
+    {"rec_min_long",   numberDefault(50),   "Text2",    1,         978,   ZARVEL_TR_NOOP("CTreillisForm", "Longitudinal [cm]"),    R::Number, load::text()},
+    {"fact_ins_tpast", numberDefault(1),    "Text3",    0,         862,   ZARVEL_TR_NOOP("CTreillisForm", "Facteur d'insertion"),  R::Number, load::text()},
+    {"cotat_tr",       numberDefault(1),    "Check1",   3,         976,   ZARVEL_TR_NOOP("CTreillisForm", "Cotation entre plaques lors de la pose par champ"), R::None,   load::check()},
 };
+constexpr std::string_view kLoadOrder[] = {"ch_artec", "layere", "cotat_tr", "choi_mod_tnum",
+                                           "rec_min_trans", "rec_min_long", "fact_ins_tpast"};
+
+constexpr auto kCatalog = catalogOf<catalogSize(kFields)>(kFields);
+constexpr auto kRules   = rulesOf<ruleCount(kFields)>(kFields);
+constexpr auto kLoad    = loadRowsInOrder<loadCount(kFields)>(kFields, kLoadOrder);
+constexpr auto kPlaces  = placesOf<placeCount(kFields)>(kFields);
+
 // clang-format on
 
 using K = LineKind;
@@ -116,6 +125,22 @@ const std::span<const std::span<const LegendBinding>> kTabLegends = kTabs;
 const std::span<const BoxRule> kBoxRules = kRules;
 const std::span<const SaveRow> kSaveRows = kRows;
 const std::span<const LegendBinding> kCaptionLegends = kCaptions;
+
+const ModuleInfo& module() {
+    static constexpr ModuleInfo kModule{"Var_treil", "Var_Treil", "VAR_TREI.LSP", kCatalog};
+    return kModule;
+}
+
+void LoadVarTreil(VariableStore& store) {
+    loadModuleVariables(store, module());
+}
+
+const std::span<const FieldRow> kFieldRows = kFields;
+
+const EditorPlaces& editorPlaces() {
+    static const EditorPlaces places{kTabTitles, kTabTitleLegends, kPlaces};
+    return places;
+}
 
 const EditorTables& editorTables() {
     static const EditorTables tables{&module(), kGroups, kLoad, kRules, kRows, true};

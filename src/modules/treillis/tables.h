@@ -1,6 +1,7 @@
 #pragma once
 // The welded-mesh editor as tables: legends, option groups, load, field rules, save rows.
 #include "core/check.h"
+#include "core/fields.h"
 #include "core/field_rules.h"
 #include "core/form_state.h"
 #include "core/legends.h"
@@ -9,6 +10,9 @@
 #include <span>
 
 namespace zarvel::treillis {
+
+// The fields, one row a field (key, default, control, tab, legend, caption, rule, load).
+extern const std::span<const FieldRow> kFieldRows;
 
 extern const std::span<const char* const> kTabTitles;
 extern const std::span<const int> kTabTitleLegends;

@@ -4,6 +4,7 @@
 #include "ui/context.h"
 #include "ui/ruled_line_edit.h"
 #include "ui/style_picker.h"
+#include "ui/texts.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -20,9 +21,15 @@
 namespace zarvel::treillis {
 namespace {
 
+constexpr const char* kContext = "CTreillisForm";
+
 ui::EditorDefinition makeDefinition() {
-    return {"CTreillisForm", "Treillis",      "Command1",       "Choisir",   {4560, 3105}, &editorTables(),
-            kCaptionLegends, kTabTitles,      kTabTitleLegends, kTabLegends, false};
+    return {"CTreillisForm",   QT_TRANSLATE_NOOP("CTreillisForm", "Treillis"),
+            "Command1",        QT_TRANSLATE_NOOP("CTreillisForm", "Choisir"),
+            {4560, 3105},      &editorTables(),
+            kCaptionLegends,   kTabTitles,
+            kTabTitleLegends,  kTabLegends,
+            false};
 }
 
 const ui::EditorDefinition& definition() {
@@ -70,7 +77,8 @@ class OverlapSketch : public QWidget {
     explicit OverlapSketch(QWidget* parent) : QWidget(parent) {
         setObjectName("Shape1");
         setMinimumSize(150, 100);
-        setAccessibleName("Schéma du recouvrement des plaques");
+        ui::keepText(this, ui::TextRole::AccessibleName, kContext,
+                     QT_TRANSLATE_NOOP("CTreillisForm", "Schéma du recouvrement des plaques"));
     }
 
   protected:
@@ -101,6 +109,16 @@ class OverlapSketch : public QWidget {
     }
 };
 
+// A control's caption: its field's design caption (the legend replaces it when it has one).
+void keepFieldCaption(QWidget* control, std::string_view key) {
+    if (const FieldRow* field = fieldOf(kFieldRows, key))
+        ui::keepText(control, ui::TextRole::Text, kContext, field->caption);
+}
+
+void keep(QWidget* control, const char* source) {
+    ui::keepText(control, ui::TextRole::Text, kContext, source);
+}
+
 } // namespace
 
 CTreillisForm::CTreillisForm(QWidget* parent) : EditorForm(definition(), parent) {
@@ -114,8 +132,9 @@ CTreillisForm::CTreillisForm(QWidget* parent) : EditorForm(definition(), parent)
 
 void CTreillisForm::buildTagTab(QWidget* page) {
     auto* layout = new QVBoxLayout(page);
-    auto* frame = new QGroupBox("Orientation", page);
+    auto* frame = new QGroupBox(page);
     frame->setObjectName("Cadre2");
+    keepFieldCaption(frame, "choi_mod_tnum");
     auto* grid = new QGridLayout(frame);
     orientation_ = new ui::PickerGroup(this);
     const QSize tagSize(25, 25);
@@ -123,14 +142,19 @@ void CTreillisForm::buildTagTab(QWidget* page) {
         "Image1", tagSize, [](QPainter& p, const QRectF& r, bool c) { drawTag(p, r, c, true); }, frame);
     auto* upright = new ui::StylePicker(
         "Image2", tagSize, [](QPainter& p, const QRectF& r, bool c) { drawTag(p, r, c, false); }, frame);
-    lying->setAccessibleName("Numéro de la pastille couché (normale)");
-    upright->setAccessibleName("Numéro de la pastille debout (horizontale)");
+    for (auto [picker, name] : {std::pair{lying, QT_TRANSLATE_NOOP("CTreillisForm", "Numéro de la pastille couché (normale)")},
+                                std::pair{upright, QT_TRANSLATE_NOOP("CTreillisForm", "Numéro de la pastille debout (horizontale)")}}) {
+        ui::keepText(picker, ui::TextRole::AccessibleName, kContext, name);
+        ui::keepText(picker, ui::TextRole::ToolTip, kContext, name);
+    }
     orientation_->add(lying, "0");
     orientation_->add(upright, "1");
-    auto* origin = new QLabel("Origine", frame);
+    auto* origin = new QLabel(frame);
     origin->setObjectName("Label1_0");
-    auto* vertical = new QLabel("Verticale", frame);
+    keep(origin, QT_TRANSLATE_NOOP("CTreillisForm", "Origine"));
+    auto* vertical = new QLabel(frame);
     vertical->setObjectName("Label1_1");
+    keep(vertical, QT_TRANSLATE_NOOP("CTreillisForm", "Verticale"));
     grid->addWidget(lying, 0, 0, Qt::AlignHCenter);
     grid->addWidget(upright, 0, 1, Qt::AlignHCenter);
     grid->addWidget(origin, 1, 0, Qt::AlignHCenter);
@@ -138,8 +162,9 @@ void CTreillisForm::buildTagTab(QWidget* page) {
     layout->addWidget(frame);
 
     auto* row = new QHBoxLayout;
-    auto* label = new QLabel("Facteur d'insertion", page);
+    auto* label = new QLabel(page);
     label->setObjectName("Etiquette5");
+    keepFieldCaption(label, "fact_ins_tpast");
     auto* factor = new ui::RuledLineEdit("Text3", page);
     label->setBuddy(factor);
     factor->setMaximumWidth(80);
@@ -153,12 +178,14 @@ void CTreillisForm::buildTagTab(QWidget* page) {
 void CTreillisForm::buildOverlapTab(QWidget* page) {
     auto* grid = new QGridLayout(page);
     auto* sketch = new OverlapSketch(page);
-    auto* transversal = new QLabel("Transversal [cm]", page);
+    auto* transversal = new QLabel(page);
     transversal->setObjectName("Etiquette1");
+    keepFieldCaption(transversal, "rec_min_trans");
     auto* text1 = new ui::RuledLineEdit("Text1", page);
     transversal->setBuddy(text1);
-    auto* longitudinal = new QLabel("Longitudinal [cm]", page);
+    auto* longitudinal = new QLabel(page);
     longitudinal->setObjectName("Etiquette3");
+    keepFieldCaption(longitudinal, "rec_min_long");
     auto* text2 = new ui::RuledLineEdit("Text2", page);
     longitudinal->setBuddy(text2);
     text1->setMaximumWidth(70);
@@ -179,10 +206,12 @@ void CTreillisForm::buildOverlapTab(QWidget* page) {
 
 void CTreillisForm::buildMakeTab(QWidget* page) {
     auto* layout = new QVBoxLayout(page);
-    auto* standard = new QRadioButton("Treillis standard", page);
+    auto* standard = new QRadioButton(page);
     standard->setObjectName("Option11");
-    auto* older = new QRadioButton("Anciennes versions", page);
+    keep(standard, QT_TRANSLATE_NOOP("CTreillisForm", "Treillis standard"));
+    auto* older = new QRadioButton(page);
     older->setObjectName("Option12");
+    keep(older, QT_TRANSLATE_NOOP("CTreillisForm", "Anciennes versions"));
     standard->setChecked(true);
     layout->addWidget(standard);
     layout->addWidget(older);
@@ -191,18 +220,22 @@ void CTreillisForm::buildMakeTab(QWidget* page) {
 
 void CTreillisForm::buildGeneralTab(QWidget* page) {
     auto* layout = new QVBoxLayout(page);
-    auto* frame = new QGroupBox("Nappe", page);
+    auto* frame = new QGroupBox(page);
     frame->setObjectName("Frame1");
+    keepFieldCaption(frame, "layere");
     auto* inner = new QVBoxLayout(frame);
-    auto* upper = new QRadioButton("Supérieure", frame);
+    auto* upper = new QRadioButton(frame);
     upper->setObjectName("Option4");
-    auto* lower = new QRadioButton("Inférieure", frame);
+    keep(upper, QT_TRANSLATE_NOOP("CTreillisForm", "Supérieure"));
+    auto* lower = new QRadioButton(frame);
     lower->setObjectName("Option3");
+    keep(lower, QT_TRANSLATE_NOOP("CTreillisForm", "Inférieure"));
     inner->addWidget(upper);
     inner->addWidget(lower);
     layout->addWidget(frame);
-    auto* check = new QCheckBox("Cotation entre plaques lors de la pose par champ", page);
+    auto* check = new QCheckBox(page);
     check->setObjectName("Check1");
+    keepFieldCaption(check, "cotat_tr");
     layout->addWidget(check);
     layout->addStretch(1);
 }
@@ -214,15 +247,20 @@ void CTreillisForm::buildOffArea() {
         const char* caption;
     };
     static constexpr Make kMakes[] = {
-        {"Option2", "Artec standard"}, {"Option1", "Artec plus"},
-        {"Option5", "Forwa"},          {"Option6", "Bimatte / Armatte"},
-        {"Option7", "Static"},         {"Option8", "Artec 500"},
-        {"Option9", "Topa-M"},         {"Option10", "ATM"},
+        {"Option2", QT_TRANSLATE_NOOP("CTreillisForm", "Artec standard")},
+        {"Option1", QT_TRANSLATE_NOOP("CTreillisForm", "Artec plus")},
+        {"Option5", QT_TRANSLATE_NOOP("CTreillisForm", "Forwa")},
+        {"Option6", QT_TRANSLATE_NOOP("CTreillisForm", "Bimatte / Armatte")},
+        {"Option7", QT_TRANSLATE_NOOP("CTreillisForm", "Static")},
+        {"Option8", QT_TRANSLATE_NOOP("CTreillisForm", "Artec 500")},
+        {"Option9", QT_TRANSLATE_NOOP("CTreillisForm", "Topa-M")},
+        {"Option10", QT_TRANSLATE_NOOP("CTreillisForm", "ATM")},
     };
     auto* layout = new QVBoxLayout(offArea());
     for (const Make& make : kMakes) {
-        auto* button = new QRadioButton(QString::fromUtf8(make.caption), offArea());
+        auto* button = new QRadioButton(offArea());
         button->setObjectName(make.name);
+        keep(button, make.caption);
         layout->addWidget(button);
     }
 }
