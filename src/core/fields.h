@@ -26,6 +26,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -98,6 +99,8 @@ struct FieldRow {
     // A box of a grid: its column's caption (the row's is legend and caption above).
     int columnLegend = 0;
     const char* columnCaption = "";
+    // The box's own default where its rule falls back to another text than the key's.
+    std::optional<DefaultValue> boxDefault{};
 };
 
 // A LoadOnly row: one more load step of key (or of control alone) in the load's order.
@@ -143,7 +146,7 @@ template <std::size_t N> constexpr std::array<BoxRule, N> rulesOf(std::span<cons
     std::size_t i = 0;
     for (const FieldRow& r : rows)
         if (r.kind == FieldKind::Field && r.rule != FieldRule::None)
-            out[i++] = {r.control, r.rule, r.def, r.partner, r.pointReset};
+            out[i++] = {r.control, r.rule, r.boxDefault.value_or(r.def), r.partner, r.pointReset};
     return out;
 }
 

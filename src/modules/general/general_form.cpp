@@ -5,6 +5,7 @@
 #include "ui/form_widgets.h"
 #include "ui/ruled_line_edit.h"
 #include "ui/services.h"
+#include "ui/texts.h"
 #include "ui/translations.h"
 
 #include <QPalette>
@@ -22,12 +23,25 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <span>
+
 namespace zarvel::general {
 namespace {
 
+constexpr const char* kContext = "CGeneralForm";
+
 ui::EditorDefinition makeDefinition() {
-    return {"CGeneralForm",  "Général",  "Command7",       "Choisir",   {7200, 5100}, &editorTables(),
-            kCaptionLegends, kTabTitles, kTabTitleLegends, kTabLegends, true};
+    return {"CGeneralForm",
+            QT_TRANSLATE_NOOP("CGeneralForm", "Général"),
+            "Command7",
+            QT_TRANSLATE_NOOP("CGeneralForm", "Choisir"),
+            {7200, 5100},
+            &editorTables(),
+            kCaptionLegends,
+            kTabTitles,
+            kTabTitleLegends,
+            kTabLegends,
+            true};
 }
 
 const ui::EditorDefinition& definition() {
@@ -39,9 +53,25 @@ QString utf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// A field's design caption, from its row (a legend replaces it once the tab is shown).
+const char* fieldCaption(std::string_view key) {
+    const FieldRow* field = fieldOf(kFieldRows, key);
+    return field ? field->caption : "";
+}
+
+void keep(QWidget* control, const char* source) {
+    ui::keepText(control, ui::TextRole::Text, kContext, source);
+}
+
+// What a screen reader says a control is, for a control without a caption of its own.
+void keepName(QWidget* control, const char* source) {
+    ui::keepText(control, ui::TextRole::AccessibleName, kContext, source);
+}
+
 QLabel* label(const char* name, const char* caption, QWidget* parent) {
-    auto* l = new QLabel(QString::fromUtf8(caption), parent);
+    auto* l = new QLabel(parent);
     l->setObjectName(name);
+    keep(l, caption);
     return l;
 }
 
@@ -55,14 +85,16 @@ ui::RuledLineEdit* box(const char* name, QWidget* parent, int minimumChars = 6) 
 }
 
 QGroupBox* frame(const char* name, const char* caption, QWidget* parent) {
-    auto* f = new QGroupBox(QString::fromUtf8(caption), parent);
+    auto* f = new QGroupBox(parent);
     f->setObjectName(name);
+    keep(f, caption);
     return f;
 }
 
 QRadioButton* option(const char* name, const char* caption, QWidget* parent) {
-    auto* o = new QRadioButton(QString::fromUtf8(caption), parent);
+    auto* o = new QRadioButton(parent);
     o->setObjectName(name);
+    keep(o, caption);
     return o;
 }
 
@@ -72,7 +104,7 @@ class FrameSketch : public QWidget {
     explicit FrameSketch(QWidget* parent) : QWidget(parent) {
         setObjectName("Shape1");
         setMinimumSize(150, 90);
-        setAccessibleName("Cadre utilisateur");
+        keepName(this, QT_TRANSLATE_NOOP("CGeneralForm", "Cadre utilisateur"));
     }
 
   protected:
@@ -91,8 +123,11 @@ class FrameSketch : public QWidget {
 class LevelIcon : public QWidget {
   public:
     enum class Kind { CircleCross, FilledTriangle, EmptyTriangle, Cross, EmptyMark, FilledMark };
-    LevelIcon(const char* name, Kind kind, QWidget* parent) : QWidget(parent), kind_(kind) {
+    LevelIcon(const char* name, Kind kind, const char* meaning, QWidget* parent)
+        : QWidget(parent), kind_(kind) {
         setObjectName(name);
+        keepName(this, meaning);
+        ui::keepText(this, ui::TextRole::ToolTip, kContext, meaning);
         const bool wide = kind == Kind::EmptyMark || kind == Kind::FilledMark;
         setFixedSize(wide ? 42 : 21, 21);
     }
@@ -183,14 +218,21 @@ void CGeneralForm::showOfficePlaceholders() {
 void CGeneralForm::buildStartTab(QWidget* page) {
     auto* layout = new QGridLayout(page);
 
-    auto* zoom = frame("Frame9", "Couleurs des zmults", page);
+    auto* zoom = frame("Frame9", QT_TRANSLATE_NOOP("CGeneralForm", "Couleurs des zmults"), page);
     auto* zoomGrid = new QGridLayout(zoom);
-    const char* zoomLabels[][2] = {{"Label9", "1:10"},   {"Label10", "1:20"},  {"Label11", "1:50"},
-                                   {"Label12", "1:100"}, {"Label13", "1:200"}, {"Label14", "1:500"}};
-    const char* zoomBoxes[] = {"Text5", "Text6", "Text7", "Text8", "Text9", "Text10"};
+    struct Zoom {
+        const char* label;
+        const char* key;
+        const char* box;
+    };
+    static constexpr Zoom kZooms[] = {
+        {"Label9", "x_color_zm10", "Text5"},   {"Label10", "x_color_zm20", "Text6"},
+        {"Label11", "x_color_zm50", "Text7"},  {"Label12", "x_color_zm100", "Text8"},
+        {"Label13", "x_color_zm200", "Text9"}, {"Label14", "x_color_zm500", "Text10"},
+    };
     for (int i = 0; i < 6; ++i) {
-        auto* l = label(zoomLabels[i][0], zoomLabels[i][1], zoom);
-        auto* b = box(zoomBoxes[i], zoom, 4);
+        auto* l = label(kZooms[i].label, fieldCaption(kZooms[i].key), zoom);
+        auto* b = box(kZooms[i].box, zoom, 4);
         l->setBuddy(b);
         zoomGrid->addWidget(l, i, 0);
         zoomGrid->addWidget(b, i, 1);
@@ -198,48 +240,70 @@ void CGeneralForm::buildStartTab(QWidget* page) {
     zoomGrid->setRowStretch(6, 1);
     layout->addWidget(zoom, 0, 0, 2, 1);
 
-    auto* userFrame = frame("Frame7", "Cadre", page);
+    auto* userFrame = frame("Frame7", fieldCaption("cadre_usery"), page);
     auto* frameGrid = new QGridLayout(userFrame);
-    auto* layerLabel = label("Txt2", "Nom du calque", userFrame);
+    auto* layerLabel = label("Txt2", fieldCaption("cadre_layer"), userFrame);
     auto* layer = box("Val4", userFrame, 10);
     layerLabel->setBuddy(layer);
     frameGrid->addWidget(layerLabel, 0, 0);
     frameGrid->addWidget(layer, 0, 1, 1, 2);
-    frameGrid->addWidget(label("Txt1", "Dimension [user] en mm.", userFrame), 1, 0, 1, 3);
+    frameGrid->addWidget(
+        label("Txt1", QT_TRANSLATE_NOOP("CGeneralForm", "Dimension [user] en mm."), userFrame), 1, 0, 1, 3);
     auto* length = box("Val1", userFrame, 6);
     auto* width = box("Val0", userFrame, 6);
-    length->setAccessibleName("Longueur du cadre [mm]");
-    width->setAccessibleName("Largeur du cadre [mm]");
+    keepName(length, QT_TRANSLATE_NOOP("CGeneralForm", "Longueur du cadre [mm]"));
+    keepName(width, QT_TRANSLATE_NOOP("CGeneralForm", "Largeur du cadre [mm]"));
     frameGrid->addWidget(length, 2, 0, 1, 2, Qt::AlignHCenter);
     frameGrid->addWidget(new FrameSketch(userFrame), 3, 0, 1, 2);
     frameGrid->addWidget(width, 3, 2, Qt::AlignVCenter);
 
-    auto* doubleFrame = frame("Box2", "Double cadre", userFrame);
+    auto* doubleFrame = frame("Box2", QT_TRANSLATE_NOOP("CGeneralForm", "Double cadre"), userFrame);
     auto* doubleGrid = new QGridLayout(doubleFrame);
-    auto* colourLabel = label("Txt3", "Couleur (no)", doubleFrame);
+    auto* colourLabel = label("Txt3", fieldCaption("cadre_couleur"), doubleFrame);
     auto* colour = box("Val2", doubleFrame, 4);
     colourLabel->setBuddy(colour);
-    auto* offsetLabel = label("Txt4", "Décalage", doubleFrame);
+    auto* offsetLabel = label("Txt4", fieldCaption("cadre_decal"), doubleFrame);
     auto* offset = box("Val3", doubleFrame, 4);
     offsetLabel->setBuddy(offset);
     doubleGrid->addWidget(colourLabel, 0, 0);
     doubleGrid->addWidget(colour, 0, 1);
     doubleGrid->addWidget(offsetLabel, 1, 0);
     doubleGrid->addWidget(offset, 1, 1);
-    doubleGrid->addWidget(label("Txt4_1", "[mm papier]", doubleFrame), 1, 2);
+    doubleGrid->addWidget(label("Txt4_1", QT_TRANSLATE_NOOP("CGeneralForm", "[mm papier]"), doubleFrame), 1,
+                          2);
     doubleGrid->setColumnStretch(3, 1);
     frameGrid->addWidget(doubleFrame, 4, 0, 1, 3);
     layout->addWidget(userFrame, 0, 1);
 
-    auto* defaults = frame("Frame4", "Valeurs par défaut", page);
+    auto* defaults = frame("Frame4", QT_TRANSLATE_NOOP("CGeneralForm", "Valeurs par défaut"), page);
     auto* defaultsRow = new QHBoxLayout(defaults);
-    auto* paper = frame("Frame6", "Unité dans l'espace papier", defaults);
-    auto* object = frame("Frame5", "Unité dans l'espace objet", defaults);
-    const char* units[] = {"mm", "cm", "m"};
-    for (auto [group, prefix] : {std::pair{paper, "Option2_"}, std::pair{object, "Option1_"}}) {
+    auto* paper = frame("Frame6", fieldCaption("x_def_punit"), defaults);
+    auto* object = frame("Frame5", fieldCaption("x_def_ounit"), defaults);
+    // The units are symbols, the same in every language; each option's name says which
+    // space it is for, as the two rows of options look alike.
+    struct Unit {
+        const char* option;
+        const char* symbol;
+        const char* name;
+    };
+    static constexpr Unit kPaperUnits[] = {
+        {"Option2_0", "mm", QT_TRANSLATE_NOOP("CGeneralForm", "Unité dans l'espace papier : mm")},
+        {"Option2_1", "cm", QT_TRANSLATE_NOOP("CGeneralForm", "Unité dans l'espace papier : cm")},
+        {"Option2_2", "m", QT_TRANSLATE_NOOP("CGeneralForm", "Unité dans l'espace papier : m")},
+    };
+    static constexpr Unit kObjectUnits[] = {
+        {"Option1_0", "mm", QT_TRANSLATE_NOOP("CGeneralForm", "Unité dans l'espace objet : mm")},
+        {"Option1_1", "cm", QT_TRANSLATE_NOOP("CGeneralForm", "Unité dans l'espace objet : cm")},
+        {"Option1_2", "m", QT_TRANSLATE_NOOP("CGeneralForm", "Unité dans l'espace objet : m")},
+    };
+    for (auto [group, units] : {std::pair{paper, std::span<const Unit>(kPaperUnits)},
+                                std::pair{object, std::span<const Unit>(kObjectUnits)}}) {
         auto* row = new QHBoxLayout(group);
-        for (int i = 0; i < 3; ++i)
-            row->addWidget(option((std::string(prefix) + std::to_string(i)).c_str(), units[i], group));
+        for (const Unit& unit : units) {
+            auto* o = option(unit.option, unit.symbol, group);
+            keepName(o, unit.name);
+            row->addWidget(o);
+        }
         row->addStretch(1);
     }
     defaultsRow->addWidget(paper);
@@ -251,40 +315,48 @@ void CGeneralForm::buildStartTab(QWidget* page) {
 
 void CGeneralForm::buildStyleTab(QWidget* page) {
     auto* layout = new QVBoxLayout(page);
-    auto* heights = frame("Box5", "Hauteur des styles (mm papier)", page);
+    auto* heights = frame("Box5", fieldCaption("x_style_txt1"), page);
     auto* grid = new QGridLayout(heights);
-    grid->addWidget(label("Label1", "Type de police", heights), 0, 2);
-    grid->addWidget(label("Label19", "Type de police", heights), 0, 6);
+    grid->addWidget(label("Label1", QT_TRANSLATE_NOOP("CGeneralForm", "Type de police"), heights), 0, 2);
+    grid->addWidget(label("Label19", QT_TRANSLATE_NOOP("CGeneralForm", "Type de police"), heights), 0, 6);
     struct Style {
         const char* label;
-        const char* caption;
+        const char* heightKey;
         const char* height;
         const char* font;
+        const char* fontName; // the font box: its row and its column, as the user reads them
     };
     static constexpr Style kStyles[] = {
-        {"Txt7", "GC1", "Val7", "Text1"},     {"Txt8", "GC2", "Val8", "Text20"},
-        {"Txt9", "GC3", "Val9", "Text21"},    {"Txt10", "GC4", "Val10", "Text22"},
-        {"Txt11", "GC5", "Val11", "Text23"},  {"Txt12", "GC7", "Val12", "Text24"},
-        {"Txt13", "GC10", "Val13", "Text25"}, {"Txt14", "GC15", "Val14", "Text26"},
+        {"Txt7", "x_ht_gc1", "Val7", "Text1", QT_TRANSLATE_NOOP("CGeneralForm", "GC1 - Type de police")},
+        {"Txt8", "x_ht_gc2", "Val8", "Text20", QT_TRANSLATE_NOOP("CGeneralForm", "GC2 - Type de police")},
+        {"Txt9", "x_ht_gc3", "Val9", "Text21", QT_TRANSLATE_NOOP("CGeneralForm", "GC3 - Type de police")},
+        {"Txt10", "x_ht_gc4", "Val10", "Text22", QT_TRANSLATE_NOOP("CGeneralForm", "GC4 - Type de police")},
+        {"Txt11", "x_ht_gc5", "Val11", "Text23", QT_TRANSLATE_NOOP("CGeneralForm", "GC5 - Type de police")},
+        {"Txt12", "x_ht_gc7", "Val12", "Text24", QT_TRANSLATE_NOOP("CGeneralForm", "GC7 - Type de police")},
+        {"Txt13", "x_ht_gc10", "Val13", "Text25", QT_TRANSLATE_NOOP("CGeneralForm", "GC10 - Type de police")},
+        {"Txt14", "x_ht_gc15", "Val14", "Text26", QT_TRANSLATE_NOOP("CGeneralForm", "GC15 - Type de police")},
     };
     for (int i = 0; i < 8; ++i) {
         const int row = 1 + i % 4, column = i < 4 ? 0 : 4;
-        auto* l = label(kStyles[i].label, kStyles[i].caption, heights);
+        auto* l = label(kStyles[i].label, fieldCaption(kStyles[i].heightKey), heights);
         auto* h = box(kStyles[i].height, heights, 4);
         l->setBuddy(h);
+        auto* font = box(kStyles[i].font, heights, 9);
+        keepName(font, kStyles[i].fontName);
         grid->addWidget(l, row, column);
         grid->addWidget(h, row, column + 1);
-        grid->addWidget(box(kStyles[i].font, heights, 9), row, column + 2);
+        grid->addWidget(font, row, column + 2);
     }
     grid->setColumnMinimumWidth(3, 16);
-    auto* currentLayer = new QCheckBox("Ecrire dans le layer courant", heights);
+    auto* currentLayer = new QCheckBox(heights);
     currentLayer->setObjectName("Check3");
+    keep(currentLayer, fieldCaption("x_chtlay"));
     grid->addWidget(currentLayer, 5, 0, 1, 7);
     layout->addWidget(heights);
 
-    auto* dimensions = frame("Frame2", "Cotations (style GC_Cote)", page);
+    auto* dimensions = frame("Frame2", QT_TRANSLATE_NOOP("CGeneralForm", "Cotations (style GC_Cote)"), page);
     auto* row = new QHBoxLayout(dimensions);
-    auto* fontLabel = label("Label2", "Type de police", dimensions);
+    auto* fontLabel = label("Label2", fieldCaption("x_style_cot"), dimensions);
     auto* font = box("Text2", dimensions, 9);
     fontLabel->setBuddy(font);
     row->addWidget(fontLabel);
@@ -297,55 +369,67 @@ void CGeneralForm::buildStyleTab(QWidget* page) {
 void CGeneralForm::buildTextLevelTab(QWidget* page) {
     auto* layout = new QGridLayout(page);
 
-    auto* text = frame("Box3", "Texte", page);
+    auto* text = frame("Box3", QT_TRANSLATE_NOOP("CGeneralForm", "Texte"), page);
     auto* textGrid = new QGridLayout(text);
-    auto* slantLabel = label("Txt5", "Inclinaison", text);
+    auto* slantLabel = label("Txt5", fieldCaption("x_incli"), text);
     auto* slant = box("Val5", text, 4);
     slantLabel->setBuddy(slant);
-    auto* compressLabel = label("Txt6", "Compression", text);
+    auto* compressLabel = label("Txt6", fieldCaption("x_compress"), text);
     auto* compress = box("Val6", text, 4);
     compressLabel->setBuddy(compress);
     textGrid->addWidget(slantLabel, 0, 0);
     textGrid->addWidget(slant, 0, 1);
-    textGrid->addWidget(label("Txt5_1", "degrés", text), 0, 2);
+    textGrid->addWidget(label("Txt5_1", QT_TRANSLATE_NOOP("CGeneralForm", "degrés"), text), 0, 2);
     textGrid->addWidget(compressLabel, 1, 0);
     textGrid->addWidget(compress, 1, 1);
     textGrid->setColumnStretch(3, 1);
     layout->addWidget(text, 0, 0);
 
-    auto* command = frame("Box4", "Texte après l'appel du style", page);
+    auto* command = frame("Box4", fieldCaption("x_chttt"), page);
     auto* commandColumn = new QVBoxLayout(command);
-    commandColumn->addWidget(option("Option4_5", "Texte sur une ligne", command));
-    commandColumn->addWidget(option("Option4_6", "Texte paragraphe", command));
-    auto* dynamic = option("Option4_4", "Texte dynamique", command);
+    commandColumn->addWidget(
+        option("Option4_5", QT_TRANSLATE_NOOP("CGeneralForm", "Texte sur une ligne"), command));
+    commandColumn->addWidget(
+        option("Option4_6", QT_TRANSLATE_NOOP("CGeneralForm", "Texte paragraphe"), command));
+    auto* dynamic = option("Option4_4", QT_TRANSLATE_NOOP("CGeneralForm", "Texte dynamique"), command);
     dynamic->setChecked(true);
     commandColumn->addWidget(dynamic);
-    commandColumn->addWidget(option("Option4_3", "Aucun", command));
+    commandColumn->addWidget(option("Option4_3", QT_TRANSLATE_NOOP("CGeneralForm", "Aucun"), command));
     layout->addWidget(command, 1, 0);
 
-    auto* levels = frame("Frame3", "Paramètres niveaux", page);
+    auto* levels = frame("Frame3", fieldCaption("color_niv_tr_pl1"), page);
     auto* grid = new QGridLayout(levels);
-    grid->addWidget(label("Label25", "Couleur", levels), 1, 0);
+    grid->addWidget(label("Label25", QT_TRANSLATE_NOOP("CGeneralForm", "Couleur"), levels), 1, 0);
     struct Symbol {
         const char* image;
         LevelIcon::Kind kind;
+        const char* picture; // what the picture shows
         const char* box;
-        const char* meaning;
+        const char* meaning; // the colour box under it
     };
     static constexpr Symbol kSymbols[] = {
-        {"Image2_0", LevelIcon::Kind::CircleCross, "Text29", "Couleur du rond, niveau en plan"},
-        {"Image8_2", LevelIcon::Kind::FilledTriangle, "Text30", "Couleur du triangle plein, niveau en coupe"},
-        {"Image5_1", LevelIcon::Kind::EmptyTriangle, "Text31", "Couleur du triangle vide, niveau en coupe"},
-        {"Image13_2", LevelIcon::Kind::Cross, "Text33", "Couleur de la croix, niveau en plan"},
-        {"Image25_0", LevelIcon::Kind::EmptyMark, "Text34", "Couleur de la marque vide, niveau en élévation"},
-        {"Image25_1", LevelIcon::Kind::FilledMark, "Text35",
-         "Couleur de la marque pleine, niveau en élévation"},
+        {"Image2_0", LevelIcon::Kind::CircleCross, QT_TRANSLATE_NOOP("CGeneralForm", "Rond, niveau en plan"),
+         "Text29", QT_TRANSLATE_NOOP("CGeneralForm", "Couleur du rond, niveau en plan")},
+        {"Image8_2", LevelIcon::Kind::FilledTriangle,
+         QT_TRANSLATE_NOOP("CGeneralForm", "Triangle plein, niveau en coupe"), "Text30",
+         QT_TRANSLATE_NOOP("CGeneralForm", "Couleur du triangle plein, niveau en coupe")},
+        {"Image5_1", LevelIcon::Kind::EmptyTriangle,
+         QT_TRANSLATE_NOOP("CGeneralForm", "Triangle vide, niveau en coupe"), "Text31",
+         QT_TRANSLATE_NOOP("CGeneralForm", "Couleur du triangle vide, niveau en coupe")},
+        {"Image13_2", LevelIcon::Kind::Cross, QT_TRANSLATE_NOOP("CGeneralForm", "Croix, niveau en plan"),
+         "Text33", QT_TRANSLATE_NOOP("CGeneralForm", "Couleur de la croix, niveau en plan")},
+        {"Image25_0", LevelIcon::Kind::EmptyMark,
+         QT_TRANSLATE_NOOP("CGeneralForm", "Marque vide, niveau en élévation"), "Text34",
+         QT_TRANSLATE_NOOP("CGeneralForm", "Couleur de la marque vide, niveau en élévation")},
+        {"Image25_1", LevelIcon::Kind::FilledMark,
+         QT_TRANSLATE_NOOP("CGeneralForm", "Marque pleine, niveau en élévation"), "Text35",
+         QT_TRANSLATE_NOOP("CGeneralForm", "Couleur de la marque pleine, niveau en élévation")},
     };
     for (int i = 0; i < 6; ++i) {
-        grid->addWidget(new LevelIcon(kSymbols[i].image, kSymbols[i].kind, levels), 0, i + 1,
-                        Qt::AlignHCenter);
+        grid->addWidget(new LevelIcon(kSymbols[i].image, kSymbols[i].kind, kSymbols[i].picture, levels), 0,
+                        i + 1, Qt::AlignHCenter);
         auto* b = box(kSymbols[i].box, levels, 3);
-        b->setAccessibleName(QString::fromUtf8(kSymbols[i].meaning));
+        keepName(b, kSymbols[i].meaning);
         grid->addWidget(b, 1, i + 1);
     }
     auto* line = new QFrame(levels);
@@ -355,19 +439,17 @@ void CGeneralForm::buildTextLevelTab(QWidget* page) {
     grid->addWidget(line, 2, 0, 1, 7);
     struct Row {
         const char* label;
-        const char* caption;
+        const char* key;
         const char* box;
         int chars;
     };
     static constexpr Row kRows[] = {
-        {"Label23", "Police style GCNiv", "Text32", 9},
-        {"Label27", "Facteur d'insertion symbole", "Text38", 4},
-        {"Label24", "Couleur", "Text36", 3},
-        {"Label26", "Hauteur", "Text37", 4},
-        {"Label28", "Couleur attache", "Text39", 3},
+        {"Label23", "X_style_niv", "Text32", 9},   {"Label27", "fact_niv_ins", "Text38", 4},
+        {"Label24", "color_niv_txt", "Text36", 3}, {"Label26", "x_ht_niv", "Text37", 4},
+        {"Label28", "color_niv_att", "Text39", 3},
     };
     for (int i = 0; i < 5; ++i) {
-        auto* l = label(kRows[i].label, kRows[i].caption, levels);
+        auto* l = label(kRows[i].label, fieldCaption(kRows[i].key), levels);
         auto* b = box(kRows[i].box, levels, kRows[i].chars);
         l->setBuddy(b);
         grid->addWidget(l, 3 + i, 0, 1, 3);
@@ -380,26 +462,29 @@ void CGeneralForm::buildTextLevelTab(QWidget* page) {
 
 void CGeneralForm::buildOfficeTab(QWidget* page) {
     auto* layout = new QVBoxLayout(page);
-    auto* office = frame("Frame1", "Nom du bureau", page);
+    auto* office = frame("Frame1", fieldCaption("x_lieu_bureau"), page);
     auto* grid = new QGridLayout(office);
-    auto addRow = [&](int row, const char* name, const char* caption, const char* boxName) {
-        auto* l = label(name, caption, office);
+    auto addRow = [&](int row, const char* name, const char* key, const char* boxName) {
+        auto* l = label(name, fieldCaption(key), office);
         auto* b = box(boxName, office, 24);
         l->setBuddy(b);
         grid->addWidget(l, row, 0);
         grid->addWidget(b, row, 1, 1, 2);
     };
-    addRow(0, "Etiquette1", "Nom", "Val15");
-    addRow(1, "Label3", "Adresse", "Val16");
-    auto* placeLabel = label("Label4", "Localité", office);
+    addRow(0, "Etiquette1", "x_nom_bureau", "Val15");
+    addRow(1, "Label3", "x_adresse_bureau", "Val16");
+    // One caption for two boxes: each box says which part of the place it holds.
+    auto* placeLabel = label("Label4", fieldCaption("x_code_bureau"), office);
     auto* code = box("Val17", office, 6);
     auto* town = box("Val18", office, 16);
     placeLabel->setBuddy(code);
+    keepName(code, QT_TRANSLATE_NOOP("CGeneralForm", "Localité - N postal"));
+    keepName(town, QT_TRANSLATE_NOOP("CGeneralForm", "Localité - Ville"));
     grid->addWidget(placeLabel, 2, 0);
     grid->addWidget(code, 2, 1);
     grid->addWidget(town, 2, 2);
-    addRow(3, "Label5", "Téléphone", "Val19");
-    addRow(4, "Label8", "Fax", "Val20");
+    addRow(3, "Label5", "x_tel_bureau", "Val19");
+    addRow(4, "Label8", "x_fax_bureau", "Val20");
     grid->setColumnStretch(2, 1);
     layout->addWidget(office);
     layout->addStretch(1);
@@ -407,13 +492,16 @@ void CGeneralForm::buildOfficeTab(QWidget* page) {
 
 void CGeneralForm::buildMiscTab(QWidget* page) {
     auto* layout = new QVBoxLayout(page);
-    auto* slides = new QCheckBox("Affichage des slides lors du chargement des modules ZARVEL", page);
+    auto* slides = new QCheckBox(page);
     slides->setObjectName("Check1");
+    keep(slides, fieldCaption("affilogoQLT"));
     layout->addWidget(slides);
 
-    auto* languages = frame("Frame8", "Langues", page);
+    auto* languages = frame("Frame8", fieldCaption("x_lang"), page);
     auto* grid = new QGridLayout(languages);
-    const char* captions[] = {"Français", "Anglais", "Allemand", "Italien"};
+    const char* captions[] = {
+        QT_TRANSLATE_NOOP("CGeneralForm", "Français"), QT_TRANSLATE_NOOP("CGeneralForm", "Anglais"),
+        QT_TRANSLATE_NOOP("CGeneralForm", "Allemand"), QT_TRANSLATE_NOOP("CGeneralForm", "Italien")};
     const int cells[][2] = {{0, 0}, {1, 1}, {0, 1}, {1, 0}};
     const std::string folder = LegendFolder(ui::context().store.env);
     for (int i = 0; i < 4; ++i) {
@@ -429,50 +517,67 @@ void CGeneralForm::buildMiscTab(QWidget* page) {
     }
     layout->addWidget(languages);
 
-    auto* profile = new QCheckBox("Affichage du profil utilisateur du dessin", page);
+    auto* profile = new QCheckBox(page);
     profile->setObjectName("Check2");
+    keep(profile, fieldCaption("AffiProfil"));
     layout->addWidget(profile);
 
-    auto* numbers = frame("Frame11", "Stockage des positions personnalisées", page);
+    auto* numbers = frame("Frame11", fieldCaption("x_val_fin_new_barre"), page);
     auto* column = new QVBoxLayout(numbers);
     auto* row = new QHBoxLayout;
     auto* first = box("Text16", numbers, 3);
     auto* last = box("Text17", numbers, 3);
-    auto* firstLabel = label("Label15", "Recherche du premier numéro de position libre entre", numbers);
+    auto* firstLabel = label("Label15", fieldCaption("x_val_deb_new_barre"), numbers);
     firstLabel->setBuddy(first);
+    keepName(last,
+             QT_TRANSLATE_NOOP("CGeneralForm", "Stockage des positions personnalisées - Dernier numéro"));
     row->addWidget(firstLabel);
     row->addWidget(first);
-    row->addWidget(label("Label18", "et", numbers));
+    row->addWidget(label("Label18", QT_TRANSLATE_NOOP("CGeneralForm", "et"), numbers));
     row->addWidget(last);
     row->addStretch(1);
     column->addLayout(row);
-    column->addWidget(label("Label16", "(entre 0 et 99)", numbers));
+    column->addWidget(label("Label16", QT_TRANSLATE_NOOP("CGeneralForm", "(entre 0 et 99)"), numbers));
     layout->addWidget(numbers);
     layout->addStretch(1);
 }
 
 void CGeneralForm::buildProgramsTab(QWidget* page) {
     auto* layout = new QVBoxLayout(page);
-    auto* programs = frame("Frame10", "Emplacement des programmes", page);
+    auto* programs = frame("Frame10", fieldCaption("Path_Win1"), page);
     auto* grid = new QGridLayout(programs);
     struct Row {
         const char* button;
         const char* caption;
+        const char* path; // the path box beside the button: the frame and the button
     };
     // In the order shown: the personal program comes last.
-    static constexpr Row kRows[] = {{"Command1", "Explorer"},        {"Command2", "Calculatrice"},
-                                    {"Command3", "Editeur WordPad"}, {"Command4", "Bloc-Notes"},
-                                    {"Command6", "Acrobat Reader"},  {"Command5", "Personnel"}};
+    static constexpr Row kRows[] = {
+        {"Command1", QT_TRANSLATE_NOOP("CGeneralForm", "Explorer"),
+         QT_TRANSLATE_NOOP("CGeneralForm", "Emplacement des programmes - Explorer")},
+        {"Command2", QT_TRANSLATE_NOOP("CGeneralForm", "Calculatrice"),
+         QT_TRANSLATE_NOOP("CGeneralForm", "Emplacement des programmes - Calculatrice")},
+        {"Command3", QT_TRANSLATE_NOOP("CGeneralForm", "Editeur WordPad"),
+         QT_TRANSLATE_NOOP("CGeneralForm", "Emplacement des programmes - Editeur WordPad")},
+        {"Command4", QT_TRANSLATE_NOOP("CGeneralForm", "Bloc-Notes"),
+         QT_TRANSLATE_NOOP("CGeneralForm", "Emplacement des programmes - Bloc-Notes")},
+        {"Command6", QT_TRANSLATE_NOOP("CGeneralForm", "Acrobat Reader"),
+         QT_TRANSLATE_NOOP("CGeneralForm", "Emplacement des programmes - Acrobat Reader")},
+        {"Command5", QT_TRANSLATE_NOOP("CGeneralForm", "Personnel"),
+         QT_TRANSLATE_NOOP("CGeneralForm", "Emplacement des programmes - Personnel")},
+    };
     for (int i = 0; i < 6; ++i) {
         const PathChooser* chooser = nullptr;
         for (const PathChooser& c : kPathChoosers)
             if (c.button == kRows[i].button)
                 chooser = &c;
-        auto* button = new QPushButton(QString::fromUtf8(kRows[i].caption), programs);
+        auto* button = new QPushButton(programs);
         button->setObjectName(kRows[i].button);
+        keep(button, kRows[i].caption);
         button->setAutoDefault(false);
         auto* path = new QLineEdit(programs);
         path->setObjectName(utf8(chooser->box));
+        keepName(path, kRows[i].path);
         path->setMinimumWidth(path->fontMetrics().horizontalAdvance(QString(36, QChar('x'))));
         grid->addWidget(button, i, 0);
         grid->addWidget(path, i, 1);
@@ -486,17 +591,19 @@ void CGeneralForm::buildProgramsTab(QWidget* page) {
 void CGeneralForm::buildOffArea() {
     // Kept, loaded and saved, never offered.
     auto* grid = new QGridLayout(offArea());
-    grid->addWidget(label("Label7", "Texte cotations", offArea()), 0, 0);
+    grid->addWidget(label("Label7", QT_TRANSLATE_NOOP("CGeneralForm", "Texte cotations"), offArea()), 0, 0);
     struct Row {
         const char* label;
         const char* caption;
         QLineEdit* box;
     };
     const Row rows[] = {
-        {"Label22", "Hauteur", box("Text4", offArea(), 4)},
-        {"Label17", "Couleur", box("Text19", offArea(), 4)},
-        {"Label20", "Variable pour config SavAccroOBJ1", new ui::RuledLineEdit("Text27", offArea())},
-        {"Label21", "Variable pour config SavAccroOBJ2", new ui::RuledLineEdit("Text28", offArea())},
+        {"Label22", QT_TRANSLATE_NOOP("CGeneralForm", "Hauteur"), box("Text4", offArea(), 4)},
+        {"Label17", QT_TRANSLATE_NOOP("CGeneralForm", "Couleur"), box("Text19", offArea(), 4)},
+        {"Label20", QT_TRANSLATE_NOOP("CGeneralForm", "Variable pour config SavAccroOBJ1"),
+         new ui::RuledLineEdit("Text27", offArea())},
+        {"Label21", QT_TRANSLATE_NOOP("CGeneralForm", "Variable pour config SavAccroOBJ2"),
+         new ui::RuledLineEdit("Text28", offArea())},
     };
     int line = 1;
     for (const Row& r : rows) {

@@ -2,10 +2,15 @@
 
 #include "modules/general/catalog.h"
 
+#include "core/fields.h"
+
 namespace zarvel::general {
 namespace {
 
-constexpr const char* kTitles[] = {"Début", "Style", "Texte/Niveau", "Bureau", "Divers", "Programmes"};
+constexpr const char* kTitles[] = {
+    ZARVEL_TR_NOOP("CGeneralForm", "Début"),  ZARVEL_TR_NOOP("CGeneralForm", "Style"),
+    ZARVEL_TR_NOOP("CGeneralForm", "Texte/Niveau"), ZARVEL_TR_NOOP("CGeneralForm", "Bureau"),
+    ZARVEL_TR_NOOP("CGeneralForm", "Divers"), ZARVEL_TR_NOOP("CGeneralForm", "Programmes")};
 constexpr int kTitleLegends[] = {737, 730, 2001, 2002, 740, 741};
 // After a language switch tabs 2 and 3 take the titles 738 and 739.
 constexpr int kSwitchTitleLegends[] = {737, 730, 738, 739, 740, 741};
@@ -61,60 +66,6 @@ constexpr PathChooser kChoosers[] = {
     {"Command6", 798, "Text18"},
 };
 
-constexpr BoxRule kRules[] = {
-    {"Val0",   FieldRule::Number,       numberDefault(860)},
-    {"Val1",   FieldRule::Number,       numberDefault(1600)},
-    {"Val2",   FieldRule::ColourIndex,  numberDefault(2)},
-    {"Val3",   FieldRule::Number,       numberDefault(5)},
-    {"Val4",   FieldRule::EmptyText,    textDefault("CADRE")},
-    {"Val5",   FieldRule::SignedNumber, numberDefault(0)},
-    {"Val6",   FieldRule::Number,       numberDefault(0.7)},
-    {"Val7",   FieldRule::Number,       numberDefault(1.5)},
-    {"Val8",   FieldRule::Number,       numberDefault(2.5)},
-    {"Val9",   FieldRule::Number,       numberDefault(3.5)},
-    {"Val10",  FieldRule::Number,       numberDefault(4)},
-    {"Val11",  FieldRule::Number,       numberDefault(5)},
-    {"Val12",  FieldRule::Number,       numberDefault(7)},
-    {"Val13",  FieldRule::Number,       numberDefault(10)},
-    {"Val14",  FieldRule::Number,       numberDefault(15)},
-    {"Val15",  FieldRule::EmptyText,    textDefault("Nom du bureau")},
-    {"Val16",  FieldRule::EmptyText,    textDefault("Adresse du bureau")},
-    {"Val17",  FieldRule::EmptyText,    textDefault("N postal")},
-    {"Val18",  FieldRule::EmptyText,    textDefault("Ville")},
-    {"Val19",  FieldRule::EmptyText,    textDefault("No de téléphone")},
-    {"Val20",  FieldRule::EmptyText,    textDefault("No de fax")},
-    {"Text1",  FieldRule::EmptyText,    textDefault("ARIAL")},
-    {"Text20", FieldRule::EmptyText,    textDefault("ARIAL")},
-    {"Text21", FieldRule::EmptyText,    textDefault("ARIAL")},
-    {"Text22", FieldRule::EmptyText,    textDefault("ARIAL")},
-    {"Text23", FieldRule::EmptyText,    textDefault("ARIAL")},
-    {"Text24", FieldRule::EmptyText,    textDefault("ARIAL")},
-    {"Text25", FieldRule::EmptyText,    textDefault("ARIAL")},
-    {"Text26", FieldRule::EmptyText,    textDefault("ARIAL")},
-    {"Text2",  FieldRule::EmptyText,    textDefault("ARIAL")},
-    {"Text32", FieldRule::EmptyText,    textDefault("ARIAL")},
-    {"Text4",  FieldRule::Number,       numberDefault(3.5)},
-    {"Text19", FieldRule::ColourIndex,  numberDefault(4)},
-    {"Text5",  FieldRule::Colour,       numberDefault(1)},
-    {"Text6",  FieldRule::Colour,       numberDefault(2)},
-    {"Text7",  FieldRule::Colour,       numberDefault(3)},
-    {"Text8",  FieldRule::Colour,       numberDefault(4)},
-    {"Text9",  FieldRule::Colour,       numberDefault(5)},
-    {"Text10", FieldRule::Colour,       numberDefault(6)},
-    {"Text29", FieldRule::ColourIndex,  numberDefault(3)},
-    {"Text30", FieldRule::ColourIndex,  numberDefault(2)},
-    {"Text31", FieldRule::ColourIndex,  numberDefault(2)},
-    {"Text33", FieldRule::ColourIndex,  numberDefault(3)},
-    {"Text34", FieldRule::ColourIndex,  numberDefault(3)},
-    {"Text35", FieldRule::ColourIndex,  numberDefault(3)},
-    {"Text36", FieldRule::ColourIndex,  numberDefault(6)},
-    {"Text39", FieldRule::ColourIndex,  numberDefault(7)},
-    {"Text37", FieldRule::Number,       numberDefault(3)},
-    {"Text38", FieldRule::Number,       numberDefault(1)},
-    {"Text16", FieldRule::RangeLower,   textDefault("0"), "Text17"},
-    {"Text17", FieldRule::RangeUpper,   textDefault("0"), "Text16"},
-};
-
 constexpr std::string_view kObjectUnits[] = {"Option1_0", "Option1_1", "Option1_2"};
 constexpr std::string_view kPaperUnits[]  = {"Option2_0", "Option2_1", "Option2_2"};
 constexpr std::string_view kTextCommand[] = {"Option4_3", "Option4_4", "Option4_5", "Option4_6"};
@@ -132,74 +83,107 @@ constexpr OptionCode kChttt[]      = {{"0", "Option4_3"}, {"1", "Option4_5"}, {"
 constexpr OptionCode kLang[]       = {{"FRA", "Option5_0"}, {"ENG", "Option5_1"}, {"DEU", "Option5_2"},
                                       {"ITA", "Option5_3"}};
 
-constexpr LoadRow kLoad[] = {
-    loadText("Val0",   "cadre_usery"),
-    loadText("Val1",   "cadre_userx"),
-    loadText("Val2",   "cadre_couleur"),
-    loadText("Val3",   "cadre_decal"),
-    loadText("Val4",   "cadre_layer"),
-    loadText("Val5",   "x_incli"),
-    loadText("Val6",   "x_compress"),
-    loadText("Text29", "color_niv_tr_pl1"),
-    loadText("Text30", "color_niv_tr_cp1"),
-    loadText("Text31", "color_niv_tr_cp2"),
-    loadText("Text33", "color_niv_tr_pl2"),
-    loadText("Text34", "color_niv_tr_el2"),
-    loadText("Text35", "color_niv_tr_el1"),
-    loadText("Text32", "X_style_niv"),
-    loadText("Text36", "color_niv_txt"),
-    loadText("Text37", "x_ht_niv"),
-    loadText("Text39", "color_niv_att"),
-    loadText("Text38", "fact_niv_ins"),
-    loadText("Val7",   "x_ht_gc1"),
-    loadText("Val8",   "x_ht_gc2"),
-    loadText("Val9",   "x_ht_gc3"),
-    loadText("Val10",  "x_ht_gc4"),
-    loadText("Val11",  "x_ht_gc5"),
-    loadText("Val12",  "x_ht_gc7"),
-    loadText("Val13",  "x_ht_gc10"),
-    loadText("Val14",  "x_ht_gc15"),
-    loadText("Val15",  "x_nom_bureau"),
-    loadText("Val16",  "x_adresse_bureau"),
-    loadText("Val17",  "x_code_bureau"),
-    loadText("Val18",  "x_lieu_bureau"),
-    loadText("Val19",  "x_tel_bureau"),
-    loadText("Val20",  "x_fax_bureau"),
-    loadText("Text1",  "x_style_txt1"),
-    loadText("Text20", "x_style_txt2"),
-    loadText("Text21", "x_style_txt3"),
-    loadText("Text22", "x_style_txt4"),
-    loadText("Text23", "x_style_txt5"),
-    loadText("Text24", "x_style_txt7"),
-    loadText("Text25", "x_style_txt10"),
-    loadText("Text26", "x_style_txt15"),
-    loadText("Text27", "osmocfg1"),
-    loadText("Text28", "osmocfg2"),
-    loadText("Text2",  "x_style_cot"),
-    loadText("Text16", "x_val_deb_new_barre"),
-    loadText("Text17", "x_val_fin_new_barre"),
-    loadText("Text4",  "x_ht_gcc"),
-    loadText("Text19", "x_color_gcc"),
-    loadText("Text5",  "x_color_zm10"),
-    loadText("Text6",  "x_color_zm20"),
-    loadText("Text7",  "x_color_zm50"),
-    loadText("Text8",  "x_color_zm100"),
-    loadText("Text9",  "x_color_zm200"),
-    loadText("Text10", "x_color_zm500"),
-    loadText("Text11", "Path_Win1"),
-    loadText("Text12", "Path_Win2"),
-    loadText("Text13", "Path_Win3"),
-    loadText("Text14", "Path_Win4"),
-    loadText("Text18", "Path_Win6"),
-    loadText("Text15", "Path_Win5"),
-    loadChoose("x_def_ounit", Compare::Number, kObjectUnit),
-    loadChoose("x_def_punit", Compare::Number, kPaperUnit),
-    loadChoose("x_chttt",     Compare::Number, kChttt),
-    loadChoose("x_lang",      Compare::Text,   kLang),
-    loadCheckNumber("Check1", "affilogoQLT"),
-    loadCheckNumber("Check2", "AffiProfil"),
-    loadCheckNumber("Check3", "x_chtlay"),
+// The fields, in the order the module reads its keys from var.ini (Path_Win6 before
+// Path_Win5). The load runs in the order of kLoadOrder. A caption of codes (GC1, 1:10) is
+// the same in every language: it is not for translation.
+using R = FieldRule;
+constexpr auto F = FieldKind::Field;
+constexpr DefaultValue kArial = textDefault("ARIAL");
+constexpr FieldRow kFields[] = {
+//  key                     default                                                                 control   tab        legend caption                                                                                       rule             load
+    {"osmocfg1",            numberDefault(0),                                                       "Text27", kNotShown, 0,    "",                                                                                           R::None,         load::text()},
+    {"osmocfg2",            numberDefault(0),                                                       "Text28", kNotShown, 0,    "",                                                                                           R::None,         load::text()},
+    // The user frame.
+    {"cadre_usery",         numberDefault(860),                                                     "Val0",   0,         775,  ZARVEL_TR_NOOP("CGeneralForm", "Cadre"),                                                      R::Number,       load::text()},
+    {"cadre_userx",         numberDefault(1600),                                                    "Val1",   0,         775,  ZARVEL_TR_NOOP("CGeneralForm", "Cadre"),                                                      R::Number,       load::text()},
+    {"cadre_couleur",       numberDefault(2),                                                       "Val2",   0,         777,  ZARVEL_TR_NOOP("CGeneralForm", "Couleur (no)"),                                               R::ColourIndex,  load::text()},
+    {"cadre_decal",         numberDefault(5),                                                       "Val3",   0,         778,  ZARVEL_TR_NOOP("CGeneralForm", "Décalage"),                                                   R::Number,       load::text()},
+    {"cadre_layer",         textDefault("CADRE1"),                                                  "Val4",   0,         780,  ZARVEL_TR_NOOP("CGeneralForm", "Nom du calque"),                                              R::EmptyText,    load::text(), F, {}, "6", 0, "", textDefault("CADRE")},
+    // Units and text styles.
+    {"x_def_ounit",         numberDefault(1),                                                       "Frame5", 0,         783,  ZARVEL_TR_NOOP("CGeneralForm", "Unité dans l'espace objet"),                                  R::None,         load::choose(Compare::Number, kObjectUnit)},
+    {"x_def_punit",         numberDefault(0),                                                       "Frame6", 0,         782,  ZARVEL_TR_NOOP("CGeneralForm", "Unité dans l'espace papier"),                                 R::None,         load::choose(Compare::Number, kPaperUnit)},
+    {"x_incli",             numberDefault(0),                                                       "Val5",   2,         742,  ZARVEL_TR_NOOP("CGeneralForm", "Inclinaison"),                                                R::SignedNumber, load::text()},
+    {"x_compress",          numberDefault(0.7),                                                     "Val6",   2,         744,  ZARVEL_TR_NOOP("CGeneralForm", "Compression"),                                                R::Number,       load::text()},
+    {"x_ht_gc1",            numberDefault(1.5),                                                     "Val7",   1,         0,    "GC1",                                                                                        R::Number,       load::text()},
+    {"x_ht_gc2",            numberDefault(2.5),                                                     "Val8",   1,         0,    "GC2",                                                                                        R::Number,       load::text()},
+    {"x_ht_gc3",            numberDefault(3.5),                                                     "Val9",   1,         0,    "GC3",                                                                                        R::Number,       load::text()},
+    {"x_ht_gc4",            numberDefault(4),                                                       "Val10",  1,         0,    "GC4",                                                                                        R::Number,       load::text()},
+    {"x_ht_gc5",            numberDefault(5),                                                       "Val11",  1,         0,    "GC5",                                                                                        R::Number,       load::text()},
+    {"x_ht_gc7",            numberDefault(7),                                                       "Val12",  1,         0,    "GC7",                                                                                        R::Number,       load::text()},
+    {"x_ht_gc10",           numberDefault(10),                                                      "Val13",  1,         0,    "GC10",                                                                                       R::Number,       load::text()},
+    {"x_ht_gc15",           numberDefault(15),                                                      "Val14",  1,         0,    "GC15",                                                                                       R::Number,       load::text()},
+    {"x_ht_gcc",            numberDefault(3.5),                                                     "Text4",  kNotShown, 0,    "",                                                                                           R::Number,       load::text()},
+    {"x_color_gcc",         numberDefault(4),                                                       "Text19", kNotShown, 0,    "",                                                                                           R::ColourIndex,  load::text()},
+    {"x_chtlay",            numberDefault(0),                                                       "Check3", 1,         789,  ZARVEL_TR_NOOP("CGeneralForm", "Ecrire dans le layer courant"),                               R::None,         load::checkNumber()},
+    // Level symbols.
+    {"color_niv_tr_pl1",    numberDefault(3),                                                       "Text29", 2,         1999, ZARVEL_TR_NOOP("CGeneralForm", "Paramètres niveaux"),                                         R::ColourIndex,  load::text()},
+    {"color_niv_tr_cp1",    numberDefault(2),                                                       "Text30", 2,         1999, ZARVEL_TR_NOOP("CGeneralForm", "Paramètres niveaux"),                                         R::ColourIndex,  load::text()},
+    {"color_niv_tr_cp2",    numberDefault(2),                                                       "Text31", 2,         1999, ZARVEL_TR_NOOP("CGeneralForm", "Paramètres niveaux"),                                         R::ColourIndex,  load::text()},
+    {"color_niv_tr_pl2",    numberDefault(3),                                                       "Text33", 2,         1999, ZARVEL_TR_NOOP("CGeneralForm", "Paramètres niveaux"),                                         R::ColourIndex,  load::text()},
+    {"color_niv_tr_el1",    numberDefault(3),                                                       "Text35", 2,         1999, ZARVEL_TR_NOOP("CGeneralForm", "Paramètres niveaux"),                                         R::ColourIndex,  load::text()},
+    {"color_niv_tr_el2",    numberDefault(3),                                                       "Text34", 2,         1999, ZARVEL_TR_NOOP("CGeneralForm", "Paramètres niveaux"),                                         R::ColourIndex,  load::text()},
+    {"X_style_niv",         textDefault("ARIAL"),                                                   "Text32", 2,         2005, ZARVEL_TR_NOOP("CGeneralForm", "Police style GCNiv"),                                         R::EmptyText,    load::text()},
+    {"color_niv_txt",       numberDefault(6),                                                       "Text36", 2,         785,  ZARVEL_TR_NOOP("CGeneralForm", "Couleur"),                                                    R::ColourIndex,  load::text()},
+    {"x_ht_niv",            numberDefault(3),                                                       "Text37", 2,         294,  ZARVEL_TR_NOOP("CGeneralForm", "Hauteur"),                                                    R::Number,       load::text()},
+    {"color_niv_att",       numberDefault(7),                                                       "Text39", 2,         2004, ZARVEL_TR_NOOP("CGeneralForm", "Couleur attache"),                                            R::ColourIndex,  load::text()},
+    {"fact_niv_ins",        numberDefault(1),                                                       "Text38", 2,         2003, ZARVEL_TR_NOOP("CGeneralForm", "Facteur d'insertion symbole"),                                R::Number,       load::text()},
+    // Office identity.
+    {"x_nom_bureau",        textDefault("Nom du bureau"),                                           "Val15",  3,         635,  ZARVEL_TR_NOOP("CGeneralForm", "Nom"),                                                        R::EmptyText,    load::text()},
+    {"x_adresse_bureau",    textDefault("Adresse du bureau"),                                       "Val16",  3,         750,  ZARVEL_TR_NOOP("CGeneralForm", "Adresse"),                                                    R::EmptyText,    load::text()},
+    {"x_code_bureau",       textDefault("N postal"),                                                "Val17",  3,         751,  ZARVEL_TR_NOOP("CGeneralForm", "Localité"),                                                   R::EmptyText,    load::text()},
+    {"x_lieu_bureau",       textDefault("Ville"),                                                   "Val18",  3,         749,  ZARVEL_TR_NOOP("CGeneralForm", "Nom du bureau"),                                              R::EmptyText,    load::text()},
+    {"x_tel_bureau",        textDefault("No de téléphone"),                                         "Val19",  3,         752,  ZARVEL_TR_NOOP("CGeneralForm", "Téléphone"),                                                  R::EmptyText,    load::text()},
+    {"x_fax_bureau",        textDefault("No de fax"),                                               "Val20",  3,         753,  ZARVEL_TR_NOOP("CGeneralForm", "Fax"),                                                        R::EmptyText,    load::text()},
+    // Fonts of the text styles (their boxes fall back to ARIAL).
+    {"x_style_txt1",        textDefault("ROMANS"),                                                  "Text1",  1,         788,  ZARVEL_TR_NOOP("CGeneralForm", "Hauteur des styles (mm papier)"),                             R::EmptyText,    load::text(), F, {}, "6", 0, "", kArial},
+    {"x_style_txt2",        textDefault("ROMANS"),                                                  "Text20", 1,         788,  ZARVEL_TR_NOOP("CGeneralForm", "Hauteur des styles (mm papier)"),                             R::EmptyText,    load::text(), F, {}, "6", 0, "", kArial},
+    {"x_style_txt3",        textDefault("ROMANS"),                                                  "Text21", 1,         788,  ZARVEL_TR_NOOP("CGeneralForm", "Hauteur des styles (mm papier)"),                             R::EmptyText,    load::text(), F, {}, "6", 0, "", kArial},
+    {"x_style_txt4",        textDefault("ROMANS"),                                                  "Text22", 1,         788,  ZARVEL_TR_NOOP("CGeneralForm", "Hauteur des styles (mm papier)"),                             R::EmptyText,    load::text(), F, {}, "6", 0, "", kArial},
+    {"x_style_txt5",        textDefault("ROMANS"),                                                  "Text23", 1,         788,  ZARVEL_TR_NOOP("CGeneralForm", "Hauteur des styles (mm papier)"),                             R::EmptyText,    load::text(), F, {}, "6", 0, "", kArial},
+    {"x_style_txt7",        textDefault("ROMANS"),                                                  "Text24", 1,         788,  ZARVEL_TR_NOOP("CGeneralForm", "Hauteur des styles (mm papier)"),                             R::EmptyText,    load::text(), F, {}, "6", 0, "", kArial},
+    {"x_style_txt10",       textDefault("ROMANS"),                                                  "Text25", 1,         788,  ZARVEL_TR_NOOP("CGeneralForm", "Hauteur des styles (mm papier)"),                             R::EmptyText,    load::text(), F, {}, "6", 0, "", kArial},
+    {"x_style_txt15",       textDefault("ROMANS"),                                                  "Text26", 1,         788,  ZARVEL_TR_NOOP("CGeneralForm", "Hauteur des styles (mm papier)"),                             R::EmptyText,    load::text(), F, {}, "6", 0, "", kArial},
+    {"x_style_cot",         textDefault("ROMANS"),                                                  "Text2",  1,         786,  ZARVEL_TR_NOOP("CGeneralForm", "Type de police"),                                             R::EmptyText,    load::text(), F, {}, "6", 0, "", kArial},
+    // Range searched for free bar-mark numbers (both boxes fall back to 0).
+    {"x_val_deb_new_barre", textDefault("0"),                                                       "Text16", 4,         764,  ZARVEL_TR_NOOP("CGeneralForm", "Recherche du premier numéro de position libre entre"),        R::RangeLower,   load::text(), F, "Text17"},
+    {"x_val_fin_new_barre", textDefault("99"),                                                      "Text17", 4,         763,  ZARVEL_TR_NOOP("CGeneralForm", "Stockage des positions personnalisées"),                      R::RangeUpper,   load::text(), F, "Text16", "6", 0, "", textDefault("0")},
+    {"x_chttt",             numberDefault(2),                                                       "Box4",   2,         745,  ZARVEL_TR_NOOP("CGeneralForm", "Texte après l'appel du style"),                               R::None,         load::choose(Compare::Number, kChttt)},
+    {"x_lang",              textDefault("FRA"),                                                     "Frame8", 4,         757,  ZARVEL_TR_NOOP("CGeneralForm", "Langues"),                                                    R::None,         load::choose(Compare::Text, kLang)},
+    {"affilogoQLT",         numberDefault(1),                                                       "Check1", 4,         754,  ZARVEL_TR_NOOP("CGeneralForm", "Affichage des slides lors du chargement des modules ZARVEL"), R::None,         load::checkNumber()},
+    {"AffiProfil",          numberDefault(1),                                                       "Check2", 4,         762,  ZARVEL_TR_NOOP("CGeneralForm", "Affichage du profil utilisateur du dessin"),                  R::None,         load::checkNumber()},
+    // Default colours per zoom multiplier.
+    {"x_color_zm10",        numberDefault(1),                                                       "Text5",  0,         0,    "1:10",                                                                                       R::Colour,       load::text()},
+    {"x_color_zm20",        numberDefault(2),                                                       "Text6",  0,         0,    "1:20",                                                                                       R::Colour,       load::text()},
+    {"x_color_zm50",        numberDefault(3),                                                       "Text7",  0,         0,    "1:50",                                                                                       R::Colour,       load::text()},
+    {"x_color_zm100",       numberDefault(4),                                                       "Text8",  0,         0,    "1:100",                                                                                      R::Colour,       load::text()},
+    {"x_color_zm200",       numberDefault(5),                                                       "Text9",  0,         0,    "1:200",                                                                                      R::Colour,       load::text()},
+    {"x_color_zm500",       numberDefault(6),                                                       "Text10", 0,         0,    "1:500",                                                                                      R::Colour,       load::text()},
+    // External programs (Path_Win6 is read before Path_Win5).
+    {"Path_Win1",           textDefault("C:\\WINNT\\EXPLORER.EXE"),                                 "Text11", 5,         767,  ZARVEL_TR_NOOP("CGeneralForm", "Emplacement des programmes"),                                 R::None,         load::text()},
+    {"Path_Win2",           textDefault("C:\\WINNT\\SYSTEM32\\CALC.EXE"),                           "Text12", 5,         767,  ZARVEL_TR_NOOP("CGeneralForm", "Emplacement des programmes"),                                 R::None,         load::text()},
+    {"Path_Win3",           textDefault("C:\\PROGRAM FILES\\WINDOWS NT\\ACCESSOIRES\\WORDPAD.EXE"), "Text13", 5,         767,  ZARVEL_TR_NOOP("CGeneralForm", "Emplacement des programmes"),                                 R::None,         load::text()},
+    {"Path_Win4",           textDefault("C:\\WINNT\\NOTEPAD.EXE"),                                  "Text14", 5,         767,  ZARVEL_TR_NOOP("CGeneralForm", "Emplacement des programmes"),                                 R::None,         load::text()},
+    {"Path_Win6",           textDefault("C:\\PROGRAM FILES\\ADOBE\\ACROBAT\\READER.EXE"),           "Text18", 5,         767,  ZARVEL_TR_NOOP("CGeneralForm", "Emplacement des programmes"),                                 R::None,         load::text()},
+    {"Path_Win5",           noDefault(),                                                            "Text15", 5,         767,  ZARVEL_TR_NOOP("CGeneralForm", "Emplacement des programmes"),                                 R::None,         load::text()},
 };
+constexpr std::string_view kLoadOrder[] = {
+    "cadre_usery", "cadre_userx", "cadre_couleur", "cadre_decal", "cadre_layer", "x_incli", "x_compress",
+    "color_niv_tr_pl1", "color_niv_tr_cp1", "color_niv_tr_cp2", "color_niv_tr_pl2", "color_niv_tr_el2",
+    "color_niv_tr_el1", "X_style_niv", "color_niv_txt", "x_ht_niv", "color_niv_att", "fact_niv_ins",
+    "x_ht_gc1", "x_ht_gc2", "x_ht_gc3", "x_ht_gc4", "x_ht_gc5", "x_ht_gc7", "x_ht_gc10", "x_ht_gc15",
+    "x_nom_bureau", "x_adresse_bureau", "x_code_bureau", "x_lieu_bureau", "x_tel_bureau", "x_fax_bureau",
+    "x_style_txt1", "x_style_txt2", "x_style_txt3", "x_style_txt4", "x_style_txt5", "x_style_txt7",
+    "x_style_txt10", "x_style_txt15", "osmocfg1", "osmocfg2", "x_style_cot", "x_val_deb_new_barre",
+    "x_val_fin_new_barre", "x_ht_gcc", "x_color_gcc", "x_color_zm10", "x_color_zm20", "x_color_zm50",
+    "x_color_zm100", "x_color_zm200", "x_color_zm500", "Path_Win1", "Path_Win2", "Path_Win3", "Path_Win4",
+    "Path_Win6", "Path_Win5", "x_def_ounit", "x_def_punit", "x_chttt", "x_lang", "affilogoQLT", "AffiProfil",
+    "x_chtlay",
+};
+
+constexpr auto kCatalog = catalogOf<catalogSize(kFields)>(kFields);
+constexpr auto kRules   = rulesOf<ruleCount(kFields)>(kFields);
+constexpr auto kLoad    = loadRowsInOrder<loadCount(kFields)>(kFields, kLoadOrder);
+constexpr auto kPlaces  = placesOf<placeCount(kFields)>(kFields);
 
 using K = LineKind;
 // Keys written in another letter case than they are read take their written spelling.
@@ -299,6 +283,22 @@ const std::span<const SaveRow> kSaveRows = kRows;
 const std::span<const LegendBinding> kCaptionLegends = kCaptions;
 const std::span<const LanguageOption> kLanguages = kLanguageOptions;
 const std::span<const PathChooser> kPathChoosers = kChoosers;
+
+const ModuleInfo& module() {
+    static constexpr ModuleInfo kModule{"Var_gene", "Var_Gene", "VAR_GENE.LSP", kCatalog};
+    return kModule;
+}
+
+void LoadVarGene(VariableStore& store) {
+    loadModuleVariables(store, module());
+}
+
+const std::span<const FieldRow> kFieldRows = kFields;
+
+const EditorPlaces& editorPlaces() {
+    static const EditorPlaces places{kTabTitles, kTabTitleLegends, kPlaces};
+    return places;
+}
 
 std::string_view languageCode(int index) {
     return index >= 1 && index <= 3 ? kLanguageOptions[index].code : kLanguageOptions[0].code;

@@ -2,6 +2,7 @@
 // The general editor as tables: legends, option groups, load, field rules, save rows.
 #include "core/check.h"
 #include "core/field_rules.h"
+#include "core/fields.h"
 #include "core/form_state.h"
 #include "core/legends.h"
 #include "core/save.h"
@@ -10,6 +11,9 @@
 #include <string_view>
 
 namespace zarvel::general {
+
+// The fields, one row a field (key, default, control, tab, legend, caption, rule, load).
+extern const std::span<const FieldRow> kFieldRows;
 
 extern const std::span<const char* const> kTabTitles;
 // Tab titles put by the load, and by a language switch.
