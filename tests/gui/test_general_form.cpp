@@ -4,6 +4,10 @@
 #include "modules/general/general_form.h"
 #include "ui/context.h"
 #include "ui/services.h"
+#include "ui/texts.h"
+
+#include <QAccessible>
+#include <QGridLayout>
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -13,6 +17,10 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+
+#include <algorithm>
+#include <iostream>
+#include <map>
 
 namespace zarvel::test {
 namespace {
@@ -273,6 +281,134 @@ TEST_F(GeneralTest, ProgramPathsAreChosenThroughTheFileDialogAndNeverStarted) {
               std::string::npos);
     EXPECT_NE(readBytes(varIni()).find("path_win5=D:\\Outils\\prog.exe\r\n"), std::string::npos);
     EXPECT_TRUE(ui::Shell::started().empty());
+}
+
+// The text a caption widget shows (a label, a button, a frame).
+QString captionText(QWidget* w) {
+    return caption(w).remove(QLatin1Char('&')).trimmed();
+}
+
+// What a sighted user reads as a box's caption: the label it is the buddy of; else the
+// captions of its grid cell, the nearest label or button before it in its row and the
+// label heading its column; else the frame it is in.
+std::vector<QWidget*> captionsSeenFor(QWidget* form, QLineEdit* box) {
+    for (QLabel* label : form->findChildren<QLabel*>())
+        if (label->buddy() == box)
+            return {label};
+    std::vector<QWidget*> captions;
+    const auto captionAt = [](QGridLayout* grid, int row, int column) -> QWidget* {
+        QLayoutItem* item = grid->itemAtPosition(row, column);
+        QWidget* w = item ? item->widget() : nullptr;
+        return qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) ? w : nullptr;
+    };
+    for (auto* grid : box->parentWidget()->findChildren<QGridLayout*>()) {
+        const int index = grid->indexOf(box);
+        if (index < 0)
+            continue;
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+        for (int c = column - 1; c >= 0; --c)
+            if (QWidget* before = captionAt(grid, row, c)) {
+                captions.push_back(before);
+                break;
+            }
+        // A heading: a label over the column that captions no box of its own.
+        if (auto* heading = qobject_cast<QLabel*>(row > 0 ? captionAt(grid, 0, column) : nullptr);
+            heading && !heading->buddy())
+            captions.push_back(heading);
+    }
+    if (captions.empty())
+        for (QWidget* p = box->parentWidget(); p && p != form; p = p->parentWidget())
+            if (auto* frame = qobject_cast<QGroupBox*>(p)) {
+                captions.push_back(frame);
+                break;
+            }
+    return captions;
+}
+
+// In each language a screen reader names every control of the window apart from every
+// other, and names each box with the captions the user reads for it: the postcode and the
+// town of the office, the eight font boxes, the six program paths, the two rows of unit
+// options (the same symbols) each have a name of their own.
+TEST_F(GeneralTest, EveryControlHasANameOfItsOwnThatSaysItsCaption) {
+    std::size_t awaiting = 0;
+    for (const char* language : {"FRA", "ENG", "DEU", "ITA"}) {
+        installLanguage(language);
+        writeBytes(varIni(), std::string("[Var_gene]\r\nx_lang=") + language + "\r\n");
+        ui::context().reset();
+        QWidget* form = open();
+        ASSERT_NE(form, nullptr) << language;
+        auto* tabs = child<QTabWidget>(form, "SSTab1");
+        for (int i = 0; i < tabs->count(); ++i)
+            tabs->setCurrentIndex(i); // every tab's legends put
+        ASSERT_EQ(form->windowTitle(), ui::context().legend(715)) << language;
+
+        std::map<QString, QString> named; // name -> the control that has it
+        struct Named {
+            QString name;
+            std::string where;
+        };
+        std::map<QWidget*, std::vector<Named>> boxesOf; // a caption -> the boxes it captions
+        int boxes = 0;
+        for (QWidget* control : form->findChildren<QWidget*>()) {
+            const bool operable =
+                qobject_cast<QAbstractButton*>(control) || qobject_cast<QLineEdit*>(control);
+            if (!operable || control->focusPolicy() == Qt::NoFocus)
+                continue; // boxes kept off the window take no focus
+            const std::string where = std::string(language) + " " + control->objectName().toStdString();
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+            ASSERT_NE(accessible, nullptr) << where;
+            const QString name = accessible->text(QAccessible::Name).trimmed();
+            EXPECT_FALSE(name.isEmpty()) << where;
+            const auto [other, unique] = named.emplace(name, control->objectName());
+            EXPECT_TRUE(unique) << where << " has the name of " << other->second.toStdString() << ": "
+                                << name.toStdString();
+
+            auto* box = qobject_cast<QLineEdit*>(control);
+            if (!box)
+                continue;
+            ++boxes;
+            // A name of the program's own not yet in the language's translations is
+            // French there: what it says is checked in French.
+            const ui::KeptText kept = ui::keptText(box, ui::TextRole::AccessibleName);
+            if (std::string_view(language) != "FRA" && kept.source &&
+                ui::translatedText(kept.context, kept.source) == QString::fromUtf8(kept.source)) {
+                ++awaiting;
+                continue;
+            }
+            const std::vector<QWidget*> captions = captionsSeenFor(form, box);
+            EXPECT_FALSE(captions.empty()) << where;
+            for (QWidget* caption : captions)
+                EXPECT_TRUE(name.contains(captionText(caption), Qt::CaseInsensitive))
+                    << where << ": \"" << name.toStdString() << "\" says nothing of \""
+                    << captionText(caption).toStdString() << "\"";
+            if (!captions.empty())
+                boxesOf[captions.front()].push_back({name, where});
+            // The two boxes beside "Localité" say which part of it each holds, in the words
+            // of their tooltips.
+            for (const auto& [part, legend] : {std::pair{"Val17", 800}, std::pair{"Val18", 801}})
+                if (box->objectName() == QLatin1String(part)) {
+                    EXPECT_TRUE(name.contains(ui::context().legend(legend), Qt::CaseInsensitive))
+                        << where << ": \"" << name.toStdString() << "\"";
+                }
+        }
+        EXPECT_GE(boxes, 50) << language;
+        // Under one caption, at most one box is named by the caption alone.
+        for (const auto& [caption, shared] : boxesOf) {
+            const auto alone =
+                std::count_if(shared.begin(), shared.end(), [&, c = caption](const Named& box) {
+                    return box.name.compare(captionText(c), Qt::CaseInsensitive) == 0;
+                });
+            EXPECT_LE(alone, 1) << language << " " << captionText(caption).toStdString() << " names " << alone
+                                << " boxes";
+        }
+        EXPECT_TRUE(MessageBox::shown().empty()) << language;
+        delete form;
+        settle();
+    }
+    if (awaiting > 0)
+        std::cout << "[   NOTE   ] " << awaiting
+                  << " box names wait for their translations: checked in French only\n";
 }
 
 TEST_F(GeneralTest, TheRangePairComparesOnlyWithANumber) {
