@@ -119,7 +119,7 @@ constexpr FieldRow kFields[] = {
                                              "LstModif1", 3,  367,   ZARVEL_TR_NOOP("CRipaForm", "Commentaire"),         R::None,        load::split()},
 };
 constexpr std::string_view kLoadOrder[] = {
-    "xr_ep_bfl", "xr_la_fl",        "xr_la_bfl",  "xr_lg_fl",  "xr_color_fl", "xr_la_ra",   "xr_color_ra",
+    "xr_ep_bfl",       "xr_la_fl",    "xr_la_bfl",  "xr_lg_fl",  "xr_color_fl", "xr_la_ra", "xr_color_ra",
     "fact_ins_past_r", "xr_color_bl", "bloc_ty_ri", "xr_typ_fl", "xr_typ_ra",   "lst_comm_r",
 };
 
