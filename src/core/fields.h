@@ -187,13 +187,18 @@ template <std::size_t N> constexpr std::array<LoadRow, N> loadRowsOf(std::span<c
 
 // The load rows in the editor's own order: each name is a row's key, or the control of a
 // row without a key; a key of two rows names them both, in the table's order. A name that
-// matches no row, or a row left out, fails the build (the array would not be full).
+// matches no row, a name given twice, or a row left out fails the build.
 template <std::size_t N>
 constexpr std::array<LoadRow, N> loadRowsInOrder(std::span<const FieldRow> rows,
                                                  std::span<const std::string_view> order) {
     std::array<LoadRow, N> out{};
     std::size_t i = 0;
-    for (std::string_view name : order) {
+    for (std::size_t n = 0; n < order.size(); ++n) {
+        const std::string_view name = order[n];
+        // A name given twice would fill the place of a row left out.
+        for (std::size_t before = 0; before < n; ++before)
+            if (order[before] == name)
+                throw "a name of the load order is given twice";
         bool found = false;
         for (const FieldRow& r : rows) {
             if (!r.load.loads)

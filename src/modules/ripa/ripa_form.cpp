@@ -3,11 +3,14 @@
 #include "modules/ripa/tables.h"
 #include "ui/form_widgets.h"
 #include "ui/ruled_line_edit.h"
+#include "ui/texts.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
@@ -17,9 +20,20 @@ namespace {
 
 using namespace ui;
 
+constexpr const char* kContext = "CRipaForm";
+
 ui::EditorDefinition makeDefinition() {
-    return {"CRipaForm",     "Fi-Ripa",  "Command1",       "Choisir",   {6800, 4800}, &editorTables(),
-            kCaptionLegends, kTabTitles, kTabTitleLegends, kTabLegends, true};
+    return {kContext,
+            QT_TRANSLATE_NOOP("CRipaForm", "Fi-Ripa"),
+            "Command1",
+            QT_TRANSLATE_NOOP("CRipaForm", "Choisir"),
+            {6800, 4800},
+            &editorTables(),
+            kCaptionLegends,
+            kTabTitles,
+            kTabTitleLegends,
+            kTabLegends,
+            true};
 }
 
 const ui::EditorDefinition& definition() {
@@ -27,7 +41,51 @@ const ui::EditorDefinition& definition() {
     return s;
 }
 
+QWidget* named(QWidget* in, const char* name) {
+    return in->findChild<QWidget*>(QString::fromLatin1(name));
+}
+
+// The caption of a field's control (its label, its frame): the field's design caption (the
+// legend replaces it when it has one).
+void keepFieldCaption(QWidget* caption, const PageFields& fields, std::string_view control) {
+    if (const FieldRow* field = fieldOfControl(fields.rows, control))
+        ui::keepText(caption, TextRole::Text, fields.context, field->caption);
+}
+
+void keep(QWidget* control, const char* source) {
+    ui::keepText(control, TextRole::Text, kContext, source);
+}
+
+// A control's own name, for what has no caption beside it or whose caption is not its
+// own alone in the window.
+struct Name {
+    const char* control;
+    const char* name;
+};
+void keepNames(QWidget* in, std::span<const Name> names) {
+    for (const Name& n : names)
+        ui::keepText(named(in, n.control), TextRole::AccessibleName, kContext, n.name);
+}
+// A picture choice: its name, and the same text as its tooltip.
+void keepPictureNames(QWidget* in, std::span<const Name> names) {
+    for (const Name& n : names) {
+        QWidget* picture = named(in, n.control);
+        ui::keepText(picture, TextRole::AccessibleName, kContext, n.name);
+        ui::keepText(picture, TextRole::ToolTip, kContext, n.name);
+    }
+}
+
+// The unit note of a marker's page ("Valeurs", "mm papier"; legends replace both).
+void keepUnitNote(QWidget* in, const char* frame, const char* label) {
+    keep(named(in, frame), QT_TRANSLATE_NOOP("CRipaForm", "Valeurs"));
+    keep(named(in, label), QT_TRANSLATE_NOOP("CRipaForm", "mm papier"));
+}
+
 } // namespace
+
+PageFields ripaFields() {
+    return {kFieldRows, kContext};
+}
 
 void drawBlock(QPainter& p, const QRectF& area, bool chosen, bool starter) {
     // The block is a long box seen from the side, in the slab's edge; its bars leave it
@@ -69,8 +127,10 @@ BlockStylePicker::BlockStylePicker(QWidget* scope, std::span<const OptionCode> o
         auto* image = addOption(
             option, QSize(96, 64),
             [starter](QPainter& p, const QRectF& r, bool c) { drawBlock(p, r, c, starter); }, imagesParent);
-        image->setAccessibleName(starter ? QString::fromUtf8("Bloc attente")
-                                         : QString::fromUtf8("Bloc dalle"));
+        const char* name = starter ? QT_TRANSLATE_NOOP("CRipaForm", "Bloc attente")
+                                   : QT_TRANSLATE_NOOP("CRipaForm", "Bloc dalle");
+        ui::keepText(image, TextRole::AccessibleName, kContext, name);
+        ui::keepText(image, TextRole::ToolTip, kContext, name);
     }
 }
 
@@ -84,7 +144,9 @@ CRipaForm::CRipaForm(QWidget* parent) : EditorForm(definition(), parent) {
 
 void CRipaForm::buildGeneralTab(QWidget* page) {
     auto* layout = new QGridLayout(page);
-    layout->addWidget(label("Label1", "Choix du type de dessin", page), 0, 0, 1, 2);
+    auto* choice = label("Label1", "", page);
+    keep(choice, QT_TRANSLATE_NOOP("CRipaForm", "Choix du type de dessin"));
+    layout->addWidget(choice, 0, 0, 1, 2);
     new BlockStylePicker(this, kBlockOptions, page);
     auto* images = new QHBoxLayout;
     images->setSpacing(16);
@@ -93,39 +155,92 @@ void CRipaForm::buildGeneralTab(QWidget* page) {
     images->addStretch(1);
     layout->addLayout(images, 1, 0, 1, 2);
     auto* colour = new QGridLayout;
-    labelled(colour, "Label4_1", "No de couleur", "Text9", page);
+    auto* colourBox = labelled(colour, "Label4_1", "", "Text9", page);
+    keepFieldCaption(named(page, "Label4_1"), ripaFields(), "Text9");
+    // The window has three colour numbers: each is named with what it colours.
+    ui::keepText(colourBox, TextRole::AccessibleName, kContext,
+                 QT_TRANSLATE_NOOP("CRipaForm", "No de couleur du bloc"));
     layout->addLayout(colour, 2, 0, Qt::AlignLeft);
     layout->setColumnStretch(1, 1);
     layout->setRowStretch(3, 1);
 }
 
-void buildArrowTab(QWidget* form, QWidget* page) {
+void buildArrowTab(QWidget* form, QWidget* page, const PageFields& fields) {
     // clang-format off
     buildArrowPage(form, page,
                    {"Frame1", kArrowOptions, kArrowPreview,
                     {"Line6_1", "Line7_2", "Line7_7", "Line7_8", "Line7_9", "Line7_19", "Line7_20"},
                     "Text4", "Text2", "Text3", "Text1", 0, 2},
                    colourNumber("Label4_0", "Text5", page));
+    static constexpr Name kPictures[] = {
+        {"Image3", QT_TRANSLATE_NOOP("CRipaForm", "Flèche : Tête ouverte avec marque")},
+        {"Image4", QT_TRANSLATE_NOOP("CRipaForm", "Flèche : Tête fermée avec marque")},
+        {"Image5", QT_TRANSLATE_NOOP("CRipaForm", "Flèche : Tête pleine avec marque")},
+        {"Image6", QT_TRANSLATE_NOOP("CRipaForm", "Flèche : Tête ouverte sans marque")},
+        {"Image7", QT_TRANSLATE_NOOP("CRipaForm", "Flèche : Tête fermée sans marque")},
+        {"Image8", QT_TRANSLATE_NOOP("CRipaForm", "Flèche : Tête pleine sans marque")},
+    };
+    // The size boxes stand on the preview, without a caption of their own.
+    static constexpr Name kNames[] = {
+        {"Text4",        QT_TRANSLATE_NOOP("CRipaForm", "Longueur de la flèche")},
+        {"Text2",        QT_TRANSLATE_NOOP("CRipaForm", "Largeur de la flèche")},
+        {"Text3",        QT_TRANSLATE_NOOP("CRipaForm", "Largeur de la marque")},
+        {"Text1",        QT_TRANSLATE_NOOP("CRipaForm", "Epaisseur de la marque")},
+        {"ArrowPreview", QT_TRANSLATE_NOOP("CRipaForm", "Aperçu de la flèche")},
+        {"Text5",        QT_TRANSLATE_NOOP("CRipaForm", "No de couleur de la flèche")},
+    };
     // clang-format on
+    keepFieldCaption(named(page, "Frame1"), fields, "Frame1");
+    keepFieldCaption(named(page, "Label4_0"), fields, "Text5");
+    keepUnitNote(page, "Frame7_0", "Label11_2");
+    keepPictureNames(form, kPictures);
+    keepNames(page, kNames);
 }
 
-void buildConnectorTab(QWidget* form, QWidget* page) {
+void buildConnectorTab(QWidget* form, QWidget* page, const PageFields& fields) {
     // clang-format off
     buildCirclePage(form, page,
-                    {CirclePage::Kind::Connector, "Frame2", "Type de raccord", kConnectorOptions,
+                    {CirclePage::Kind::Connector, "Frame2", "", kConnectorOptions,
                      kConnectorPreview, "ConnectorPreview", {"Line5_2", "Line5_3"}, "Shape2", "Shape1",
                      "Text6", 1, 0, "Label4_3", "Text7"});
+    static constexpr Name kPictures[] = {
+        {"Image9",  QT_TRANSLATE_NOOP("CRipaForm", "Raccord : croix")},
+        {"Image10", QT_TRANSLATE_NOOP("CRipaForm", "Raccord : rond vide")},
+        {"Image11", QT_TRANSLATE_NOOP("CRipaForm", "Raccord : rond plein")},
+    };
+    static constexpr Name kNames[] = {
+        {"Text6",            QT_TRANSLATE_NOOP("CRipaForm", "Largeur du raccord")},
+        {"ConnectorPreview", QT_TRANSLATE_NOOP("CRipaForm", "Aperçu du raccord")},
+        {"Text7",            QT_TRANSLATE_NOOP("CRipaForm", "No de couleur du raccord")},
+    };
     // clang-format on
+    keepFieldCaption(named(page, "Frame2"), fields, "Frame2");
+    keepFieldCaption(named(page, "Label4_3"), fields, "Text7");
+    keepUnitNote(page, "Frame7_1", "Label11_0");
+    keepPictureNames(form, kPictures);
+    keepNames(page, kNames);
 }
 
-QGridLayout* buildBarMarkTab(QWidget* page) {
+QGridLayout* buildBarMarkTab(QWidget* page, const PageFields& fields) {
     auto* layout = new QGridLayout(page);
     auto* factor = new QGridLayout;
-    labelled(factor, "Etiquette5", "Facteur d'insertion", "Text8", page);
+    labelled(factor, "Etiquette5", "", "Text8", page);
+    keepFieldCaption(named(page, "Etiquette5"), fields, "Text8");
     layout->addLayout(factor, 0, 0, Qt::AlignLeft | Qt::AlignTop);
-    layout->addWidget(
-        proposalFrame("Frame3", "Commentaire", "LstModif1", "Commande2", "Commande1", false, page), 0, 1, 2,
-        1, Qt::AlignTop);
+    QGroupBox* comments = proposalFrame("Frame3", "", "LstModif1", "Commande2", "Commande1", false, page);
+    keepFieldCaption(comments, fields, "LstModif1");
+    // The list's entry box is named with the list's caption; each button reads its own
+    // (the window has one list).
+    if (const FieldRow* field = fieldOfControl(fields.rows, "LstModif1"))
+        ui::keepText(comments->findChild<QComboBox*>("LstModif1")->lineEdit(), TextRole::AccessibleName,
+                     fields.context, field->caption);
+    for (const auto& [name, caption] : {std::pair{"Commande2", QT_TRANSLATE_NOOP("CRipaForm", "Ajouter")},
+                                        std::pair{"Commande1", QT_TRANSLATE_NOOP("CRipaForm", "Effacer")}}) {
+        QWidget* button = named(comments, name);
+        button->setAccessibleName({});
+        keep(button, caption);
+    }
+    layout->addWidget(comments, 0, 1, 2, 1, Qt::AlignTop);
     layout->setColumnStretch(2, 1);
     layout->setRowStretch(2, 1);
     return layout;

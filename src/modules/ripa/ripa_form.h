@@ -3,6 +3,7 @@
 // of the precast editor.
 #include "ui/editor_form.h"
 
+#include "core/fields.h"
 #include "ui/style_pickers.h"
 
 class QGridLayout;
@@ -30,11 +31,21 @@ class CRipaForm : public ui::EditorForm {
     void buildGeneralTab(QWidget* page);
 };
 
+// Whose fields a shared page shows: the field rows its captions come from (each found by
+// its control, named alike in both editors) and the context they are marked with.
+struct PageFields {
+    std::span<const FieldRow> rows;
+    const char* context;
+};
+// This editor's own.
+PageFields ripaFields();
+
 // The pages the precast editor shares: the arrow ("Flèche"), the connector ("Raccord"),
 // and the bar mark's insertion factor with the comment list ("Pastille"), into whose
-// layout the precast editor adds its orientation.
-void buildArrowTab(QWidget* form, QWidget* page);
-void buildConnectorTab(QWidget* form, QWidget* page);
-QGridLayout* buildBarMarkTab(QWidget* page);
+// layout the precast editor adds its orientation. Their other texts (names of pictures,
+// previews and size boxes, the unit notes) are this editor's.
+void buildArrowTab(QWidget* form, QWidget* page, const PageFields& fields = ripaFields());
+void buildConnectorTab(QWidget* form, QWidget* page, const PageFields& fields = ripaFields());
+QGridLayout* buildBarMarkTab(QWidget* page, const PageFields& fields = ripaFields());
 
 } // namespace zarvel::ripa

@@ -2,6 +2,8 @@
 
 #include "modules/ripa/catalog.h"
 
+#include "core/fields.h"
+
 namespace zarvel::ripa {
 namespace {
 
@@ -15,8 +17,13 @@ constexpr LegendBinding kCaptions[] = {
     {"CRipaForm", 714},
 };
 
-constexpr const char* kTitles[]   = {"Général", "Flèche", "Raccord", "Pastille"};
-constexpr int kTitleLegends[]     = {715,       387,      808,       809};
+constexpr const char* kTitles[] = {
+    ZARVEL_TR_NOOP("CRipaForm", "Général"),
+    ZARVEL_TR_NOOP("CRipaForm", "Flèche"),
+    ZARVEL_TR_NOOP("CRipaForm", "Raccord"),
+    ZARVEL_TR_NOOP("CRipaForm", "Pastille"),
+};
+constexpr int kTitleLegends[] = {715, 387, 808, 809};
 
 constexpr LegendBinding kTab0[] = {
     {"Label1",   1430},
@@ -43,23 +50,9 @@ constexpr LegendBinding kTab3[] = {
 // clang-format on
 constexpr std::span<const LegendBinding> kTabs[] = {kTab0, kTab1, kTab2, kTab3};
 
-// ---- field rules -------------------------------------------------------------------------
-
-// clang-format off
-constexpr BoxRule kRules[] = {
-    {"Text1", FieldRule::Number,      numberDefault(0)},
-    {"Text2", FieldRule::Number,      numberDefault(1.2)},
-    {"Text3", FieldRule::Number,      numberDefault(6)},
-    {"Text4", FieldRule::Number,      numberDefault(3.5)},
-    {"Text5", FieldRule::PlainNumber, numberDefault(2)},
-    {"Text6", FieldRule::Number,      numberDefault(2)},
-    {"Text7", FieldRule::PlainNumber, numberDefault(7)},
-    {"Text8", FieldRule::Number,      numberDefault(1)},
-    {"Text9", FieldRule::PlainNumber, numberDefault(2)},
-};
-
 // ---- pickers and their previews ----------------------------------------------------------
 
+// clang-format off
 constexpr OptionCode kBlocks[] = {{"RIPAD", "Image1"}, {"RIPAA", "Image2"}};
 constexpr OptionCode kArrows[] = {
     {"1", "Image3"}, {"2", "Image4"}, {"3", "Image5"}, {"4", "Image6"}, {"5", "Image7"}, {"6", "Image8"},
@@ -102,23 +95,38 @@ constexpr ControlGroup kGroups[] = {
     {ControlKind::Picker, kConnectorPickers},
 };
 
-constexpr LoadRow kLoad[] = {
-    loadText  ("Text1", "xr_ep_bfl"),
-    loadText  ("Text2", "xr_la_fl"),
-    loadText  ("Text3", "xr_la_bfl"),
-    loadText  ("Text4", "xr_lg_fl"),
-    loadText  ("Text5", "xr_color_fl"),
-    loadText  ("Text6", "xr_la_ra"),
-    loadText  ("Text7", "xr_color_ra"),
-    loadText  ("Text8", "fact_ins_past_r"),
-    loadText  ("Text9", "xr_color_bl"),
-    // The slab block only for "RIPAD" exactly; any other text, the empty one included,
-    // shows the starter block.
-    loadChoose("bloc_ty_ri", Compare::Text, kBlocks, "Image2"),
-    loadPicker("xr_typ_fl",  kArrows,     kArrowParts),
-    loadPicker("xr_typ_ra",  kConnectors, kConnectorParts),
-    loadSplit ("LstModif1",  "lst_comm_r"),
+// ---- fields -------------------------------------------------------------------------------
+
+// The fields, in the order the module reads its keys from var.ini. The load runs in the
+// order of kLoadOrder. The arrow's four size boxes stand on its preview, without a caption.
+using R = FieldRule;
+constexpr FieldRow kFields[] = {
+//   key                default              control      tab legend caption                                              rule            load
+    {"fact_ins_past_r", numberDefault(1),    "Text8",     3,  862,   ZARVEL_TR_NOOP("CRipaForm", "Facteur d'insertion"), R::Number,      load::text()},
+    {"xr_typ_fl",       numberDefault(6),    "Frame1",    1,  831,   ZARVEL_TR_NOOP("CRipaForm", "Type de flèche"),      R::None,        load::picker(kArrows, kArrowParts)},
+    {"xr_lg_fl",        numberDefault(3.5),  "Text4",     1,  0,     "",                                                  R::Number,      load::text()},
+    {"xr_la_fl",        numberDefault(1.2),  "Text2",     1,  0,     "",                                                  R::Number,      load::text()},
+    {"xr_la_bfl",       numberDefault(6),    "Text3",     1,  0,     "",                                                  R::Number,      load::text()},
+    {"xr_ep_bfl",       numberDefault(0),    "Text1",     1,  0,     "",                                                  R::Number,      load::text()},
+    {"xr_color_fl",     numberDefault(2),    "Text5",     1,  861,   ZARVEL_TR_NOOP("CRipaForm", "No de couleur"),       R::PlainNumber, load::text()},
+    {"xr_color_bl",     numberDefault(2),    "Text9",     0,  861,   ZARVEL_TR_NOOP("CRipaForm", "No de couleur"),       R::PlainNumber, load::text()},
+    {"xr_typ_ra",       numberDefault(2),    "Frame2",    2,  828,   ZARVEL_TR_NOOP("CRipaForm", "Type de raccord"),     R::None,        load::picker(kConnectors, kConnectorParts)},
+    {"xr_color_ra",     numberDefault(7),    "Text7",     2,  861,   ZARVEL_TR_NOOP("CRipaForm", "No de couleur"),       R::PlainNumber, load::text()},
+    {"xr_la_ra",        numberDefault(2),    "Text6",     2,  0,     "",                                                  R::Number,      load::text()},
+    // Empty shows the starter block ("RIPAA"): the slab block only for "RIPAD" exactly.
+    {"bloc_ty_ri",      noDefault(),         "Image1",    0,  0,     "",                                                  R::None,        load::choose(Compare::Text, kBlocks, "Image2")},
+    {"lst_comm_r",      textDefault("Attentes;B. dalle;B. radier;Voir A-A;Extérieur"),
+                                             "LstModif1", 3,  367,   ZARVEL_TR_NOOP("CRipaForm", "Commentaire"),         R::None,        load::split()},
 };
+constexpr std::string_view kLoadOrder[] = {
+    "xr_ep_bfl",       "xr_la_fl",    "xr_la_bfl",  "xr_lg_fl",  "xr_color_fl", "xr_la_ra", "xr_color_ra",
+    "fact_ins_past_r", "xr_color_bl", "bloc_ty_ri", "xr_typ_fl", "xr_typ_ra",   "lst_comm_r",
+};
+
+constexpr auto kCatalog = catalogOf<catalogSize(kFields)>(kFields);
+constexpr auto kRules   = rulesOf<ruleCount(kFields)>(kFields);
+constexpr auto kLoad    = loadRowsInOrder<loadCount(kFields)>(kFields, kLoadOrder);
+constexpr auto kPlaces  = placesOf<placeCount(kFields)>(kFields);
 
 // ---- save ------------------------------------------------------------------------------------
 
@@ -156,6 +164,7 @@ const std::span<const LegendBinding> kCaptionLegends = kCaptions;
 const std::span<const char* const> kTabTitles = kTitles;
 const std::span<const int> kTabTitleLegends = kTitleLegends;
 const std::span<const std::span<const LegendBinding>> kTabLegends = kTabs;
+const std::span<const FieldRow> kFieldRows = kFields;
 const std::span<const BoxRule> kBoxRules = kRules;
 const std::span<const SaveRow> kSaveRows = kSave;
 const std::span<const OptionCode> kBlockOptions = kBlocks;
@@ -165,6 +174,20 @@ const std::span<const PreviewPart> kArrowPreview = kArrowParts;
 const std::span<const PreviewPart> kConnectorPreview = kConnectorParts;
 const std::span<const std::string_view> kArrowImages = kArrowPickers;
 const std::span<const std::string_view> kConnectorImages = kConnectorPickers;
+
+const ModuleInfo& module() {
+    static constexpr ModuleInfo kModule{"Var_ripa", "Var_Ripa", "VAR_RIPA.LSP", kCatalog};
+    return kModule;
+}
+
+void LoadVarRipa(VariableStore& store) {
+    loadModuleVariables(store, module());
+}
+
+const EditorPlaces& editorPlaces() {
+    static const EditorPlaces places{kTabTitles, kTabTitleLegends, kPlaces};
+    return places;
+}
 
 const EditorTables& editorTables() {
     static const EditorTables tables{&module(), kGroups, kLoad, kRules, kSave, true};

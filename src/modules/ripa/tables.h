@@ -3,6 +3,7 @@
 // save rows.
 #include "core/check.h"
 #include "core/field_rules.h"
+#include "core/fields.h"
 #include "core/form_state.h"
 #include "core/legends.h"
 #include "core/save.h"
@@ -11,6 +12,9 @@
 #include <string_view>
 
 namespace zarvel::ripa {
+
+// The fields, one row a field (key, default, control, tab, legend, caption, rule, load).
+extern const std::span<const FieldRow> kFieldRows;
 
 // Legends of the buttons and the window, in the order the load puts them.
 extern const std::span<const LegendBinding> kCaptionLegends;
