@@ -379,13 +379,15 @@ TEST(ArmatureRules, EveryBoxHasItsRuleAndDefault) {
         {"Text40", R::PointResetNumber, "3"},
         {"Text41", R::Number, "99"},
     };
+    // One rule a box, in any order (the rules follow the fields' order).
     ASSERT_EQ(armature::kBoxRules.size(), std::size(cases));
-    for (std::size_t i = 0; i < std::size(cases); ++i) {
-        const BoxRule& r = armature::kBoxRules[i];
-        EXPECT_EQ(r.box, cases[i].box);
-        EXPECT_EQ(r.rule, cases[i].rule) << r.box;
-        EXPECT_EQ(renderDefault(r.def, '.'), cases[i].def) << r.box;
-        EXPECT_EQ(r.pointReset, "6") << r.box;
+    for (const Case& c : cases) {
+        const auto r =
+            std::ranges::find_if(armature::kBoxRules, [&](const BoxRule& b) { return b.box == c.box; });
+        ASSERT_NE(r, armature::kBoxRules.end()) << c.box;
+        EXPECT_EQ(r->rule, c.rule) << c.box;
+        EXPECT_EQ(renderDefault(r->def, '.'), c.def) << c.box;
+        EXPECT_EQ(r->pointReset, "6") << c.box;
     }
 }
 

@@ -1,11 +1,18 @@
 // The reinforcement editor driven as a user would: its load, the style pickers and their
-// previews, the proposal lists, the file choosers, the field rules, OK.
+// previews, the proposal lists, the file choosers, the field rules, OK; and what a screen
+// reader says of its controls in each language.
 #include "gui/gui_support.h"
 #include "ui/context.h"
 #include "ui/services.h"
 #include "ui/style_picker.h"
+#include "ui/translations.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -13,6 +20,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+
+#include <map>
 
 namespace zarvel::test {
 namespace {
@@ -291,6 +300,116 @@ TEST_F(ArmatureTest, TheChooserOpensIt) {
     EXPECT_EQ(window("CChoixForm"), nullptr);
     EXPECT_TRUE(MessageBox::shown().empty());
 }
+
+// What a screen reader says a control is, in English, German and Italian: every control
+// of the window has a name of its own, a box's name holds the caption the user reads for
+// it, and no name keeps a French word.
+struct ReaderCase {
+    const char* language;
+    std::vector<const char*> french; // words no name may hold in that language
+};
+const ReaderCase kReaderCases[] = {
+    {"ENG",
+     {"couche", "couleur", "indice", "Aperçu", "Bâton", "Profilé", "Flèche", "Nappe", "Largeur", "côté"}},
+    {"DEU",
+     {"couche", "couleur", "indice", "Aperçu", "Bâton", "Profilé", "Flèche", "Nappe", "Largeur", "côté"}},
+    // "indice" is Italian too.
+    {"ITA", {"couche", "couleur", "Aperçu", "Bâton", "Profilé", "Flèche", "Nappe", "Largeur", "côté"}},
+};
+
+void PrintTo(const ReaderCase& c, std::ostream* os) {
+    *os << c.language;
+}
+
+QString accessibleName(QWidget* w) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    return a ? a->text(QAccessible::Name) : QString();
+}
+
+// The caption a user reads for a box: its label's, else the heading of its column in a
+// grid of boxes, else (a list) its frame's title; empty when it has none (a size box on a
+// drawing).
+QString captionOfBox(QWidget* form, QWidget* box) {
+    for (QLabel* label : form->findChildren<QLabel*>())
+        if (label->buddy() == box)
+            return label->text();
+    for (QGridLayout* grid : form->findChildren<QGridLayout*>()) {
+        const int at = grid->indexOf(box);
+        if (at < 0)
+            continue;
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(at, &row, &column, &rowSpan, &columnSpan);
+        if (QLayoutItem* head = grid->itemAtPosition(0, column); head && row > 0)
+            if (auto* label = qobject_cast<QLabel*>(head->widget()))
+                return label->text();
+    }
+    if (qobject_cast<QComboBox*>(box))
+        if (auto* frame = qobject_cast<QGroupBox*>(box->parentWidget()))
+            return frame->title();
+    return {};
+}
+
+class ArmatureReaderTest : public ArmatureTest, public ::testing::WithParamInterface<ReaderCase> {
+  protected:
+    void TearDown() override {
+        ArmatureTest::TearDown();
+        ui::useLanguage("FRA");
+    }
+};
+
+TEST_P(ArmatureReaderTest, EveryControlHasANameOfItsOwnInTheUsersLanguage) {
+    const ReaderCase& c = GetParam();
+    const std::string file = std::string("ZarvelMsg_") + c.language + ".txt";
+    std::filesystem::copy_file(std::filesystem::path(ZARVEL_SOURCE_DIR) / "data" / "Lang" / file,
+                               dir_.path() / "install" / "Lang" / file,
+                               std::filesystem::copy_options::overwrite_existing);
+    writeBytes(varIni(), std::string("[Var_gene]\r\nx_lang=") + c.language + "\r\n");
+    ui::context().reset();
+    QWidget* form = open();
+    ASSERT_NE(form, nullptr);
+    // The editor's texts are translated from the program's catalogue, which its .ts files
+    // give: without them the names are the French sources.
+    if (QCoreApplication::translate("CArmatureForm", "Aperçu du bâton") ==
+        QString::fromUtf8("Aperçu du bâton"))
+        GTEST_SKIP() << "the program's translations have no text of CArmatureForm yet";
+    auto* tabs = child<QTabWidget>(form, "SSTab1");
+    for (int i = tabs->count() - 1; i >= 0; --i)
+        tabs->setCurrentIndex(i); // every tab's legends put
+
+    std::map<QString, QString> named; // name -> control
+    int boxes = 0;
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        // An editable list is read as its entry box, which stands for it.
+        if (qobject_cast<QComboBox*>(w))
+            continue;
+        auto* owner = qobject_cast<QComboBox*>(w->parentWidget()) ? w->parentWidget() : w;
+        const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+                             !w->accessibleName().isEmpty();
+        if (!control)
+            continue;
+        const QString where = owner->objectName();
+        const QString name = accessibleName(w);
+        EXPECT_FALSE(name.trimmed().isEmpty()) << where.toStdString();
+        const auto [seen, fresh] = named.emplace(name, where);
+        EXPECT_TRUE(fresh) << where.toStdString() << " and " << seen->second.toStdString() << " are both \""
+                           << name.toStdString() << "\"";
+        for (const char* word : c.french)
+            EXPECT_FALSE(name.contains(QString::fromUtf8(word)))
+                << where.toStdString() << ": \"" << name.toStdString() << "\"";
+        if (qobject_cast<QLineEdit*>(w)) {
+            const QString caption = captionOfBox(form, owner);
+            boxes += !caption.isEmpty();
+            EXPECT_TRUE(name.contains(caption, Qt::CaseInsensitive))
+                << where.toStdString() << ": \"" << name.toStdString() << "\" without its caption \""
+                << caption.toStdString() << "\"";
+        }
+    }
+    EXPECT_GT(named.size(), 100u);
+    EXPECT_GT(boxes, 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ArmatureReaderTest, ::testing::ValuesIn(kReaderCases),
+                         [](const auto& info) { return std::string(info.param.language); });
 
 } // namespace
 } // namespace zarvel::test

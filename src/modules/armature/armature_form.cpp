@@ -8,7 +8,7 @@
 #include "ui/ruled_line_edit.h"
 #include "ui/services.h"
 #include "ui/style_pickers.h"
-#include "ui/translations.h"
+#include "ui/texts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,9 +25,20 @@
 namespace zarvel::armature {
 namespace {
 
+constexpr const char* kContext = "CArmatureForm";
+
 ui::EditorDefinition makeDefinition() {
-    return {"CArmatureForm", "Armature", "Command2",       "Choisir",   {9300, 6900}, &editorTables(),
-            kCaptionLegends, kTabTitles, kTabTitleLegends, kTabLegends, true};
+    return {"CArmatureForm",
+            QT_TRANSLATE_NOOP("CArmatureForm", "Armature"),
+            "Command2",
+            QT_TRANSLATE_NOOP("CArmatureForm", "Choisir"),
+            {9300, 6900},
+            &editorTables(),
+            kCaptionLegends,
+            kTabTitles,
+            kTabTitleLegends,
+            kTabLegends,
+            true};
 }
 
 const ui::EditorDefinition& definition() {
@@ -36,6 +47,111 @@ const ui::EditorDefinition& definition() {
 }
 
 using namespace ui;
+
+// ---- the form's texts, kept so that they follow a language change ----------------------
+
+void keep(QWidget* control, const char* source) {
+    ui::keepText(control, TextRole::Text, kContext, source);
+}
+
+// What a screen reader says a control is.
+void keepName(QWidget* control, const char* source) {
+    ui::keepText(control, TextRole::AccessibleName, kContext, source);
+}
+
+// A picture choice: its name, also shown as its tooltip.
+void keepPictureName(QWidget* control, const char* source) {
+    keepName(control, source);
+    ui::keepText(control, TextRole::ToolTip, kContext, source);
+}
+
+// The design caption of a field (a legend replaces it where it has one).
+const char* captionOf(std::string_view key) {
+    const FieldRow* field = fieldOf(kFieldRows, key);
+    return field ? field->caption : "";
+}
+
+QGroupBox* keptFrame(const char* name, const char* source, QWidget* parent) {
+    auto* f = frame(name, "", parent);
+    keep(f, source);
+    return f;
+}
+QLabel* keptLabel(const char* name, const char* source, QWidget* parent) {
+    auto* l = label(name, "", parent);
+    keep(l, source);
+    return l;
+}
+QCheckBox* keptCheck(const char* name, const char* source, QWidget* parent) {
+    auto* c = check(name, "", parent);
+    keep(c, source);
+    return c;
+}
+QRadioButton* keptOption(const char* name, const char* source, QWidget* parent) {
+    auto* o = option(name, "", parent);
+    keep(o, source);
+    return o;
+}
+QPushButton* keptButton(const char* name, const char* source, QWidget* parent) {
+    auto* b = button(name, "", parent);
+    keep(b, source);
+    return b;
+}
+// A field's check box, captioned from its field row.
+QCheckBox* fieldCheck(const char* name, std::string_view key, QWidget* parent) {
+    return keptCheck(name, captionOf(key), parent);
+}
+// A field's caption with its box on the next row of a two-column grid.
+RuledLineEdit* fieldBox(QGridLayout* grid, const char* labelName, std::string_view key, const char* boxName,
+                        QWidget* parent, int width = 64) {
+    const int row = grid->rowCount();
+    auto* l = keptLabel(labelName, captionOf(key), parent);
+    auto* b = box(boxName, parent, width);
+    l->setBuddy(b);
+    grid->addWidget(l, row, 0);
+    grid->addWidget(b, row, 1, Qt::AlignLeft);
+    return b;
+}
+// The unit note of a tab: the frame "Valeurs" holding the unit.
+QGroupBox* keptUnitNote(int frameIndex, int labelIndex, const char* unit, QWidget* parent) {
+    auto* note = unitNote(frameIndex, labelIndex, "", parent);
+    keep(note, QT_TRANSLATE_NOOP("CArmatureForm", "Valeurs"));
+    keep(note->findChild<QLabel*>(), unit);
+    return note;
+}
+
+// A text of a control the shared page builders made, found in form by name.
+void keepOn(QWidget* form, const char* name, TextRole role, const char* source) {
+    if (auto* control = form->findChild<QWidget*>(QString::fromLatin1(name)))
+        ui::keepText(control, role, kContext, source);
+}
+void keepPictureNameOn(QWidget* form, const char* name, const char* source) {
+    if (auto* control = form->findChild<QWidget*>(QString::fromLatin1(name)))
+        keepPictureName(control, source);
+}
+
+// The rows of the layers' colours and indices: the row's caption (in Roman numbering its
+// field's caption) and the name of the row's index box, in Roman and in Arabic numbering.
+struct LayerRow {
+    const char* label;
+    std::string_view colourKey;
+    const char* colourBox;
+    const char* indexBox;
+    const char* romanIndex;
+    const char* arabic;
+    const char* arabicIndex;
+};
+// clang-format off
+constexpr LayerRow kLayerRows[] = {
+    {"Label20", "x_coZone1A", "Text30", "Text34", QT_TRANSLATE_NOOP("CArmatureForm", "Nappe I - indice"),
+     QT_TRANSLATE_NOOP("CArmatureForm", "Nappe 1 - couleur"), QT_TRANSLATE_NOOP("CArmatureForm", "Nappe 1 - indice")},
+    {"Label21", "x_coZone2A", "Text31", "Text35", QT_TRANSLATE_NOOP("CArmatureForm", "Nappe II - indice"),
+     QT_TRANSLATE_NOOP("CArmatureForm", "Nappe 2"),           QT_TRANSLATE_NOOP("CArmatureForm", "Nappe 2 - indice")},
+    {"Label22", "x_coZone3A", "Text32", "Text36", QT_TRANSLATE_NOOP("CArmatureForm", "Nappe III - indice"),
+     QT_TRANSLATE_NOOP("CArmatureForm", "Nappe 3"),           QT_TRANSLATE_NOOP("CArmatureForm", "Nappe 3 - indice")},
+    {"Label23", "x_coZone4A", "Text33", "Text37", QT_TRANSLATE_NOOP("CArmatureForm", "Nappe IV - indice"),
+     QT_TRANSLATE_NOOP("CArmatureForm", "Nappe 4"),           QT_TRANSLATE_NOOP("CArmatureForm", "Nappe 4 - indice")},
+};
+// clang-format on
 
 // The drawn sample of a field with its texts: a field's limits, its bars, "32 o" and "e=15".
 class FieldSample : public QWidget {
@@ -106,29 +222,30 @@ CArmatureForm::CArmatureForm(QWidget* parent) : EditorForm(definition(), parent)
 
 void CArmatureForm::buildGeneralTab(QWidget* page) {
     auto* layout = new QGridLayout(page);
-    auto* steel = frame("Cadre5", "Acier", page);
+    auto* steel = keptFrame("Cadre5", QT_TRANSLATE_NOOP("CArmatureForm", "Acier"), page);
     auto* steelGrid = new QGridLayout(steel);
-    steelGrid->addWidget(check("Check7", "Lissage des angles", steel), 0, 0, 1, 2);
-    steelGrid->addWidget(check("Check1", "Fausser le dessin", steel), 1, 0, 1, 2);
-    labelled(steelGrid, "Label12", "Valeur de triche [mm papier]", "Text23", steel);
-    labelled(steelGrid, "Label17", "Diamètre par défaut", "Text27", steel);
-    labelled(steelGrid, "Label29", "Facteur de la barre en coupe", "Text40", steel);
+    steelGrid->addWidget(fieldCheck("Check7", "arond_arm", steel), 0, 0, 1, 2);
+    steelGrid->addWidget(fieldCheck("Check1", "x_trich_bar", steel), 1, 0, 1, 2);
+    fieldBox(steelGrid, "Label12", "val_trich", "Text23", steel);
+    fieldBox(steelGrid, "Label17", "x_di_def", "Text27", steel);
+    fieldBox(steelGrid, "Label29", "x_di_pt", "Text40", steel);
     steelGrid->setRowStretch(steelGrid->rowCount(), 1);
 
-    auto* formwork = frame("Cadre4", "Coffrage", page);
+    auto* formwork = keptFrame("Cadre4", QT_TRANSLATE_NOOP("CArmatureForm", "Coffrage"), page);
     auto* formworkGrid = new QGridLayout(formwork);
-    formworkGrid->addWidget(unitNote(4, 4, "Unités du dessin", formwork), 0, 0, 1, 2);
-    formworkGrid->addWidget(check("Check6", "Déduction des enrobages", formwork), 1, 0, 1, 2);
-    labelled(formworkGrid, "Etiquette4", "Epaisseur du béton", "Text2", formwork);
-    labelled(formworkGrid, "Etiquette6", "Enrobage des fers", "Text3", formwork);
+    formworkGrid->addWidget(
+        keptUnitNote(4, 4, QT_TRANSLATE_NOOP("CArmatureForm", "Unités du dessin"), formwork), 0, 0, 1, 2);
+    formworkGrid->addWidget(fieldCheck("Check6", "x_ded_enrob", formwork), 1, 0, 1, 2);
+    fieldBox(formworkGrid, "Etiquette4", "epai_dalle", "Text2", formwork);
+    fieldBox(formworkGrid, "Etiquette6", "enrob_arm", "Text3", formwork);
     formworkGrid->setRowStretch(formworkGrid->rowCount(), 1);
 
-    auto* folder = frame("Frame12", "Dossier des barres personnalisées", page);
+    auto* folder = keptFrame("Frame12", captionOf("Path_barre"), page);
     auto* folderRow = new QHBoxLayout(folder);
     auto* path = label("Label14", "C:\\...", folder);
     path->setTextInteractionFlags(Qt::TextSelectableByMouse);
     path->setWordWrap(true);
-    auto* browse = button("Command1", "Parcourir...", folder);
+    auto* browse = keptButton("Command1", QT_TRANSLATE_NOOP("CArmatureForm", "Parcourir..."), folder);
     folderRow->addWidget(path, 1);
     folderRow->addWidget(browse);
     connect(browse, &QPushButton::clicked, this, &CArmatureForm::browseBarFolder);
@@ -141,43 +258,52 @@ void CArmatureForm::buildGeneralTab(QWidget* page) {
 
 void CArmatureForm::buildFieldTab(QWidget* page) {
     auto* layout = new QGridLayout(page);
-    auto* bars = frame("Frame2", "Armature", page);
+    auto* bars = keptFrame("Frame2", QT_TRANSLATE_NOOP("CArmatureForm", "Armature"), page);
     auto* barsGrid = new QGridLayout(bars);
-    labelled(barsGrid, "Label5", "Couleur des barres en plan (no)", "Text4", bars);
-    labelled(barsGrid, "Label18", "Couleur des barres en coupe (no)", "Text28", bars);
-    labelled(barsGrid, "Label15", "Couleur pour miniature de la barre (no)", "Text26", bars);
-    labelled(barsGrid, "Label3", "Nom du plan inf.", "Text5", bars, 100);
-    labelled(barsGrid, "Label6", "Nom du plan sup.", "Text6", bars, 100);
-    labelled(barsGrid, "Label2", "Type de trait en sup.", "Text7", bars, 100);
+    fieldBox(barsGrid, "Label5", "x_color_arm", "Text4", bars);
+    fieldBox(barsGrid, "Label18", "x_color_pt", "Text28", bars);
+    fieldBox(barsGrid, "Label15", "x_color_miniat", "Text26", bars);
+    fieldBox(barsGrid, "Label3", "x_lay_arm_inf", "Text5", bars, 100);
+    fieldBox(barsGrid, "Label6", "x_lay_arm_sup", "Text6", bars, 100);
+    fieldBox(barsGrid, "Label2", "x_tl_arm_sup", "Text7", bars, 100);
     barsGrid->setRowStretch(barsGrid->rowCount(), 1);
 
-    auto* fieldText = frame("Frame1", "Texte champ", page);
+    auto* fieldText = keptFrame("Frame1", QT_TRANSLATE_NOOP("CArmatureForm", "Texte champ"), page);
     auto* textGrid = new QGridLayout(fieldText);
-    labelled(textGrid, "Label1_0", "Couleur (no)", "Text8", fieldText);
-    auto* styleLabel = label("Label7", "Style de texte", fieldText);
+    fieldBox(textGrid, "Label1_0", "x_color_chtxt_arm", "Text8", fieldText);
+    auto* styleLabel = keptLabel("Label7", captionOf("x_style_chtxt_arm"), fieldText);
     auto* style = new QComboBox(fieldText);
     style->setObjectName("Combo1");
     style->setEditable(true);
     style->setInsertPolicy(QComboBox::NoInsert);
-    style->lineEdit()->setAccessibleName(styleLabel->text());
+    // A combo box reads its text as its name: it gets its own, and so does its entry box.
+    for (QWidget* w : {static_cast<QWidget*>(style), static_cast<QWidget*>(style->lineEdit())})
+        keepName(w, QT_TRANSLATE_NOOP("CArmatureForm", "Style de texte des champs"));
     styleLabel->setBuddy(style);
     textGrid->addWidget(styleLabel, 2, 0);
     textGrid->addWidget(style, 2, 1, Qt::AlignLeft);
     textGrid->addWidget(new FieldSample(fieldText), 3, 0, 1, 2, Qt::AlignCenter);
     textGrid->setRowStretch(4, 1);
 
-    auto* skew = frame("Frame21", "Emplacement barre lors de la", page);
+    auto* skew = keptFrame("Frame21", captionOf("x_empl_bchamp"), page);
     auto* skewGrid = new QGridLayout(skew);
-    skewGrid->addWidget(label("Label28", "pose des champs en biais", skew), 0, 0, 1, 3);
+    skewGrid->addWidget(
+        keptLabel("Label28", QT_TRANSLATE_NOOP("CArmatureForm", "pose des champs en biais"), skew), 0, 0, 1,
+        3);
     skewGrid->addWidget(new SkewSketch(skew), 1, 0, 1, 3, Qt::AlignCenter);
-    const char* names[] = {"Option12", "Option13", "Option14"};
-    const char* meanings[] = {"Petit côté", "Milieu", "Grand côté"};
-    for (int i = 0; i < 3; ++i) {
-        auto* o = option(names[i], "", skew);
-        o->setAccessibleName(utf8(meanings[i]));
-        skewGrid->addWidget(o, 2, i, Qt::AlignCenter);
+    // Three options under the sketch, without captions: where the bar lies.
+    const std::pair<const char*, const char*> places[] = {
+        {"Option12", QT_TRANSLATE_NOOP("CArmatureForm", "Petit côté")},
+        {"Option13", QT_TRANSLATE_NOOP("CArmatureForm", "Milieu")},
+        {"Option14", QT_TRANSLATE_NOOP("CArmatureForm", "Grand côté")},
+    };
+    int column = 0;
+    for (const auto& [name, meaning] : places) {
+        auto* o = option(name, "", skew);
+        keepPictureName(o, meaning);
+        skewGrid->addWidget(o, 2, column++, Qt::AlignCenter);
     }
-    skewGrid->addWidget(check("Check9", "Supprimer les limites", skew), 3, 0, 1, 3);
+    skewGrid->addWidget(fieldCheck("Check9", "x_ent_rect", skew), 3, 0, 1, 3);
 
     layout->addWidget(bars, 0, 0, 2, 1);
     layout->addWidget(fieldText, 0, 1);
@@ -186,28 +312,50 @@ void CArmatureForm::buildFieldTab(QWidget* page) {
 }
 
 void CArmatureForm::buildArrowTab(QWidget* page) {
-    auto* colours = frame("Frame10", "Couleurs", page);
+    auto* colours = keptFrame("Frame10", QT_TRANSLATE_NOOP("CArmatureForm", "Couleurs"), page);
     auto* colourGrid = new QGridLayout(colours);
-    labelled(colourGrid, "Label4_0", "de la flèche", "Text13", colours);
-    labelled(colourGrid, "Label4_4", "ligne de rappel", "Text24", colours);
+    auto* arrowColour = fieldBox(colourGrid, "Label4_0", "x_color_fl", "Text13", colours);
+    auto* leaderColour = fieldBox(colourGrid, "Label4_4", "x_color_rapfl", "Text24", colours);
+    // The mark's tab has boxes of the same captions: each names what it colours.
+    keepName(arrowColour, QT_TRANSLATE_NOOP("CArmatureForm", "Couleur de la flèche"));
+    keepName(leaderColour, QT_TRANSLATE_NOOP("CArmatureForm", "Couleur de la ligne de rappel de la flèche"));
     // clang-format off
     buildArrowPage(this, page,
                    {"Frame4", kArrowOptions, kArrowPreview,
                     {"Line6_1", "Line7_2", "Line7_7", "Line7_8", "Line7_9", "Line7_19", "Line7_20"},
                     "Text12", "Text10", "Text11", "Text9", 0, 0},
                    colours);
+    keepOn(this, "Frame4",   TextRole::Text, captionOf("x_typ_fl"));
+    keepOn(this, "Frame7_0", TextRole::Text, QT_TRANSLATE_NOOP("CArmatureForm", "Valeurs"));
+    keepOn(this, "Label11_0", TextRole::Text, QT_TRANSLATE_NOOP("CArmatureForm", "mm papier"));
+    keepOn(this, "ArrowPreview", TextRole::AccessibleName, QT_TRANSLATE_NOOP("CArmatureForm", "Aperçu de la flèche"));
+    keepOn(this, "Text12", TextRole::AccessibleName, QT_TRANSLATE_NOOP("CArmatureForm", "Longueur de la flèche"));
+    keepOn(this, "Text10", TextRole::AccessibleName, QT_TRANSLATE_NOOP("CArmatureForm", "Largeur de la flèche"));
+    keepOn(this, "Text11", TextRole::AccessibleName, QT_TRANSLATE_NOOP("CArmatureForm", "Largeur de la marque"));
+    keepOn(this, "Text9",  TextRole::AccessibleName, QT_TRANSLATE_NOOP("CArmatureForm", "Epaisseur de la marque"));
+    keepPictureNameOn(this, "Image1", QT_TRANSLATE_NOOP("CArmatureForm", "Flèche : Tête ouverte avec marque"));
+    keepPictureNameOn(this, "Image2", QT_TRANSLATE_NOOP("CArmatureForm", "Flèche : Tête fermée avec marque"));
+    keepPictureNameOn(this, "Image3", QT_TRANSLATE_NOOP("CArmatureForm", "Flèche : Tête pleine avec marque"));
+    keepPictureNameOn(this, "Image4", QT_TRANSLATE_NOOP("CArmatureForm", "Flèche : Tête ouverte sans marque"));
+    keepPictureNameOn(this, "Image5", QT_TRANSLATE_NOOP("CArmatureForm", "Flèche : Tête fermée sans marque"));
+    keepPictureNameOn(this, "Image6", QT_TRANSLATE_NOOP("CArmatureForm", "Flèche : Tête pleine sans marque"));
     // clang-format on
 }
 
 void CArmatureForm::buildMarkTab(QWidget* page) {
-    auto* type = frame("Frame3", "Type de marque", page);
+    auto* type = keptFrame("Frame3", QT_TRANSLATE_NOOP("CArmatureForm", "Type de marque"), page);
     new ui::MarkStylePicker(this, kStickOptions, kStickPreview, type);
     imageRow(this, type, kStickOptions);
+    keepPictureNameOn(this, "Image9", QT_TRANSLATE_NOOP("CArmatureForm", "Bâton : rond plein"));
+    keepPictureNameOn(this, "Image8", QT_TRANSLATE_NOOP("CArmatureForm", "Bâton : rond vide"));
+    keepPictureNameOn(this, "Image7", QT_TRANSLATE_NOOP("CArmatureForm", "Bâton : barre"));
 
-    auto* colours = frame("Frame11", "Couleurs", page);
+    auto* colours = keptFrame("Frame11", QT_TRANSLATE_NOOP("CArmatureForm", "Couleurs"), page);
     auto* colourGrid = new QGridLayout(colours);
-    labelled(colourGrid, "Label4_1", "de la marque", "Text17", colours);
-    labelled(colourGrid, "Label4_5", "ligne de rappel", "Text25", colours);
+    auto* markColour = fieldBox(colourGrid, "Label4_1", "x_color_ma", "Text17", colours);
+    auto* leaderColour = fieldBox(colourGrid, "Label4_5", "x_color_rapma", "Text25", colours);
+    keepName(markColour, QT_TRANSLATE_NOOP("CArmatureForm", "Couleur de la marque"));
+    keepName(leaderColour, QT_TRANSLATE_NOOP("CArmatureForm", "Couleur de la ligne de rappel de la marque"));
 
     auto* preview = new ui::StickPreview("StickPreview",
                                          {{"Line2_7", "Line7_11", "Line7_13", "Line7_14"},
@@ -218,29 +366,53 @@ void CArmatureForm::buildMarkTab(QWidget* page) {
                                           box("Text15", page),
                                           box("Text14", page)},
                                          page);
-    preview->setAccessibleName(utf8("Aperçu du bâton"));
+    keepName(preview, QT_TRANSLATE_NOOP("CArmatureForm", "Aperçu du bâton"));
     const std::pair<const char*, const char*> sizes[] = {
-        {"Text16", "Longueur du bâton"}, {"Text15", "Largeur du bâton"}, {"Text14", "Epaisseur du bâton"}};
+        {"Text16", QT_TRANSLATE_NOOP("CArmatureForm", "Longueur du bâton")},
+        {"Text15", QT_TRANSLATE_NOOP("CArmatureForm", "Largeur du bâton")},
+        {"Text14", QT_TRANSLATE_NOOP("CArmatureForm", "Epaisseur du bâton")},
+    };
     for (const auto& [name, meaning] : sizes)
-        findChild<QLineEdit*>(name)->setAccessibleName(utf8(meaning));
-    placeMarker(page, type, preview, unitNote(1, 1, "mm papier", page), colours);
+        keepOn(this, name, TextRole::AccessibleName, meaning);
+    placeMarker(page, type, preview,
+                keptUnitNote(1, 1, QT_TRANSLATE_NOOP("CArmatureForm", "mm papier"), page), colours);
 }
 
 void CArmatureForm::buildAttachTab(QWidget* page) {
     // clang-format off
     buildCirclePage(this, page,
-                    {CirclePage::Kind::Attach, "Frame5", "Type d'attache", kAttachOptions, kAttachPreview,
+                    {CirclePage::Kind::Attach, "Frame5", "", kAttachOptions, kAttachPreview,
                      "AttachPreview", {"Line5_0", "Line5_1"}, "Shape1", "Shape4", "Text18", 2, 2,
                      "Label4_2", "Text19"});
+    keepOn(this, "Frame5",   TextRole::Text, captionOf("x_typ_ac"));
+    keepOn(this, "Frame7_2", TextRole::Text, QT_TRANSLATE_NOOP("CArmatureForm", "Valeurs"));
+    keepOn(this, "Label11_2", TextRole::Text, QT_TRANSLATE_NOOP("CArmatureForm", "mm papier"));
+    keepOn(this, "Label4_2", TextRole::Text, captionOf("x_color_ac"));
+    keepOn(this, "Text19", TextRole::AccessibleName, QT_TRANSLATE_NOOP("CArmatureForm", "No de couleur de l'attache"));
+    keepOn(this, "Text18", TextRole::AccessibleName, QT_TRANSLATE_NOOP("CArmatureForm", "Largeur de l'attache"));
+    keepOn(this, "AttachPreview", TextRole::AccessibleName, QT_TRANSLATE_NOOP("CArmatureForm", "Aperçu de l'attache"));
+    keepPictureNameOn(this, "Image10", QT_TRANSLATE_NOOP("CArmatureForm", "Attache : croix"));
+    keepPictureNameOn(this, "Image11", QT_TRANSLATE_NOOP("CArmatureForm", "Attache : rond vide"));
+    keepPictureNameOn(this, "Image12", QT_TRANSLATE_NOOP("CArmatureForm", "Attache : rond plein"));
     // clang-format on
 }
 
 void CArmatureForm::buildConnectorTab(QWidget* page) {
     // clang-format off
     buildCirclePage(this, page,
-                    {CirclePage::Kind::Connector, "Frame6", "Type de raccord", kConnectorOptions,
+                    {CirclePage::Kind::Connector, "Frame6", "", kConnectorOptions,
                      kConnectorPreview, "ConnectorPreview", {"Line5_2", "Line5_3"}, "Shape2", "Shape5",
                      "Text20", 3, 3, "Label4_3", "Text21"});
+    keepOn(this, "Frame6",   TextRole::Text, captionOf("x_typ_ra"));
+    keepOn(this, "Frame7_3", TextRole::Text, QT_TRANSLATE_NOOP("CArmatureForm", "Valeurs"));
+    keepOn(this, "Label11_3", TextRole::Text, QT_TRANSLATE_NOOP("CArmatureForm", "mm papier"));
+    keepOn(this, "Label4_3", TextRole::Text, captionOf("x_color_ra"));
+    keepOn(this, "Text21", TextRole::AccessibleName, QT_TRANSLATE_NOOP("CArmatureForm", "No de couleur du raccord"));
+    keepOn(this, "Text20", TextRole::AccessibleName, QT_TRANSLATE_NOOP("CArmatureForm", "Largeur du raccord"));
+    keepOn(this, "ConnectorPreview", TextRole::AccessibleName, QT_TRANSLATE_NOOP("CArmatureForm", "Aperçu du raccord"));
+    keepPictureNameOn(this, "Image13", QT_TRANSLATE_NOOP("CArmatureForm", "Raccord : croix"));
+    keepPictureNameOn(this, "Image14", QT_TRANSLATE_NOOP("CArmatureForm", "Raccord : rond vide"));
+    keepPictureNameOn(this, "Image15", QT_TRANSLATE_NOOP("CArmatureForm", "Raccord : rond plein"));
     // clang-format on
 }
 
@@ -248,66 +420,109 @@ void CArmatureForm::buildBarMarkTab(QWidget* page) {
     auto* layout = new QGridLayout(page);
 
     auto* top = new QGridLayout;
-    labelled(top, "Etiquette3", "Facteur d'insertion", "Text22", page);
+    fieldBox(top, "Etiquette3", "fact_ins_past", "Text22", page);
 
-    auto* orientation = frame("Cadre3", "Orientation", page);
+    auto* orientation = keptFrame("Cadre3", captionOf("choi_mod_num"), page);
     auto* orientationGrid = new QGridLayout(orientation);
     new ui::OrientationPicker(this, kOrientationOptions, orientation);
+    keepPictureNameOn(this, "Image16", QT_TRANSLATE_NOOP("CArmatureForm", "Numéro de la pastille normal"));
+    keepPictureNameOn(this, "Image17", QT_TRANSLATE_NOOP("CArmatureForm", "Numéro de la pastille vertical"));
     orientationGrid->addWidget(findChild<QWidget*>("Image16"), 0, 0, Qt::AlignHCenter);
     orientationGrid->addWidget(findChild<QWidget*>("Image17"), 0, 1, Qt::AlignHCenter);
-    orientationGrid->addWidget(label("Label9", "Origine", orientation), 1, 0, Qt::AlignHCenter);
-    orientationGrid->addWidget(label("Label10", "Verticale", orientation), 1, 1, Qt::AlignHCenter);
+    orientationGrid->addWidget(
+        keptLabel("Label9", QT_TRANSLATE_NOOP("CArmatureForm", "Origine"), orientation), 1, 0,
+        Qt::AlignHCenter);
+    orientationGrid->addWidget(
+        keptLabel("Label10", QT_TRANSLATE_NOOP("CArmatureForm", "Verticale"), orientation), 1, 1,
+        Qt::AlignHCenter);
 
-    auto* limits = frame("Cadre2", "Limite de sortie", page);
+    auto* limits = keptFrame("Cadre2", captionOf("deslim"), page);
     auto* limitsLayout = new QVBoxLayout(limits);
-    limitsLayout->addWidget(option("Option1", "Active", limits));
-    limitsLayout->addWidget(option("Option2", "Inactive", limits));
+    limitsLayout->addWidget(keptOption("Option1", QT_TRANSLATE_NOOP("CArmatureForm", "Active"), limits));
+    limitsLayout->addWidget(keptOption("Option2", QT_TRANSLATE_NOOP("CArmatureForm", "Inactive"), limits));
 
+    // A proposal list in its frame: the frame's caption is its field's; the list and its
+    // two buttons each say what they are.
+    struct Proposals {
+        const char* frame;
+        std::string_view key;
+        const char* list;
+        const char* add;
+        const char* remove;
+        bool numbersOnly;
+        const char* listName;
+        const char* addName;
+        const char* removeName;
+    };
+    // clang-format off
+    const Proposals proposals[] = {
+        {"Frame8", "lst_comm_a", "LstModif1", "Commande2", "Commande1", false,
+         QT_TRANSLATE_NOOP("CArmatureForm", "Commentaire proposé"),
+         QT_TRANSLATE_NOOP("CArmatureForm", "Ajouter le commentaire"),
+         QT_TRANSLATE_NOOP("CArmatureForm", "Effacer le commentaire")},
+        {"Frame9", "lst_eca_a", "LstModif2", "Commande4", "Commande3", true,
+         QT_TRANSLATE_NOOP("CArmatureForm", "Ecartement proposé"),
+         QT_TRANSLATE_NOOP("CArmatureForm", "Ajouter l'écartement"),
+         QT_TRANSLATE_NOOP("CArmatureForm", "Effacer l'écartement")},
+    };
+    // clang-format on
+    QGroupBox* frames[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        const Proposals& p = proposals[i];
+        auto* f = proposalFrame(p.frame, "", p.list, p.add, p.remove, p.numbersOnly, page);
+        keep(f, captionOf(p.key));
+        auto* list = f->findChild<QComboBox*>(p.list);
+        keepName(list, p.listName);
+        keepName(list->lineEdit(), p.listName);
+        keepOn(f, p.add, TextRole::Text, QT_TRANSLATE_NOOP("CArmatureForm", "Ajouter"));
+        keepOn(f, p.remove, TextRole::Text, QT_TRANSLATE_NOOP("CArmatureForm", "Effacer"));
+        keepOn(f, p.add, TextRole::AccessibleName, p.addName);
+        keepOn(f, p.remove, TextRole::AccessibleName, p.removeName);
+        frames[i] = f;
+    }
     auto listGrid = [](QGroupBox* f) { return static_cast<QGridLayout*>(f->layout()); };
-    auto* comments =
-        proposalFrame("Frame8", "Commentaire", "LstModif1", "Commande2", "Commande1", false, page);
+    auto* comments = frames[0];
     auto* commentsGrid = listGrid(comments);
-    auto* compressLabel = label("Label30", "Compresser si le nombre de caractère supérieur à", comments);
+    auto* compressLabel = keptLabel("Label30", captionOf("x_max_cara_a"), comments);
     compressLabel->setWordWrap(true);
     auto* compress = box("Text41", comments);
     compressLabel->setBuddy(compress);
     commentsGrid->addWidget(compressLabel, 2, 0);
     commentsGrid->addWidget(compress, 2, 1);
 
-    auto* spacings = proposalFrame("Frame9", "Ecartement", "LstModif2", "Commande4", "Commande3", true, page);
+    auto* spacings = frames[1];
     auto* spacingsGrid = listGrid(spacings);
-    auto* defaultLabel = label("Label16", "Valeur par défaut", spacings);
+    auto* defaultLabel = keptLabel("Label16", captionOf("x_ec_def"), spacings);
     auto* defaultSpacing = box("Text1", spacings);
     defaultLabel->setBuddy(defaultSpacing);
     spacingsGrid->addWidget(defaultLabel, 2, 0);
     spacingsGrid->addWidget(defaultSpacing, 2, 1);
-    spacingsGrid->addWidget(unitNote(5, 5, "Unités du dessin", spacings), 3, 0, 1, 2);
+    spacingsGrid->addWidget(
+        keptUnitNote(5, 5, QT_TRANSLATE_NOOP("CArmatureForm", "Unités du dessin"), spacings), 3, 0, 1, 2);
 
     layout->addLayout(top, 0, 0);
     layout->addWidget(orientation, 1, 0);
     layout->addWidget(limits, 2, 0);
     layout->addWidget(comments, 0, 1, 3, 1);
     layout->addWidget(spacings, 0, 2, 3, 1);
-    auto* repetitions =
-        check("Check3", "Afficher le nombre de  répétition de la position à côté de la pastille", page);
-    layout->addWidget(repetitions, 3, 0, 1, 3);
-    layout->addWidget(check("Check2", "Recherche automatique des positions identiques", page), 4, 0, 1, 3);
+    layout->addWidget(fieldCheck("Check3", "aff_rep_barre", page), 3, 0, 1, 3);
+    layout->addWidget(fieldCheck("Check2", "x_rech_nopos", page), 4, 0, 1, 3);
     layout->setRowStretch(5, 1);
 }
 
 void CArmatureForm::buildLayerTab(QWidget* page) {
     auto* layout = new QGridLayout(page);
-    layout->addWidget(check("Check4", "Afficher la nappe à côté de la pastille", page), 0, 0, 1, 2);
+    layout->addWidget(fieldCheck("Check4", "aff_nappe_barre", page), 0, 0, 1, 2);
 
-    auto* drawOn = frame("Frame15", "Dessiner sur la nappe", page);
+    auto* drawOn = keptFrame("Frame15", captionOf("laye"), page);
     auto* drawOnLayout = new QVBoxLayout(drawOn);
-    drawOnLayout->addWidget(option("Option22", "Supérieure", drawOn));
-    drawOnLayout->addWidget(option("Option21", "Inférieure", drawOn));
+    drawOnLayout->addWidget(keptOption("Option22", QT_TRANSLATE_NOOP("CArmatureForm", "Supérieure"), drawOn));
+    drawOnLayout->addWidget(keptOption("Option21", QT_TRANSLATE_NOOP("CArmatureForm", "Inférieure"), drawOn));
 
-    auto* numbering = frame("Frame14", "Alphabète", page);
+    auto* numbering = keptFrame("Frame14", captionOf("alpha_napbar"), page);
     auto* numberingGrid = new QGridLayout(numbering);
-    auto* roman = option("Option5", "Romain", numbering);
-    auto* arabic = option("Option6", "Arabe", numbering);
+    auto* roman = keptOption("Option5", QT_TRANSLATE_NOOP("CArmatureForm", "Romain"), numbering);
+    auto* arabic = keptOption("Option6", QT_TRANSLATE_NOOP("CArmatureForm", "Arabe"), numbering);
     numberingGrid->addWidget(roman, 0, 0);
     numberingGrid->addWidget(label("Label13_0", "(I,II,III,IV)", numbering), 0, 1);
     numberingGrid->addWidget(arabic, 1, 0);
@@ -318,27 +533,25 @@ void CArmatureForm::buildLayerTab(QWidget* page) {
                 OnLayerNumberingChanged();
         });
 
-    auto* zones = frame("Frame13", "Zones armées", page);
+    auto* zones = keptFrame("Frame13", QT_TRANSLATE_NOOP("CArmatureForm", "Zones armées"), page);
     auto* zonesLayout = new QVBoxLayout(zones);
     auto* nameGrid = new QGridLayout;
-    labelled(nameGrid, "Label19", "Nom générale du layer zone", "Text29", zones, 110);
+    fieldBox(nameGrid, "Label19", "x_nZoneA", "Text29", zones, 110);
     zonesLayout->addLayout(nameGrid);
-    auto* colours = frame("Frame16", "No de couleurs et indices des nappes", zones);
+    auto* colours = keptFrame("Frame16", captionOf("x_iZone1A"), zones);
     auto* colourGrid = new QGridLayout(colours);
-    colourGrid->addWidget(label("Label24", "indice", colours), 0, 2);
-    const char* rows[] = {"Label20", "Label21", "Label22", "Label23"};
-    const char* captions[] = {"Nappe I - couleur", "Nappe II", "Nappe III", "Nappe IV"};
-    for (int i = 0; i < 4; ++i) {
-        const QByteArray colourBox = "Text" + QByteArray::number(30 + i);
-        const QByteArray indexBox = "Text" + QByteArray::number(34 + i);
-        auto* rowLabel = label(rows[i], captions[i], colours);
-        auto* colour = box(colourBox.constData(), colours, 50);
-        auto* index = box(indexBox.constData(), colours, 50);
+    colourGrid->addWidget(keptLabel("Label24", QT_TRANSLATE_NOOP("CArmatureForm", "indice"), colours), 0, 2);
+    int row = 1;
+    for (const LayerRow& r : kLayerRows) {
+        auto* rowLabel = keptLabel(r.label, captionOf(r.colourKey), colours);
+        auto* colour = box(r.colourBox, colours, 50);
+        auto* index = box(r.indexBox, colours, 50);
         rowLabel->setBuddy(colour);
-        index->setAccessibleName(utf8(captions[i]) + utf8(" - indice"));
-        colourGrid->addWidget(rowLabel, i + 1, 0);
-        colourGrid->addWidget(colour, i + 1, 1);
-        colourGrid->addWidget(index, i + 1, 2);
+        keepName(index, r.romanIndex);
+        colourGrid->addWidget(rowLabel, row, 0);
+        colourGrid->addWidget(colour, row, 1);
+        colourGrid->addWidget(index, row, 2);
+        ++row;
     }
     zonesLayout->addWidget(colours);
     zonesLayout->addStretch(1);
@@ -351,42 +564,51 @@ void CArmatureForm::buildLayerTab(QWidget* page) {
 
 void CArmatureForm::buildBarListTab(QWidget* page) {
     auto* layout = new QGridLayout(page);
-    auto* schemes = frame("Frame19", "Représentation des shémas", page);
+    auto* schemes =
+        keptFrame("Frame19", QT_TRANSLATE_NOOP("CArmatureForm", "Représentation des shémas"), page);
     auto* schemesLayout = new QVBoxLayout(schemes);
-    schemesLayout->addWidget(label("Label25", "lors de la sortie de la liste d'armature", schemes));
-    auto* arc = frame("Frame20", "Valeurs pour l'arc", schemes);
+    schemesLayout->addWidget(keptLabel(
+        "Label25", QT_TRANSLATE_NOOP("CArmatureForm", "lors de la sortie de la liste d'armature"), schemes));
+    auto* arc = keptFrame("Frame20", captionOf("x_aff_arc"), schemes);
     auto* arcLayout = new QVBoxLayout(arc);
-    arcLayout->addWidget(option("Option9", "Rayon + angle (degrés)", arc));
-    arcLayout->addWidget(option("Option10", "Rayon + angle (grades)", arc));
-    arcLayout->addWidget(option("Option11", "Rayon + lg de l'arc", arc));
+    arcLayout->addWidget(
+        keptOption("Option9", QT_TRANSLATE_NOOP("CArmatureForm", "Rayon + angle (degrés)"), arc));
+    arcLayout->addWidget(
+        keptOption("Option10", QT_TRANSLATE_NOOP("CArmatureForm", "Rayon + angle (grades)"), arc));
+    arcLayout->addWidget(
+        keptOption("Option11", QT_TRANSLATE_NOOP("CArmatureForm", "Rayon + lg de l'arc"), arc));
     schemesLayout->addWidget(arc);
 
-    auto* margin = frame("Frame18", "Marge de gauche", page);
+    auto* margin = keptFrame("Frame18", captionOf("margepageslistefers"), page);
     auto* marginLayout = new QVBoxLayout(margin);
     marginLayout->addWidget(option("Option3", "15mm", margin));
     marginLayout->addWidget(option("Option4", "20mm", margin));
     marginLayout->addStretch(1);
 
-    auto* printing = frame("Frame17", "Impression des listes des fers", page);
+    auto* printing =
+        keptFrame("Frame17", QT_TRANSLATE_NOOP("CArmatureForm", "Impression des listes des fers"), page);
     auto* printGrid = new QGridLayout(printing);
     struct FileRow {
         const char* label;
-        const char* caption;
+        std::string_view key;
         const char* box;
         const char* button;
+        const char* buttonName; // what the "..." button does
         int titleLegend;
         int filterLegend;
     };
     const FileRow files[] = {
-        {"Label26", "Nom du fichier gabarit à utiliser", "Text38", "Command3", 756, 1878},
-        {"Label27", "Nom du fichier logo à utiliser", "Text39", "Command4", 1877, 1879},
+        {"Label26", "x_no_plot", "Text38", "Command3",
+         QT_TRANSLATE_NOOP("CArmatureForm", "Choisir le fichier gabarit"), 756, 1878},
+        {"Label27", "x_nom_logo", "Text39", "Command4",
+         QT_TRANSLATE_NOOP("CArmatureForm", "Choisir le fichier logo"), 1877, 1879},
     };
     int row = 0;
     for (const FileRow& f : files) {
-        auto* l = label(f.label, f.caption, printing);
+        auto* l = keptLabel(f.label, captionOf(f.key), printing);
         auto* b = box(f.box, printing, 220);
         auto* choose = button(f.button, "...", printing);
-        choose->setAccessibleName(utf8(f.caption));
+        keepName(choose, f.buttonName);
         choose->setFixedWidth(choose->fontMetrics().horizontalAdvance("...") + 24);
         l->setBuddy(b);
         printGrid->addWidget(l, row, 0, 1, 2);
@@ -399,32 +621,32 @@ void CArmatureForm::buildBarListTab(QWidget* page) {
 
     layout->addWidget(schemes, 0, 0);
     layout->addWidget(margin, 0, 1);
-    layout->addWidget(
-        check("Check5", "Afficher les remarques d'armature lors de la sortie de la liste de fers", page), 1,
-        0, 1, 2);
-    layout->addWidget(check("Check8", "Inverser l'ordre d'impression de la liste de fers", page), 2, 0, 1, 2);
+    layout->addWidget(fieldCheck("Check5", "sor_rem_lst", page), 1, 0, 1, 2);
+    layout->addWidget(fieldCheck("Check8", "x_InversImprimLst", page), 2, 0, 1, 2);
     layout->addWidget(printing, 3, 0, 1, 2);
     layout->setRowStretch(4, 1);
 }
 
 void CArmatureForm::OnLayerNumberingChanged() {
     const bool roman = findChild<QRadioButton*>("Option5")->isChecked();
-    const char* const romanTexts[] = {"Nappe I - couleur", "Nappe II", "Nappe III", "Nappe IV"};
-    const char* const arabicTexts[] = {"Nappe 1 - couleur", "Nappe 2", "Nappe 3", "Nappe 4"};
-    const char* const rows[] = {"Label20", "Label21", "Label22", "Label23"};
-    for (int i = 0; i < 4; ++i)
-        findChild<QLabel*>(rows[i])->setText(ui::translated(roman ? romanTexts[i] : arabicTexts[i]));
+    for (const LayerRow& r : kLayerRows) {
+        keep(findChild<QLabel*>(r.label), roman ? captionOf(r.colourKey) : r.arabic);
+        keepName(findChild<QWidget*>(r.indexBox), roman ? r.romanIndex : r.arabicIndex);
+    }
 }
 
 void CArmatureForm::browseBarFolder() {
     // The choice is shown, not kept: the folder of the user's bars is only read here.
     ui::FileDialog::Request request;
-    request.title = ui::translated("Choix du répertoire des modèles de barre");
-    request.filter = ui::translated("Textes (*.TXT)|*.txt|Tous (*.*)|*.*");
+    request.title = translatedText(
+        kContext, QT_TRANSLATE_NOOP("CArmatureForm", "Choix du répertoire des modèles de barre"));
+    request.filter =
+        translatedText(kContext, QT_TRANSLATE_NOOP("CArmatureForm", "Textes (*.TXT)|*.txt|Tous (*.*)|*.*"));
     const QString chosen = ui::FileDialog::getOpenFileName(this, request);
-    ui::MessageBox::show(ui::MessageBox::Icon::Information, ui::MessageBox::Buttons::Ok,
-                         ui::translated("Sélecteur de fichiers"),
-                         ui::translated("Vous avez choisi : ") + chosen);
+    ui::MessageBox::show(
+        ui::MessageBox::Icon::Information, ui::MessageBox::Buttons::Ok,
+        translatedText(kContext, QT_TRANSLATE_NOOP("CArmatureForm", "Sélecteur de fichiers")),
+        translatedText(kContext, QT_TRANSLATE_NOOP("CArmatureForm", "Vous avez choisi : %1")).arg(chosen));
 }
 
 void CArmatureForm::chooseFile(const char* boxName, int titleLegend, int filterLegend) {

@@ -2,6 +2,8 @@
 
 #include "modules/armature/catalog.h"
 
+#include "core/fields.h"
+
 namespace zarvel::armature {
 namespace {
 
@@ -16,11 +18,17 @@ constexpr LegendBinding kCaptions[] = {
 };
 
 constexpr const char* kTitles[] = {
-    "Général", "Champ", "Flèche", "Marque", "Attache", "Raccord", "Pastille", "Nappe", "Liste de fers",
+    ZARVEL_TR_NOOP("CArmatureForm", "Général"),
+    ZARVEL_TR_NOOP("CArmatureForm", "Champ"),
+    ZARVEL_TR_NOOP("CArmatureForm", "Flèche"),
+    ZARVEL_TR_NOOP("CArmatureForm", "Marque"),
+    ZARVEL_TR_NOOP("CArmatureForm", "Attache"),
+    ZARVEL_TR_NOOP("CArmatureForm", "Raccord"),
+    ZARVEL_TR_NOOP("CArmatureForm", "Pastille"),
+    ZARVEL_TR_NOOP("CArmatureForm", "Nappe"),
+    ZARVEL_TR_NOOP("CArmatureForm", "Liste de fers"),
 };
-constexpr int kTitleLegends[] = {
-    715,       807,     387,      388,      448,       808,       809,        420,     704,
-};
+constexpr int kTitleLegends[] = {715, 807, 387, 388, 448, 808, 809, 420, 704};
 
 // "Général": steel, formwork, then the folder of the user's bar shapes (no legends).
 constexpr LegendBinding kTab0[] = {
@@ -144,56 +152,9 @@ constexpr LegendBinding kTab8[] = {
 constexpr std::span<const LegendBinding> kTabs[] = {kTab0, kTab1, kTab2, kTab3, kTab4,
                                                     kTab5, kTab6, kTab7, kTab8};
 
-// ---- field rules -------------------------------------------------------------------------
-
-// Each default is the key's own default in the catalog.
-// clang-format off
-constexpr BoxRule kRules[] = {
-    {"Text1",  FieldRule::Number,           textDefault("20")},
-    {"Text2",  FieldRule::SignedNumber,     numberDefault(20)},
-    {"Text3",  FieldRule::SignedNumber,     numberDefault(2.5)},
-    {"Text4",  FieldRule::PlainNumber,      numberDefault(2)},
-    {"Text5",  FieldRule::EmptyText,        textDefault("ARMINF")},
-    {"Text6",  FieldRule::EmptyText,        textDefault("ARMSUP")},
-    {"Text7",  FieldRule::EmptyText,        textDefault("CACHE")},
-    {"Text8",  FieldRule::ColourIndex,      numberDefault(1)},
-    {"Text9",  FieldRule::Number,           numberDefault(0)},
-    {"Text10", FieldRule::Number,           numberDefault(1.5)},
-    {"Text11", FieldRule::Number,           numberDefault(6)},
-    {"Text12", FieldRule::Number,           numberDefault(4)},
-    {"Text13", FieldRule::ColourIndex,      numberDefault(2)},
-    {"Text14", FieldRule::Number,           numberDefault(0.2)},
-    {"Text15", FieldRule::Number,           numberDefault(2.8)},
-    {"Text16", FieldRule::Number,           numberDefault(10)},
-    {"Text17", FieldRule::ColourIndex,      numberDefault(3)},
-    {"Text18", FieldRule::Number,           numberDefault(2.5)},
-    {"Text19", FieldRule::ColourIndex,      numberDefault(2)},
-    {"Text20", FieldRule::Number,           numberDefault(1.8)},
-    {"Text21", FieldRule::ColourIndex,      numberDefault(7)},
-    {"Text22", FieldRule::Number,           numberDefault(1)},
-    {"Text23", FieldRule::SignedNumber,     numberDefault(1)},
-    {"Text24", FieldRule::PlainNumber,      numberDefault(7)},
-    {"Text25", FieldRule::PlainNumber,      numberDefault(7)},
-    {"Text26", FieldRule::PlainNumber,      numberDefault(3)},
-    {"Text27", FieldRule::PointResetNumber, textDefault("10"), {}, "6"},
-    {"Text28", FieldRule::PlainNumber,      numberDefault(3)},
-    {"Text29", FieldRule::EmptyText,        textDefault("ARMZONE_")},
-    {"Text30", FieldRule::PlainNumber,      textDefault("1")},
-    {"Text31", FieldRule::PlainNumber,      textDefault("2")},
-    {"Text32", FieldRule::PlainNumber,      textDefault("3")},
-    {"Text33", FieldRule::PlainNumber,      textDefault("4")},
-    {"Text34", FieldRule::EmptyText,        textDefault("1")},
-    {"Text35", FieldRule::EmptyText,        textDefault("2")},
-    {"Text36", FieldRule::EmptyText,        textDefault("3")},
-    {"Text37", FieldRule::EmptyText,        textDefault("4")},
-    {"Text38", FieldRule::EmptyText,        textDefault("Liste de fers.dwt")},
-    {"Text39", FieldRule::EmptyText,        textDefault("Lst_Logo_Zarvel.dwg")},
-    {"Text40", FieldRule::PointResetNumber, textDefault("3"), {}, "6"},
-    {"Text41", FieldRule::Number,           textDefault("99")},
-};
-
 // ---- style pickers and their previews ------------------------------------------------------
 
+// clang-format off
 constexpr OptionCode kTextStyleEntries[] = {
     {"Gc1", {}}, {"Gc2", {}}, {"Gc3", {}}, {"Gc4", {}}, {"Gc5", {}}, {"Gc7", {}}, {"Gc10", {}}, {"Gc15", {}},
 };
@@ -286,77 +247,102 @@ constexpr OptionCode kLimitCodes[]     = {{"AC", "Option1"}, {"IN", "Option2"}};
 constexpr OptionCode kMarginCodes[]    = {{"15", "Option3"}, {"20", "Option4"}};
 constexpr OptionCode kArcCodes[]       = {{"0", "Option9"}, {"1", "Option10"}, {"2", "Option11"}};
 
-constexpr LoadRow kLoad[] = {
-    loadItems ("Combo1",   kTextStyleEntries),
-    loadText  ("Label14",  "Path_barre"),
-    // Options and check boxes.
-    loadChoose("alpha_napbar",        Compare::Number,   kNumberingCodes, "Option6"),
-    loadChoose("x_empl_bchamp",       Compare::Text,     kPlacementCodes),
-    loadChoose("laye",                Compare::Upper,    kLayerCodes,     "Option22"),
-    loadChoose("deslim",              Compare::FirstTwo, kLimitCodes),
-    loadChoose("choi_mod_num",        Compare::Number,   kOrientations,   "Image17"),
-    loadCheck ("Check7",              "arond_arm"),
-    loadCheck ("Check5",              "sor_rem_lst"),
-    loadCheck ("Check8",              "x_InversImprimLst"),
-    loadCheck ("Check9",              "x_ent_rect"),
-    loadSelect("margepageslistefers", Compare::Number,   kMarginCodes),
-    loadChoose("x_aff_arc",           Compare::Text,     kArcCodes),
-    loadCheck ("Check2",              "x_rech_nopos"),
-    loadCheck ("Check3",              "aff_rep_barre"),
-    loadCheck ("Check4",              "aff_nappe_barre"),
-    loadCheck ("Check1",              "x_trich_bar"),
-    loadCheck ("Check6",              "x_ded_enrob"),
-    // Text boxes.
-    loadText  ("Text1",  "x_ec_def"),
-    loadText  ("Text2",  "epai_dalle"),
-    loadText  ("Text3",  "enrob_arm"),
-    loadText  ("Text4",  "x_color_arm"),
-    loadText  ("Text5",  "x_lay_arm_inf"),
-    loadText  ("Text6",  "x_lay_arm_sup"),
-    loadText  ("Text7",  "x_tl_arm_sup"),
-    loadText  ("Text8",  "x_color_chtxt_arm"),
-    loadText  ("Text9",  "x_ep_bfl"),
-    loadText  ("Text10", "x_la_fl"),
-    loadText  ("Text11", "x_la_bfl"),
-    loadText  ("Text12", "x_lg_fl"),
-    loadText  ("Text13", "x_color_fl"),
-    loadText  ("Text14", "x_ep_ma"),
-    loadText  ("Text15", "x_la_ma"),
-    loadText  ("Text16", "x_lg_ma"),
-    loadText  ("Text17", "x_color_ma"),
-    loadText  ("Text18", "x_la_ac"),
-    loadText  ("Text19", "x_color_ac"),
-    loadText  ("Text20", "x_la_ra"),
-    loadText  ("Text21", "x_color_ra"),
-    loadText  ("Text22", "fact_ins_past"),
-    loadText  ("Text23", "val_trich"),
-    loadText  ("Text24", "x_color_rapfl"),
-    loadText  ("Text25", "x_color_rapma"),
-    loadText  ("Text26", "x_color_miniat"),
-    loadText  ("Text27", "x_di_def"),
-    loadText  ("Text28", "x_color_pt"),
-    loadText  ("Text29", "x_nZoneA"),
-    loadText  ("Text30", "x_coZone1A"),
-    loadText  ("Text31", "x_coZone2A"),
-    loadText  ("Text32", "x_coZone3A"),
-    loadText  ("Text33", "x_coZone4A"),
-    loadText  ("Text34", "x_iZone1A"),
-    loadText  ("Text35", "x_iZone2A"),
-    loadText  ("Text36", "x_iZone3A"),
-    loadText  ("Text37", "x_iZone4A"),
-    loadText  ("Text38", "x_no_plot"),
-    loadText  ("Text39", "x_nom_logo"),
-    loadText  ("Text40", "x_di_pt"),
-    loadText  ("Text41", "x_max_cara_a"),
-    // The text style, the pickers, the proposal lists.
-    loadEntry ("Combo1",    "x_style_chtxt_arm", Compare::Upper, kTextStyleCodes),
-    loadPicker("x_typ_fl",  kArrows,     kArrowParts),
-    loadPicker("x_typ_ma",  kSticks,     kStickParts),
-    loadPicker("x_typ_ac",  kAttaches,   kAttachParts),
-    loadPicker("x_typ_ra",  kConnectors, kConnectorParts),
-    loadSplit ("LstModif1", "lst_comm_a"),
-    loadSplit ("LstModif2", "lst_eca_a"),
+constexpr auto kCommentsDefault = textDefault("Attentes;Chainage;Epingle;Etriers;Extérieur;Inférieur;Inf.+Sup.;Intérieur;"
+                                               "Int.+Ext.;Montage;Supérieur;Rép.inf.;Rép.sup.;Ier lit;IIème lit;IIIème lit;"
+                                               "IVème lit");
+
+// The fields, in the order the module reads its keys from var.ini (every key but
+// Path_barre, which is only read, is written back). The load runs in the order of
+// kLoadOrder: the text style's entries and the bar folder, the options and check boxes,
+// the text boxes by number, then the text style, the pickers and the proposal lists.
+using R = FieldRule;
+constexpr FieldRow kFields[] = {
+//   key                    default                                control      tab legend caption                                                                                                     rule                 load
+    {"Path_barre",          installSubfolderDefault("Barres"),     "Label14",   0, 0,    ZARVEL_TR_NOOP("CArmatureForm", "Dossier des barres personnalisées"),                                       R::None,             load::text()},
+    {"laye",                textDefault("Inf"),                    "Frame15",   7, 821,  ZARVEL_TR_NOOP("CArmatureForm", "Dessiner sur la nappe"),                                                   R::None,             load::choose(Compare::Upper, kLayerCodes, "Option22")},
+    {"alpha_napbar",        numberDefault(1),                      "Frame14",   7, 825,  ZARVEL_TR_NOOP("CArmatureForm", "Alphabète"),                                                               R::None,             load::choose(Compare::Number, kNumberingCodes, "Option6")},
+    {"x_empl_bchamp",       textDefault("P"),                      "Frame21",   1, 1884, ZARVEL_TR_NOOP("CArmatureForm", "Emplacement barre lors de la"),                                            R::None,             load::choose(Compare::Text, kPlacementCodes)},
+    {"deslim",              textDefault("Actif"),                  "Cadre2",    6, 850,  ZARVEL_TR_NOOP("CArmatureForm", "Limite de sortie"),                                                        R::None,             load::choose(Compare::FirstTwo, kLimitCodes)},
+    {"choi_mod_num",        numberDefault(0),                      "Cadre3",    6, 295,  ZARVEL_TR_NOOP("CArmatureForm", "Orientation"),                                                             R::None,             load::choose(Compare::Number, kOrientations, "Image17")},
+    {"fact_ins_past",       numberDefault(1),                      "Text22",    6, 862,  ZARVEL_TR_NOOP("CArmatureForm", "Facteur d'insertion"),                                                     R::Number,           load::text()},
+    {"val_trich",           numberDefault(1),                      "Text23",    0, 849,  ZARVEL_TR_NOOP("CArmatureForm", "Valeur de triche [mm papier]"),                                            R::SignedNumber,     load::text()},
+    {"epai_dalle",          numberDefault(20),                     "Text2",     0, 844,  ZARVEL_TR_NOOP("CArmatureForm", "Epaisseur du béton"),                                                      R::SignedNumber,     load::text()},
+    {"enrob_arm",           numberDefault(2.5),                    "Text3",     0, 845,  ZARVEL_TR_NOOP("CArmatureForm", "Enrobage des fers"),                                                       R::SignedNumber,     load::text()},
+    {"arond_arm",           numberDefault(1),                      "Check7",    0, 847,  ZARVEL_TR_NOOP("CArmatureForm", "Lissage des angles"),                                                      R::None,             load::check()},
+    {"sor_rem_lst",         numberDefault(0),                      "Check5",    8, 812,  ZARVEL_TR_NOOP("CArmatureForm", "Afficher les remarques d'armature lors de la sortie de la liste de fers"), R::None,             load::check()},
+    {"x_InversImprimLst",   numberDefault(0),                      "Check8",    8, 0,    ZARVEL_TR_NOOP("CArmatureForm", "Inverser l'ordre d'impression de la liste de fers"),                       R::None,             load::check()},
+    {"x_ent_rect",          numberDefault(0),                      "Check9",    1, 1886, ZARVEL_TR_NOOP("CArmatureForm", "Supprimer les limites"),                                                   R::None,             load::check()},
+    {"x_ded_enrob",         numberDefault(1),                      "Check6",    0, 382,  ZARVEL_TR_NOOP("CArmatureForm", "Déduction des enrobages"),                                                 R::None,             load::check()},
+    {"margepageslistefers", numberDefault(15),                     "Frame18",   8, 811,  ZARVEL_TR_NOOP("CArmatureForm", "Marge de gauche"),                                                         R::None,             load::select(Compare::Number, kMarginCodes)},
+    {"x_aff_arc",           numberDefault(0),                      "Frame20",   8, 1839, ZARVEL_TR_NOOP("CArmatureForm", "Valeurs pour l'arc"),                                                      R::None,             load::choose(Compare::Text, kArcCodes)},
+    {"aff_nappe_barre",     numberDefault(0),                      "Check4",    7, 824,  ZARVEL_TR_NOOP("CArmatureForm", "Afficher la nappe à côté de la pastille"),                                 R::None,             load::check()},
+    {"x_rech_nopos",        numberDefault(1),                      "Check2",    6, 813,  ZARVEL_TR_NOOP("CArmatureForm", "Recherche automatique des positions identiques"),                          R::None,             load::check()},
+    {"aff_rep_barre",       numberDefault(0),                      "Check3",    6, 820,  ZARVEL_TR_NOOP("CArmatureForm", "Afficher le nombre de  répétition de la position à côté de la pastille"),  R::None,             load::check()},
+    {"x_trich_bar",         numberDefault(1),                      "Check1",    0, 384,  ZARVEL_TR_NOOP("CArmatureForm", "Fausser le dessin"),                                                       R::None,             load::check()},
+    {"x_color_arm",         numberDefault(2),                      "Text4",     1, 859,  ZARVEL_TR_NOOP("CArmatureForm", "Couleur des barres en plan (no)"),                                         R::PlainNumber,      load::text()},
+    {"x_color_pt",          numberDefault(3),                      "Text28",    1, 855,  ZARVEL_TR_NOOP("CArmatureForm", "Couleur des barres en coupe (no)"),                                        R::PlainNumber,      load::text()},
+    {"x_lay_arm_inf",       textDefault("ARMINF"),                 "Text5",     1, 860,  ZARVEL_TR_NOOP("CArmatureForm", "Nom du plan inf."),                                                        R::EmptyText,        load::text()},
+    {"x_lay_arm_sup",       textDefault("ARMSUP"),                 "Text6",     1, 858,  ZARVEL_TR_NOOP("CArmatureForm", "Nom du plan sup."),                                                        R::EmptyText,        load::text()},
+    {"x_tl_arm_sup",        textDefault("CACHE"),                  "Text7",     1, 857,  ZARVEL_TR_NOOP("CArmatureForm", "Type de trait en sup."),                                                   R::EmptyText,        load::text()},
+    {"x_color_chtxt_arm",   numberDefault(1),                      "Text8",     1, 777,  ZARVEL_TR_NOOP("CArmatureForm", "Couleur (no)"),                                                            R::ColourIndex,      load::text()},
+    // The text style: its box takes the eight entries, then the stored style.
+    loadStep({}, "Combo1", load::items(kTextStyleEntries)),
+    {"x_style_chtxt_arm",   textDefault("Gc2"),                    "Combo1",    1, 842,  ZARVEL_TR_NOOP("CArmatureForm", "Style de texte"),                                                          R::None,             load::entry(Compare::Upper, kTextStyleCodes)},
+    {"x_typ_fl",            numberDefault(3),                      "Frame4",    2, 831,  ZARVEL_TR_NOOP("CArmatureForm", "Type de flèche"),                                                          R::None,             load::picker(kArrows, kArrowParts)},
+    {"x_lg_fl",             numberDefault(4),                      "Text12",    2, 0,    "",                                                                                                         R::Number,           load::text()},
+    {"x_la_fl",             numberDefault(1.5),                    "Text10",    2, 0,    "",                                                                                                         R::Number,           load::text()},
+    {"x_la_bfl",            numberDefault(6),                      "Text11",    2, 0,    "",                                                                                                         R::Number,           load::text()},
+    {"x_ep_bfl",            numberDefault(0),                      "Text9",     2, 0,    "",                                                                                                         R::Number,           load::text()},
+    {"x_color_fl",          numberDefault(2),                      "Text13",    2, 837,  ZARVEL_TR_NOOP("CArmatureForm", "de la flèche"),                                                            R::ColourIndex,      load::text()},
+    {"x_color_rapfl",       numberDefault(7),                      "Text24",    2, 835,  ZARVEL_TR_NOOP("CArmatureForm", "ligne de rappel"),                                                         R::PlainNumber,      load::text()},
+    {"x_color_ma",          numberDefault(3),                      "Text17",    3, 836,  ZARVEL_TR_NOOP("CArmatureForm", "de la marque"),                                                            R::ColourIndex,      load::text()},
+    {"x_color_rapma",       numberDefault(7),                      "Text25",    3, 835,  ZARVEL_TR_NOOP("CArmatureForm", "ligne de rappel"),                                                         R::PlainNumber,      load::text()},
+    {"x_color_miniat",      numberDefault(3),                      "Text26",    1, 856,  ZARVEL_TR_NOOP("CArmatureForm", "Couleur pour miniature de la barre (no)"),                                 R::PlainNumber,      load::text()},
+    {"x_typ_ma",            numberDefault(3),                      "Frame3",    3, 744,  ZARVEL_TR_NOOP("CArmatureForm", "Compression"),                                                             R::None,             load::picker(kSticks, kStickParts)},
+    {"x_lg_ma",             numberDefault(10),                     "Text16",    3, 0,    "",                                                                                                         R::Number,           load::text()},
+    {"x_la_ma",             numberDefault(2.8),                    "Text15",    3, 0,    "",                                                                                                         R::Number,           load::text()},
+    {"x_ep_ma",             numberDefault(0.2),                    "Text14",    3, 0,    "",                                                                                                         R::Number,           load::text()},
+    {"x_typ_ac",            numberDefault(1),                      "Frame5",    4, 829,  ZARVEL_TR_NOOP("CArmatureForm", "Type d'attache"),                                                          R::None,             load::picker(kAttaches, kAttachParts)},
+    {"x_color_ac",          numberDefault(2),                      "Text19",    4, 861,  ZARVEL_TR_NOOP("CArmatureForm", "No de couleur"),                                                           R::ColourIndex,      load::text()},
+    {"x_la_ac",             numberDefault(2.5),                    "Text18",    4, 0,    "",                                                                                                         R::Number,           load::text()},
+    {"x_typ_ra",            numberDefault(2),                      "Frame6",    5, 828,  ZARVEL_TR_NOOP("CArmatureForm", "Type de raccord"),                                                         R::None,             load::picker(kConnectors, kConnectorParts)},
+    {"x_color_ra",          numberDefault(7),                      "Text21",    5, 861,  ZARVEL_TR_NOOP("CArmatureForm", "No de couleur"),                                                           R::ColourIndex,      load::text()},
+    {"x_la_ra",             numberDefault(1.8),                    "Text20",    5, 0,    "",                                                                                                         R::Number,           load::text()},
+    {"x_ec_def",            textDefault("20"),                     "Text1",     6, 839,  ZARVEL_TR_NOOP("CArmatureForm", "Valeur par défaut"),                                                       R::Number,           load::text()},
+    {"x_max_cara_a",        textDefault("99"),                     "Text41",    6, 2013, ZARVEL_TR_NOOP("CArmatureForm", "Compresser si le nombre de caractère supérieur à"),                        R::Number,           load::text()},
+    {"x_di_def",            textDefault("10"),                     "Text27",    0, 848,  ZARVEL_TR_NOOP("CArmatureForm", "Diamètre par défaut"),                                                     R::PointResetNumber, load::text()},
+    {"x_di_pt",             textDefault("3"),                      "Text40",    0, 1955, ZARVEL_TR_NOOP("CArmatureForm", "Facteur de la barre en coupe"),                                            R::PointResetNumber, load::text()},
+    {"x_nZoneA",            textDefault("ARMZONE_"),               "Text29",    7, 819,  ZARVEL_TR_NOOP("CArmatureForm", "Nom générale du layer zone"),                                              R::EmptyText,        load::text()},
+    {"x_coZone1A",          textDefault("1"),                      "Text30",    7, 817,  ZARVEL_TR_NOOP("CArmatureForm", "Nappe I - couleur"),                                                       R::PlainNumber,      load::text()},
+    {"x_coZone2A",          textDefault("2"),                      "Text31",    7, 473,  ZARVEL_TR_NOOP("CArmatureForm", "Nappe II"),                                                                R::PlainNumber,      load::text()},
+    {"x_coZone3A",          textDefault("3"),                      "Text32",    7, 474,  ZARVEL_TR_NOOP("CArmatureForm", "Nappe III"),                                                               R::PlainNumber,      load::text()},
+    {"x_coZone4A",          textDefault("4"),                      "Text33",    7, 475,  ZARVEL_TR_NOOP("CArmatureForm", "Nappe IV"),                                                                R::PlainNumber,      load::text()},
+    {"x_iZone1A",           textDefault("1"),                      "Text34",    7, 815,  ZARVEL_TR_NOOP("CArmatureForm", "No de couleurs et indices des nappes"),                                    R::EmptyText,        load::text()},
+    {"x_iZone2A",           textDefault("2"),                      "Text35",    7, 815,  ZARVEL_TR_NOOP("CArmatureForm", "No de couleurs et indices des nappes"),                                    R::EmptyText,        load::text()},
+    {"x_iZone3A",           textDefault("3"),                      "Text36",    7, 815,  ZARVEL_TR_NOOP("CArmatureForm", "No de couleurs et indices des nappes"),                                    R::EmptyText,        load::text()},
+    {"x_iZone4A",           textDefault("4"),                      "Text37",    7, 815,  ZARVEL_TR_NOOP("CArmatureForm", "No de couleurs et indices des nappes"),                                    R::EmptyText,        load::text()},
+    {"lst_comm_a",          kCommentsDefault,                      "LstModif1", 6, 367,  ZARVEL_TR_NOOP("CArmatureForm", "Commentaire"),                                                             R::None,             load::split()},
+    {"lst_eca_a",           textDefault("5;10;15;20;25;30;40;50"), "LstModif2", 6, 593,  ZARVEL_TR_NOOP("CArmatureForm", "Ecartement"),                                                              R::None,             load::split()},
+    {"x_no_plot",           textDefault("Liste de fers.dwt"),      "Text38",    8, 756,  ZARVEL_TR_NOOP("CArmatureForm", "Nom du fichier gabarit à utiliser"),                                       R::EmptyText,        load::text()},
+    {"x_nom_logo",          textDefault("Lst_Logo_Zarvel.dwg"),    "Text39",    8, 1877, ZARVEL_TR_NOOP("CArmatureForm", "Nom du fichier logo à utiliser"),                                          R::EmptyText,        load::text()},
 };
+constexpr std::string_view kLoadOrder[] = {
+    "Combo1", "Path_barre", "alpha_napbar", "x_empl_bchamp", "laye", "deslim", "choi_mod_num",
+    "arond_arm", "sor_rem_lst", "x_InversImprimLst", "x_ent_rect", "margepageslistefers",
+    "x_aff_arc", "x_rech_nopos", "aff_rep_barre", "aff_nappe_barre", "x_trich_bar", "x_ded_enrob",
+    "x_ec_def", "epai_dalle", "enrob_arm", "x_color_arm", "x_lay_arm_inf", "x_lay_arm_sup",
+    "x_tl_arm_sup", "x_color_chtxt_arm", "x_ep_bfl", "x_la_fl", "x_la_bfl", "x_lg_fl", "x_color_fl",
+    "x_ep_ma", "x_la_ma", "x_lg_ma", "x_color_ma", "x_la_ac", "x_color_ac", "x_la_ra", "x_color_ra",
+    "fact_ins_past", "val_trich", "x_color_rapfl", "x_color_rapma", "x_color_miniat", "x_di_def",
+    "x_color_pt", "x_nZoneA", "x_coZone1A", "x_coZone2A", "x_coZone3A", "x_coZone4A", "x_iZone1A",
+    "x_iZone2A", "x_iZone3A", "x_iZone4A", "x_no_plot", "x_nom_logo", "x_di_pt", "x_max_cara_a",
+    "x_style_chtxt_arm", "x_typ_fl", "x_typ_ma", "x_typ_ac", "x_typ_ra", "lst_comm_a", "lst_eca_a",
+};
+
+constexpr auto kCatalog = catalogOf<catalogSize(kFields)>(kFields);
+constexpr auto kRules   = rulesOf<ruleCount(kFields)>(kFields);
+constexpr auto kLoad    = loadRowsInOrder<loadCount(kFields)>(kFields, kLoadOrder);
+constexpr auto kPlaces  = placesOf<placeCount(kFields)>(kFields);
 // clang-format on
 
 // ---- save ------------------------------------------------------------------------------------
@@ -500,6 +486,22 @@ const std::span<const PreviewPart> kArrowPreview = kArrowParts;
 const std::span<const PreviewPart> kStickPreview = kStickParts;
 const std::span<const PreviewPart> kAttachPreview = kAttachParts;
 const std::span<const PreviewPart> kConnectorPreview = kConnectorParts;
+
+const ModuleInfo& module() {
+    static constexpr ModuleInfo kModule{"Var_arm", "Var_Arm", "VAR_ARM.LSP", kCatalog};
+    return kModule;
+}
+
+void LoadVarArm(VariableStore& store) {
+    loadModuleVariables(store, module());
+}
+
+const std::span<const FieldRow> kFieldRows = kFields;
+
+const EditorPlaces& editorPlaces() {
+    static const EditorPlaces places{kTabTitles, kTabTitleLegends, kPlaces};
+    return places;
+}
 
 const EditorTables& editorTables() {
     static const EditorTables tables{&module(), kGroups, kLoad, kRules, kSave, false};

@@ -1,8 +1,9 @@
 #pragma once
-// The reinforcement editor as tables: legends, option groups, style pickers, load, field
-// rules, save rows.
+// The reinforcement editor as tables: its fields, legends, option groups, style pickers,
+// save rows.
 #include "core/check.h"
 #include "core/field_rules.h"
+#include "core/fields.h"
 #include "core/form_state.h"
 #include "core/legends.h"
 #include "core/save.h"
@@ -10,6 +11,9 @@
 #include <span>
 
 namespace zarvel::armature {
+
+// The fields, one row a field (key, default, control, tab, legend, caption, rule, load).
+extern const std::span<const FieldRow> kFieldRows;
 
 // Legends of the buttons and the window, in the order the load puts them.
 extern const std::span<const LegendBinding> kCaptionLegends;
