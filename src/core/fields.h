@@ -98,6 +98,8 @@ struct FieldRow {
     // A box of a grid: its column's caption (the row's is legend and caption above).
     int columnLegend = 0;
     const char* columnCaption = "";
+    // What the box puts back when emptied, where that is not the key's default (none: def).
+    DefaultValue ruleDefault{};
 };
 
 // A LoadOnly row: one more load step of key (or of control alone) in the load's order.
@@ -143,7 +145,9 @@ template <std::size_t N> constexpr std::array<BoxRule, N> rulesOf(std::span<cons
     std::size_t i = 0;
     for (const FieldRow& r : rows)
         if (r.kind == FieldKind::Field && r.rule != FieldRule::None)
-            out[i++] = {r.control, r.rule, r.def, r.partner, r.pointReset};
+            out[i++] = {r.control, r.rule,
+                        r.ruleDefault.kind == DefaultValue::Kind::None ? r.def : r.ruleDefault, r.partner,
+                        r.pointReset};
     return out;
 }
 
