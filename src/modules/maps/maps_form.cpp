@@ -75,6 +75,11 @@ CMapsForm::CMapsForm(QWidget* parent) : EditorForm(definition(), parent) {
     keepCaption(findChild<QLabel*>("Label4_0"), "xm_color_fl");
     keepCaption(findChild<QGroupBox*>("Frame4"), "xm_typ_ac");
     keepCaption(findChild<QLabel*>("Label4_2"), "xm_color_ac");
+    // The two colour boxes share their caption: each is named by its tab as well.
+    ui::keepText(findChild<QWidget*>("Text10"), ui::TextRole::AccessibleName, kContext,
+                 QT_TRANSLATE_NOOP("CMapsForm", "Flèche - No de couleur"));
+    ui::keepText(findChild<QWidget*>("Text12"), ui::TextRole::AccessibleName, kContext,
+                 QT_TRANSLATE_NOOP("CMapsForm", "Attache - No de couleur"));
     load();
 }
 

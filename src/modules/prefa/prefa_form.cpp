@@ -64,6 +64,11 @@ CPrefaForm::CPrefaForm(QWidget* parent) : EditorForm(definition(), parent) {
     keepCaption(findChild<QLabel*>("Label4_3"), "xf_color_ra");
     keepCaption(findChild<QLabel*>("Etiquette5"), "fact_ins_past_f");
     keepCaption(findChild<QGroupBox*>("Frame3"), "lst_comm_f");
+    // The two colour boxes share their caption: each is named by its tab as well.
+    ui::keepText(findChild<QWidget*>("Text5"), ui::TextRole::AccessibleName, kContext,
+                 QT_TRANSLATE_NOOP("CPrefaForm", "Flèche - No de couleur"));
+    ui::keepText(findChild<QWidget*>("Text7"), ui::TextRole::AccessibleName, kContext,
+                 QT_TRANSLATE_NOOP("CPrefaForm", "Raccord - No de couleur"));
     load();
 }
 
