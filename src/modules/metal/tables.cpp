@@ -20,8 +20,10 @@ constexpr std::span<const LegendBinding> kTabs[] = {kTab0};
 // column's after it.
 constexpr FieldRow gridBox(std::string_view key, DefaultValue def, std::string_view control, int legend,
                            const char* caption, FieldRule rule, int columnLegend, const char* columnCaption) {
-    return {key, def,          control,      0, legend, caption, rule, load::text(), FieldKind::Field, {},
-            "6", columnLegend, columnCaption};
+    FieldRow row{key, def, control, 0, legend, caption, rule, load::text()};
+    row.columnLegend = columnLegend;
+    row.columnCaption = columnCaption;
+    return row;
 }
 
 // A single-layer drawing does not use the layer names of the axis and the edges.
