@@ -8,6 +8,7 @@
 #include "modules/prefa/tables.h"
 #include "ui/context.h"
 #include "ui/services.h"
+#include "ui/style_picker.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -126,8 +127,8 @@ class SteelMeshPrecastNames : public GuiTest {
     }
 };
 
-// French first: the names a French user has heard so far, each unique, each box's with
-// its caption; then every language: still unique.
+// In every language each control has a name of its own, a picture choice shows it as its
+// tooltip; in French each box's name holds its caption.
 TEST_F(SteelMeshPrecastNames, EveryControlHasANameOfItsOwnAndEachBoxNamesItsCaption) {
     for (const char* language : {"FRA", "ENG", "DEU", "ITA"}) {
         useLanguage(language);
@@ -137,6 +138,10 @@ TEST_F(SteelMeshPrecastNames, EveryControlHasANameOfItsOwnAndEachBoxNamesItsCapt
             ASSERT_NE(form, nullptr) << where;
             EXPECT_GT(namedControls(form).size(), 10u) << where;
             expectNamesUnique(form, where);
+            // A picture choice says its name as its tooltip too.
+            for (auto* picture : form->findChildren<ui::StylePicker*>())
+                EXPECT_EQ(picture->toolTip(), nameOf(picture))
+                    << where << " " << picture->objectName().toStdString();
             if (std::string_view(language) == "FRA") {
                 EXPECT_GT(expectBoxesNameTheirCaption(form, editor, where), 0u) << where;
             }
