@@ -103,6 +103,12 @@ struct FieldRow {
     std::optional<DefaultValue> boxDefault{};
 };
 
+// row, its box putting back box when emptied in place of the key's default.
+constexpr FieldRow withBoxDefault(FieldRow row, DefaultValue box) {
+    row.boxDefault = box;
+    return row;
+}
+
 // A LoadOnly row: one more load step of key (or of control alone) in the load's order.
 constexpr FieldRow loadStep(std::string_view key, std::string_view control, FieldLoad how) {
     return {key, noDefault(), control, kNotShown, 0, "", FieldRule::None, how, FieldKind::LoadOnly};

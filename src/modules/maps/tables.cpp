@@ -2,6 +2,8 @@
 
 #include "modules/maps/catalog.h"
 
+#include "core/fields.h"
+
 namespace zarvel::maps {
 namespace {
 
@@ -15,8 +17,9 @@ constexpr LegendBinding kCaptions[] = {
     {"CMapsForm", 804},
 };
 
-constexpr const char* kTitles[] = {"Fichier Maps", "Dessin", "Flèche", "Attache"};
-constexpr int kTitleLegends[]   = {1283,           1284,     387,      448};
+constexpr const char* kTitles[] = {ZARVEL_TR_NOOP("CMapsForm", "Fichier Maps"), ZARVEL_TR_NOOP("CMapsForm", "Dessin"),
+                                   ZARVEL_TR_NOOP("CMapsForm", "Flèche"),       ZARVEL_TR_NOOP("CMapsForm", "Attache")};
+constexpr int kTitleLegends[]   = {1283, 1284, 387, 448};
 
 constexpr LegendBinding kTab0[] = {
     {"Label3", 1288},
@@ -42,27 +45,9 @@ constexpr LegendBinding kTab3[] = {
 // clang-format on
 constexpr std::span<const LegendBinding> kTabs[] = {kTab0, kTab1, kTab2, kTab3};
 
-// ---- field rules -------------------------------------------------------------------------
-
-// The line type goes back to "Cache" when emptied, although a missing key loads as "CACHE".
-// clang-format off
-constexpr BoxRule kRules[] = {
-    {"Text1",  FieldRule::Number,      numberDefault(1.5)},
-    {"Text2",  FieldRule::ColourIndex, numberDefault(3)},
-    {"Text3",  FieldRule::EmptyText,   textDefault("Cache")},
-    {"Text4",  FieldRule::ColourIndex, numberDefault(7)},
-    {"Text5",  FieldRule::ColourIndex, numberDefault(1)},
-    {"Text6",  FieldRule::Number,      numberDefault(0)},
-    {"Text7",  FieldRule::Number,      numberDefault(4)},
-    {"Text8",  FieldRule::Number,      numberDefault(6)},
-    {"Text9",  FieldRule::Number,      numberDefault(6)},
-    {"Text10", FieldRule::ColourIndex, numberDefault(3)},
-    {"Text11", FieldRule::Number,      numberDefault(6)},
-    {"Text12", FieldRule::ColourIndex, numberDefault(6)},
-};
-
 // ---- pickers and their previews ----------------------------------------------------------
 
+// clang-format off
 constexpr OptionCode kArrows[] = {
     {"1", "Image1"}, {"2", "Image2"}, {"3", "Image3"}, {"4", "Image4"}, {"5", "Image5"}, {"6", "Image6"},
 };
@@ -102,22 +87,41 @@ constexpr ControlGroup kGroups[] = {
     {ControlKind::Picker, kAttachImages},
 };
 
-constexpr LoadRow kLoad[] = {
-    loadText  ("Text1",  "ep_poly_maps"),
-    loadText  ("Text2",  "maps_color_barre"),
-    loadText  ("Text3",  "maps_tl_sup"),
-    loadText  ("Text4",  "maps_color_champ"),
-    loadText  ("Text5",  "maps_color_recou"),
-    loadText  ("Text6",  "xm_ep_bfl"),
-    loadText  ("Text7",  "xm_la_fl"),
-    loadText  ("Text8",  "xm_la_bfl"),
-    loadText  ("Text9",  "xm_lg_fl"),
-    loadText  ("Text10", "xm_color_fl"),
-    loadText  ("Text11", "xm_la_ac"),
-    loadText  ("Text12", "xm_color_ac"),
-    loadPicker("xm_typ_fl", kArrows,   kArrowParts),
-    loadPicker("xm_typ_ac", kAttaches, kAttachParts),
+// ---- fields ---------------------------------------------------------------------------------
+
+// The fields, in the order the module reads its keys from var.ini. The load runs in the
+// order of kLoadOrder: the boxes, then the pickers. The line type goes back to "Cache"
+// when emptied, although a missing key loads as "CACHE".
+using R = FieldRule;
+constexpr FieldRow kFields[] = {
+//   key                 default               control   tab legend caption                                                                        rule             load
+    {"ep_poly_maps",     numberDefault(1.5),   "Text1",  0,  1288,  ZARVEL_TR_NOOP("CMapsForm", "Epaisseur des lignes pour la création du fichier Maps"), R::Number,      load::text()},
+    {"maps_color_champ", numberDefault(7),     "Text4",  1,  1286,  ZARVEL_TR_NOOP("CMapsForm", "Couleur des champs (no)"),         R::ColourIndex, load::text()},
+    {"maps_color_recou", numberDefault(1),     "Text5",  1,  1285,  ZARVEL_TR_NOOP("CMapsForm", "Couleur des recouvrements (no)"),  R::ColourIndex, load::text()},
+    {"maps_color_barre", numberDefault(3),     "Text2",  1,  1287,  ZARVEL_TR_NOOP("CMapsForm", "Couleur des barres (no)"),         R::ColourIndex, load::text()},
+    withBoxDefault(
+    {"maps_tl_sup",      textDefault("CACHE"), "Text3",  1,  857,   ZARVEL_TR_NOOP("CMapsForm", "Type de trait en sup."),           R::EmptyText,   load::text()},
+                    textDefault("Cache")),
+    {"xm_typ_fl",        numberDefault(1),     "Frame3", 2,  831,   ZARVEL_TR_NOOP("CMapsForm", "Type de flèche"),                  R::None,        load::picker(kArrows, kArrowParts)},
+    {"xm_lg_fl",         numberDefault(6),     "Text9",  2,  0,     "",                                                             R::Number,      load::text()},
+    {"xm_la_fl",         numberDefault(4),     "Text7",  2,  0,     "",                                                             R::Number,      load::text()},
+    {"xm_la_bfl",        numberDefault(6),     "Text8",  2,  0,     "",                                                             R::Number,      load::text()},
+    {"xm_ep_bfl",        numberDefault(0),     "Text6",  2,  0,     "",                                                             R::Number,      load::text()},
+    {"xm_color_fl",      numberDefault(3),     "Text10", 2,  861,   ZARVEL_TR_NOOP("CMapsForm", "No de couleur"),                   R::ColourIndex, load::text()},
+    {"xm_typ_ac",        numberDefault(1),     "Frame4", 3,  829,   ZARVEL_TR_NOOP("CMapsForm", "Type d'attache"),                  R::None,        load::picker(kAttaches, kAttachParts)},
+    {"xm_color_ac",      numberDefault(6),     "Text12", 3,  861,   ZARVEL_TR_NOOP("CMapsForm", "No de couleur"),                   R::ColourIndex, load::text()},
+    {"xm_la_ac",         numberDefault(6),     "Text11", 3,  0,     "",                                                             R::Number,      load::text()},
 };
+constexpr std::string_view kLoadOrder[] = {
+    "ep_poly_maps", "maps_color_barre", "maps_tl_sup", "maps_color_champ", "maps_color_recou",
+    "xm_ep_bfl",    "xm_la_fl",         "xm_la_bfl",   "xm_lg_fl",         "xm_color_fl",
+    "xm_la_ac",     "xm_color_ac",      "xm_typ_fl",   "xm_typ_ac",
+};
+
+constexpr auto kCatalog = catalogOf<catalogSize(kFields)>(kFields);
+constexpr auto kRules   = rulesOf<ruleCount(kFields)>(kFields);
+constexpr auto kLoad    = loadRowsInOrder<loadCount(kFields)>(kFields, kLoadOrder);
+constexpr auto kPlaces  = placesOf<placeCount(kFields)>(kFields);
 
 // ---- save ------------------------------------------------------------------------------------
 
@@ -161,6 +165,22 @@ const std::span<const OptionCode> kArrowOptions = kArrows;
 const std::span<const OptionCode> kAttachOptions = kAttaches;
 const std::span<const PreviewPart> kArrowPreview = kArrowParts;
 const std::span<const PreviewPart> kAttachPreview = kAttachParts;
+
+const ModuleInfo& module() {
+    static constexpr ModuleInfo kModule{"Var_maps", "Var_Maps", "VAR_MAPS.LSP", kCatalog};
+    return kModule;
+}
+
+void LoadVarMaps(VariableStore& store) {
+    loadModuleVariables(store, module());
+}
+
+const std::span<const FieldRow> kFieldRows = kFields;
+
+const EditorPlaces& editorPlaces() {
+    static const EditorPlaces places{kTabTitles, kTabTitleLegends, kPlaces};
+    return places;
+}
 
 const EditorTables& editorTables() {
     static const EditorTables tables{&module(), kGroups, kLoad, kRules, kSave, true};

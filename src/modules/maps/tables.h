@@ -2,6 +2,7 @@
 // The mesh-panel editor as tables: legends, pickers, load, field rules, save rows.
 #include "core/check.h"
 #include "core/field_rules.h"
+#include "core/fields.h"
 #include "core/form_state.h"
 #include "core/legends.h"
 #include "core/save.h"
@@ -9,6 +10,9 @@
 #include <span>
 
 namespace zarvel::maps {
+
+// The fields, one row a field (key, default, control, tab, legend, caption, rule, load).
+extern const std::span<const FieldRow> kFieldRows;
 
 // Legends of the buttons and the window, in the order the load puts them.
 extern const std::span<const LegendBinding> kCaptionLegends;

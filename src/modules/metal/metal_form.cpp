@@ -3,6 +3,7 @@
 #include "modules/metal/tables.h"
 #include "ui/context.h"
 #include "ui/ruled_line_edit.h"
+#include "ui/texts.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -15,14 +16,30 @@
 namespace zarvel::metal {
 namespace {
 
+constexpr const char* kContext = "CMetalForm";
+
 ui::EditorDefinition makeDefinition() {
-    return {"CMetalForm", "Métal",    "Command1",       "<< Choix",  {5880, 3135}, &editorTables(),
-            kCaptionLegends, kTabTitles, kTabTitleLegends, kTabLegends, false};
+    return {"CMetalForm",
+            QT_TRANSLATE_NOOP("CMetalForm", "Métal"),
+            "Command1",
+            QT_TRANSLATE_NOOP("CMetalForm", "<< Choix"),
+            {5880, 3135},
+            &editorTables(),
+            kCaptionLegends,
+            kTabTitles,
+            kTabTitleLegends,
+            kTabLegends,
+            false};
 }
 
 const ui::EditorDefinition& definition() {
     static const ui::EditorDefinition s = makeDefinition();
     return s;
+}
+
+// The field of a control (every control of the window has one).
+const FieldRow& fieldOf(const char* control) {
+    return *fieldOfControl(kFieldRows, control);
 }
 
 } // namespace
@@ -37,13 +54,14 @@ CMetalForm::CMetalForm(QWidget* parent) : EditorForm(definition(), parent) {
     grid->setVerticalSpacing(4);
     outer->addLayout(grid);
 
+    // Each frame is titled by its column's caption, as the boxes of the first row have it.
     const char* frameNames[] = {"Frame1_0", "Frame1_1", "Frame1_2"};
-    const char* frameCaptions[] = {"Couche", "Couleur", "Type ligne"};
     const int rows = static_cast<int>(kGrid.size());
     QGroupBox* frames[3];
     for (int c = 0; c < 3; ++c) {
-        frames[c] = new QGroupBox(QString::fromUtf8(frameCaptions[c]), page);
+        frames[c] = new QGroupBox(page);
         frames[c]->setObjectName(frameNames[c]);
+        ui::keepText(frames[c], ui::TextRole::Text, kContext, fieldOf(kGrid[0].boxes[c]).columnCaption);
         grid->addWidget(frames[c], 0, c + 1, rows + 2, 1);
     }
     // Room for the frames' titles above the boxes and their border below.
@@ -66,26 +84,25 @@ CMetalForm::CMetalForm(QWidget* parent) : EditorForm(definition(), parent) {
     };
     int row = 1;
     for (const GridRow& r : kGrid) {
-        auto* label = new QLabel(QString::fromUtf8(r.labelCaption), page);
+        auto* label = new QLabel(page);
         label->setObjectName(r.label);
-        auto* layer = new ui::RuledLineEdit(r.layerBox, page);
-        auto* colour = new ui::RuledLineEdit(r.colourBox, page);
-        auto* lineType = new ui::RuledLineEdit(r.lineTypeBox, page);
-        label->setBuddy(layer);
-        // Each box by its row and its column, as --check names it.
-        layer->setAccessibleName(label->text() + " - " + frames[0]->title());
-        colour->setAccessibleName(label->text() + " - " + frames[1]->title());
-        lineType->setAccessibleName(label->text() + " - " + frames[2]->title());
+        ui::keepText(label, ui::TextRole::Text, kContext, fieldOf(r.boxes[0]).caption);
+        const int widths[] = {nameWidth, colourWidth, nameWidth};
+        for (int c = 0; c < 3; ++c) {
+            auto* box = new ui::RuledLineEdit(r.boxes[c], page);
+            // Each box by its row and its column, as one text, as --check names it.
+            ui::keepText(box, ui::TextRole::AccessibleName, kContext, r.names[c]);
+            if (c == 0)
+                label->setBuddy(box);
+            cell(box, row, c + 1, widths[c]);
+        }
         grid->addWidget(label, row, 0);
-        cell(layer, row, 1, nameWidth);
-        cell(colour, row, 2, colourWidth);
-        cell(lineType, row, 3, nameWidth);
         ++row;
     }
     // The focus goes along each row, as the boxes read.
     QWidget* previous = nullptr;
     for (const GridRow& r : kGrid) {
-        for (const char* name : {r.layerBox, r.colourBox, r.lineTypeBox}) {
+        for (const char* name : r.boxes) {
             QWidget* box = findChild<QWidget*>(name);
             if (previous)
                 setTabOrder(previous, box);
@@ -94,8 +111,9 @@ CMetalForm::CMetalForm(QWidget* parent) : EditorForm(definition(), parent) {
     }
     grid->setColumnStretch(1, 2);
     grid->setColumnStretch(3, 2);
-    auto* check = new QCheckBox("Forcer les couleurs de la couche profilé", page);
+    auto* check = new QCheckBox(page);
     check->setObjectName("Check1");
+    ui::keepText(check, ui::TextRole::Text, kContext, fieldOf("Check1").caption);
     outer->addWidget(check);
     outer->addStretch(1);
     connect(check, &QCheckBox::toggled, this, [this](bool ticked) { showLayerBoxes(!ticked); });

@@ -2,13 +2,18 @@
 // The steel editor as tables: legends, load, field rules, save rows.
 #include "core/check.h"
 #include "core/field_rules.h"
+#include "core/fields.h"
 #include "core/form_state.h"
 #include "core/legends.h"
 #include "core/save.h"
 
+#include <array>
 #include <span>
 
 namespace zarvel::metal {
+
+// The fields, one row a field (key, default, control, tab, legend, caption, rule, load).
+extern const std::span<const FieldRow> kFieldRows;
 
 extern const std::span<const char* const> kTabTitles;
 extern const std::span<const int> kTabTitleLegends;
@@ -16,14 +21,13 @@ extern const std::span<const std::span<const LegendBinding>> kTabLegends;
 extern const std::span<const BoxRule> kBoxRules;
 extern const std::span<const SaveRow> kSaveRows;
 
-// The grid of text boxes: per row (section, axis, visible edges, hidden edges) its
-// label and the layer, colour and line-type boxes.
+// The grid of text boxes: per row (section, axis, visible edges, hidden edges) its label
+// and its layer, colour and line-type boxes (their captions are their fields'), with the
+// name a screen reader gives each box: its row and its column, as one text.
 struct GridRow {
     const char* label;
-    const char* labelCaption;
-    const char* layerBox;
-    const char* colourBox;
-    const char* lineTypeBox;
+    std::array<const char*, 3> boxes;
+    std::array<const char*, 3> names;
 };
 extern const std::span<const GridRow> kGrid;
 

@@ -5,10 +5,13 @@
 #include "ui/form_widgets.h"
 #include "ui/ruled_line_edit.h"
 #include "ui/style_pickers.h"
+#include "ui/texts.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -17,11 +20,13 @@ namespace {
 
 using namespace ui;
 
+constexpr const char* kContext = "CPrefaForm";
+
 ui::EditorDefinition makeDefinition() {
     return {"CPrefaForm",
-            "Armature préfabriquée",
+            QT_TRANSLATE_NOOP("CPrefaForm", "Armature préfabriquée"),
             "Command1",
-            "Choisir",
+            QT_TRANSLATE_NOOP("CPrefaForm", "Choisir"),
             {6800, 4800},
             &editorTables(),
             kCaptionLegends,
@@ -36,6 +41,17 @@ const ui::EditorDefinition& definition() {
     return s;
 }
 
+// The caption of a field's control (its label, its frame) is its field's design caption,
+// until the legend replaces it.
+void keepCaption(QWidget* caption, std::string_view key) {
+    if (const FieldRow* field = fieldOf(kFieldRows, key))
+        ui::keepText(caption, ui::TextRole::Text, kContext, field->caption);
+}
+
+void keep(QWidget* control, const char* source) {
+    ui::keepText(control, ui::TextRole::Text, kContext, source);
+}
+
 } // namespace
 
 CPrefaForm::CPrefaForm(QWidget* parent) : EditorForm(definition(), parent) {
@@ -43,23 +59,79 @@ CPrefaForm::CPrefaForm(QWidget* parent) : EditorForm(definition(), parent) {
     ripa::buildArrowTab(this, addPage());
     ripa::buildConnectorTab(this, addPage());
     buildBarMarkTab(addPage());
+    // The Fi-ripa editor's pages hold this editor's fields: their captions are these.
+    keepCaption(findChild<QGroupBox*>("Frame1"), "xf_typ_fl");
+    keepCaption(findChild<QLabel*>("Label4_0"), "xf_color_fl");
+    keepCaption(findChild<QGroupBox*>("Frame2"), "xf_typ_ra");
+    keepCaption(findChild<QLabel*>("Label4_3"), "xf_color_ra");
+    keepCaption(findChild<QLabel*>("Etiquette5"), "fact_ins_past_f");
+    keepCaption(findChild<QGroupBox*>("Frame3"), "lst_comm_f");
+    // What a screen reader says of the controls without a caption of their own, and of the
+    // two colour boxes that share theirs; a picture choice shows its name as its tooltip.
+    struct Named {
+        const char* control;
+        const char* name;
+        bool picture = false;
+    };
+    // clang-format off
+    static constexpr Named kNamed[] = {
+        {"Image3",           QT_TRANSLATE_NOOP("CPrefaForm", "Flèche : Tête ouverte avec marque"), true},
+        {"Image4",           QT_TRANSLATE_NOOP("CPrefaForm", "Flèche : Tête fermée avec marque"),  true},
+        {"Image5",           QT_TRANSLATE_NOOP("CPrefaForm", "Flèche : Tête pleine avec marque"),  true},
+        {"Image6",           QT_TRANSLATE_NOOP("CPrefaForm", "Flèche : Tête ouverte sans marque"), true},
+        {"Image7",           QT_TRANSLATE_NOOP("CPrefaForm", "Flèche : Tête fermée sans marque"),  true},
+        {"Image8",           QT_TRANSLATE_NOOP("CPrefaForm", "Flèche : Tête pleine sans marque"),  true},
+        {"ArrowPreview",     QT_TRANSLATE_NOOP("CPrefaForm", "Aperçu de la flèche")},
+        {"Text4",            QT_TRANSLATE_NOOP("CPrefaForm", "Longueur de la flèche")},
+        {"Text2",            QT_TRANSLATE_NOOP("CPrefaForm", "Largeur de la flèche")},
+        {"Text3",            QT_TRANSLATE_NOOP("CPrefaForm", "Largeur de la marque")},
+        {"Text1",            QT_TRANSLATE_NOOP("CPrefaForm", "Epaisseur de la marque")},
+        {"Text5",            QT_TRANSLATE_NOOP("CPrefaForm", "Flèche - No de couleur")},
+        {"Image9",           QT_TRANSLATE_NOOP("CPrefaForm", "Raccord : croix"),                   true},
+        {"Image10",          QT_TRANSLATE_NOOP("CPrefaForm", "Raccord : rond vide"),               true},
+        {"Image11",          QT_TRANSLATE_NOOP("CPrefaForm", "Raccord : rond plein"),              true},
+        {"ConnectorPreview", QT_TRANSLATE_NOOP("CPrefaForm", "Aperçu du raccord")},
+        {"Text6",            QT_TRANSLATE_NOOP("CPrefaForm", "Largeur du raccord")},
+        {"Text7",            QT_TRANSLATE_NOOP("CPrefaForm", "Raccord - No de couleur")},
+        {"Commande2",        QT_TRANSLATE_NOOP("CPrefaForm", "Commentaire - Ajouter")},
+        {"Commande1",        QT_TRANSLATE_NOOP("CPrefaForm", "Commentaire - Effacer")},
+        {"Image16",          QT_TRANSLATE_NOOP("CPrefaForm", "Numéro de la pastille normal"),      true},
+        {"Image17",          QT_TRANSLATE_NOOP("CPrefaForm", "Numéro de la pastille vertical"),    true},
+    };
+    // clang-format on
+    for (const Named& named : kNamed) {
+        QWidget* control = findChild<QWidget*>(named.control);
+        ui::keepText(control, ui::TextRole::AccessibleName, kContext, named.name);
+        if (named.picture)
+            ui::keepText(control, ui::TextRole::ToolTip, kContext, named.name);
+    }
+    // The comment list's box is named by its frame's caption.
+    ui::keepText(findChild<QComboBox*>("LstModif1")->lineEdit(), ui::TextRole::AccessibleName, kContext,
+                 QT_TRANSLATE_NOOP("CPrefaForm", "Commentaire"));
     load();
 }
 
 void CPrefaForm::buildGeneralTab(QWidget* page) {
     auto* layout = new QGridLayout(page);
-    auto* makes = frame("Frame4", "Marques", page);
+    auto* makes = frame("Frame4", "", page);
+    keepCaption(makes, "ch_prefa");
     auto* makesLayout = new QVBoxLayout(makes);
-    const char* const captions[] = {"Egcotec", "Ebea", "Comax"};
+    const char* const captions[] = {QT_TRANSLATE_NOOP("CPrefaForm", "Egcotec"),
+                                    QT_TRANSLATE_NOOP("CPrefaForm", "Ebea"),
+                                    QT_TRANSLATE_NOOP("CPrefaForm", "Comax")};
     for (std::size_t i = 0; i < kMakeOptions.size(); ++i) {
         const QByteArray name = utf8(kMakeOptions[i].control).toUtf8();
-        makesLayout->addWidget(option(name.constData(), captions[i], makes));
+        auto* make = option(name.constData(), "", makes);
+        keep(make, captions[i]);
+        makesLayout->addWidget(make);
     }
     // EGCOTEC is the design choice.
     makes->findChild<QRadioButton*>("Option2")->setChecked(true);
     auto* boxes = new QGridLayout;
-    labelled(boxes, "Label3", "Nom du plan ", "Text10", page, 120)->setText("Prefa_");
-    labelled(boxes, "Label2", "Couleur du bloc", "Text9", page)->setText("1");
+    labelled(boxes, "Label3", "", "Text10", page, 120)->setText("Prefa_");
+    labelled(boxes, "Label2", "", "Text9", page)->setText("1");
+    keepCaption(page->findChild<QLabel*>("Label3"), "xf_lay_prefa");
+    keepCaption(page->findChild<QLabel*>("Label2"), "xf_color_bl");
     layout->addWidget(makes, 0, 0, Qt::AlignTop);
     layout->addLayout(boxes, 0, 1, Qt::AlignTop);
     layout->setColumnStretch(2, 1);
@@ -69,13 +141,18 @@ void CPrefaForm::buildGeneralTab(QWidget* page) {
 void CPrefaForm::buildBarMarkTab(QWidget* page) {
     QGridLayout* layout = ripa::buildBarMarkTab(page);
     findChild<QLineEdit*>("Text8")->setText("1");
-    auto* orientation = frame("Cadre3", "Orientation", page);
+    auto* orientation = frame("Cadre3", "", page);
+    keepCaption(orientation, "choi_mod_num_f");
     auto* grid = new QGridLayout(orientation);
     new ui::OrientationPicker(this, kOrientationOptions, orientation);
     grid->addWidget(findChild<QWidget*>("Image16"), 0, 0, Qt::AlignHCenter);
     grid->addWidget(findChild<QWidget*>("Image17"), 0, 1, Qt::AlignHCenter);
-    grid->addWidget(label("Label9", "Origine", orientation), 1, 0, Qt::AlignHCenter);
-    grid->addWidget(label("Label10", "Verticale", orientation), 1, 1, Qt::AlignHCenter);
+    auto* origin = label("Label9", "", orientation);
+    keep(origin, QT_TRANSLATE_NOOP("CPrefaForm", "Origine"));
+    auto* vertical = label("Label10", "", orientation);
+    keep(vertical, QT_TRANSLATE_NOOP("CPrefaForm", "Verticale"));
+    grid->addWidget(origin, 1, 0, Qt::AlignHCenter);
+    grid->addWidget(vertical, 1, 1, Qt::AlignHCenter);
     layout->addWidget(orientation, 1, 0, Qt::AlignLeft | Qt::AlignTop);
 }
 

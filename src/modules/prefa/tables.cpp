@@ -3,6 +3,10 @@
 #include "modules/prefa/catalog.h"
 #include "modules/ripa/tables.h"
 
+#include "core/fields.h"
+
+#include <array>
+
 namespace zarvel::prefa {
 namespace {
 
@@ -15,8 +19,9 @@ constexpr LegendBinding kCaptions[] = {
     {"CmdCancel", 300},
 };
 
-constexpr const char* kTitles[] = {"Général", "Flèche", "Raccord", "Pastille"};
-constexpr int kTitleLegends[]   = {715,       387,      808,       809};
+constexpr const char* kTitles[] = {ZARVEL_TR_NOOP("CPrefaForm", "Général"), ZARVEL_TR_NOOP("CPrefaForm", "Flèche"),
+                                   ZARVEL_TR_NOOP("CPrefaForm", "Raccord"), ZARVEL_TR_NOOP("CPrefaForm", "Pastille")};
+constexpr int kTitleLegends[]   = {715, 387, 808, 809};
 
 constexpr LegendBinding kTab0[] = {
     {"Frame4",  1954},
@@ -50,23 +55,7 @@ constexpr LegendBinding kTab3[] = {
 // clang-format on
 constexpr std::span<const LegendBinding> kTabs[] = {kTab0, kTab1, kTab2, kTab3};
 
-// ---- field rules -------------------------------------------------------------------------
-
-// The block colour goes back to 1 when emptied, although a missing key loads as 2.
 // clang-format off
-constexpr BoxRule kRules[] = {
-    {"Text1",  FieldRule::Number,      numberDefault(0)},
-    {"Text2",  FieldRule::Number,      numberDefault(1.2)},
-    {"Text3",  FieldRule::Number,      numberDefault(6)},
-    {"Text4",  FieldRule::Number,      numberDefault(3.5)},
-    {"Text5",  FieldRule::PlainNumber, numberDefault(2)},
-    {"Text6",  FieldRule::Number,      numberDefault(2)},
-    {"Text7",  FieldRule::PlainNumber, numberDefault(7)},
-    {"Text8",  FieldRule::Number,      numberDefault(1)},
-    {"Text9",  FieldRule::Number,      numberDefault(1)},
-    {"Text10", FieldRule::EmptyText,   textDefault("Prefa_")},
-};
-
 // ---- groups and load -------------------------------------------------------------------------
 
 constexpr OptionCode kMakes[]        = {{"EGCOTEC", "Option2"}, {"EBEA", "Option3"}, {"COMAX", "Option4"}};
@@ -83,23 +72,59 @@ const ControlGroup kGroups[] = {
     {ControlKind::Picker, ripa::kConnectorImages},
 };
 
-const LoadRow kLoad[] = {
-    loadChoose("ch_prefa",       Compare::Text,   kMakes),
-    loadText  ("Text1",          "xf_ep_bfl"),
-    loadText  ("Text2",          "xf_la_fl"),
-    loadText  ("Text3",          "xf_la_bfl"),
-    loadText  ("Text4",          "xf_lg_fl"),
-    loadText  ("Text5",          "xf_color_fl"),
-    loadText  ("Text6",          "xf_la_ra"),
-    loadText  ("Text7",          "xf_color_ra"),
-    loadText  ("Text8",          "fact_ins_past_f"),
-    loadText  ("Text9",          "xf_color_bl"),
-    loadText  ("Text10",         "xf_lay_prefa"), // an empty layer name loads as "Prefa_"
-    loadChoose("choi_mod_num_f", Compare::Number, kOrientations, "Image17"),
-    loadPicker("xf_typ_fl",      ripa::kArrowOptions,     ripa::kArrowPreview),
-    loadPicker("xf_typ_ra",      ripa::kConnectorOptions, ripa::kConnectorPreview),
-    loadSplit ("LstModif1",      "lst_comm_f"),
+// ---- fields ---------------------------------------------------------------------------------
+
+// The arrow and connector pickers are the Fi-ripa editor's: their options and previews
+// are known when the program starts, not when it is compiled.
+struct Pickers {
+    std::span<const OptionCode> arrows;
+    std::span<const PreviewPart> arrowPreview;
+    std::span<const OptionCode> connectors;
+    std::span<const PreviewPart> connectorPreview;
 };
+
+// The fields, in the order the module reads its keys from var.ini. The load runs in the
+// order of kLoadOrder. The block colour goes back to 1 when emptied, although a missing
+// key loads as 2; an empty layer name loads as "Prefa_". None of the makes offered is the
+// default "FIRIPA": the editor then shows EGCOTEC.
+using R = FieldRule;
+constexpr auto fields(Pickers p) {
+    return std::to_array<FieldRow>({
+//       key                default                    control      tab legend caption                                             rule             load
+        {"ch_prefa",        textDefault("FIRIPA"),     "Frame4",    0,  1954,  ZARVEL_TR_NOOP("CPrefaForm", "Marques"),              R::None,        load::choose(Compare::Text, kMakes)},
+        {"choi_mod_num_f",  numberDefault(0),          "Cadre3",    3,  295,   ZARVEL_TR_NOOP("CPrefaForm", "Orientation"),          R::None,        load::choose(Compare::Number, kOrientations, "Image17")},
+        {"fact_ins_past_f", numberDefault(1),          "Text8",     3,  862,   ZARVEL_TR_NOOP("CPrefaForm", "Facteur d'insertion"),  R::Number,      load::text()},
+        {"xf_typ_fl",       numberDefault(6),          "Frame1",    1,  831,   ZARVEL_TR_NOOP("CPrefaForm", "Type de flèche"),       R::None,        load::picker(p.arrows, p.arrowPreview)},
+        {"xf_lg_fl",        numberDefault(3.5),        "Text4",     1,  0,     "",                                                    R::Number,      load::text()},
+        {"xf_la_fl",        numberDefault(1.2),        "Text2",     1,  0,     "",                                                    R::Number,      load::text()},
+        {"xf_la_bfl",       numberDefault(6),          "Text3",     1,  0,     "",                                                    R::Number,      load::text()},
+        {"xf_ep_bfl",       numberDefault(0),          "Text1",     1,  0,     "",                                                    R::Number,      load::text()},
+        {"xf_color_fl",     numberDefault(2),          "Text5",     1,  861,   ZARVEL_TR_NOOP("CPrefaForm", "No de couleur"),        R::PlainNumber, load::text()},
+        withBoxDefault(
+        {"xf_color_bl",     numberDefault(2),          "Text9",     0,  1953,  ZARVEL_TR_NOOP("CPrefaForm", "Couleur du bloc"),      R::Number,      load::text()},
+                        numberDefault(1)),
+        {"xf_typ_ra",       numberDefault(2),          "Frame2",    2,  828,   ZARVEL_TR_NOOP("CPrefaForm", "Type de raccord"),      R::None,        load::picker(p.connectors, p.connectorPreview)},
+        {"xf_color_ra",     numberDefault(7),          "Text7",     2,  861,   ZARVEL_TR_NOOP("CPrefaForm", "No de couleur"),        R::PlainNumber, load::text()},
+        {"xf_la_ra",        numberDefault(2),          "Text6",     2,  0,     "",                                                    R::Number,      load::text()},
+        {"lst_comm_f",      textDefault("Attentes;B. dalle;B. radier;Voir A-A;Extérieur"),
+                                                       "LstModif1", 3,  367,   ZARVEL_TR_NOOP("CPrefaForm", "Commentaire"),          R::None,        load::split()},
+        {"xf_lay_prefa",    textDefault("Prefa_"),     "Text10",    0,  656,   ZARVEL_TR_NOOP("CPrefaForm", "Nom du plan"),          R::EmptyText,   load::text()},
+    });
+}
+constexpr std::string_view kLoadOrder[] = {
+    "ch_prefa",   "xf_ep_bfl",    "xf_la_fl",  "xf_la_bfl",      "xf_lg_fl",  "xf_color_fl",  "xf_la_ra",   "xf_color_ra",
+    "fact_ins_past_f", "xf_color_bl", "xf_lay_prefa", "choi_mod_num_f", "xf_typ_fl", "xf_typ_ra", "lst_comm_f",
+};
+
+// Everything but the pickers' options is read at compile time (the load order checked
+// with it); the load rows are made from the whole table at start.
+constexpr auto kShape   = fields({});
+constexpr auto kCatalog = catalogOf<catalogSize(kShape)>(kShape);
+constexpr auto kRules   = rulesOf<ruleCount(kShape)>(kShape);
+constexpr auto kPlaces  = placesOf<placeCount(kShape)>(kShape);
+static_assert(loadRowsInOrder<loadCount(kShape)>(kShape, kLoadOrder).size() == loadCount(kShape));
+const auto kFields = fields({ripa::kArrowOptions, ripa::kArrowPreview, ripa::kConnectorOptions, ripa::kConnectorPreview});
+const auto kLoad   = loadRowsInOrder<loadCount(kShape)>(kFields, kLoadOrder);
 
 // ---- save ------------------------------------------------------------------------------------
 
@@ -145,6 +170,22 @@ const std::span<const BoxRule> kBoxRules = kRules;
 const std::span<const SaveRow> kSaveRows = kSave;
 const std::span<const OptionCode> kMakeOptions = kMakes;
 const std::span<const OptionCode> kOrientationOptions = kOrientations;
+
+const ModuleInfo& module() {
+    static constexpr ModuleInfo kModule{"Var_prefa", "Var_Prefa", "Var_prefa.lsp", kCatalog};
+    return kModule;
+}
+
+void LoadVarPrefa(VariableStore& store) {
+    loadModuleVariables(store, module());
+}
+
+const std::span<const FieldRow> kFieldRows = kFields;
+
+const EditorPlaces& editorPlaces() {
+    static const EditorPlaces places{kTabTitles, kTabTitleLegends, kPlaces};
+    return places;
+}
 
 const EditorTables& editorTables() {
     static const EditorTables tables{&module(), kGroups, kLoad, kRules, kSave, true};

@@ -3,6 +3,7 @@
 // rows. Its arrow and connector pickers are those of the Fi-ripa editor.
 #include "core/check.h"
 #include "core/field_rules.h"
+#include "core/fields.h"
 #include "core/form_state.h"
 #include "core/legends.h"
 #include "core/save.h"
@@ -10,6 +11,9 @@
 #include <span>
 
 namespace zarvel::prefa {
+
+// The fields, one row a field (key, default, control, tab, legend, caption, rule, load).
+extern const std::span<const FieldRow> kFieldRows;
 
 // Legends of the buttons, in the order the load puts them (the window keeps its caption).
 extern const std::span<const LegendBinding> kCaptionLegends;
