@@ -19,11 +19,12 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <barrier>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <map>
+#include <mutex>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -297,7 +298,26 @@ TEST_F(SaveGuarantees, TwoSavesAtOnceKeepEachOthersUpdates) {
     writeBytes(iniPath(), kUserIni);
     constexpr int kRounds = 300;
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-    std::barrier start(2);
+    // Both saves set off together, round after round. A gate of a mutex and a condition
+    // variable, not std::barrier: the Windows build's C++ library loses a barrier's wake-up
+    // now and then, which left this test waiting for ever under Wine.
+    struct Gate {
+        std::mutex mutex;
+        std::condition_variable changed;
+        int arrived = 0;
+        int round = 0;
+        void arriveAndWait() {
+            std::unique_lock lock(mutex);
+            const int mine = round;
+            if (++arrived == 2) {
+                arrived = 0;
+                ++round;
+                changed.notify_all();
+                return;
+            }
+            changed.wait(lock, [&] { return round != mine; });
+        }
+    } start;
     std::optional<SaveError> treillisError;
     std::optional<SaveError> metalError;
     int rounds = 0;
@@ -306,10 +326,10 @@ TEST_F(SaveGuarantees, TwoSavesAtOnceKeepEachOthersUpdates) {
         const int a = 1000 + round;
         const int b = 5000 + round;
         std::thread other([&] {
-            start.arrive_and_wait();
+            start.arriveAndWait();
             metalError = commitSave(env_, composeSave(metal::module(), metal::kSaveRows, metalForm(b), '.'));
         });
-        start.arrive_and_wait();
+        start.arriveAndWait();
         treillisError =
             commitSave(env_, composeSave(treillis::module(), treillis::kSaveRows, treillisForm(a), '.'));
         other.join();
