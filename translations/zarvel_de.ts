@@ -37,93 +37,103 @@
 <context>
     <name>CArmAutoForm</name>
     <message>
-        <location filename="../src/dialogs/arm_auto_form.cpp" line="106"/>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="107"/>
         <source>Autre</source>
         <translation>Andere</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/arm_auto_form.cpp" line="158"/>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="159"/>
         <source>    &apos;Sauve dans le fichier Lisp</source>
         <translation>    &apos;In LISP-Datei speichern</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/arm_auto_form.cpp" line="164"/>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="165"/>
         <source>Ecartement [cm]</source>
         <translation>Abstand [cm]</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/arm_auto_form.cpp" line="166"/>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="167"/>
+        <source>Ecartement %1 cm</source>
+        <translation>Abstand %1 cm</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="168"/>
         <source>Ecartement [cm] - Autre</source>
         <translation>Abstand [cm] - Andere</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/arm_auto_form.cpp" line="168"/>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="170"/>
         <source>Diamètre</source>
         <translation>Durchmesser</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/arm_auto_form.cpp" line="169"/>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="172"/>
+        <source>Diamètre %1</source>
+        <translation>Durchmesser %1</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="173"/>
         <source>Diamètre - Autre</source>
         <translation>Durchmesser - Andere</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/arm_auto_form.cpp" line="173"/>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="177"/>
         <source>Ep dalle [cm]</source>
         <translation>Plattendicke [cm]</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/arm_auto_form.cpp" line="178"/>
-        <location filename="../src/dialogs/arm_auto_form.cpp" line="205"/>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="183"/>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="211"/>
         <source>Schéma de pose</source>
         <translation>Verlegeschema</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/arm_auto_form.cpp" line="179"/>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="185"/>
         <source>Appliquer</source>
         <translation>Anwenden</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/arm_auto_form.cpp" line="181"/>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="187"/>
         <source>Sortir</source>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/arm_auto_form.cpp" line="224"/>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="230"/>
         <source>Schéma de pose %1</source>
         <translation>Verlegeschema %1</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/arm_auto_form.cpp" line="232"/>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="238"/>
         <source>Miroir</source>
         <translation>Spiegeln</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/arm_auto_form.cpp" line="234"/>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="240"/>
         <source>Nappe</source>
         <translation>Lage</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/arm_auto_form.cpp" line="251"/>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="257"/>
         <source>Enrobage [cm]</source>
         <translation>Betondeckung [cm]</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/arm_auto_form.cpp" line="262"/>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="268"/>
         <source>Enrobage sup</source>
         <translation>Deckung oben</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/arm_auto_form.cpp" line="263"/>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="269"/>
         <source>Enrobage inf</source>
         <translation>Deckung unten</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/arm_auto_form.cpp" line="264"/>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="270"/>
         <source>Enrobage tranche de dalle</source>
         <translation>Deckung Plattenrand</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/arm_auto_form.cpp" line="279"/>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="285"/>
         <source>Enrobages de la dalle</source>
         <translation>Betondeckungen der Platte</translation>
     </message>
@@ -191,38 +201,38 @@
         <translation>Dieses Modul ist in dieser Programmversion noch nicht verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/choix_form.cpp" line="181"/>
-        <location filename="../src/dialogs/choix_form.cpp" line="189"/>
+        <location filename="../src/dialogs/choix_form.cpp" line="182"/>
+        <location filename="../src/dialogs/choix_form.cpp" line="190"/>
         <source>Coffrage</source>
         <translation>Schalung</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/choix_form.cpp" line="184"/>
+        <location filename="../src/dialogs/choix_form.cpp" line="185"/>
         <source>MAC</source>
         <translation>MAC</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/choix_form.cpp" line="193"/>
+        <location filename="../src/dialogs/choix_form.cpp" line="194"/>
         <source>Niveaux</source>
         <translation>Höhenkoten</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/choix_form.cpp" line="194"/>
+        <location filename="../src/dialogs/choix_form.cpp" line="195"/>
         <source>Ombrage</source>
         <translation>Schattierung</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/choix_form.cpp" line="195"/>
+        <location filename="../src/dialogs/choix_form.cpp" line="196"/>
         <source>Axe</source>
         <translation>Achse</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/choix_form.cpp" line="196"/>
+        <location filename="../src/dialogs/choix_form.cpp" line="197"/>
         <source>Marquage de coupes</source>
         <translation>Schnittmarkierung</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/choix_form.cpp" line="197"/>
+        <location filename="../src/dialogs/choix_form.cpp" line="198"/>
         <source>Coupes paramètes</source>
         <translation>Parametrische Schnitte</translation>
     </message>
@@ -230,7 +240,7 @@
 <context>
     <name>CCoffrageForm</name>
     <message>
-        <location filename="../src/dialogs/coffrage_form.cpp" line="207"/>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="206"/>
         <source>Coffrage</source>
         <translation>Schalung</translation>
     </message>
@@ -271,7 +281,7 @@
     </message>
     <message>
         <location filename="../src/dialogs/coffrage_form.cpp" line="264"/>
-        <location filename="../src/dialogs/coffrage_form.cpp" line="432"/>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="436"/>
         <source>Valeurs</source>
         <translation>Werte</translation>
     </message>
@@ -301,7 +311,7 @@
         <translation>Layername</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/coffrage_form.cpp" line="320"/>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="319"/>
         <source>Arret béton - Valeurs %1</source>
         <translation>Betonabschluss - Wert %1</translation>
     </message>
@@ -311,107 +321,107 @@
         <translation>Betonabschluss, Variante %1</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/coffrage_form.cpp" line="339"/>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="340"/>
         <source>Axes - Valeurs %1</source>
         <translation>Achsen - Wert %1</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/coffrage_form.cpp" line="342"/>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="343"/>
         <source>Axe A</source>
         <translation>Achse A</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/coffrage_form.cpp" line="349"/>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="351"/>
         <source>Coupe - Valeurs %1</source>
         <translation>Schnitt - Wert %1</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/coffrage_form.cpp" line="352"/>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="354"/>
         <source>Plans</source>
         <translation>Layer</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/coffrage_form.cpp" line="358"/>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="360"/>
         <source>Coupés</source>
         <translation>Geschnitten</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/coffrage_form.cpp" line="358"/>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="360"/>
         <source>Vues</source>
         <translation>Ansichten</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/coffrage_form.cpp" line="359"/>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="361"/>
         <source>B.M.</source>
         <translation>B.M.</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/coffrage_form.cpp" line="359"/>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="361"/>
         <source>Limites de coupe</source>
         <translation>Schnittgrenzen</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/coffrage_form.cpp" line="360"/>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="362"/>
         <source>Cotations</source>
         <translation>Bemaßungen</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/coffrage_form.cpp" line="360"/>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="362"/>
         <source>Trame</source>
         <translation>Schraffurmuster</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/coffrage_form.cpp" line="370"/>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="372"/>
         <source>Info hachures</source>
         <translation>Schraffur</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/coffrage_form.cpp" line="374"/>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="377"/>
         <source>Style</source>
         <translation>Stil</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/coffrage_form.cpp" line="374"/>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="377"/>
         <source>Echelle</source>
         <translation>Maßstab</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/coffrage_form.cpp" line="375"/>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="378"/>
         <source>Rotation</source>
         <translation>Drehung</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/coffrage_form.cpp" line="383"/>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="386"/>
         <source>Hachures</source>
         <translation>Schraffur</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/coffrage_form.cpp" line="388"/>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="391"/>
         <source>Coupe type A-A  1:20</source>
         <translation>Regelschnitt A-A  1:20</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/coffrage_form.cpp" line="406"/>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="410"/>
         <source>Marquage, modèle %1</source>
         <translation>Schnittmarkierung, Variante %1</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/coffrage_form.cpp" line="414"/>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="418"/>
         <source>Marquage - Valeurs %1</source>
         <translation>Markierung - Wert %1</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/coffrage_form.cpp" line="421"/>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="425"/>
         <source>Type d&apos;ombrage</source>
         <translation>Schattierungsart</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/coffrage_form.cpp" line="429"/>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="433"/>
         <source>Ombrage, modèle %1</source>
         <translation>Schattierung, Variante %1</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/coffrage_form.cpp" line="436"/>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="441"/>
         <source>Ombrage</source>
         <translation>Schattierung</translation>
     </message>
@@ -419,170 +429,215 @@
 <context>
     <name>CListeFersForm</name>
     <message>
-        <location filename="../src/dialogs/liste_fers_form.cpp" line="43"/>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="44"/>
         <source>Récapitulation</source>
         <translation>Zusammenfassung</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/liste_fers_form.cpp" line="43"/>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="44"/>
         <source>Fichiers gabarit pages de la liste - Récapitulation</source>
         <translation>Vorlagedateien der Listenseiten - Zusammenfassung</translation>
     </message>
     <message>
         <location filename="../src/dialogs/liste_fers_form.cpp" line="44"/>
-        <location filename="../src/dialogs/liste_fers_form.cpp" line="46"/>
+        <source>Choisir : Fichiers gabarit pages de la liste - Récapitulation</source>
+        <translation>Auswählen: Vorlagedateien der Listenseiten - Zusammenfassung</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="45"/>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="47"/>
         <source>Armature</source>
         <translation>Bewehrung</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/liste_fers_form.cpp" line="44"/>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="45"/>
         <source>Fichiers gabarit pages de la liste - Armature</source>
         <translation>Vorlagedateien der Listenseiten - Bewehrung</translation>
     </message>
     <message>
         <location filename="../src/dialogs/liste_fers_form.cpp" line="45"/>
-        <location filename="../src/dialogs/liste_fers_form.cpp" line="47"/>
+        <source>Choisir : Fichiers gabarit pages de la liste - Armature</source>
+        <translation>Auswählen: Vorlagedateien der Listenseiten - Bewehrung</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="46"/>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="48"/>
         <source>Treillis</source>
         <translation>Betonstahlmatten</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/liste_fers_form.cpp" line="45"/>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="46"/>
         <source>Fichiers gabarit pages de la liste - Treillis</source>
         <translation>Vorlagedateien der Listenseiten - Betonstahlmatten</translation>
     </message>
     <message>
         <location filename="../src/dialogs/liste_fers_form.cpp" line="46"/>
+        <source>Choisir : Fichiers gabarit pages de la liste - Treillis</source>
+        <translation>Auswählen: Vorlagedateien der Listenseiten - Betonstahlmatten</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="47"/>
         <source>Fichier gabarit parties récap - Armature</source>
         <translation>Vorlagedatei der Zusammenfassungsteile - Bewehrung</translation>
     </message>
     <message>
         <location filename="../src/dialogs/liste_fers_form.cpp" line="47"/>
+        <source>Choisir : Fichier gabarit parties récap - Armature</source>
+        <translation>Auswählen: Vorlagedatei der Zusammenfassungsteile - Bewehrung</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="48"/>
         <source>Fichier gabarit parties récap - Treillis</source>
         <translation>Vorlagedatei der Zusammenfassungsteile - Betonstahlmatten</translation>
     </message>
     <message>
         <location filename="../src/dialogs/liste_fers_form.cpp" line="48"/>
+        <source>Choisir : Fichier gabarit parties récap - Treillis</source>
+        <translation>Auswählen: Vorlagedatei der Zusammenfassungsteile - Betonstahlmatten</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="49"/>
         <source>Fers de reprise</source>
         <translation>Anschlusseisen</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/liste_fers_form.cpp" line="48"/>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="49"/>
         <source>Fichier gabarit parties récap - Fers de reprise</source>
         <translation>Vorlagedatei der Zusammenfassungsteile - Anschlusseisen</translation>
     </message>
     <message>
         <location filename="../src/dialogs/liste_fers_form.cpp" line="49"/>
+        <source>Choisir : Fichier gabarit parties récap - Fers de reprise</source>
+        <translation>Auswählen: Vorlagedatei der Zusammenfassungsteile - Anschlusseisen</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="50"/>
         <source>Pannier de sup</source>
         <translation>Oberer Unterstützungskorb</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/liste_fers_form.cpp" line="49"/>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="50"/>
         <source>Fichier gabarit parties récap - Pannier de sup</source>
         <translation>Vorlagedatei der Zusammenfassungsteile - Oberer Unterstützungskorb</translation>
     </message>
     <message>
         <location filename="../src/dialogs/liste_fers_form.cpp" line="50"/>
+        <source>Choisir : Fichier gabarit parties récap - Pannier de sup</source>
+        <translation>Auswählen: Vorlagedatei der Zusammenfassungsteile - Oberer Unterstützungskorb</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="51"/>
         <source>Sans erreur</source>
         <translation>Ohne Fehler</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/liste_fers_form.cpp" line="50"/>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="51"/>
         <source>Fichier gabarit ligne d&apos;armature - Sans erreur</source>
         <translation>Vorlagedatei der Bewehrungszeile - Ohne Fehler</translation>
     </message>
     <message>
         <location filename="../src/dialogs/liste_fers_form.cpp" line="51"/>
+        <source>Choisir : Fichier gabarit ligne d&apos;armature - Sans erreur</source>
+        <translation>Auswählen: Vorlagedatei der Bewehrungszeile - Ohne Fehler</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="52"/>
         <source>Avec erreur</source>
         <translation>Mit Fehlern</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/liste_fers_form.cpp" line="51"/>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="52"/>
         <source>Fichier gabarit ligne d&apos;armature - Avec erreur</source>
         <translation>Vorlagedatei der Bewehrungszeile - Mit Fehlern</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/liste_fers_form.cpp" line="54"/>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="52"/>
+        <source>Choisir : Fichier gabarit ligne d&apos;armature - Avec erreur</source>
+        <translation>Auswählen: Vorlagedatei der Bewehrungszeile - Mit Fehlern</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="55"/>
         <source>Fichiers gabarit pages de la liste</source>
         <translation>Vorlagedateien der Listenseiten</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/liste_fers_form.cpp" line="55"/>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="56"/>
         <source>Fichier gabarit parties récap</source>
         <translation>Vorlagedatei der Zusammenfassungsteile</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/liste_fers_form.cpp" line="56"/>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="57"/>
         <source>Fichier gabarit ligne d&apos;armature</source>
         <translation>Vorlagedatei der Bewehrungszeile</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/liste_fers_form.cpp" line="113"/>
-        <location filename="../src/dialogs/liste_fers_form.cpp" line="179"/>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="115"/>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="184"/>
         <source>Liste de fers</source>
         <translation>Stahlliste</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/liste_fers_form.cpp" line="120"/>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="122"/>
         <source>Gabarits</source>
         <translation>Vorlagen</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/liste_fers_form.cpp" line="121"/>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="123"/>
         <source>Dimensions</source>
         <translation>Abmessungen</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/liste_fers_form.cpp" line="122"/>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="124"/>
         <source>Divers</source>
         <translation>Verschiedenes</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/liste_fers_form.cpp" line="146"/>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="149"/>
         <source>Impression des listes des fers</source>
         <translation>Druck der Stahllisten</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/liste_fers_form.cpp" line="149"/>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="153"/>
         <source>Nom du fichier gabarit à utiliser</source>
         <translation>Name der zu verwendenden Vorlagedatei</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/liste_fers_form.cpp" line="163"/>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="167"/>
         <source>Page de la liste de fers</source>
         <translation>Seite der Stahlliste</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/liste_fers_form.cpp" line="170"/>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="175"/>
         <source>Nom de la présentation pour le dessin de la liste</source>
         <translation>Layoutname für die Zeichnung der Liste</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/liste_fers_form.cpp" line="182"/>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="188"/>
         <source>Afficher les remarques d&apos;armature lors de la sortie de la liste de fers</source>
         <translation>Bewehrungsbemerkungen bei der Ausgabe der Stahlliste anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/liste_fers_form.cpp" line="186"/>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="192"/>
         <source>Marge de gauche</source>
         <translation>Linker Rand</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/liste_fers_form.cpp" line="205"/>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="212"/>
         <source>Coix du fichiers gabarit pages de la liste - Récapitulation</source>
         <translation>Auswahl der Vorlagedatei der Listenseiten - Zusammenfassung</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/liste_fers_form.cpp" line="206"/>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="214"/>
         <source>Textes (*.DWG)|*.dwg|Tous (*.*)|*.*</source>
         <translation>Zeichnungen (*.DWG)|*.dwg|Alle (*.*)|*.*</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/liste_fers_form.cpp" line="209"/>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="218"/>
         <source>Sélecteur de fichiers</source>
         <translation>Dateiauswahl</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/liste_fers_form.cpp" line="210"/>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="219"/>
         <source>Vous avez choisi : %1</source>
         <translation>Ihre Auswahl: %1</translation>
     </message>
@@ -738,7 +793,7 @@
 <context>
     <name>zarvel::ui</name>
     <message>
-        <location filename="../src/app/startup.cpp" line="101"/>
+        <location filename="../src/app/startup.cpp" line="102"/>
         <source>%1 ne peut pas être lu : %2.
 
 Le programme cherche zarvel.ini dans le dossier %3 : sans lui, il ne trouve ni l&apos;installation ni les réglages de l&apos;utilisateur.
@@ -770,12 +825,12 @@ Das Programm beenden?</translation>
     <message>
         <location filename="../src/dialogs/dialog_frame.cpp" line="30"/>
         <location filename="../src/ui/editor_form.cpp" line="134"/>
-        <location filename="../src/ui/form_widgets.cpp" line="307"/>
+        <location filename="../src/ui/form_widgets.cpp" line="323"/>
         <source>Annuler</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../src/ui/context.cpp" line="39"/>
+        <location filename="../src/ui/context.cpp" line="40"/>
         <source>%1 est introuvable : les libellés de cette fenêtre restent vides.
 
 Arrêter le programme ?</source>
@@ -784,7 +839,7 @@ Arrêter le programme ?</source>
 Das Programm beenden?</translation>
     </message>
     <message>
-        <location filename="../src/ui/context.cpp" line="45"/>
+        <location filename="../src/ui/context.cpp" line="47"/>
         <source>%1 ne peut pas être lu : les libellés de cette fenêtre restent vides.
 
 Arrêter le programme ?</source>
@@ -793,7 +848,7 @@ Arrêter le programme ?</source>
 Das Programm beenden?</translation>
     </message>
     <message>
-        <location filename="../src/ui/context.cpp" line="52"/>
+        <location filename="../src/ui/context.cpp" line="54"/>
         <source>%1 n&apos;a que %2 lignes : les libellés de cette fenêtre qui viennent après restent vides.
 
 Arrêter le programme ?</source>
@@ -802,7 +857,7 @@ Arrêter le programme ?</source>
 Das Programm beenden?</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor_form.cpp" line="178"/>
+        <location filename="../src/ui/editor_form.cpp" line="179"/>
         <source>Les modifications de cette fenêtre ne sont pas enregistrées.
 
 Quitter sans les enregistrer ?</source>
@@ -811,7 +866,7 @@ Quitter sans les enregistrer ?</source>
 Ohne Speichern verlassen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor_form.cpp" line="568"/>
+        <location filename="../src/ui/editor_form.cpp" line="570"/>
         <source>La valeur de %1 enregistrée dans var.ini, « %2 », n&apos;est pas un nombre : elle ne peut pas être écrite dans %3. Ce réglage n&apos;est pas affiché dans cette fenêtre.
 
 Enregistrer sa valeur par défaut, %4, à la place ?</source>
@@ -860,57 +915,72 @@ Stattdessen ihren Vorgabewert %4 speichern?</translation>
         <translation>Markendicke</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="235"/>
+        <location filename="../src/ui/form_widgets.cpp" line="236"/>
         <source>Aperçu de la flèche</source>
         <translation>Pfeilvorschau</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="252"/>
+        <location filename="../src/ui/form_widgets.cpp" line="253"/>
         <source>Largeur de l&apos;attache</source>
         <translation>Breite des Anschlusses</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="253"/>
+        <location filename="../src/ui/form_widgets.cpp" line="254"/>
         <source>Largeur du raccord</source>
         <translation>Breite der Verbindung</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="257"/>
+        <location filename="../src/ui/form_widgets.cpp" line="258"/>
         <source>Aperçu de l&apos;attache</source>
         <translation>Anschlussvorschau</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="258"/>
+        <location filename="../src/ui/form_widgets.cpp" line="259"/>
         <source>Aperçu du raccord</source>
         <translation>Verbindungsvorschau</translation>
     </message>
     <message>
+        <location filename="../src/ui/form_widgets.cpp" line="266"/>
+        <source>Flèche : No de couleur</source>
+        <translation>Pfeil: Farbnummer</translation>
+    </message>
+    <message>
         <location filename="../src/ui/form_widgets.cpp" line="267"/>
+        <source>Attache : No de couleur</source>
+        <translation>Anschluss: Farbnummer</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/form_widgets.cpp" line="268"/>
+        <source>Raccord : No de couleur</source>
+        <translation>Verbindung: Farbnummer</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/form_widgets.cpp" line="279"/>
         <source>No de couleur</source>
         <translation>Farbnummer</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="282"/>
+        <location filename="../src/ui/form_widgets.cpp" line="298"/>
         <source>Ajouter</source>
         <translation>Hinzufügen</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="283"/>
+        <location filename="../src/ui/form_widgets.cpp" line="299"/>
         <source>Effacer</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="289"/>
+        <location filename="../src/ui/form_widgets.cpp" line="305"/>
         <source>%1 - Ajouter</source>
         <translation>%1 - Hinzufügen</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="290"/>
+        <location filename="../src/ui/form_widgets.cpp" line="306"/>
         <source>%1 - Effacer</source>
         <translation>%1 - Löschen</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="304"/>
+        <location filename="../src/ui/form_widgets.cpp" line="321"/>
         <source>Un autre enregistrement de ces fichiers est en cours : celui-ci attend qu&apos;il soit fini.</source>
         <translation>Eine andere Speicherung dieser Dateien läuft: diese wartet, bis sie fertig ist.</translation>
     </message>

@@ -82,10 +82,11 @@ QLineEdit* box(const char* name, const char* initial, int characters, QWidget* p
 }
 
 // A frame of options in rows of `columns`, the chosen one checked, then "Autre" and its box.
-// otherName names the box for a screen reader: the frame's title with "Autre".
+// For a screen reader, optionNames names each option (its caption as %1) and otherName the
+// box: the frame's title with the option's caption, with "Autre".
 QGroupBox* choiceFrame(const char* name, const char* title, std::span<const Choice> choices,
                        const char* chosen, int columns, const char* otherLabel, const char* otherBox,
-                       const char* otherName, QWidget* parent) {
+                       const char* optionNames, const char* otherName, QWidget* parent) {
     auto* frame = kept(new QGroupBox(parent), title);
     frame->setObjectName(name);
     auto* grid = new QGridLayout(frame);
@@ -95,6 +96,7 @@ QGroupBox* choiceFrame(const char* name, const char* title, std::span<const Choi
     for (const Choice& choice : choices) {
         auto* option = new QRadioButton(text(choice.caption), frame);
         option->setObjectName(choice.name);
+        ui::keepText(option, ui::TextRole::AccessibleName, kContext, optionNames, {nullptr, choice.caption});
         option->setChecked(QString(choice.name) == chosen);
         grid->addWidget(option, i / columns, i % columns, Qt::AlignLeft);
         ++i;
@@ -162,10 +164,12 @@ CArmAutoForm::CArmAutoForm(QWidget* parent) : QWidget(parent) {
     layout->addWidget(buildCovers(), 0, 1);
     layout->addWidget(choiceFrame("Frame2", QT_TRANSLATE_NOOP("CArmAutoForm", "Ecartement [cm]"), kSpacings,
                                   "OptionE200", 5, "Label6", "Text7",
+                                  QT_TRANSLATE_NOOP("CArmAutoForm", "Ecartement %1 cm"),
                                   QT_TRANSLATE_NOOP("CArmAutoForm", "Ecartement [cm] - Autre"), this),
                       1, 0);
     layout->addWidget(choiceFrame("Frame1", QT_TRANSLATE_NOOP("CArmAutoForm", "Diamètre"), kDiameters,
                                   "OptionD10", 5, "Label3", "Text6",
+                                  QT_TRANSLATE_NOOP("CArmAutoForm", "Diamètre %1"),
                                   QT_TRANSLATE_NOOP("CArmAutoForm", "Diamètre - Autre"), this),
                       1, 1);
 

@@ -29,7 +29,8 @@ struct TemplateRow {
     const char* caption;
     const char* box;
     const char* text;
-    const char* boxName; // what a screen reader calls the box: its frame and its button
+    const char* boxName;    // what a screen reader calls the box: its frame and its button
+    const char* buttonName; // and the button: what it chooses
 };
 
 struct TemplateFrame {
@@ -40,15 +41,15 @@ struct TemplateFrame {
 
 // clang-format off
 constexpr TemplateRow kTemplateRows[] = {
-    {"Command5",  QT_TRANSLATE_NOOP("CListeFersForm", "Récapitulation"),  "Text1",  "LST_RECA_PAGE",      QT_TRANSLATE_NOOP("CListeFersForm", "Fichiers gabarit pages de la liste - Récapitulation")},
-    {"Command6",  QT_TRANSLATE_NOOP("CListeFersForm", "Armature"),        "Text2",  "LST_FERS_PAGE",      QT_TRANSLATE_NOOP("CListeFersForm", "Fichiers gabarit pages de la liste - Armature")},
-    {"Command7",  QT_TRANSLATE_NOOP("CListeFersForm", "Treillis"),        "Text4",  "LST_TREIL_PAGE",     QT_TRANSLATE_NOOP("CListeFersForm", "Fichiers gabarit pages de la liste - Treillis")},
-    {"Command8",  QT_TRANSLATE_NOOP("CListeFersForm", "Armature"),        "Text5",  "LST_RECA_ARM",       QT_TRANSLATE_NOOP("CListeFersForm", "Fichier gabarit parties récap - Armature")},
-    {"Command9",  QT_TRANSLATE_NOOP("CListeFersForm", "Treillis"),        "Text6",  "LST_RECA_TREIL",     QT_TRANSLATE_NOOP("CListeFersForm", "Fichier gabarit parties récap - Treillis")},
-    {"Command10", QT_TRANSLATE_NOOP("CListeFersForm", "Fers de reprise"), "Text7",  "LST_RECA_RIPA",      QT_TRANSLATE_NOOP("CListeFersForm", "Fichier gabarit parties récap - Fers de reprise")},
-    {"Command11", QT_TRANSLATE_NOOP("CListeFersForm", "Pannier de sup"),  "Text8",  "LST_RECA_PASUP",     QT_TRANSLATE_NOOP("CListeFersForm", "Fichier gabarit parties récap - Pannier de sup")},
-    {"Command12", QT_TRANSLATE_NOOP("CListeFersForm", "Sans erreur"),     "Text9",  "LST_FERS_LIGNE",     QT_TRANSLATE_NOOP("CListeFersForm", "Fichier gabarit ligne d'armature - Sans erreur")},
-    {"Command13", QT_TRANSLATE_NOOP("CListeFersForm", "Avec erreur"),     "Text10", "LST_FERS_LIGNE_ERR", QT_TRANSLATE_NOOP("CListeFersForm", "Fichier gabarit ligne d'armature - Avec erreur")},
+    {"Command5",  QT_TRANSLATE_NOOP("CListeFersForm", "Récapitulation"),  "Text1",  "LST_RECA_PAGE",      QT_TRANSLATE_NOOP("CListeFersForm", "Fichiers gabarit pages de la liste - Récapitulation"), QT_TRANSLATE_NOOP("CListeFersForm", "Choisir : Fichiers gabarit pages de la liste - Récapitulation")},
+    {"Command6",  QT_TRANSLATE_NOOP("CListeFersForm", "Armature"),        "Text2",  "LST_FERS_PAGE",      QT_TRANSLATE_NOOP("CListeFersForm", "Fichiers gabarit pages de la liste - Armature"), QT_TRANSLATE_NOOP("CListeFersForm", "Choisir : Fichiers gabarit pages de la liste - Armature")},
+    {"Command7",  QT_TRANSLATE_NOOP("CListeFersForm", "Treillis"),        "Text4",  "LST_TREIL_PAGE",     QT_TRANSLATE_NOOP("CListeFersForm", "Fichiers gabarit pages de la liste - Treillis"), QT_TRANSLATE_NOOP("CListeFersForm", "Choisir : Fichiers gabarit pages de la liste - Treillis")},
+    {"Command8",  QT_TRANSLATE_NOOP("CListeFersForm", "Armature"),        "Text5",  "LST_RECA_ARM",       QT_TRANSLATE_NOOP("CListeFersForm", "Fichier gabarit parties récap - Armature"), QT_TRANSLATE_NOOP("CListeFersForm", "Choisir : Fichier gabarit parties récap - Armature")},
+    {"Command9",  QT_TRANSLATE_NOOP("CListeFersForm", "Treillis"),        "Text6",  "LST_RECA_TREIL",     QT_TRANSLATE_NOOP("CListeFersForm", "Fichier gabarit parties récap - Treillis"), QT_TRANSLATE_NOOP("CListeFersForm", "Choisir : Fichier gabarit parties récap - Treillis")},
+    {"Command10", QT_TRANSLATE_NOOP("CListeFersForm", "Fers de reprise"), "Text7",  "LST_RECA_RIPA",      QT_TRANSLATE_NOOP("CListeFersForm", "Fichier gabarit parties récap - Fers de reprise"), QT_TRANSLATE_NOOP("CListeFersForm", "Choisir : Fichier gabarit parties récap - Fers de reprise")},
+    {"Command11", QT_TRANSLATE_NOOP("CListeFersForm", "Pannier de sup"),  "Text8",  "LST_RECA_PASUP",     QT_TRANSLATE_NOOP("CListeFersForm", "Fichier gabarit parties récap - Pannier de sup"), QT_TRANSLATE_NOOP("CListeFersForm", "Choisir : Fichier gabarit parties récap - Pannier de sup")},
+    {"Command12", QT_TRANSLATE_NOOP("CListeFersForm", "Sans erreur"),     "Text9",  "LST_FERS_LIGNE",     QT_TRANSLATE_NOOP("CListeFersForm", "Fichier gabarit ligne d'armature - Sans erreur"), QT_TRANSLATE_NOOP("CListeFersForm", "Choisir : Fichier gabarit ligne d'armature - Sans erreur")},
+    {"Command13", QT_TRANSLATE_NOOP("CListeFersForm", "Avec erreur"),     "Text10", "LST_FERS_LIGNE_ERR", QT_TRANSLATE_NOOP("CListeFersForm", "Fichier gabarit ligne d'armature - Avec erreur"), QT_TRANSLATE_NOOP("CListeFersForm", "Choisir : Fichier gabarit ligne d'armature - Avec erreur")},
 };
 constexpr TemplateFrame kTemplateFrames[] = {
     {"Frame1", QT_TRANSLATE_NOOP("CListeFersForm", "Fichiers gabarit pages de la liste"), 0, 3},
@@ -87,6 +88,7 @@ QGroupBox* templateFrame(const TemplateFrame& frame, QWidget* parent) {
         button->setAutoDefault(false);
         QLineEdit* edit = box(row.box, row.text, group);
         ui::keepText(edit, ui::TextRole::AccessibleName, kContext, row.boxName);
+        ui::keepText(button, ui::TextRole::AccessibleName, kContext, row.buttonName);
         edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(edit->text()) + 16);
         grid->addWidget(button, i, 0);
         grid->addWidget(edit, i, 1);

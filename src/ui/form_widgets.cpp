@@ -259,14 +259,27 @@ void buildCirclePage(QWidget* form, QWidget* page, const CirclePage& circle) {
                     : QT_TRANSLATE_NOOP("zarvel::ui", "Aperçu du raccord"));
     placeMarker(page, type, preview,
                 unitNote(circle.unitFrame, circle.unitLabel, kContext, kPaperMillimetres, page),
-                colourNumber(circle.colourLabel, circle.colourBox, page));
+                colourNumber(circle.colourLabel, circle.colourBox, kContext,
+                             attach ? kAttachColourName : kConnectorColourName, page));
 }
 
+const char* const kArrowColourName = QT_TRANSLATE_NOOP("zarvel::ui", "Flèche : No de couleur");
+const char* const kAttachColourName = QT_TRANSLATE_NOOP("zarvel::ui", "Attache : No de couleur");
+const char* const kConnectorColourName = QT_TRANSLATE_NOOP("zarvel::ui", "Raccord : No de couleur");
+
 QWidget* colourNumber(const char* labelName, const char* boxName, QWidget* parent) {
+    return colourNumber(labelName, boxName, nullptr, nullptr, parent);
+}
+
+QWidget* colourNumber(const char* labelName, const char* boxName, const char* context,
+                      const char* accessibleName, QWidget* parent) {
     auto* holder = new QWidget(parent);
     auto* grid = new QGridLayout(holder);
     grid->setContentsMargins(0, 0, 0, 0);
-    labelled(grid, labelName, kContext, QT_TRANSLATE_NOOP("zarvel::ui", "No de couleur"), boxName, holder);
+    RuledLineEdit* box = labelled(grid, labelName, kContext, QT_TRANSLATE_NOOP("zarvel::ui", "No de couleur"),
+                                  boxName, holder);
+    if (accessibleName)
+        keepText(box, TextRole::AccessibleName, context, accessibleName);
     return holder;
 }
 

@@ -113,8 +113,15 @@ struct CirclePage {
 };
 void buildCirclePage(QWidget* form, QWidget* page, const CirclePage& circle);
 
-// The colour number of a marker: "No de couleur" beside its box.
+// The colour number of a marker: "No de couleur" beside its box. Where a window has more
+// than one, each box is named for a screen reader by a whole marked text of context
+// (QT_TRANSLATE_NOOP) that holds the caption, e.g. kArrowColourName.
 QWidget* colourNumber(const char* labelName, const char* boxName, QWidget* parent);
+QWidget* colourNumber(const char* labelName, const char* boxName, const char* context,
+                      const char* accessibleName, QWidget* parent);
+extern const char* const kArrowColourName;     // "Flèche : No de couleur" (context "zarvel::ui")
+extern const char* const kAttachColourName;    // "Attache : No de couleur"
+extern const char* const kConnectorColourName; // "Raccord : No de couleur"
 
 // A proposal list in its frame: the list, the add and the remove buttons. The list is named
 // by the frame's caption, the buttons by the caption with what they do ("Commentaire -
