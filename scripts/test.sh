@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test headless:
 # the short fuzzing runs, the benchmarks (each bound a ratio against plain work measured
-# in the same run, never an absolute time), the unit and GUI tests, then the core's
+# in the same run, never an absolute time), the unit and GUI tests (with them the check
+# that the translations hold every marked text of src/, finished), then the core's
 # tests built for Windows and run under Wine, and the whole Windows program and its MSI,
 # tested under Wine against the Linux build (Qt for Windows is built into a cache the
 # first time: scripts/build-qt-windows.sh).

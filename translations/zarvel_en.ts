@@ -2,14 +2,1103 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="fr_FR">
 <context>
+    <name>CAboutForm</name>
+    <message>
+        <location filename="../src/dialogs/about_form.cpp" line="75"/>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/about_form.cpp" line="91"/>
+        <source>Variables</source>
+        <translation>Variables</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/about_form.cpp" line="92"/>
+        <source>Éditeur des variables utilisateur de Zarvel</source>
+        <translation>Zarvel user variables editor</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/about_form.cpp" line="93"/>
+        <source>Dessin du béton armé pour AutoCAD</source>
+        <translation>Reinforced-concrete drawing for AutoCAD</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/about_form.cpp" line="95"/>
+        <source>l&apos;équipe de développement de Zarvel</source>
+        <translation>the Zarvel development team</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/about_form.cpp" line="134"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CArmAutoForm</name>
+    <message>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="107"/>
+        <source>Autre</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="159"/>
+        <source>    &apos;Sauve dans le fichier Lisp</source>
+        <translation>    &apos;Save in the Lisp file</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="165"/>
+        <source>Ecartement [cm]</source>
+        <translation>Spacing [cm]</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="167"/>
+        <source>Ecartement %1 cm</source>
+        <translation>Spacing %1 cm</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="168"/>
+        <source>Ecartement [cm] - Autre</source>
+        <translation>Spacing [cm] - Other</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="170"/>
+        <source>Diamètre</source>
+        <translation>Diameter</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="172"/>
+        <source>Diamètre %1</source>
+        <translation>Diameter %1</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="173"/>
+        <source>Diamètre - Autre</source>
+        <translation>Diameter - Other</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="177"/>
+        <source>Ep dalle [cm]</source>
+        <translation>Slab thickness [cm]</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="183"/>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="211"/>
+        <source>Schéma de pose</source>
+        <translation>Laying scheme</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="185"/>
+        <source>Appliquer</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="187"/>
+        <source>Sortir</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="230"/>
+        <source>Schéma de pose %1</source>
+        <translation>Laying scheme %1</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="238"/>
+        <source>Miroir</source>
+        <translation>Mirror</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="240"/>
+        <source>Nappe</source>
+        <translation>Layer</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="257"/>
+        <source>Enrobage [cm]</source>
+        <translation>Cover [cm]</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="268"/>
+        <source>Enrobage sup</source>
+        <translation>Top cover</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="269"/>
+        <source>Enrobage inf</source>
+        <translation>Bottom cover</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="270"/>
+        <source>Enrobage tranche de dalle</source>
+        <translation>Slab edge cover</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="285"/>
+        <source>Enrobages de la dalle</source>
+        <translation>Slab covers</translation>
+    </message>
+</context>
+<context>
+    <name>CChoixForm</name>
+    <message>
+        <location filename="../src/dialogs/choix_form.cpp" line="91"/>
+        <source>Général</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/choix_form.cpp" line="92"/>
+        <source>Armature</source>
+        <translation>Reinforcement</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/choix_form.cpp" line="93"/>
+        <source>Métal</source>
+        <translation>Steel</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/choix_form.cpp" line="94"/>
+        <source>Maps</source>
+        <translation>Maps</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/choix_form.cpp" line="95"/>
+        <source>Armature préfabriquées</source>
+        <translation>Precast reinforcement</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/choix_form.cpp" line="96"/>
+        <source>Fi-Ripa</source>
+        <translation>Fi-Ripa</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/choix_form.cpp" line="97"/>
+        <source>Treillis</source>
+        <translation>Welded mesh</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/choix_form.cpp" line="98"/>
+        <source>Liste de fers</source>
+        <translation>Bar list</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/choix_form.cpp" line="99"/>
+        <source>Armature automatique</source>
+        <translation>Automatic reinforcement</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/choix_form.cpp" line="100"/>
+        <source>A propos</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/choix_form.cpp" line="101"/>
+        <source>Quitter</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/choix_form.cpp" line="111"/>
+        <source>Ce module n&apos;est pas encore disponible dans cette version du programme.</source>
+        <translation>This module is not yet available in this version of the program.</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/choix_form.cpp" line="182"/>
+        <location filename="../src/dialogs/choix_form.cpp" line="190"/>
+        <source>Coffrage</source>
+        <translation>Formwork</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/choix_form.cpp" line="185"/>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/choix_form.cpp" line="194"/>
+        <source>Niveaux</source>
+        <translation>Levels</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/choix_form.cpp" line="195"/>
+        <source>Ombrage</source>
+        <translation>Shading</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/choix_form.cpp" line="196"/>
+        <source>Axe</source>
+        <translation>Axis</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/choix_form.cpp" line="197"/>
+        <source>Marquage de coupes</source>
+        <translation>Section marking</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/choix_form.cpp" line="198"/>
+        <source>Coupes paramètes</source>
+        <translation>Parametric sections</translation>
+    </message>
+</context>
+<context>
+    <name>CCoffrageForm</name>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="206"/>
+        <source>Coffrage</source>
+        <translation>Formwork</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="214"/>
+        <source>Niveaux</source>
+        <translation>Levels</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="214"/>
+        <source>Arret béton</source>
+        <translation>Concrete stop</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="215"/>
+        <source>Axes</source>
+        <translation>Axes</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="215"/>
+        <source>Coupe</source>
+        <translation>Section</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="216"/>
+        <source>Marquage</source>
+        <translation>Marking</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="216"/>
+        <source>Ombre</source>
+        <translation>Shade</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="238"/>
+        <source>Sauver</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="264"/>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="436"/>
+        <source>Valeurs</source>
+        <translation>Values</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="269"/>
+        <source>mm papier</source>
+        <translation>mm on paper</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="290"/>
+        <source>En plan</source>
+        <translation>In plan</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="291"/>
+        <source>En coupe</source>
+        <translation>In section</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="293"/>
+        <source>Elévation</source>
+        <translation>Elevation</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="307"/>
+        <source>Nom du plan</source>
+        <translation>Layer name</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="319"/>
+        <source>Arret béton - Valeurs %1</source>
+        <translation>Concrete stop - Value %1</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="329"/>
+        <source>Arret béton, modèle %1</source>
+        <translation>Concrete stop, style %1</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="340"/>
+        <source>Axes - Valeurs %1</source>
+        <translation>Axes - Value %1</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="343"/>
+        <source>Axe A</source>
+        <translation>Axis A</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="351"/>
+        <source>Coupe - Valeurs %1</source>
+        <translation>Section - Value %1</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="354"/>
+        <source>Plans</source>
+        <translation>Layers</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="360"/>
+        <source>Coupés</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="360"/>
+        <source>Vues</source>
+        <translation>Seen</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="361"/>
+        <source>B.M.</source>
+        <translation>B.M.</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="361"/>
+        <source>Limites de coupe</source>
+        <translation>Section limits</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="362"/>
+        <source>Cotations</source>
+        <translation>Dimensions</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="362"/>
+        <source>Trame</source>
+        <translation>Hatch pattern</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="372"/>
+        <source>Info hachures</source>
+        <translation>Hatching</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="377"/>
+        <source>Style</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="377"/>
+        <source>Echelle</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="378"/>
+        <source>Rotation</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="386"/>
+        <source>Hachures</source>
+        <translation>Hatching</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="391"/>
+        <source>Coupe type A-A  1:20</source>
+        <translation>Typical section A-A  1:20</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="410"/>
+        <source>Marquage, modèle %1</source>
+        <translation>Section mark, style %1</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="418"/>
+        <source>Marquage - Valeurs %1</source>
+        <translation>Marking - Value %1</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="425"/>
+        <source>Type d&apos;ombrage</source>
+        <translation>Shading type</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="433"/>
+        <source>Ombrage, modèle %1</source>
+        <translation>Shading, style %1</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="441"/>
+        <source>Ombrage</source>
+        <translation>Shading</translation>
+    </message>
+</context>
+<context>
+    <name>CListeFersForm</name>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="44"/>
+        <source>Récapitulation</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="44"/>
+        <source>Fichiers gabarit pages de la liste - Récapitulation</source>
+        <translation>Template files of the list pages - Summary</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="44"/>
+        <source>Choisir : Fichiers gabarit pages de la liste - Récapitulation</source>
+        <translation>Choose: Template files of the list pages - Summary</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="45"/>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="47"/>
+        <source>Armature</source>
+        <translation>Reinforcement</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="45"/>
+        <source>Fichiers gabarit pages de la liste - Armature</source>
+        <translation>Template files of the list pages - Reinforcement</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="45"/>
+        <source>Choisir : Fichiers gabarit pages de la liste - Armature</source>
+        <translation>Choose: Template files of the list pages - Reinforcement</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="46"/>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="48"/>
+        <source>Treillis</source>
+        <translation>Welded mesh</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="46"/>
+        <source>Fichiers gabarit pages de la liste - Treillis</source>
+        <translation>Template files of the list pages - Welded mesh</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="46"/>
+        <source>Choisir : Fichiers gabarit pages de la liste - Treillis</source>
+        <translation>Choose: Template files of the list pages - Welded mesh</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="47"/>
+        <source>Fichier gabarit parties récap - Armature</source>
+        <translation>Template file of the summary parts - Reinforcement</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="47"/>
+        <source>Choisir : Fichier gabarit parties récap - Armature</source>
+        <translation>Choose: Template file of the summary parts - Reinforcement</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="48"/>
+        <source>Fichier gabarit parties récap - Treillis</source>
+        <translation>Template file of the summary parts - Welded mesh</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="48"/>
+        <source>Choisir : Fichier gabarit parties récap - Treillis</source>
+        <translation>Choose: Template file of the summary parts - Welded mesh</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="49"/>
+        <source>Fers de reprise</source>
+        <translation>Starter bars</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="49"/>
+        <source>Fichier gabarit parties récap - Fers de reprise</source>
+        <translation>Template file of the summary parts - Starter bars</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="49"/>
+        <source>Choisir : Fichier gabarit parties récap - Fers de reprise</source>
+        <translation>Choose: Template file of the summary parts - Starter bars</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="50"/>
+        <source>Pannier de sup</source>
+        <translation>Top support cage</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="50"/>
+        <source>Fichier gabarit parties récap - Pannier de sup</source>
+        <translation>Template file of the summary parts - Top support cage</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="50"/>
+        <source>Choisir : Fichier gabarit parties récap - Pannier de sup</source>
+        <translation>Choose: Template file of the summary parts - Top support cage</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="51"/>
+        <source>Sans erreur</source>
+        <translation>Without errors</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="51"/>
+        <source>Fichier gabarit ligne d&apos;armature - Sans erreur</source>
+        <translation>Template file of the reinforcement line - Without errors</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="51"/>
+        <source>Choisir : Fichier gabarit ligne d&apos;armature - Sans erreur</source>
+        <translation>Choose: Template file of the reinforcement line - Without errors</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="52"/>
+        <source>Avec erreur</source>
+        <translation>With errors</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="52"/>
+        <source>Fichier gabarit ligne d&apos;armature - Avec erreur</source>
+        <translation>Template file of the reinforcement line - With errors</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="52"/>
+        <source>Choisir : Fichier gabarit ligne d&apos;armature - Avec erreur</source>
+        <translation>Choose: Template file of the reinforcement line - With errors</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="55"/>
+        <source>Fichiers gabarit pages de la liste</source>
+        <translation>Template files of the list pages</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="56"/>
+        <source>Fichier gabarit parties récap</source>
+        <translation>Template file of the summary parts</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="57"/>
+        <source>Fichier gabarit ligne d&apos;armature</source>
+        <translation>Template file of the reinforcement line</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="115"/>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="184"/>
+        <source>Liste de fers</source>
+        <translation>Bar list</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="122"/>
+        <source>Gabarits</source>
+        <translation>Templates</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="123"/>
+        <source>Dimensions</source>
+        <translation>Dimensions</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="124"/>
+        <source>Divers</source>
+        <translation>Miscellaneous</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="149"/>
+        <source>Impression des listes des fers</source>
+        <translation>Printing of the bar lists</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="153"/>
+        <source>Nom du fichier gabarit à utiliser</source>
+        <translation>Name of the template file to use</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="167"/>
+        <source>Page de la liste de fers</source>
+        <translation>Bar list page</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="175"/>
+        <source>Nom de la présentation pour le dessin de la liste</source>
+        <translation>Layout name for the drawing of the list</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="188"/>
+        <source>Afficher les remarques d&apos;armature lors de la sortie de la liste de fers</source>
+        <translation>Show the reinforcement remarks when the bar list is output</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="192"/>
+        <source>Marge de gauche</source>
+        <translation>Left margin</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="212"/>
+        <source>Coix du fichiers gabarit pages de la liste - Récapitulation</source>
+        <translation>Choice of the list page template file - Summary</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="214"/>
+        <source>Textes (*.DWG)|*.dwg|Tous (*.*)|*.*</source>
+        <translation>Drawings (*.DWG)|*.dwg|All (*.*)|*.*</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="218"/>
+        <source>Sélecteur de fichiers</source>
+        <translation>File chooser</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="219"/>
+        <source>Vous avez choisi : %1</source>
+        <translation>You chose: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CTreillisForm</name>
+    <message>
+        <location filename="../src/modules/treillis/tables.cpp" line="10"/>
+        <source>Pastille</source>
+        <translation>Bar mark</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/treillis/tables.cpp" line="10"/>
+        <source>Recouvrement</source>
+        <translation>Overlap</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/treillis/tables.cpp" line="11"/>
+        <source>Marque</source>
+        <translation>Make</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/treillis/tables.cpp" line="11"/>
+        <source>Générale</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/treillis/tables.cpp" line="52"/>
+        <source>Nappe</source>
+        <translation>Layer</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/treillis/tables.cpp" line="54"/>
+        <source>Orientation</source>
+        <translation>Orientation</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/treillis/tables.cpp" line="55"/>
+        <source>Transversal [cm]</source>
+        <translation>Transverse [cm]</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/treillis/tables.cpp" line="56"/>
+        <source>Longitudinal [cm]</source>
+        <translation>Longitudinal [cm]</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/treillis/tables.cpp" line="57"/>
+        <source>Facteur d&apos;insertion</source>
+        <translation>Insertion factor</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/treillis/tables.cpp" line="58"/>
+        <source>Cotation entre plaques lors de la pose par champ</source>
+        <translation>Dimension between sheets when placing by field</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="27"/>
+        <source>Treillis</source>
+        <translation>Welded mesh</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="28"/>
+        <source>Choisir</source>
+        <translation>Choose</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="81"/>
+        <source>Schéma du recouvrement des plaques</source>
+        <translation>Sketch of the sheets&apos; overlap</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="145"/>
+        <source>Numéro de la pastille couché (normale)</source>
+        <translation>Bar-mark number lying (normal)</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="146"/>
+        <source>Numéro de la pastille debout (horizontale)</source>
+        <translation>Bar-mark number upright (horizontal)</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="154"/>
+        <source>Origine</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="157"/>
+        <source>Verticale</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="211"/>
+        <source>Treillis standard</source>
+        <translation>Standard mesh</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="214"/>
+        <source>Anciennes versions</source>
+        <translation>Older versions</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="229"/>
+        <source>Supérieure</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="232"/>
+        <source>Inférieure</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="250"/>
+        <source>Artec standard</source>
+        <translation>Artec standard</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="251"/>
+        <source>Artec plus</source>
+        <translation>Artec plus</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="252"/>
+        <source>Forwa</source>
+        <translation>Forwa</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="253"/>
+        <source>Bimatte / Armatte</source>
+        <translation>Bimatte / Armatte</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="254"/>
+        <source>Static</source>
+        <translation>Static</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="255"/>
+        <source>Artec 500</source>
+        <translation>Artec 500</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="256"/>
+        <source>Topa-M</source>
+        <translation>Topa-M</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="257"/>
+        <source>ATM</source>
+        <translation>ATM</translation>
+    </message>
+</context>
+<context>
+    <name>zarvel::ui</name>
+    <message>
+        <location filename="../src/app/startup.cpp" line="102"/>
+        <source>%1 ne peut pas être lu : %2.
+
+Le programme cherche zarvel.ini dans le dossier %3 : sans lui, il ne trouve ni l&apos;installation ni les réglages de l&apos;utilisateur.
+
+Arrêter le programme ?</source>
+        <translation>%1 cannot be read: %2.
+
+The program looks for zarvel.ini in the folder %3: without it, it finds neither the installation nor the user&apos;s settings.
+
+End the program?</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/dialog_frame.cpp" line="27"/>
+        <source>Choisir</source>
+        <translation>Choose</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/dialog_frame.cpp" line="28"/>
+        <location filename="../src/ui/editor_form.cpp" line="128"/>
+        <source>A propos</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/dialog_frame.cpp" line="29"/>
+        <location filename="../src/ui/editor_form.cpp" line="131"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/dialog_frame.cpp" line="30"/>
+        <location filename="../src/ui/editor_form.cpp" line="134"/>
+        <location filename="../src/ui/form_widgets.cpp" line="323"/>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/context.cpp" line="40"/>
+        <source>%1 est introuvable : les libellés de cette fenêtre restent vides.
+
+Arrêter le programme ?</source>
+        <translation>%1 not found: the captions of this window stay empty.
+
+End the program?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/context.cpp" line="47"/>
+        <source>%1 ne peut pas être lu : les libellés de cette fenêtre restent vides.
+
+Arrêter le programme ?</source>
+        <translation>%1 cannot be read: the captions of this window stay empty.
+
+End the program?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/context.cpp" line="54"/>
+        <source>%1 n&apos;a que %2 lignes : les libellés de cette fenêtre qui viennent après restent vides.
+
+Arrêter le programme ?</source>
+        <translation>%1 has only %2 lines: the captions of this window that come after them stay empty.
+
+End the program?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/editor_form.cpp" line="179"/>
+        <source>Les modifications de cette fenêtre ne sont pas enregistrées.
+
+Quitter sans les enregistrer ?</source>
+        <translation>The changes in this window are not saved.
+
+Leave without saving them?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/editor_form.cpp" line="570"/>
+        <source>La valeur de %1 enregistrée dans var.ini, « %2 », n&apos;est pas un nombre : elle ne peut pas être écrite dans %3. Ce réglage n&apos;est pas affiché dans cette fenêtre.
+
+Enregistrer sa valeur par défaut, %4, à la place ?</source>
+        <translation>The value of %1 stored in var.ini, &quot;%2&quot;, is not a number: it cannot be written to %3. This setting is not shown in this window.
+
+Save its default value, %4, instead?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/form_widgets.cpp" line="92"/>
+        <source>mm papier</source>
+        <translation>mm on paper</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/form_widgets.cpp" line="93"/>
+        <source>Unités du dessin</source>
+        <translation>Drawing units</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/form_widgets.cpp" line="196"/>
+        <source>Valeurs</source>
+        <translation>Values</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/form_widgets.cpp" line="224"/>
+        <source>Type de flèche</source>
+        <translation>Arrow type</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/form_widgets.cpp" line="230"/>
+        <source>Longueur de la flèche</source>
+        <translation>Arrow length</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/form_widgets.cpp" line="231"/>
+        <source>Largeur de la flèche</source>
+        <translation>Arrow width</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/form_widgets.cpp" line="232"/>
+        <source>Largeur de la marque</source>
+        <translation>Mark width</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/form_widgets.cpp" line="233"/>
+        <source>Epaisseur de la marque</source>
+        <translation>Mark thickness</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/form_widgets.cpp" line="236"/>
+        <source>Aperçu de la flèche</source>
+        <translation>Arrow preview</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/form_widgets.cpp" line="253"/>
+        <source>Largeur de l&apos;attache</source>
+        <translation>Attachment width</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/form_widgets.cpp" line="254"/>
+        <source>Largeur du raccord</source>
+        <translation>Connector width</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/form_widgets.cpp" line="258"/>
+        <source>Aperçu de l&apos;attache</source>
+        <translation>Attachment preview</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/form_widgets.cpp" line="259"/>
+        <source>Aperçu du raccord</source>
+        <translation>Connector preview</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/form_widgets.cpp" line="266"/>
+        <source>Flèche : No de couleur</source>
+        <translation>Arrow: Colour no.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/form_widgets.cpp" line="267"/>
+        <source>Attache : No de couleur</source>
+        <translation>Attachment: Colour no.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/form_widgets.cpp" line="268"/>
+        <source>Raccord : No de couleur</source>
+        <translation>Connector: Colour no.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/form_widgets.cpp" line="279"/>
+        <source>No de couleur</source>
+        <translation>Colour no.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/form_widgets.cpp" line="298"/>
+        <source>Ajouter</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/form_widgets.cpp" line="299"/>
+        <source>Effacer</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/form_widgets.cpp" line="305"/>
+        <source>%1 - Ajouter</source>
+        <translation>%1 - Add</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/form_widgets.cpp" line="306"/>
+        <source>%1 - Effacer</source>
+        <translation>%1 - Delete</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/form_widgets.cpp" line="321"/>
+        <source>Un autre enregistrement de ces fichiers est en cours : celui-ci attend qu&apos;il soit fini.</source>
+        <translation>Another save of these files is at work: this one waits until it is done.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/style_pickers.cpp" line="187"/>
+        <source>Flèche : Tête ouverte avec marque</source>
+        <translation>Arrow: open head with mark</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/style_pickers.cpp" line="188"/>
+        <source>Flèche : Tête fermée avec marque</source>
+        <translation>Arrow: closed head with mark</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/style_pickers.cpp" line="189"/>
+        <source>Flèche : Tête pleine avec marque</source>
+        <translation>Arrow: filled head with mark</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/style_pickers.cpp" line="190"/>
+        <source>Flèche : Tête ouverte sans marque</source>
+        <translation>Arrow: open head without mark</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/style_pickers.cpp" line="191"/>
+        <source>Flèche : Tête fermée sans marque</source>
+        <translation>Arrow: closed head without mark</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/style_pickers.cpp" line="192"/>
+        <source>Flèche : Tête pleine sans marque</source>
+        <translation>Arrow: filled head without mark</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/style_pickers.cpp" line="205"/>
+        <source>Bâton : rond plein</source>
+        <translation>Stick: filled circle</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/style_pickers.cpp" line="206"/>
+        <source>Bâton : rond vide</source>
+        <translation>Stick: hollow circle</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/style_pickers.cpp" line="207"/>
+        <source>Bâton : barre</source>
+        <translation>Stick: bar</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/style_pickers.cpp" line="223"/>
+        <source>Attache : croix</source>
+        <translation>Attachment: cross</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/style_pickers.cpp" line="224"/>
+        <source>Attache : rond vide</source>
+        <translation>Attachment: hollow circle</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/style_pickers.cpp" line="225"/>
+        <source>Attache : rond plein</source>
+        <translation>Attachment: filled circle</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/style_pickers.cpp" line="226"/>
+        <source>Raccord : croix</source>
+        <translation>Connector: cross</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/style_pickers.cpp" line="227"/>
+        <source>Raccord : rond vide</source>
+        <translation>Connector: hollow circle</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/style_pickers.cpp" line="228"/>
+        <source>Raccord : rond plein</source>
+        <translation>Connector: filled circle</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/style_pickers.cpp" line="263"/>
+        <source>Numéro de la pastille vertical</source>
+        <translation>Bar-mark number upright</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/style_pickers.cpp" line="264"/>
+        <source>Numéro de la pastille normal</source>
+        <translation>Bar-mark number normal</translation>
+    </message>
+</context>
+<context>
     <name>zarvel</name>
     <message>
-        <source>    'Sauve dans le fichier Lisp</source>
-        <translation>    'Save in the Lisp file</translation>
+        <source>    &apos;Sauve dans le fichier Lisp</source>
+        <translation>    &apos;Save in the Lisp file</translation>
     </message>
     <message>
         <source> non trouvé,</source>
         <translation> not found,</translation>
+    </message>
+    <message>
+        <source>%1 est introuvable : les libellés de cette fenêtre restent vides.</source>
+        <translation>%1 not found: the captions of this window stay empty.</translation>
+    </message>
+    <message>
+        <source>%1 n&apos;a que %2 lignes : les libellés de cette fenêtre qui viennent après restent vides.</source>
+        <translation>%1 has only %2 lines: the captions of this window that come after them stay empty.</translation>
+    </message>
+    <message>
+        <source>%1 ne peut pas être lu : %2.
+
+Le programme cherche zarvel.ini dans le dossier %3 : sans lui, il ne trouve ni l&apos;installation ni les réglages de l&apos;utilisateur.</source>
+        <translation>%1 cannot be read: %2.
+
+The program looks for zarvel.ini in the folder %3: without it, it finds neither the installation nor the user&apos;s settings.</translation>
+    </message>
+    <message>
+        <source>%1 ne peut pas être lu : les libellés de cette fenêtre restent vides.</source>
+        <translation>%1 cannot be read: the captions of this window stay empty.</translation>
     </message>
     <message>
         <source>(entre 0 et 99)</source>
@@ -49,7 +1138,7 @@
     </message>
     <message>
         <source>Affichage du profil utilisateur du dessin</source>
-        <translation>Show the drawing's user profile</translation>
+        <translation>Show the drawing&apos;s user profile</translation>
     </message>
     <message>
         <source>Afficher la nappe à côté de la pastille</source>
@@ -60,7 +1149,7 @@
         <translation>Show the number of  repetitions of the position beside the bar mark</translation>
     </message>
     <message>
-        <source>Afficher les remarques d'armature lors de la sortie de la liste de fers</source>
+        <source>Afficher les remarques d&apos;armature lors de la sortie de la liste de fers</source>
         <translation>Show the reinforcement remarks when the bar list is output</translation>
     </message>
     <message>
@@ -112,6 +1201,10 @@
         <translation>Concrete stop</translation>
     </message>
     <message>
+        <source>Arrêter le programme ?</source>
+        <translation>End the program?</translation>
+    </message>
+    <message>
         <source>Attache : </source>
         <translation>Attachment: </translation>
     </message>
@@ -152,7 +1245,7 @@
         <translation>Calculator</translation>
     </message>
     <message>
-        <source>Ce module n'est pas encore disponible dans cette version du programme.</source>
+        <source>Ce module n&apos;est pas encore disponible dans cette version du programme.</source>
         <translation>This module is not yet available in this version of the program.</translation>
     </message>
     <message>
@@ -426,11 +1519,11 @@ skewed fields</translation>
         <translation>Explorer</translation>
     </message>
     <message>
-        <source>Facteur d'insertion</source>
+        <source>Facteur d&apos;insertion</source>
         <translation>Insertion factor</translation>
     </message>
     <message>
-        <source>Facteur d'insertion symbole</source>
+        <source>Facteur d&apos;insertion symbole</source>
         <translation>Symbol insertion factor</translation>
     </message>
     <message>
@@ -454,7 +1547,7 @@ skewed fields</translation>
         <translation>Fi-Ripa</translation>
     </message>
     <message>
-        <source>Fichier gabarit ligne d'armature</source>
+        <source>Fichier gabarit ligne d&apos;armature</source>
         <translation>Template file of the reinforcement line</translation>
     </message>
     <message>
@@ -518,7 +1611,7 @@ skewed fields</translation>
         <translation>Bottom</translation>
     </message>
     <message>
-        <source>Inverser l'ordre d'impression de la liste de fers</source>
+        <source>Inverser l&apos;ordre d&apos;impression de la liste de fers</source>
         <translation>Reverse the printing order of the bar list</translation>
     </message>
     <message>
@@ -526,11 +1619,19 @@ skewed fields</translation>
         <translation>Italian</translation>
     </message>
     <message>
+        <source>La valeur de %1 enregistrée dans var.ini, « %2 », n&apos;est pas un nombre : elle ne peut pas être écrite dans %3. Ce réglage n&apos;est pas affiché dans cette fenêtre.
+
+Enregistrer sa valeur par défaut, %4, à la place ?</source>
+        <translation>The value of %1 stored in var.ini, &quot;%2&quot;, is not a number: it cannot be written to %3. This setting is not shown in this window.
+
+Save its default value, %4, instead?</translation>
+    </message>
+    <message>
         <source>Langues</source>
         <translation>Languages</translation>
     </message>
     <message>
-        <source>Largeur de l'attache</source>
+        <source>Largeur de l&apos;attache</source>
         <translation>Attachment width</translation>
     </message>
     <message>
@@ -548,6 +1649,14 @@ skewed fields</translation>
     <message>
         <source>Largeur du raccord</source>
         <translation>Connector width</translation>
+    </message>
+    <message>
+        <source>Les modifications de cette fenêtre ne sont pas enregistrées.
+
+Quitter sans les enregistrer ?</source>
+        <translation>The changes in this window are not saved.
+
+Leave without saving them?</translation>
     </message>
     <message>
         <source>Limite de sortie</source>
@@ -762,7 +1871,7 @@ skewed fields</translation>
         <translation>Radius + angle (gradians)</translation>
     </message>
     <message>
-        <source>Rayon + lg de l'arc</source>
+        <source>Rayon + lg de l&apos;arc</source>
         <translation>Radius + arc length</translation>
     </message>
     <message>
@@ -775,7 +1884,7 @@ skewed fields</translation>
     </message>
     <message>
         <source>Représentation des shémas
-lors de la sortie de la liste d'armature</source>
+lors de la sortie de la liste d&apos;armature</source>
         <translation>Drawing of the shapes
 when the reinforcement list is output</translation>
     </message>
@@ -832,7 +1941,7 @@ when the reinforcement list is output</translation>
         <translation>Text</translation>
     </message>
     <message>
-        <source>Texte après l'appel du style</source>
+        <source>Texte après l&apos;appel du style</source>
         <translation>Text after the style is called</translation>
     </message>
     <message>
@@ -860,11 +1969,11 @@ when the reinforcement list is output</translation>
         <translation>Standard mesh</translation>
     </message>
     <message>
-        <source>Type d'attache</source>
+        <source>Type d&apos;attache</source>
         <translation>Attachment type</translation>
     </message>
     <message>
-        <source>Type d'ombrage</source>
+        <source>Type d&apos;ombrage</source>
         <translation>Shading type</translation>
     </message>
     <message>
@@ -920,6 +2029,10 @@ when the reinforcement list is output</translation>
         <translation>Solid head without mark</translation>
     </message>
     <message>
+        <source>Un autre enregistrement de ces fichiers est en cours : celui-ci attend qu&apos;il soit fini.</source>
+        <translation>Another save of these files is at work: this one waits until it is done.</translation>
+    </message>
+    <message>
         <source>Une erreur non gérée est survenue dans la procédure GetLegends().</source>
         <translation>An unhandled error occurred in the procedure GetLegends().</translation>
     </message>
@@ -928,11 +2041,11 @@ when the reinforcement list is output</translation>
         <translation>An unhandled error occurred in the procedure LoadLegends().</translation>
     </message>
     <message>
-        <source>Unité dans l'espace objet</source>
+        <source>Unité dans l&apos;espace objet</source>
         <translation>Unit in model space</translation>
     </message>
     <message>
-        <source>Unité dans l'espace papier</source>
+        <source>Unité dans l&apos;espace papier</source>
         <translation>Unit in paper space</translation>
     </message>
     <message>
@@ -1008,7 +2121,7 @@ when the reinforcement list is output</translation>
         <translation>index</translation>
     </message>
     <message>
-        <source>l'équipe de développement de Zarvel</source>
+        <source>l&apos;équipe de développement de Zarvel</source>
         <translation>the Zarvel development team</translation>
     </message>
     <message>
@@ -1034,50 +2147,6 @@ when the reinforcement list is output</translation>
     <message>
         <source>Éditeur des variables utilisateur de Zarvel</source>
         <translation>Zarvel user variables editor</translation>
-    </message>
-    <message>
-        <source>La valeur de %1 enregistrée dans var.ini, « %2 », n&apos;est pas un nombre : elle ne peut pas être écrite dans %3. Ce réglage n&apos;est pas affiché dans cette fenêtre.
-
-Enregistrer sa valeur par défaut, %4, à la place ?</source>
-        <translation>The value of %1 stored in var.ini, &quot;%2&quot;, is not a number: it cannot be written to %3. This setting is not shown in this window.
-
-Save its default value, %4, instead?</translation>
-    </message>
-    <message>
-        <source>Les modifications de cette fenêtre ne sont pas enregistrées.
-
-Quitter sans les enregistrer ?</source>
-        <translation>The changes in this window are not saved.
-
-Leave without saving them?</translation>
-    </message>
-    <message>
-        <source>%1 est introuvable : les libellés de cette fenêtre restent vides.</source>
-        <translation>%1 not found: the captions of this window stay empty.</translation>
-    </message>
-    <message>
-        <source>%1 ne peut pas être lu : les libellés de cette fenêtre restent vides.</source>
-        <translation>%1 cannot be read: the captions of this window stay empty.</translation>
-    </message>
-    <message>
-        <source>%1 n&apos;a que %2 lignes : les libellés de cette fenêtre qui viennent après restent vides.</source>
-        <translation>%1 has only %2 lines: the captions of this window that come after them stay empty.</translation>
-    </message>
-    <message>
-        <source>Arrêter le programme ?</source>
-        <translation>End the program?</translation>
-    </message>
-    <message>
-        <source>%1 ne peut pas être lu : %2.
-
-Le programme cherche zarvel.ini dans le dossier %3 : sans lui, il ne trouve ni l&apos;installation ni les réglages de l&apos;utilisateur.</source>
-        <translation>%1 cannot be read: %2.
-
-The program looks for zarvel.ini in the folder %3: without it, it finds neither the installation nor the user&apos;s settings.</translation>
-    </message>
-    <message>
-        <source>Un autre enregistrement de ces fichiers est en cours : celui-ci attend qu&apos;il soit fini.</source>
-        <translation>Another save of these files is at work: this one waits until it is done.</translation>
     </message>
 </context>
 </TS>

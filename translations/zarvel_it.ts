@@ -2,14 +2,1103 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="fr_FR">
 <context>
+    <name>CAboutForm</name>
+    <message>
+        <location filename="../src/dialogs/about_form.cpp" line="75"/>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/about_form.cpp" line="91"/>
+        <source>Variables</source>
+        <translation>Variabili</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/about_form.cpp" line="92"/>
+        <source>Éditeur des variables utilisateur de Zarvel</source>
+        <translation>Editor delle variabili utente di Zarvel</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/about_form.cpp" line="93"/>
+        <source>Dessin du béton armé pour AutoCAD</source>
+        <translation>Disegno del cemento armato per AutoCAD</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/about_form.cpp" line="95"/>
+        <source>l&apos;équipe de développement de Zarvel</source>
+        <translation>il team di sviluppo di Zarvel</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/about_form.cpp" line="134"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CArmAutoForm</name>
+    <message>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="107"/>
+        <source>Autre</source>
+        <translation>Altro</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="159"/>
+        <source>    &apos;Sauve dans le fichier Lisp</source>
+        <translation>    &apos;Salva nel file Lisp</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="165"/>
+        <source>Ecartement [cm]</source>
+        <translation>Interasse [cm]</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="167"/>
+        <source>Ecartement %1 cm</source>
+        <translation>Interasse %1 cm</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="168"/>
+        <source>Ecartement [cm] - Autre</source>
+        <translation>Interasse [cm] - Altro</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="170"/>
+        <source>Diamètre</source>
+        <translation>Diametro</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="172"/>
+        <source>Diamètre %1</source>
+        <translation>Diametro %1</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="173"/>
+        <source>Diamètre - Autre</source>
+        <translation>Diametro - Altro</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="177"/>
+        <source>Ep dalle [cm]</source>
+        <translation>Spessore soletta [cm]</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="183"/>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="211"/>
+        <source>Schéma de pose</source>
+        <translation>Schema di posa</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="185"/>
+        <source>Appliquer</source>
+        <translation>Applica</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="187"/>
+        <source>Sortir</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="230"/>
+        <source>Schéma de pose %1</source>
+        <translation>Schema di posa %1</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="238"/>
+        <source>Miroir</source>
+        <translation>Specchio</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="240"/>
+        <source>Nappe</source>
+        <translation>Strato</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="257"/>
+        <source>Enrobage [cm]</source>
+        <translation>Copriferro [cm]</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="268"/>
+        <source>Enrobage sup</source>
+        <translation>Copriferro sup.</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="269"/>
+        <source>Enrobage inf</source>
+        <translation>Copriferro inf.</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="270"/>
+        <source>Enrobage tranche de dalle</source>
+        <translation>Copriferro bordo soletta</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="285"/>
+        <source>Enrobages de la dalle</source>
+        <translation>Copriferri della soletta</translation>
+    </message>
+</context>
+<context>
+    <name>CChoixForm</name>
+    <message>
+        <location filename="../src/dialogs/choix_form.cpp" line="91"/>
+        <source>Général</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/choix_form.cpp" line="92"/>
+        <source>Armature</source>
+        <translation>Armatura</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/choix_form.cpp" line="93"/>
+        <source>Métal</source>
+        <translation>Acciaio</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/choix_form.cpp" line="94"/>
+        <source>Maps</source>
+        <translation>Maps</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/choix_form.cpp" line="95"/>
+        <source>Armature préfabriquées</source>
+        <translation>Armatura prefabbricata</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/choix_form.cpp" line="96"/>
+        <source>Fi-Ripa</source>
+        <translation>Fi-Ripa</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/choix_form.cpp" line="97"/>
+        <source>Treillis</source>
+        <translation>Rete elettrosaldata</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/choix_form.cpp" line="98"/>
+        <source>Liste de fers</source>
+        <translation>Distinta dei ferri</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/choix_form.cpp" line="99"/>
+        <source>Armature automatique</source>
+        <translation>Armatura automatica</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/choix_form.cpp" line="100"/>
+        <source>A propos</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/choix_form.cpp" line="101"/>
+        <source>Quitter</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/choix_form.cpp" line="111"/>
+        <source>Ce module n&apos;est pas encore disponible dans cette version du programme.</source>
+        <translation>Questo modulo non è ancora disponibile in questa versione del programma.</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/choix_form.cpp" line="182"/>
+        <location filename="../src/dialogs/choix_form.cpp" line="190"/>
+        <source>Coffrage</source>
+        <translation>Casseforme</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/choix_form.cpp" line="185"/>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/choix_form.cpp" line="194"/>
+        <source>Niveaux</source>
+        <translation>Quote</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/choix_form.cpp" line="195"/>
+        <source>Ombrage</source>
+        <translation>Ombreggiatura</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/choix_form.cpp" line="196"/>
+        <source>Axe</source>
+        <translation>Asse</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/choix_form.cpp" line="197"/>
+        <source>Marquage de coupes</source>
+        <translation>Marcatura delle sezioni</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/choix_form.cpp" line="198"/>
+        <source>Coupes paramètes</source>
+        <translation>Sezioni parametriche</translation>
+    </message>
+</context>
+<context>
+    <name>CCoffrageForm</name>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="206"/>
+        <source>Coffrage</source>
+        <translation>Casseforme</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="214"/>
+        <source>Niveaux</source>
+        <translation>Quote</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="214"/>
+        <source>Arret béton</source>
+        <translation>Ripresa di getto</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="215"/>
+        <source>Axes</source>
+        <translation>Assi</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="215"/>
+        <source>Coupe</source>
+        <translation>Sezione</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="216"/>
+        <source>Marquage</source>
+        <translation>Marcatura</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="216"/>
+        <source>Ombre</source>
+        <translation>Ombra</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="238"/>
+        <source>Sauver</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="264"/>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="436"/>
+        <source>Valeurs</source>
+        <translation>Valori</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="269"/>
+        <source>mm papier</source>
+        <translation>mm su carta</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="290"/>
+        <source>En plan</source>
+        <translation>In pianta</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="291"/>
+        <source>En coupe</source>
+        <translation>In sezione</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="293"/>
+        <source>Elévation</source>
+        <translation>Prospetto</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="307"/>
+        <source>Nom du plan</source>
+        <translation>Nome del layer</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="319"/>
+        <source>Arret béton - Valeurs %1</source>
+        <translation>Ripresa di getto - Valore %1</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="329"/>
+        <source>Arret béton, modèle %1</source>
+        <translation>Ripresa di getto, modello %1</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="340"/>
+        <source>Axes - Valeurs %1</source>
+        <translation>Assi - Valore %1</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="343"/>
+        <source>Axe A</source>
+        <translation>Asse A</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="351"/>
+        <source>Coupe - Valeurs %1</source>
+        <translation>Sezione - Valore %1</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="354"/>
+        <source>Plans</source>
+        <translation>Layer</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="360"/>
+        <source>Coupés</source>
+        <translation>Sezionati</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="360"/>
+        <source>Vues</source>
+        <translation>Viste</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="361"/>
+        <source>B.M.</source>
+        <translation>B.M.</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="361"/>
+        <source>Limites de coupe</source>
+        <translation>Limiti di sezione</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="362"/>
+        <source>Cotations</source>
+        <translation>Quotature</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="362"/>
+        <source>Trame</source>
+        <translation>Retino</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="372"/>
+        <source>Info hachures</source>
+        <translation>Tratteggio</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="377"/>
+        <source>Style</source>
+        <translation>Stile</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="377"/>
+        <source>Echelle</source>
+        <translation>Scala</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="378"/>
+        <source>Rotation</source>
+        <translation>Rotazione</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="386"/>
+        <source>Hachures</source>
+        <translation>Tratteggio</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="391"/>
+        <source>Coupe type A-A  1:20</source>
+        <translation>Sezione tipo A-A  1:20</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="410"/>
+        <source>Marquage, modèle %1</source>
+        <translation>Marcatura della sezione, modello %1</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="418"/>
+        <source>Marquage - Valeurs %1</source>
+        <translation>Marcatura - Valore %1</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="425"/>
+        <source>Type d&apos;ombrage</source>
+        <translation>Tipo di ombreggiatura</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="433"/>
+        <source>Ombrage, modèle %1</source>
+        <translation>Ombreggiatura, modello %1</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/coffrage_form.cpp" line="441"/>
+        <source>Ombrage</source>
+        <translation>Ombreggiatura</translation>
+    </message>
+</context>
+<context>
+    <name>CListeFersForm</name>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="44"/>
+        <source>Récapitulation</source>
+        <translation>Riepilogo</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="44"/>
+        <source>Fichiers gabarit pages de la liste - Récapitulation</source>
+        <translation>File modello delle pagine della distinta - Riepilogo</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="44"/>
+        <source>Choisir : Fichiers gabarit pages de la liste - Récapitulation</source>
+        <translation>Scegli: File modello delle pagine della distinta - Riepilogo</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="45"/>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="47"/>
+        <source>Armature</source>
+        <translation>Armatura</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="45"/>
+        <source>Fichiers gabarit pages de la liste - Armature</source>
+        <translation>File modello delle pagine della distinta - Armatura</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="45"/>
+        <source>Choisir : Fichiers gabarit pages de la liste - Armature</source>
+        <translation>Scegli: File modello delle pagine della distinta - Armatura</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="46"/>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="48"/>
+        <source>Treillis</source>
+        <translation>Rete elettrosaldata</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="46"/>
+        <source>Fichiers gabarit pages de la liste - Treillis</source>
+        <translation>File modello delle pagine della distinta - Rete elettrosaldata</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="46"/>
+        <source>Choisir : Fichiers gabarit pages de la liste - Treillis</source>
+        <translation>Scegli: File modello delle pagine della distinta - Rete elettrosaldata</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="47"/>
+        <source>Fichier gabarit parties récap - Armature</source>
+        <translation>File modello delle parti di riepilogo - Armatura</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="47"/>
+        <source>Choisir : Fichier gabarit parties récap - Armature</source>
+        <translation>Scegli: File modello delle parti di riepilogo - Armatura</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="48"/>
+        <source>Fichier gabarit parties récap - Treillis</source>
+        <translation>File modello delle parti di riepilogo - Rete elettrosaldata</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="48"/>
+        <source>Choisir : Fichier gabarit parties récap - Treillis</source>
+        <translation>Scegli: File modello delle parti di riepilogo - Rete elettrosaldata</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="49"/>
+        <source>Fers de reprise</source>
+        <translation>Ferri di ripresa</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="49"/>
+        <source>Fichier gabarit parties récap - Fers de reprise</source>
+        <translation>File modello delle parti di riepilogo - Ferri di ripresa</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="49"/>
+        <source>Choisir : Fichier gabarit parties récap - Fers de reprise</source>
+        <translation>Scegli: File modello delle parti di riepilogo - Ferri di ripresa</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="50"/>
+        <source>Pannier de sup</source>
+        <translation>Cestello superiore</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="50"/>
+        <source>Fichier gabarit parties récap - Pannier de sup</source>
+        <translation>File modello delle parti di riepilogo - Cestello superiore</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="50"/>
+        <source>Choisir : Fichier gabarit parties récap - Pannier de sup</source>
+        <translation>Scegli: File modello delle parti di riepilogo - Cestello superiore</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="51"/>
+        <source>Sans erreur</source>
+        <translation>Senza errori</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="51"/>
+        <source>Fichier gabarit ligne d&apos;armature - Sans erreur</source>
+        <translation>File modello della riga d&apos;armatura - Senza errori</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="51"/>
+        <source>Choisir : Fichier gabarit ligne d&apos;armature - Sans erreur</source>
+        <translation>Scegli: File modello della riga d&apos;armatura - Senza errori</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="52"/>
+        <source>Avec erreur</source>
+        <translation>Con errori</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="52"/>
+        <source>Fichier gabarit ligne d&apos;armature - Avec erreur</source>
+        <translation>File modello della riga d&apos;armatura - Con errori</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="52"/>
+        <source>Choisir : Fichier gabarit ligne d&apos;armature - Avec erreur</source>
+        <translation>Scegli: File modello della riga d&apos;armatura - Con errori</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="55"/>
+        <source>Fichiers gabarit pages de la liste</source>
+        <translation>File modello delle pagine della distinta</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="56"/>
+        <source>Fichier gabarit parties récap</source>
+        <translation>File modello delle parti di riepilogo</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="57"/>
+        <source>Fichier gabarit ligne d&apos;armature</source>
+        <translation>File modello della riga d&apos;armatura</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="115"/>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="184"/>
+        <source>Liste de fers</source>
+        <translation>Distinta dei ferri</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="122"/>
+        <source>Gabarits</source>
+        <translation>Modelli</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="123"/>
+        <source>Dimensions</source>
+        <translation>Dimensioni</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="124"/>
+        <source>Divers</source>
+        <translation>Varie</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="149"/>
+        <source>Impression des listes des fers</source>
+        <translation>Stampa delle distinte dei ferri</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="153"/>
+        <source>Nom du fichier gabarit à utiliser</source>
+        <translation>Nome del file modello da usare</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="167"/>
+        <source>Page de la liste de fers</source>
+        <translation>Pagina della distinta dei ferri</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="175"/>
+        <source>Nom de la présentation pour le dessin de la liste</source>
+        <translation>Nome del layout per il disegno della distinta</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="188"/>
+        <source>Afficher les remarques d&apos;armature lors de la sortie de la liste de fers</source>
+        <translation>Mostra le note d&apos;armatura all&apos;uscita della distinta dei ferri</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="192"/>
+        <source>Marge de gauche</source>
+        <translation>Margine sinistro</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="212"/>
+        <source>Coix du fichiers gabarit pages de la liste - Récapitulation</source>
+        <translation>Scelta del file modello delle pagine della distinta - Riepilogo</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="214"/>
+        <source>Textes (*.DWG)|*.dwg|Tous (*.*)|*.*</source>
+        <translation>Disegni (*.DWG)|*.dwg|Tutti (*.*)|*.*</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="218"/>
+        <source>Sélecteur de fichiers</source>
+        <translation>Selezione file</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/liste_fers_form.cpp" line="219"/>
+        <source>Vous avez choisi : %1</source>
+        <translation>Hai scelto: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CTreillisForm</name>
+    <message>
+        <location filename="../src/modules/treillis/tables.cpp" line="10"/>
+        <source>Pastille</source>
+        <translation>Posizione</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/treillis/tables.cpp" line="10"/>
+        <source>Recouvrement</source>
+        <translation>Sovrapposizione</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/treillis/tables.cpp" line="11"/>
+        <source>Marque</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/treillis/tables.cpp" line="11"/>
+        <source>Générale</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/treillis/tables.cpp" line="52"/>
+        <source>Nappe</source>
+        <translation>Strato</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/treillis/tables.cpp" line="54"/>
+        <source>Orientation</source>
+        <translation>Orientamento</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/treillis/tables.cpp" line="55"/>
+        <source>Transversal [cm]</source>
+        <translation>Trasversale [cm]</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/treillis/tables.cpp" line="56"/>
+        <source>Longitudinal [cm]</source>
+        <translation>Longitudinale [cm]</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/treillis/tables.cpp" line="57"/>
+        <source>Facteur d&apos;insertion</source>
+        <translation>Fattore di inserimento</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/treillis/tables.cpp" line="58"/>
+        <source>Cotation entre plaques lors de la pose par champ</source>
+        <translation>Quotatura tra i pannelli nella posa per campo</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="27"/>
+        <source>Treillis</source>
+        <translation>Rete elettrosaldata</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="28"/>
+        <source>Choisir</source>
+        <translation>Scegli</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="81"/>
+        <source>Schéma du recouvrement des plaques</source>
+        <translation>Schema della sovrapposizione dei pannelli</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="145"/>
+        <source>Numéro de la pastille couché (normale)</source>
+        <translation>Numero della posizione coricato (normale)</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="146"/>
+        <source>Numéro de la pastille debout (horizontale)</source>
+        <translation>Numero della posizione in piedi (orizzontale)</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="154"/>
+        <source>Origine</source>
+        <translation>Origine</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="157"/>
+        <source>Verticale</source>
+        <translation>Verticale</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="211"/>
+        <source>Treillis standard</source>
+        <translation>Rete standard</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="214"/>
+        <source>Anciennes versions</source>
+        <translation>Versioni precedenti</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="229"/>
+        <source>Supérieure</source>
+        <translation>Superiore</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="232"/>
+        <source>Inférieure</source>
+        <translation>Inferiore</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="250"/>
+        <source>Artec standard</source>
+        <translation>Artec standard</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="251"/>
+        <source>Artec plus</source>
+        <translation>Artec plus</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="252"/>
+        <source>Forwa</source>
+        <translation>Forwa</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="253"/>
+        <source>Bimatte / Armatte</source>
+        <translation>Bimatte / Armatte</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="254"/>
+        <source>Static</source>
+        <translation>Static</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="255"/>
+        <source>Artec 500</source>
+        <translation>Artec 500</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="256"/>
+        <source>Topa-M</source>
+        <translation>Topa-M</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="257"/>
+        <source>ATM</source>
+        <translation>ATM</translation>
+    </message>
+</context>
+<context>
+    <name>zarvel::ui</name>
+    <message>
+        <location filename="../src/app/startup.cpp" line="102"/>
+        <source>%1 ne peut pas être lu : %2.
+
+Le programme cherche zarvel.ini dans le dossier %3 : sans lui, il ne trouve ni l&apos;installation ni les réglages de l&apos;utilisateur.
+
+Arrêter le programme ?</source>
+        <translation>%1 non può essere letto: %2.
+
+Il programma cerca zarvel.ini nella cartella %3: senza di esso non trova né l&apos;installazione né le impostazioni dell&apos;utente.
+
+Terminare il programma?</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/dialog_frame.cpp" line="27"/>
+        <source>Choisir</source>
+        <translation>Scegli</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/dialog_frame.cpp" line="28"/>
+        <location filename="../src/ui/editor_form.cpp" line="128"/>
+        <source>A propos</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/dialog_frame.cpp" line="29"/>
+        <location filename="../src/ui/editor_form.cpp" line="131"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/dialog_frame.cpp" line="30"/>
+        <location filename="../src/ui/editor_form.cpp" line="134"/>
+        <location filename="../src/ui/form_widgets.cpp" line="323"/>
+        <source>Annuler</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/context.cpp" line="40"/>
+        <source>%1 est introuvable : les libellés de cette fenêtre restent vides.
+
+Arrêter le programme ?</source>
+        <translation>%1 non trovato: le didascalie di questa finestra restano vuote.
+
+Terminare il programma?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/context.cpp" line="47"/>
+        <source>%1 ne peut pas être lu : les libellés de cette fenêtre restent vides.
+
+Arrêter le programme ?</source>
+        <translation>%1 non può essere letto: le didascalie di questa finestra restano vuote.
+
+Terminare il programma?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/context.cpp" line="54"/>
+        <source>%1 n&apos;a que %2 lignes : les libellés de cette fenêtre qui viennent après restent vides.
+
+Arrêter le programme ?</source>
+        <translation>%1 ha solo %2 righe: le didascalie di questa finestra che vengono dopo restano vuote.
+
+Terminare il programma?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/editor_form.cpp" line="179"/>
+        <source>Les modifications de cette fenêtre ne sont pas enregistrées.
+
+Quitter sans les enregistrer ?</source>
+        <translation>Le modifiche di questa finestra non sono salvate.
+
+Uscire senza salvarle?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/editor_form.cpp" line="570"/>
+        <source>La valeur de %1 enregistrée dans var.ini, « %2 », n&apos;est pas un nombre : elle ne peut pas être écrite dans %3. Ce réglage n&apos;est pas affiché dans cette fenêtre.
+
+Enregistrer sa valeur par défaut, %4, à la place ?</source>
+        <translation>Il valore di %1 salvato in var.ini, «%2», non è un numero: non può essere scritto in %3. Questa impostazione non è mostrata in questa finestra.
+
+Salvare invece il suo valore predefinito, %4?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/form_widgets.cpp" line="92"/>
+        <source>mm papier</source>
+        <translation>mm su carta</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/form_widgets.cpp" line="93"/>
+        <source>Unités du dessin</source>
+        <translation>Unità del disegno</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/form_widgets.cpp" line="196"/>
+        <source>Valeurs</source>
+        <translation>Valori</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/form_widgets.cpp" line="224"/>
+        <source>Type de flèche</source>
+        <translation>Tipo di freccia</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/form_widgets.cpp" line="230"/>
+        <source>Longueur de la flèche</source>
+        <translation>Lunghezza della freccia</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/form_widgets.cpp" line="231"/>
+        <source>Largeur de la flèche</source>
+        <translation>Larghezza della freccia</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/form_widgets.cpp" line="232"/>
+        <source>Largeur de la marque</source>
+        <translation>Larghezza del segno</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/form_widgets.cpp" line="233"/>
+        <source>Epaisseur de la marque</source>
+        <translation>Spessore del segno</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/form_widgets.cpp" line="236"/>
+        <source>Aperçu de la flèche</source>
+        <translation>Anteprima della freccia</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/form_widgets.cpp" line="253"/>
+        <source>Largeur de l&apos;attache</source>
+        <translation>Larghezza dell&apos;attacco</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/form_widgets.cpp" line="254"/>
+        <source>Largeur du raccord</source>
+        <translation>Larghezza del raccordo</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/form_widgets.cpp" line="258"/>
+        <source>Aperçu de l&apos;attache</source>
+        <translation>Anteprima dell&apos;attacco</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/form_widgets.cpp" line="259"/>
+        <source>Aperçu du raccord</source>
+        <translation>Anteprima del raccordo</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/form_widgets.cpp" line="266"/>
+        <source>Flèche : No de couleur</source>
+        <translation>Freccia: N. colore</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/form_widgets.cpp" line="267"/>
+        <source>Attache : No de couleur</source>
+        <translation>Attacco: N. colore</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/form_widgets.cpp" line="268"/>
+        <source>Raccord : No de couleur</source>
+        <translation>Raccordo: N. colore</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/form_widgets.cpp" line="279"/>
+        <source>No de couleur</source>
+        <translation>N. colore</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/form_widgets.cpp" line="298"/>
+        <source>Ajouter</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/form_widgets.cpp" line="299"/>
+        <source>Effacer</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/form_widgets.cpp" line="305"/>
+        <source>%1 - Ajouter</source>
+        <translation>%1 - Aggiungi</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/form_widgets.cpp" line="306"/>
+        <source>%1 - Effacer</source>
+        <translation>%1 - Elimina</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/form_widgets.cpp" line="321"/>
+        <source>Un autre enregistrement de ces fichiers est en cours : celui-ci attend qu&apos;il soit fini.</source>
+        <translation>Un altro salvataggio di questi file è in corso: questo attende che sia finito.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/style_pickers.cpp" line="187"/>
+        <source>Flèche : Tête ouverte avec marque</source>
+        <translation>Freccia: punta aperta con segno</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/style_pickers.cpp" line="188"/>
+        <source>Flèche : Tête fermée avec marque</source>
+        <translation>Freccia: punta chiusa con segno</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/style_pickers.cpp" line="189"/>
+        <source>Flèche : Tête pleine avec marque</source>
+        <translation>Freccia: punta piena con segno</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/style_pickers.cpp" line="190"/>
+        <source>Flèche : Tête ouverte sans marque</source>
+        <translation>Freccia: punta aperta senza segno</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/style_pickers.cpp" line="191"/>
+        <source>Flèche : Tête fermée sans marque</source>
+        <translation>Freccia: punta chiusa senza segno</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/style_pickers.cpp" line="192"/>
+        <source>Flèche : Tête pleine sans marque</source>
+        <translation>Freccia: punta piena senza segno</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/style_pickers.cpp" line="205"/>
+        <source>Bâton : rond plein</source>
+        <translation>Asta: cerchio pieno</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/style_pickers.cpp" line="206"/>
+        <source>Bâton : rond vide</source>
+        <translation>Asta: cerchio vuoto</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/style_pickers.cpp" line="207"/>
+        <source>Bâton : barre</source>
+        <translation>Asta: barra</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/style_pickers.cpp" line="223"/>
+        <source>Attache : croix</source>
+        <translation>Attacco: croce</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/style_pickers.cpp" line="224"/>
+        <source>Attache : rond vide</source>
+        <translation>Attacco: cerchio vuoto</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/style_pickers.cpp" line="225"/>
+        <source>Attache : rond plein</source>
+        <translation>Attacco: cerchio pieno</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/style_pickers.cpp" line="226"/>
+        <source>Raccord : croix</source>
+        <translation>Raccordo: croce</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/style_pickers.cpp" line="227"/>
+        <source>Raccord : rond vide</source>
+        <translation>Raccordo: cerchio vuoto</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/style_pickers.cpp" line="228"/>
+        <source>Raccord : rond plein</source>
+        <translation>Raccordo: cerchio pieno</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/style_pickers.cpp" line="263"/>
+        <source>Numéro de la pastille vertical</source>
+        <translation>Numero della posizione verticale</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/style_pickers.cpp" line="264"/>
+        <source>Numéro de la pastille normal</source>
+        <translation>Numero della posizione normale</translation>
+    </message>
+</context>
+<context>
     <name>zarvel</name>
     <message>
-        <source>    'Sauve dans le fichier Lisp</source>
-        <translation>    'Salva nel file Lisp</translation>
+        <source>    &apos;Sauve dans le fichier Lisp</source>
+        <translation>    &apos;Salva nel file Lisp</translation>
     </message>
     <message>
         <source> non trouvé,</source>
         <translation> non trovato,</translation>
+    </message>
+    <message>
+        <source>%1 est introuvable : les libellés de cette fenêtre restent vides.</source>
+        <translation>%1 non trovato: le didascalie di questa finestra restano vuote.</translation>
+    </message>
+    <message>
+        <source>%1 n&apos;a que %2 lignes : les libellés de cette fenêtre qui viennent après restent vides.</source>
+        <translation>%1 ha solo %2 righe: le didascalie di questa finestra che vengono dopo restano vuote.</translation>
+    </message>
+    <message>
+        <source>%1 ne peut pas être lu : %2.
+
+Le programme cherche zarvel.ini dans le dossier %3 : sans lui, il ne trouve ni l&apos;installation ni les réglages de l&apos;utilisateur.</source>
+        <translation>%1 non può essere letto: %2.
+
+Il programma cerca zarvel.ini nella cartella %3: senza di esso non trova né l&apos;installazione né le impostazioni dell&apos;utente.</translation>
+    </message>
+    <message>
+        <source>%1 ne peut pas être lu : les libellés de cette fenêtre restent vides.</source>
+        <translation>%1 non può essere letto: le didascalie di questa finestra restano vuote.</translation>
     </message>
     <message>
         <source>(entre 0 et 99)</source>
@@ -60,8 +1149,8 @@
         <translation>Mostra il numero di  ripetizioni della posizione accanto alla marca</translation>
     </message>
     <message>
-        <source>Afficher les remarques d'armature lors de la sortie de la liste de fers</source>
-        <translation>Mostra le note d'armatura all'uscita della distinta dei ferri</translation>
+        <source>Afficher les remarques d&apos;armature lors de la sortie de la liste de fers</source>
+        <translation>Mostra le note d&apos;armatura all&apos;uscita della distinta dei ferri</translation>
     </message>
     <message>
         <source>Ajouter</source>
@@ -112,6 +1201,10 @@
         <translation>Ripresa di getto</translation>
     </message>
     <message>
+        <source>Arrêter le programme ?</source>
+        <translation>Terminare il programma?</translation>
+    </message>
+    <message>
         <source>Attache : </source>
         <translation>Attacco: </translation>
     </message>
@@ -152,7 +1245,7 @@
         <translation>Calcolatrice</translation>
     </message>
     <message>
-        <source>Ce module n'est pas encore disponible dans cette version du programme.</source>
+        <source>Ce module n&apos;est pas encore disponible dans cette version du programme.</source>
         <translation>Questo modulo non è ancora disponibile in questa versione del programma.</translation>
     </message>
     <message>
@@ -213,7 +1306,7 @@
     </message>
     <message>
         <source>Couleur attache</source>
-        <translation>Colore dell'attacco</translation>
+        <translation>Colore dell&apos;attacco</translation>
     </message>
     <message>
         <source>Couleur de la croix, niveau en plan</source>
@@ -426,11 +1519,11 @@ posa dei campi obliqui</translation>
         <translation>Esplora risorse</translation>
     </message>
     <message>
-        <source>Facteur d'insertion</source>
+        <source>Facteur d&apos;insertion</source>
         <translation>Fattore di inserimento</translation>
     </message>
     <message>
-        <source>Facteur d'insertion symbole</source>
+        <source>Facteur d&apos;insertion symbole</source>
         <translation>Fattore di inserimento del simbolo</translation>
     </message>
     <message>
@@ -454,8 +1547,8 @@ posa dei campi obliqui</translation>
         <translation>Fi-Ripa</translation>
     </message>
     <message>
-        <source>Fichier gabarit ligne d'armature</source>
-        <translation>File modello della riga d'armatura</translation>
+        <source>Fichier gabarit ligne d&apos;armature</source>
+        <translation>File modello della riga d&apos;armatura</translation>
     </message>
     <message>
         <source>Fichier gabarit parties récap</source>
@@ -518,20 +1611,28 @@ posa dei campi obliqui</translation>
         <translation>Inferiore</translation>
     </message>
     <message>
-        <source>Inverser l'ordre d'impression de la liste de fers</source>
-        <translation>Inverti l'ordine di stampa della distinta dei ferri</translation>
+        <source>Inverser l&apos;ordre d&apos;impression de la liste de fers</source>
+        <translation>Inverti l&apos;ordine di stampa della distinta dei ferri</translation>
     </message>
     <message>
         <source>Italien</source>
         <translation>Italiano</translation>
     </message>
     <message>
+        <source>La valeur de %1 enregistrée dans var.ini, « %2 », n&apos;est pas un nombre : elle ne peut pas être écrite dans %3. Ce réglage n&apos;est pas affiché dans cette fenêtre.
+
+Enregistrer sa valeur par défaut, %4, à la place ?</source>
+        <translation>Il valore di %1 salvato in var.ini, «%2», non è un numero: non può essere scritto in %3. Questa impostazione non è mostrata in questa finestra.
+
+Salvare invece il suo valore predefinito, %4?</translation>
+    </message>
+    <message>
         <source>Langues</source>
         <translation>Lingue</translation>
     </message>
     <message>
-        <source>Largeur de l'attache</source>
-        <translation>Larghezza dell'attacco</translation>
+        <source>Largeur de l&apos;attache</source>
+        <translation>Larghezza dell&apos;attacco</translation>
     </message>
     <message>
         <source>Largeur de la flèche</source>
@@ -548,6 +1649,14 @@ posa dei campi obliqui</translation>
     <message>
         <source>Largeur du raccord</source>
         <translation>Larghezza del raccordo</translation>
+    </message>
+    <message>
+        <source>Les modifications de cette fenêtre ne sont pas enregistrées.
+
+Quitter sans les enregistrer ?</source>
+        <translation>Le modifiche di questa finestra non sono salvate.
+
+Uscire senza salvarle?</translation>
     </message>
     <message>
         <source>Limite de sortie</source>
@@ -762,8 +1871,8 @@ posa dei campi obliqui</translation>
         <translation>Raggio + angolo (gradi centesimali)</translation>
     </message>
     <message>
-        <source>Rayon + lg de l'arc</source>
-        <translation>Raggio + lungh. dell'arco</translation>
+        <source>Rayon + lg de l&apos;arc</source>
+        <translation>Raggio + lungh. dell&apos;arco</translation>
     </message>
     <message>
         <source>Recherche automatique des positions identiques</source>
@@ -775,9 +1884,9 @@ posa dei campi obliqui</translation>
     </message>
     <message>
         <source>Représentation des shémas
-lors de la sortie de la liste d'armature</source>
+lors de la sortie de la liste d&apos;armature</source>
         <translation>Rappresentazione degli schemi
-all'uscita della distinta d'armatura</translation>
+all&apos;uscita della distinta d&apos;armatura</translation>
     </message>
     <message>
         <source>Romain</source>
@@ -832,7 +1941,7 @@ all'uscita della distinta d'armatura</translation>
         <translation>Testo</translation>
     </message>
     <message>
-        <source>Texte après l'appel du style</source>
+        <source>Texte après l&apos;appel du style</source>
         <translation>Testo dopo il richiamo dello stile</translation>
     </message>
     <message>
@@ -860,11 +1969,11 @@ all'uscita della distinta d'armatura</translation>
         <translation>Rete standard</translation>
     </message>
     <message>
-        <source>Type d'attache</source>
+        <source>Type d&apos;attache</source>
         <translation>Tipo di attacco</translation>
     </message>
     <message>
-        <source>Type d'ombrage</source>
+        <source>Type d&apos;ombrage</source>
         <translation>Tipo di ombreggiatura</translation>
     </message>
     <message>
@@ -920,6 +2029,10 @@ all'uscita della distinta d'armatura</translation>
         <translation>Punta piena senza segno</translation>
     </message>
     <message>
+        <source>Un autre enregistrement de ces fichiers est en cours : celui-ci attend qu&apos;il soit fini.</source>
+        <translation>Un altro salvataggio di questi file è in corso: questo attende che sia finito.</translation>
+    </message>
+    <message>
         <source>Une erreur non gérée est survenue dans la procédure GetLegends().</source>
         <translation>Si è verificato un errore non gestito nella procedura GetLegends().</translation>
     </message>
@@ -928,11 +2041,11 @@ all'uscita della distinta d'armatura</translation>
         <translation>Si è verificato un errore non gestito nella procedura LoadLegends().</translation>
     </message>
     <message>
-        <source>Unité dans l'espace objet</source>
+        <source>Unité dans l&apos;espace objet</source>
         <translation>Unità nello spazio modello</translation>
     </message>
     <message>
-        <source>Unité dans l'espace papier</source>
+        <source>Unité dans l&apos;espace papier</source>
         <translation>Unità nello spazio carta</translation>
     </message>
     <message>
@@ -1008,7 +2121,7 @@ all'uscita della distinta d'armatura</translation>
         <translation>indice</translation>
     </message>
     <message>
-        <source>l'équipe de développement de Zarvel</source>
+        <source>l&apos;équipe de développement de Zarvel</source>
         <translation>il team di sviluppo di Zarvel</translation>
     </message>
     <message>
@@ -1034,50 +2147,6 @@ all'uscita della distinta d'armatura</translation>
     <message>
         <source>Éditeur des variables utilisateur de Zarvel</source>
         <translation>Editor delle variabili utente di Zarvel</translation>
-    </message>
-    <message>
-        <source>La valeur de %1 enregistrée dans var.ini, « %2 », n&apos;est pas un nombre : elle ne peut pas être écrite dans %3. Ce réglage n&apos;est pas affiché dans cette fenêtre.
-
-Enregistrer sa valeur par défaut, %4, à la place ?</source>
-        <translation>Il valore di %1 salvato in var.ini, «%2», non è un numero: non può essere scritto in %3. Questa impostazione non è mostrata in questa finestra.
-
-Salvare invece il suo valore predefinito, %4?</translation>
-    </message>
-    <message>
-        <source>Les modifications de cette fenêtre ne sont pas enregistrées.
-
-Quitter sans les enregistrer ?</source>
-        <translation>Le modifiche di questa finestra non sono salvate.
-
-Uscire senza salvarle?</translation>
-    </message>
-    <message>
-        <source>%1 est introuvable : les libellés de cette fenêtre restent vides.</source>
-        <translation>%1 non trovato: le didascalie di questa finestra restano vuote.</translation>
-    </message>
-    <message>
-        <source>%1 ne peut pas être lu : les libellés de cette fenêtre restent vides.</source>
-        <translation>%1 non può essere letto: le didascalie di questa finestra restano vuote.</translation>
-    </message>
-    <message>
-        <source>%1 n&apos;a que %2 lignes : les libellés de cette fenêtre qui viennent après restent vides.</source>
-        <translation>%1 ha solo %2 righe: le didascalie di questa finestra che vengono dopo restano vuote.</translation>
-    </message>
-    <message>
-        <source>Arrêter le programme ?</source>
-        <translation>Terminare il programma?</translation>
-    </message>
-    <message>
-        <source>%1 ne peut pas être lu : %2.
-
-Le programme cherche zarvel.ini dans le dossier %3 : sans lui, il ne trouve ni l&apos;installation ni les réglages de l&apos;utilisateur.</source>
-        <translation>%1 non può essere letto: %2.
-
-Il programma cerca zarvel.ini nella cartella %3: senza di esso non trova né l&apos;installazione né le impostazioni dell&apos;utente.</translation>
-    </message>
-    <message>
-        <source>Un autre enregistrement de ces fichiers est en cours : celui-ci attend qu&apos;il soit fini.</source>
-        <translation>Un altro salvataggio di questi file è in corso: questo attende che sia finito.</translation>
     </message>
 </context>
 </TS>

@@ -18,6 +18,7 @@
 #include "modules/treillis/treillis_form.h"
 #include "ui/context.h"
 #include "ui/services.h"
+#include "ui/texts.h"
 #include "ui/translations.h"
 
 #include <QWidget>
@@ -96,11 +97,13 @@ QWidget* Main(const QString& argument) {
         // Without zarvel.ini nothing else can be found: that is the one thing to say.
         const QString folder = QString::fromStdString(platform::WindowsFolder());
         const QString text =
-            ui::translated(
-                "%1 ne peut pas être lu : %2.\n\nLe programme cherche zarvel.ini dans le dossier %3 : "
-                "sans lui, il ne trouve ni l'installation ni les réglages de l'utilisateur.")
-                .arg(QString::fromStdString(env.iniFile), QString::fromStdString(env.iniProblem), folder) +
-            QStringLiteral("\n\n") + ui::translated("Arrêter le programme ?");
+            ui::translatedText(
+                "zarvel::ui",
+                QT_TRANSLATE_NOOP("zarvel::ui",
+                                  "%1 ne peut pas être lu : %2.\n\nLe programme cherche zarvel.ini "
+                                  "dans le dossier %3 : sans lui, il ne trouve ni l'installation ni "
+                                  "les réglages de l'utilisateur.\n\nArrêter le programme ?"))
+                .arg(QString::fromStdString(env.iniFile), QString::fromStdString(env.iniProblem), folder);
         if (ui::MessageBox::show(ui::MessageBox::Icon::Error, ui::MessageBox::Buttons::YesNo,
                                  QStringLiteral("Zarvel"), text) != ui::MessageBox::Answer::No) {
             ui::ProgramEnd::request(1);

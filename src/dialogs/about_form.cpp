@@ -3,8 +3,10 @@
 #include "core/platform/platform.h"
 #include "ui/context.h"
 #include "ui/services.h"
+#include "ui/texts.h"
 #include "ui/translations.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -62,9 +64,15 @@ CAboutForm* CAboutForm::showAbout() {
     return gInstance;
 }
 
+void CAboutForm::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        ui::retranslateKept(this);
+}
+
 CAboutForm::CAboutForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName("CAboutForm");
-    setWindowTitle("About");
+    ui::keepText(this, ui::TextRole::WindowTitle, "CAboutForm", QT_TRANSLATE_NOOP("CAboutForm", "About"));
     ui::trackWindow(this);
     ui::Context& ctx = ui::context();
 
@@ -73,14 +81,20 @@ CAboutForm::CAboutForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     // Label texts by index: the title, the credits and the version lines (a braced list
     // is evaluated in order, so the legends are asked for from top to bottom).
     const QString acad = QString::fromStdString(ctx.store.env.acadVersion);
-    const std::pair<int, QString> texts[] = {
-        {0, "Variables"},
-        {1, QString::fromUtf8("Éditeur des variables utilisateur de Zarvel")},
-        {2, QString::fromUtf8("Dessin du béton armé pour AutoCAD")},
-        {4, ctx.legend(700)},
-        {5, QString::fromUtf8("l'équipe de développement de Zarvel")},
-        {8, ctx.legend(702) + " " + "202x"},
-        {9, ctx.legend(703) + " " + (acad.isEmpty() ? QStringLiteral("202x") : acad)},
+    // A label's own text (marked, kept) or a legend's.
+    struct Text {
+        int index;
+        const char* source;
+        QString legend;
+    };
+    const Text texts[] = {
+        {0, QT_TRANSLATE_NOOP("CAboutForm", "Variables"), {}},
+        {1, QT_TRANSLATE_NOOP("CAboutForm", "Éditeur des variables utilisateur de Zarvel"), {}},
+        {2, QT_TRANSLATE_NOOP("CAboutForm", "Dessin du béton armé pour AutoCAD"), {}},
+        {4, nullptr, ctx.legend(700)},
+        {5, QT_TRANSLATE_NOOP("CAboutForm", "l'équipe de développement de Zarvel"), {}},
+        {8, nullptr, ctx.legend(702) + " " + "202x"},
+        {9, nullptr, ctx.legend(703) + " " + (acad.isEmpty() ? QStringLiteral("202x") : acad)},
     };
     auto* layout = new QHBoxLayout(this);
     auto* pictures = new QVBoxLayout;
@@ -88,12 +102,16 @@ CAboutForm::CAboutForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     pictures->addStretch(1);
     layout->addLayout(pictures);
     auto* column = new QVBoxLayout;
-    for (const auto& [index, text] : texts) {
-        auto* label = new QLabel(text, this);
+    for (const auto& [index, source, legend] : texts) {
+        auto* label = new QLabel(this);
         label->setObjectName(QStringLiteral("txt_about_%1").arg(index));
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        if (index == 4 || index == 8 || index == 9)
+        if (source) {
+            ui::keepText(label, ui::TextRole::Text, "CAboutForm", source);
+        } else {
+            label->setText(legend);
             ui::markLegendCaption(label);
+        }
         if (index == 0) {
             QFont font = label->font();
             font.setBold(true);
@@ -112,7 +130,8 @@ CAboutForm::CAboutForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     const QString program = ui::Shell::systemInfoProgram();
     info->setEnabled(!program.isEmpty());
     connect(info, &QPushButton::clicked, this, [program] { ui::Shell::startProgram(program, {}); });
-    auto* ok = new QPushButton("OK", this);
+    auto* ok = new QPushButton(this);
+    ui::keepText(ok, ui::TextRole::Text, "CAboutForm", QT_TRANSLATE_NOOP("CAboutForm", "OK"));
     ok->setObjectName("CmdOK");
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QWidget::close);

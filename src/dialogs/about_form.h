@@ -11,6 +11,10 @@ class CAboutForm : public QWidget {
     static CAboutForm* showAbout();
     static CAboutForm* current();
 
+  protected:
+    // A language change shows its texts without a legend in the new language.
+    void changeEvent(QEvent* event) override;
+
   private:
     explicit CAboutForm(QWidget* parent = nullptr);
 };

@@ -4,6 +4,7 @@
 #include "ui/context.h"
 #include "ui/form_widgets.h"
 #include "ui/services.h"
+#include "ui/texts.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -23,8 +24,16 @@
 namespace zarvel::dialogs {
 namespace {
 
+constexpr const char* kContext = "CArmAutoForm";
+
 QString text(const char* utf8) {
     return QString::fromUtf8(utf8);
+}
+
+// A control's caption, in the user's language.
+template <typename Control> Control* kept(Control* control, const char* source) {
+    ui::keepText(control, ui::TextRole::Text, kContext, source);
+    return control;
 }
 
 // A scheme button and the code it puts into the scheme box.
@@ -73,10 +82,12 @@ QLineEdit* box(const char* name, const char* initial, int characters, QWidget* p
 }
 
 // A frame of options in rows of `columns`, the chosen one checked, then "Autre" and its box.
+// For a screen reader, optionNames names each option (its caption as %1) and otherName the
+// box: the frame's title with the option's caption, with "Autre".
 QGroupBox* choiceFrame(const char* name, const char* title, std::span<const Choice> choices,
                        const char* chosen, int columns, const char* otherLabel, const char* otherBox,
-                       QWidget* parent) {
-    auto* frame = new QGroupBox(text(title), parent);
+                       const char* optionNames, const char* otherName, QWidget* parent) {
+    auto* frame = kept(new QGroupBox(parent), title);
     frame->setObjectName(name);
     auto* grid = new QGridLayout(frame);
     grid->setHorizontalSpacing(10);
@@ -85,6 +96,7 @@ QGroupBox* choiceFrame(const char* name, const char* title, std::span<const Choi
     for (const Choice& choice : choices) {
         auto* option = new QRadioButton(text(choice.caption), frame);
         option->setObjectName(choice.name);
+        ui::keepText(option, ui::TextRole::AccessibleName, kContext, optionNames, {nullptr, choice.caption});
         option->setChecked(QString(choice.name) == chosen);
         grid->addWidget(option, i / columns, i % columns, Qt::AlignLeft);
         ++i;
@@ -92,11 +104,11 @@ QGroupBox* choiceFrame(const char* name, const char* title, std::span<const Choi
     const int lastRow = (i + columns - 1) / columns;
     auto* other = new QHBoxLayout;
     other->setSpacing(8);
-    auto* label = new QLabel(text("Autre"), frame);
+    auto* label = kept(new QLabel(frame), QT_TRANSLATE_NOOP("CArmAutoForm", "Autre"));
     label->setObjectName(otherLabel);
     QLineEdit* edit = box(otherBox, "", 5, frame);
     label->setBuddy(edit);
-    edit->setAccessibleName(frame->title() + " - " + label->text());
+    ui::keepText(edit, ui::TextRole::AccessibleName, kContext, otherName);
     other->addWidget(label);
     other->addWidget(edit);
     other->addStretch(1);
@@ -143,27 +155,36 @@ void drawCovers(QPainter& p, const QRectF& area) {
 
 CArmAutoForm::CArmAutoForm(QWidget* parent) : QWidget(parent) {
     setObjectName("CArmAutoForm");
-    setWindowTitle("    'Sauve dans le fichier Lisp");
+    ui::keepText(this, ui::TextRole::WindowTitle, kContext,
+                 QT_TRANSLATE_NOOP("CArmAutoForm", "    'Sauve dans le fichier Lisp"));
     ui::trackWindow(this);
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(buildSchemes(), 0, 0);
     layout->addWidget(buildCovers(), 0, 1);
-    layout->addWidget(
-        choiceFrame("Frame2", "Ecartement [cm]", kSpacings, "OptionE200", 5, "Label6", "Text7", this), 1, 0);
-    layout->addWidget(choiceFrame("Frame1", "Diamètre", kDiameters, "OptionD10", 5, "Label3", "Text6", this),
+    layout->addWidget(choiceFrame("Frame2", QT_TRANSLATE_NOOP("CArmAutoForm", "Ecartement [cm]"), kSpacings,
+                                  "OptionE200", 5, "Label6", "Text7",
+                                  QT_TRANSLATE_NOOP("CArmAutoForm", "Ecartement %1 cm"),
+                                  QT_TRANSLATE_NOOP("CArmAutoForm", "Ecartement [cm] - Autre"), this),
+                      1, 0);
+    layout->addWidget(choiceFrame("Frame1", QT_TRANSLATE_NOOP("CArmAutoForm", "Diamètre"), kDiameters,
+                                  "OptionD10", 5, "Label3", "Text6",
+                                  QT_TRANSLATE_NOOP("CArmAutoForm", "Diamètre %1"),
+                                  QT_TRANSLATE_NOOP("CArmAutoForm", "Diamètre - Autre"), this),
                       1, 1);
 
     auto* bottom = new QHBoxLayout;
-    auto* thickness = new QLabel("Ep dalle [cm]", this);
+    auto* thickness = kept(new QLabel(this), QT_TRANSLATE_NOOP("CArmAutoForm", "Ep dalle [cm]"));
     thickness->setObjectName("Label2");
     QLineEdit* slab = box("Text5", "20", 5, this);
     thickness->setBuddy(slab);
     QLineEdit* scheme = box("Text1", "01_01", 7, this);
-    scheme->setAccessibleName(text("Schéma de pose"));
-    auto* apply = new QPushButton("Appliquer", this); // no action of its own
+    ui::keepText(scheme, ui::TextRole::AccessibleName, kContext,
+                 QT_TRANSLATE_NOOP("CArmAutoForm", "Schéma de pose"));
+    auto* apply =
+        kept(new QPushButton(this), QT_TRANSLATE_NOOP("CArmAutoForm", "Appliquer")); // no action of its own
     apply->setObjectName("Command7");
-    auto* leave = new QPushButton("Sortir", this);
+    auto* leave = kept(new QPushButton(this), QT_TRANSLATE_NOOP("CArmAutoForm", "Sortir"));
     leave->setObjectName("Command6");
     for (QPushButton* b : {apply, leave})
         b->setAutoDefault(false);
@@ -187,7 +208,7 @@ CArmAutoForm::CArmAutoForm(QWidget* parent) : QWidget(parent) {
 }
 
 QWidget* CArmAutoForm::buildSchemes() {
-    auto* frame = new QGroupBox(text("Schéma de pose"), this);
+    auto* frame = kept(new QGroupBox(this), QT_TRANSLATE_NOOP("CArmAutoForm", "Schéma de pose"));
     frame->setObjectName("Frame4");
     auto* layout = new QVBoxLayout(frame);
     auto* schemes = new QHBoxLayout;
@@ -205,7 +226,8 @@ QWidget* CArmAutoForm::buildSchemes() {
         // As narrow as the code allows, so that the five stand in a row.
         button->setFixedWidth(
             std::max(picture->width(), button->fontMetrics().horizontalAdvance(s.code) + 20));
-        button->setAccessibleName(text("Schéma de pose ") + s.code);
+        ui::keepText(button, ui::TextRole::AccessibleName, kContext,
+                     QT_TRANSLATE_NOOP("CArmAutoForm", "Schéma de pose %1"), {nullptr, s.code});
         column->addWidget(picture, 0, Qt::AlignHCenter);
         column->addWidget(button);
         schemes->addLayout(column);
@@ -213,9 +235,9 @@ QWidget* CArmAutoForm::buildSchemes() {
     layout->addLayout(schemes);
 
     auto* row = new QHBoxLayout;
-    auto* mirror = new QCheckBox("Miroir", frame);
+    auto* mirror = kept(new QCheckBox(frame), QT_TRANSLATE_NOOP("CArmAutoForm", "Miroir"));
     mirror->setObjectName("Check1");
-    auto* label = new QLabel("Nappe", frame);
+    auto* label = kept(new QLabel(frame), QT_TRANSLATE_NOOP("CArmAutoForm", "Nappe"));
     label->setObjectName("Label4");
     row->addWidget(mirror);
     row->addSpacing(16);
@@ -232,7 +254,7 @@ QWidget* CArmAutoForm::buildSchemes() {
 }
 
 QWidget* CArmAutoForm::buildCovers() {
-    auto* frame = new QGroupBox("Enrobage [cm]", this);
+    auto* frame = kept(new QGroupBox(this), QT_TRANSLATE_NOOP("CArmAutoForm", "Enrobage [cm]"));
     frame->setObjectName("Frame5");
     auto* grid = new QGridLayout(frame);
     struct Cover {
@@ -243,14 +265,14 @@ QWidget* CArmAutoForm::buildCovers() {
     };
     // clang-format off
     static constexpr Cover kCovers[] = {
-        {"Label8",  "Enrobage sup",              "Text2", "3.0"},
-        {"Label9",  "Enrobage inf",              "Text3", "2.5"},
-        {"Label10", "Enrobage tranche de dalle", "Text4", "2.5"},
+        {"Label8",  QT_TRANSLATE_NOOP("CArmAutoForm", "Enrobage sup"),              "Text2", "3.0"},
+        {"Label9",  QT_TRANSLATE_NOOP("CArmAutoForm", "Enrobage inf"),              "Text3", "2.5"},
+        {"Label10", QT_TRANSLATE_NOOP("CArmAutoForm", "Enrobage tranche de dalle"), "Text4", "2.5"},
     };
     // clang-format on
     int row = 0;
     for (const Cover& c : kCovers) {
-        auto* label = new QLabel(c.caption, frame);
+        auto* label = kept(new QLabel(frame), c.caption);
         label->setObjectName(c.label);
         QLineEdit* edit = box(c.box, c.initial, 5, frame);
         label->setBuddy(edit);
@@ -259,7 +281,8 @@ QWidget* CArmAutoForm::buildCovers() {
         ++row;
     }
     auto* sketch = new Sketch("Picture6", QSize(120, 50), drawCovers, frame);
-    sketch->setAccessibleName("Enrobages de la dalle");
+    ui::keepText(sketch, ui::TextRole::AccessibleName, kContext,
+                 QT_TRANSLATE_NOOP("CArmAutoForm", "Enrobages de la dalle"));
     grid->addWidget(sketch, row, 0, 1, 2);
     grid->setRowStretch(row, 1);
     return frame;

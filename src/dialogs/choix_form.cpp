@@ -4,8 +4,10 @@
 #include "ui/context.h"
 #include "ui/form_widgets.h"
 #include "ui/services.h"
+#include "ui/texts.h"
 #include "ui/translations.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHash>
@@ -18,6 +20,8 @@ namespace zarvel::dialogs {
 namespace {
 
 using ui::twips;
+
+constexpr const char* kContext = "CChoixForm";
 
 // The logo across the top of the chooser, drawn so that it stays sharp at any scale.
 class Logo : public QWidget {
@@ -84,17 +88,17 @@ struct ButtonPlace {
 constexpr int kW = 975, kH = 375, kWide = 2055;
 // clang-format off
 constexpr ButtonPlace kVisible[] = {
-    {"CmdChoixGeneral", "Général",                 120, 1200,    kW,  kH, FormId::General},
-    {"CmdChoixArm",     "Armature",               1200, 1200,    kW,  kH, FormId::Armature},
-    {"CmdChoixMetal",   "Métal",                  2280, 1200,    kW,  kH, FormId::Metal},
-    {"CmdChoixMaps",    "Maps",                   3360, 1200,    kW,  kH, FormId::Maps},
-    {"CmdChoixPrefa",   "Armature préfabriquées", 1200, 1680, kWide, 495, FormId::Prefa},
-    {"CmdChoixRipa",    "Fi-Ripa",                 120, 2280,    kW,  kH, FormId::Ripa},
-    {"CmdChoixTreil",   "Treillis",               1200, 2280, kWide,  kH, FormId::Treillis},
-    {"Command1",        "Liste de fers",           120, 2760, kWide,  kH, FormId::ListeFers},
-    {"CmdChoixArmAuto", "Armature automatique",   2280, 2760, kWide,  kH, FormId::ArmAuto},
-    {"CmdChoixAbout",   "A propos",               2280, 3240,    kW,  kH, FormId::About},
-    {"CmdChoixQuitter", "Quitter",                3360, 3240,    kW,  kH, FormId::Chooser},
+    {"CmdChoixGeneral", QT_TRANSLATE_NOOP("CChoixForm", "Général"),                 120, 1200,    kW,  kH, FormId::General},
+    {"CmdChoixArm",     QT_TRANSLATE_NOOP("CChoixForm", "Armature"),               1200, 1200,    kW,  kH, FormId::Armature},
+    {"CmdChoixMetal",   QT_TRANSLATE_NOOP("CChoixForm", "Métal"),                  2280, 1200,    kW,  kH, FormId::Metal},
+    {"CmdChoixMaps",    QT_TRANSLATE_NOOP("CChoixForm", "Maps"),                   3360, 1200,    kW,  kH, FormId::Maps},
+    {"CmdChoixPrefa",   QT_TRANSLATE_NOOP("CChoixForm", "Armature préfabriquées"), 1200, 1680, kWide, 495, FormId::Prefa},
+    {"CmdChoixRipa",    QT_TRANSLATE_NOOP("CChoixForm", "Fi-Ripa"),                 120, 2280,    kW,  kH, FormId::Ripa},
+    {"CmdChoixTreil",   QT_TRANSLATE_NOOP("CChoixForm", "Treillis"),               1200, 2280, kWide,  kH, FormId::Treillis},
+    {"Command1",        QT_TRANSLATE_NOOP("CChoixForm", "Liste de fers"),           120, 2760, kWide,  kH, FormId::ListeFers},
+    {"CmdChoixArmAuto", QT_TRANSLATE_NOOP("CChoixForm", "Armature automatique"),   2280, 2760, kWide,  kH, FormId::ArmAuto},
+    {"CmdChoixAbout",   QT_TRANSLATE_NOOP("CChoixForm", "A propos"),               2280, 3240,    kW,  kH, FormId::About},
+    {"CmdChoixQuitter", QT_TRANSLATE_NOOP("CChoixForm", "Quitter"),                3360, 3240,    kW,  kH, FormId::Chooser},
 };
 // clang-format on
 constexpr int kClientWidth = 4425, kClientHeight = 3735;
@@ -102,12 +106,14 @@ constexpr int kClientWidth = 4425, kClientHeight = 3735;
 } // namespace
 
 QString notAvailableText() {
-    return ui::translated("Ce module n'est pas encore disponible dans cette version du programme.");
+    return ui::translatedText(
+        "CChoixForm",
+        QT_TRANSLATE_NOOP("CChoixForm",
+                          "Ce module n'est pas encore disponible dans cette version du programme."));
 }
 
 CChoixForm::CChoixForm(QWidget* parent) : QWidget(parent) {
     setObjectName("CChoixForm");
-    setWindowTitle("Zarvel");
     ui::trackWindow(this);
     ui::Context& ctx = ui::context();
 
@@ -121,11 +127,14 @@ CChoixForm::CChoixForm(QWidget* parent) : QWidget(parent) {
 
     std::vector<QPushButton*> buttons;
     for (const ButtonPlace& place : kVisible) {
-        auto* button =
-            new QPushButton(captions.value(place.name, QString::fromUtf8(place.designCaption)), this);
+        auto* button = new QPushButton(this);
         button->setObjectName(place.name);
-        if (captions.contains(place.name)) // "Liste de fers" and "Armature automatique" have none
+        if (captions.contains(place.name)) { // "Liste de fers" and "Armature automatique" have none
+            button->setText(captions.value(place.name));
             ui::markLegendCaption(button);
+        } else {
+            ui::keepText(button, ui::TextRole::Text, kContext, place.designCaption);
+        }
         button->setAutoDefault(false);
         buttons.push_back(button);
     }
@@ -157,9 +166,10 @@ CChoixForm::CChoixForm(QWidget* parent) : QWidget(parent) {
     // Beyond the client area: never seen, but in the focus order and working from the
     // keyboard (the mesh-panel editor and the two layout dialogs are on the window).
     int offTop = 0;
-    auto offButton = [&](const char* name, const QString& caption, QWidget* parent = nullptr) {
-        auto* button = new QPushButton(caption, parent ? parent : this);
+    auto offButton = [&](const char* name, const char* caption, QWidget* parent = nullptr) {
+        auto* button = new QPushButton(parent ? parent : this);
         button->setObjectName(name);
+        ui::keepText(button, ui::TextRole::Text, kContext, caption);
         button->setAutoDefault(false);
         if (!parent) {
             button->setGeometry(width() + 40, offTop, px(kW), px(kH));
@@ -169,22 +179,25 @@ CChoixForm::CChoixForm(QWidget* parent) : QWidget(parent) {
     };
     // The formwork dialog is a layout without a module behind it: its button keeps its
     // action but stays inactive.
-    auto* formwork = offButton("CmdChoixCof", "Coffrage");
+    auto* formwork = offButton("CmdChoixCof", QT_TRANSLATE_NOOP("CChoixForm", "Coffrage"));
     connect(formwork, &QPushButton::clicked, this, [this] { choose(FormId::Coffrage); });
     formwork->setEnabled(false);
-    auto* mac = offButton("CommandMAC", "MAC");
+    auto* mac = offButton("CommandMAC", QT_TRANSLATE_NOOP("CChoixForm", "MAC"));
     connect(mac, &QPushButton::clicked, this,
             [] { ui::MessageBox::information(QStringLiteral("Zarvel"), AdapterAddressText()); });
-    auto* formworkTools = new QGroupBox("Coffrage", this);
+    auto* formworkTools = new QGroupBox(this);
     formworkTools->setObjectName("Frame1");
+    ui::keepText(formworkTools, ui::TextRole::Text, kContext, QT_TRANSLATE_NOOP("CChoixForm", "Coffrage"));
     formworkTools->setGeometry(width() + 40, offTop, px(kW) * 2, px(kH) * 6);
     int placeholderTop = px(kH) / 2;
     for (const auto& [name, caption] :
-         {std::pair{"CmdChoixNiveaux", "Niveaux"}, std::pair{"CmdChoixOmbre", "Ombrage"},
-          std::pair{"CmdChoixAxe", "Axe"}, std::pair{"CmdChoixMarque", "Marquage de coupes"},
-          std::pair{"CmdChoixCoupeParam", "Coupes paramètes"}}) {
+         {std::pair{"CmdChoixNiveaux", QT_TRANSLATE_NOOP("CChoixForm", "Niveaux")},
+          std::pair{"CmdChoixOmbre", QT_TRANSLATE_NOOP("CChoixForm", "Ombrage")},
+          std::pair{"CmdChoixAxe", QT_TRANSLATE_NOOP("CChoixForm", "Axe")},
+          std::pair{"CmdChoixMarque", QT_TRANSLATE_NOOP("CChoixForm", "Marquage de coupes")},
+          std::pair{"CmdChoixCoupeParam", QT_TRANSLATE_NOOP("CChoixForm", "Coupes paramètes")}}) {
         // Placeholders of formwork tools that lead to no window of this program.
-        auto* button = offButton(name, QString::fromUtf8(caption), formworkTools);
+        auto* button = offButton(name, caption, formworkTools);
         button->setGeometry(8, placeholderTop, px(kW) * 2 - 16, px(kH));
         button->setEnabled(false);
         placeholderTop += px(kH);
@@ -194,6 +207,12 @@ CChoixForm::CChoixForm(QWidget* parent) : QWidget(parent) {
     ui::showFocusFromTheStart(this);
     // Enter presses the focused button; Escape presses "Quitter".
     ui::takeEnterAndEscape(this, nullptr, quit_);
+}
+
+void CChoixForm::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        ui::retranslateKept(this);
 }
 
 void CChoixForm::choose(FormId form) {

@@ -16,6 +16,10 @@ class CChoixForm : public QWidget {
     // The text CommandMAC shows: the adapter's six bytes as upper-case hex pairs.
     static QString AdapterAddressText();
 
+  protected:
+    // A language change shows its texts without a legend in the new language.
+    void changeEvent(QEvent* event) override;
+
   private:
     void choose(FormId form);
     QPushButton* quit_ = nullptr;

@@ -1,8 +1,10 @@
 #include "dialogs/coffrage_form.h"
 
 #include "dialogs/dialog_frame.h"
+#include "ui/accessibility.h"
 #include "ui/context.h"
 #include "ui/services.h"
+#include "ui/texts.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -21,8 +23,19 @@
 namespace zarvel::dialogs {
 namespace {
 
-QString text(const char* utf8) {
-    return QString::fromUtf8(utf8);
+constexpr const char* kContext = "CCoffrageForm";
+constexpr const char* kNumbers[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9"};
+
+// A control's caption, in the user's language.
+template <typename Control> Control* kept(Control* control, const char* source) {
+    ui::keepText(control, ui::TextRole::Text, kContext, source);
+    return control;
+}
+
+// A picture named by its frame's text with its place in the row ("Ombrage, modèle 2").
+QWidget* named(QWidget* picture, const char* name, int index) {
+    ui::keepText(picture, ui::TextRole::AccessibleName, kContext, name, {nullptr, kNumbers[index]});
+    return picture;
 }
 
 QColor ink(bool chosen) {
@@ -190,18 +203,22 @@ void drawShadingMeasures(QPainter& p, const QRectF& area) {
 
 CCoffrageForm::CCoffrageForm(QWidget* parent) : QWidget(parent) {
     setObjectName("CCoffrageForm");
-    setWindowTitle("Coffrage");
+    ui::keepText(this, ui::TextRole::WindowTitle, kContext, QT_TRANSLATE_NOOP("CCoffrageForm", "Coffrage"));
     ui::trackWindow(this);
 
     auto* layout = new QVBoxLayout(this);
     auto* tabs = new QTabWidget(this);
     tabs->setObjectName("SSTab1");
     layout->addWidget(tabs, 1);
-    const char* titles[] = {"Niveaux", "Arret béton", "Axes", "Coupe", "Marquage", "Ombre"};
+    const char* titles[] = {
+        QT_TRANSLATE_NOOP("CCoffrageForm", "Niveaux"),  QT_TRANSLATE_NOOP("CCoffrageForm", "Arret béton"),
+        QT_TRANSLATE_NOOP("CCoffrageForm", "Axes"),     QT_TRANSLATE_NOOP("CCoffrageForm", "Coupe"),
+        QT_TRANSLATE_NOOP("CCoffrageForm", "Marquage"), QT_TRANSLATE_NOOP("CCoffrageForm", "Ombre")};
     for (int i = 0; i < 6; ++i) {
         auto* page = new QWidget;
         page->setObjectName(QStringLiteral("SSTab1_page%1").arg(i));
-        tabs->addTab(page, text(titles[i]));
+        tabs->addTab(page, QString());
+        ui::keepTabTitle(tabs, i, kContext, titles[i]);
     }
     buildLevelsTab(tabs->widget(0));
     buildConcreteStopTab(tabs->widget(1));
@@ -216,8 +233,9 @@ CCoffrageForm::CCoffrageForm(QWidget* parent) : QWidget(parent) {
     // Kept but not offered, and without an action.
     auto* offArea = new QWidget(this);
     offArea->setObjectName("offArea");
+    ui::keepOffScreen(offArea);
     auto* offLayout = new QVBoxLayout(offArea);
-    auto* save = new QPushButton("Sauver", offArea);
+    auto* save = kept(new QPushButton(offArea), QT_TRANSLATE_NOOP("CCoffrageForm", "Sauver"));
     save->setObjectName("CmdSauver");
     save->setAutoDefault(false);
     offLayout->addWidget(save);
@@ -231,22 +249,28 @@ QLineEdit* CCoffrageForm::nextBox(QWidget* parent, int characters) {
     return edit;
 }
 
-QLabel* CCoffrageForm::nextLabel(const QString& caption, QWidget* parent) {
-    auto* label = new QLabel(caption, parent);
+QLabel* CCoffrageForm::nextLabel(const char* caption, QWidget* parent, bool marked) {
+    auto* label = new QLabel(parent);
     label->setObjectName(QStringLiteral("Label%1").arg(++labels_));
+    if (marked)
+        kept(label, caption);
+    else
+        label->setText(QString::fromUtf8(caption));
     return label;
 }
 
-QGroupBox* CCoffrageForm::valuesFrame(const char* name, int count, bool paperUnits, QWidget* parent) {
-    auto* frame = new QGroupBox("Valeurs", parent);
+QGroupBox* CCoffrageForm::valuesFrame(const char* name, const char* boxNames, int count, bool paperUnits,
+                                      QWidget* parent) {
+    auto* frame = kept(new QGroupBox(parent), QT_TRANSLATE_NOOP("CCoffrageForm", "Valeurs"));
     frame->setObjectName(name);
     auto* grid = new QGridLayout(frame);
     int row = 0;
     if (paperUnits)
-        grid->addWidget(nextLabel("mm papier", frame), row++, 0, 1, 2);
+        grid->addWidget(nextLabel(QT_TRANSLATE_NOOP("CCoffrageForm", "mm papier"), frame), row++, 0, 1, 2);
     for (int i = 0; i < count; ++i) {
         QLineEdit* edit = nextBox(frame);
-        edit->setAccessibleName(QStringLiteral("Valeurs %1").arg(i + 1));
+        // Each box by its tab and its place in the frame ("Axes - Valeurs 2").
+        ui::keepText(edit, ui::TextRole::AccessibleName, kContext, boxNames, {nullptr, kNumbers[i]});
         grid->addWidget(edit, row + i / 2, i % 2);
     }
     grid->setRowStretch(row + (count + 1) / 2, 1);
@@ -263,24 +287,24 @@ void CCoffrageForm::buildLevelsTab(QWidget* page) {
         void (*draw)(QPainter&, const QRectF&);
     };
     static constexpr Level kLevels[] = {
-        {"Frame3", "En plan", "PlanLevel", drawPlanLevel},
-        {"Frame4", "En coupe", "SectionLevel",
+        {"Frame3", QT_TRANSLATE_NOOP("CCoffrageForm", "En plan"), "PlanLevel", drawPlanLevel},
+        {"Frame4", QT_TRANSLATE_NOOP("CCoffrageForm", "En coupe"), "SectionLevel",
          [](QPainter& p, const QRectF& r) { drawLevelMark(p, r, true); }},
-        {"Frame5", "Elévation", "ElevationLevel",
+        {"Frame5", QT_TRANSLATE_NOOP("CCoffrageForm", "Elévation"), "ElevationLevel",
          [](QPainter& p, const QRectF& r) { drawLevelMark(p, r, false); }},
     };
     for (const Level& level : kLevels) {
-        auto* frame = new QGroupBox(text(level.title), page);
+        auto* frame = kept(new QGroupBox(page), level.title);
         frame->setObjectName(level.frame);
         auto* inner = new QVBoxLayout(frame);
         auto* symbol = new Sketch(level.symbol, QSize(120, 70), level.draw, frame);
-        symbol->setAccessibleName(frame->title());
+        ui::keepText(symbol, ui::TextRole::AccessibleName, kContext, level.title);
         inner->addWidget(symbol);
         frames->addWidget(frame);
     }
     layout->addLayout(frames);
     auto* row = new QHBoxLayout;
-    auto* label = nextLabel("Nom du plan", page);
+    auto* label = nextLabel(QT_TRANSLATE_NOOP("CCoffrageForm", "Nom du plan"), page);
     QLineEdit* name = nextBox(page, 24);
     label->setBuddy(name);
     row->addWidget(label);
@@ -292,13 +316,17 @@ void CCoffrageForm::buildLevelsTab(QWidget* page) {
 
 void CCoffrageForm::buildConcreteStopTab(QWidget* page) {
     auto* layout = new QHBoxLayout(page);
-    layout->addWidget(valuesFrame("Frame7_0", 4, true, page), 0, Qt::AlignTop);
+    layout->addWidget(valuesFrame("Frame7_0", QT_TRANSLATE_NOOP("CCoffrageForm", "Arret béton - Valeurs %1"),
+                                  4, true, page),
+                      0, Qt::AlignTop);
     auto* images = new QHBoxLayout;
     images->setSpacing(12);
     for (int i = 0; i < 3; ++i)
-        images->addWidget(imagePair(
-            QStringLiteral("Image%1").arg(18 + i), QSize(64, 96),
-            [i](QPainter& p, const QRectF& r, bool chosen) { drawConcreteStop(p, r, chosen, i); }, page));
+        images->addWidget(named(
+            imagePair(
+                QStringLiteral("Image%1").arg(18 + i), QSize(64, 96),
+                [i](QPainter& p, const QRectF& r, bool chosen) { drawConcreteStop(p, r, chosen, i); }, page),
+            QT_TRANSLATE_NOOP("CCoffrageForm", "Arret béton, modèle %1"), i));
     images->addStretch(1);
     auto* column = new QVBoxLayout;
     column->addLayout(images);
@@ -308,24 +336,31 @@ void CCoffrageForm::buildConcreteStopTab(QWidget* page) {
 
 void CCoffrageForm::buildAxesTab(QWidget* page) {
     auto* layout = new QHBoxLayout(page);
-    layout->addWidget(valuesFrame("Frame7_1", 3, true, page), 0, Qt::AlignTop);
+    layout->addWidget(
+        valuesFrame("Frame7_1", QT_TRANSLATE_NOOP("CCoffrageForm", "Axes - Valeurs %1"), 3, true, page), 0,
+        Qt::AlignTop);
     auto* sketch = new Sketch("Axis", QSize(160, 50), drawAxis, page);
-    sketch->setAccessibleName("Axe A");
+    ui::keepText(sketch, ui::TextRole::AccessibleName, kContext, QT_TRANSLATE_NOOP("CCoffrageForm", "Axe A"));
     layout->addWidget(sketch, 0, Qt::AlignTop);
     layout->addStretch(1);
 }
 
 void CCoffrageForm::buildSectionTab(QWidget* page) {
     auto* grid = new QGridLayout(page);
-    grid->addWidget(valuesFrame("Frame7_2", 5, true, page), 0, 0, 2, 1, Qt::AlignTop);
+    grid->addWidget(
+        valuesFrame("Frame7_2", QT_TRANSLATE_NOOP("CCoffrageForm", "Coupe - Valeurs %1"), 5, true, page), 0,
+        0, 2, 1, Qt::AlignTop);
 
-    auto* plans = new QGroupBox("Plans", page);
+    auto* plans = kept(new QGroupBox(page), QT_TRANSLATE_NOOP("CCoffrageForm", "Plans"));
     plans->setObjectName("Frame1");
     auto* rows = new QGridLayout(plans);
     rows->setVerticalSpacing(2);
     int row = 0;
-    for (const char* caption : {"Coupés", "Vues", "B.M.", "Limites de coupe", "Cotations", "Trame"}) {
-        auto* label = nextLabel(text(caption), plans);
+    for (const char* caption :
+         {QT_TRANSLATE_NOOP("CCoffrageForm", "Coupés"), QT_TRANSLATE_NOOP("CCoffrageForm", "Vues"),
+          QT_TRANSLATE_NOOP("CCoffrageForm", "B.M."), QT_TRANSLATE_NOOP("CCoffrageForm", "Limites de coupe"),
+          QT_TRANSLATE_NOOP("CCoffrageForm", "Cotations"), QT_TRANSLATE_NOOP("CCoffrageForm", "Trame")}) {
+        auto* label = nextLabel(caption, plans);
         QLineEdit* edit = nextBox(plans, 10);
         label->setBuddy(edit);
         rows->addWidget(label, row, 0);
@@ -334,24 +369,26 @@ void CCoffrageForm::buildSectionTab(QWidget* page) {
     }
     grid->addWidget(plans, 0, 1, 2, 1, Qt::AlignTop);
 
-    auto* hatching = new QGroupBox("Info hachures", page);
+    auto* hatching = kept(new QGroupBox(page), QT_TRANSLATE_NOOP("CCoffrageForm", "Info hachures"));
     hatching->setObjectName("Frame2");
     auto* info = new QGridLayout(hatching);
     row = 0;
-    for (const char* caption : {"Style", "Echelle", "Rotation"}) {
-        auto* label = nextLabel(text(caption), hatching);
+    for (const char* caption :
+         {QT_TRANSLATE_NOOP("CCoffrageForm", "Style"), QT_TRANSLATE_NOOP("CCoffrageForm", "Echelle"),
+          QT_TRANSLATE_NOOP("CCoffrageForm", "Rotation")}) {
+        auto* label = nextLabel(caption, hatching);
         QLineEdit* edit = nextBox(hatching, 8);
         label->setBuddy(edit);
         info->addWidget(label, row, 0);
         info->addWidget(edit, row, 1);
         ++row;
     }
-    auto* hatch = new QCheckBox("Hachures", hatching);
+    auto* hatch = kept(new QCheckBox(hatching), QT_TRANSLATE_NOOP("CCoffrageForm", "Hachures"));
     hatch->setObjectName("Check1");
     info->addWidget(hatch, row, 0, 1, 2);
     grid->addWidget(hatching, 0, 2, Qt::AlignTop);
 
-    auto* sample = nextLabel("Coupe type A-A  1:20", page);
+    auto* sample = nextLabel(QT_TRANSLATE_NOOP("CCoffrageForm", "Coupe type A-A  1:20"), page);
     QFont font = sample->font();
     font.setBold(true);
     font.setUnderline(true);
@@ -366,42 +403,49 @@ void CCoffrageForm::buildMarkingTab(QWidget* page) {
     auto* images = new QGridLayout;
     for (int i = 0; i < 9; ++i)
         images->addWidget(
-            imagePair(
-                QStringLiteral("Image%1").arg(21 + i), QSize(56, 44),
-                [i](QPainter& p, const QRectF& r, bool chosen) { drawSectionMark(p, r, chosen, i); }, page),
+            named(imagePair(
+                      QStringLiteral("Image%1").arg(21 + i), QSize(56, 44),
+                      [i](QPainter& p, const QRectF& r, bool chosen) { drawSectionMark(p, r, chosen, i); },
+                      page),
+                  QT_TRANSLATE_NOOP("CCoffrageForm", "Marquage, modèle %1"), i),
             i / 3, i % 3);
     auto* column = new QVBoxLayout;
     column->addLayout(images);
     column->addStretch(1);
     layout->addLayout(column);
     layout->addSpacing(12);
-    layout->addWidget(valuesFrame("Frame7_5", 5, true, page), 0, Qt::AlignTop);
+    layout->addWidget(
+        valuesFrame("Frame7_5", QT_TRANSLATE_NOOP("CCoffrageForm", "Marquage - Valeurs %1"), 5, true, page),
+        0, Qt::AlignTop);
     layout->addStretch(1);
 }
 
 void CCoffrageForm::buildShadingTab(QWidget* page) {
     auto* layout = new QHBoxLayout(page);
-    auto* types = new QGroupBox("Type d'ombrage", page);
+    auto* types = kept(new QGroupBox(page), QT_TRANSLATE_NOOP("CCoffrageForm", "Type d'ombrage"));
     types->setObjectName("Frame6");
     auto* images = new QHBoxLayout(types);
     for (int i = 0; i < 3; ++i)
-        images->addWidget(imagePair(
-            QStringLiteral("Image%1").arg(31 + i), QSize(56, 56),
-            [i](QPainter& p, const QRectF& r, bool chosen) { drawShading(p, r, chosen, i); }, types));
+        images->addWidget(named(
+            imagePair(
+                QStringLiteral("Image%1").arg(31 + i), QSize(56, 56),
+                [i](QPainter& p, const QRectF& r, bool chosen) { drawShading(p, r, chosen, i); }, types),
+            QT_TRANSLATE_NOOP("CCoffrageForm", "Ombrage, modèle %1"), i));
     layout->addWidget(types, 0, Qt::AlignTop);
 
-    auto* values = new QGroupBox("Valeurs", page);
+    auto* values = kept(new QGroupBox(page), QT_TRANSLATE_NOOP("CCoffrageForm", "Valeurs"));
     values->setObjectName("Frame7_4");
     auto* grid = new QGridLayout(values);
     auto* sketch = new Sketch("Shading", QSize(110, 60), drawShadingMeasures, values);
-    sketch->setAccessibleName("Ombrage");
-    auto* a = nextLabel("a", values);
-    auto* b = nextLabel("b", values);
+    ui::keepText(sketch, ui::TextRole::AccessibleName, kContext,
+                 QT_TRANSLATE_NOOP("CCoffrageForm", "Ombrage"));
+    auto* a = nextLabel("a", values, false);
+    auto* b = nextLabel("b", values, false);
     grid->addWidget(a, 0, 0, Qt::AlignCenter);
     grid->addWidget(b, 0, 1, Qt::AlignCenter);
     grid->addWidget(sketch, 1, 0, 1, 2);
     auto* row = new QHBoxLayout;
-    auto* share = nextLabel("(a+b) /", values);
+    auto* share = nextLabel("(a+b) /", values, false);
     QLineEdit* divisor = nextBox(values);
     share->setBuddy(divisor);
     row->addWidget(share);

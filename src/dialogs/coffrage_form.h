@@ -26,9 +26,13 @@ class CCoffrageForm : public QWidget {
     // A text box named Text<n>, numbered in the order of the tabs.
     QLineEdit* nextBox(QWidget* parent, int characters = 6);
     // A label named Label<n>, likewise.
-    QLabel* nextLabel(const QString& caption, QWidget* parent);
+    // The next label with its caption: a marked text of the form, or (marked false) a text
+    // that reads the same in every language.
+    QLabel* nextLabel(const char* caption, QWidget* parent, bool marked = true);
     // A frame of paper sizes: its caption, "mm papier" when asked, and count boxes.
-    QGroupBox* valuesFrame(const char* name, int count, bool paperUnits, QWidget* parent);
+    // boxNames: the boxes' names, a marked text with the box's number as %1.
+    QGroupBox* valuesFrame(const char* name, const char* boxNames, int count, bool paperUnits,
+                           QWidget* parent);
 
     int texts_ = 0;
     int labels_ = 0;

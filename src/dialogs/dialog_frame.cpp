@@ -3,6 +3,7 @@
 #include "ui/context.h"
 #include "ui/form_widgets.h"
 #include "ui/services.h"
+#include "ui/texts.h"
 #include "ui/translations.h"
 
 #include <QHBoxLayout>
@@ -14,17 +15,19 @@ namespace zarvel::dialogs {
 
 QHBoxLayout* frameButtons(QWidget* dialog, const FrameButtonNames& names, std::function<void()> okAction) {
     auto* row = new QHBoxLayout;
-    auto button = [dialog](const char* name, const QString& caption) {
-        auto* b = new QPushButton(caption, dialog);
+    auto button = [dialog](const char* name, const char* caption) {
+        auto* b = new QPushButton(dialog);
         b->setObjectName(name);
+        ui::keepText(b, ui::TextRole::Text, "zarvel::ui", caption);
         b->setAutoDefault(false);
         b->setDefault(false);
         return b;
     };
-    QPushButton* chooser = button(names.chooser, "Choisir");
-    QPushButton* about = button(names.about, "A propos");
-    QPushButton* ok = button(names.ok, "OK");
-    QPushButton* cancel = button(names.cancel, "Annuler");
+    // The frame's own texts: the dialogs' buttons read alike.
+    QPushButton* chooser = button(names.chooser, QT_TRANSLATE_NOOP("zarvel::ui", "Choisir"));
+    QPushButton* about = button(names.about, QT_TRANSLATE_NOOP("zarvel::ui", "A propos"));
+    QPushButton* ok = button(names.ok, QT_TRANSLATE_NOOP("zarvel::ui", "OK"));
+    QPushButton* cancel = button(names.cancel, QT_TRANSLATE_NOOP("zarvel::ui", "Annuler"));
     QObject::connect(chooser, &QPushButton::clicked, dialog, [dialog] {
         dialog->close();
         ui::context().open(FormId::Chooser);
@@ -64,8 +67,9 @@ ui::StylePicker* imagePair(const QString& objectName, QSize size, ui::StylePicke
 }
 
 void fixClientArea(QWidget* dialog, QSize clientTwips, QWidget* offArea) {
-    // Sized for the texts of the user's language.
+    // Sized for the texts of the user's language, which it follows when the language changes.
     ui::translateWindow(dialog);
+    ui::followLanguage(dialog);
     const QSize client(ui::twips(clientTwips.width()), ui::twips(clientTwips.height()));
     dialog->setFixedSize(client.expandedTo(dialog->layout()->minimumSize()));
     ui::showFocusFromTheStart(dialog);

@@ -3,6 +3,7 @@
 #include "dialogs/dialog_frame.h"
 #include "ui/context.h"
 #include "ui/services.h"
+#include "ui/texts.h"
 #include "ui/translations.h"
 
 #include <QCheckBox>
@@ -28,6 +29,8 @@ struct TemplateRow {
     const char* caption;
     const char* box;
     const char* text;
+    const char* boxName;    // what a screen reader calls the box: its frame and its button
+    const char* buttonName; // and the button: what it chooses
 };
 
 struct TemplateFrame {
@@ -38,25 +41,33 @@ struct TemplateFrame {
 
 // clang-format off
 constexpr TemplateRow kTemplateRows[] = {
-    {"Command5",  "Récapitulation",  "Text1",  "LST_RECA_PAGE"},
-    {"Command6",  "Armature",        "Text2",  "LST_FERS_PAGE"},
-    {"Command7",  "Treillis",        "Text4",  "LST_TREIL_PAGE"},
-    {"Command8",  "Armature",        "Text5",  "LST_RECA_ARM"},
-    {"Command9",  "Treillis",        "Text6",  "LST_RECA_TREIL"},
-    {"Command10", "Fers de reprise", "Text7",  "LST_RECA_RIPA"},
-    {"Command11", "Pannier de sup",  "Text8",  "LST_RECA_PASUP"},
-    {"Command12", "Sans erreur",     "Text9",  "LST_FERS_LIGNE"},
-    {"Command13", "Avec erreur",     "Text10", "LST_FERS_LIGNE_ERR"},
+    {"Command5",  QT_TRANSLATE_NOOP("CListeFersForm", "Récapitulation"),  "Text1",  "LST_RECA_PAGE",      QT_TRANSLATE_NOOP("CListeFersForm", "Fichiers gabarit pages de la liste - Récapitulation"), QT_TRANSLATE_NOOP("CListeFersForm", "Choisir : Fichiers gabarit pages de la liste - Récapitulation")},
+    {"Command6",  QT_TRANSLATE_NOOP("CListeFersForm", "Armature"),        "Text2",  "LST_FERS_PAGE",      QT_TRANSLATE_NOOP("CListeFersForm", "Fichiers gabarit pages de la liste - Armature"), QT_TRANSLATE_NOOP("CListeFersForm", "Choisir : Fichiers gabarit pages de la liste - Armature")},
+    {"Command7",  QT_TRANSLATE_NOOP("CListeFersForm", "Treillis"),        "Text4",  "LST_TREIL_PAGE",     QT_TRANSLATE_NOOP("CListeFersForm", "Fichiers gabarit pages de la liste - Treillis"), QT_TRANSLATE_NOOP("CListeFersForm", "Choisir : Fichiers gabarit pages de la liste - Treillis")},
+    {"Command8",  QT_TRANSLATE_NOOP("CListeFersForm", "Armature"),        "Text5",  "LST_RECA_ARM",       QT_TRANSLATE_NOOP("CListeFersForm", "Fichier gabarit parties récap - Armature"), QT_TRANSLATE_NOOP("CListeFersForm", "Choisir : Fichier gabarit parties récap - Armature")},
+    {"Command9",  QT_TRANSLATE_NOOP("CListeFersForm", "Treillis"),        "Text6",  "LST_RECA_TREIL",     QT_TRANSLATE_NOOP("CListeFersForm", "Fichier gabarit parties récap - Treillis"), QT_TRANSLATE_NOOP("CListeFersForm", "Choisir : Fichier gabarit parties récap - Treillis")},
+    {"Command10", QT_TRANSLATE_NOOP("CListeFersForm", "Fers de reprise"), "Text7",  "LST_RECA_RIPA",      QT_TRANSLATE_NOOP("CListeFersForm", "Fichier gabarit parties récap - Fers de reprise"), QT_TRANSLATE_NOOP("CListeFersForm", "Choisir : Fichier gabarit parties récap - Fers de reprise")},
+    {"Command11", QT_TRANSLATE_NOOP("CListeFersForm", "Pannier de sup"),  "Text8",  "LST_RECA_PASUP",     QT_TRANSLATE_NOOP("CListeFersForm", "Fichier gabarit parties récap - Pannier de sup"), QT_TRANSLATE_NOOP("CListeFersForm", "Choisir : Fichier gabarit parties récap - Pannier de sup")},
+    {"Command12", QT_TRANSLATE_NOOP("CListeFersForm", "Sans erreur"),     "Text9",  "LST_FERS_LIGNE",     QT_TRANSLATE_NOOP("CListeFersForm", "Fichier gabarit ligne d'armature - Sans erreur"), QT_TRANSLATE_NOOP("CListeFersForm", "Choisir : Fichier gabarit ligne d'armature - Sans erreur")},
+    {"Command13", QT_TRANSLATE_NOOP("CListeFersForm", "Avec erreur"),     "Text10", "LST_FERS_LIGNE_ERR", QT_TRANSLATE_NOOP("CListeFersForm", "Fichier gabarit ligne d'armature - Avec erreur"), QT_TRANSLATE_NOOP("CListeFersForm", "Choisir : Fichier gabarit ligne d'armature - Avec erreur")},
 };
 constexpr TemplateFrame kTemplateFrames[] = {
-    {"Frame1", "Fichiers gabarit pages de la liste", 0, 3},
-    {"Frame2", "Fichier gabarit parties récap",      3, 4},
-    {"Frame3", "Fichier gabarit ligne d'armature",   7, 2},
+    {"Frame1", QT_TRANSLATE_NOOP("CListeFersForm", "Fichiers gabarit pages de la liste"), 0, 3},
+    {"Frame2", QT_TRANSLATE_NOOP("CListeFersForm", "Fichier gabarit parties récap"),      3, 4},
+    {"Frame3", QT_TRANSLATE_NOOP("CListeFersForm", "Fichier gabarit ligne d'armature"),   7, 2},
 };
 // clang-format on
 
+constexpr const char* kContext = "CListeFersForm";
+
 QString text(const char* utf8) {
     return QString::fromUtf8(utf8);
+}
+
+// A control's caption, in the user's language.
+template <typename Control> Control* kept(Control* control, const char* source) {
+    ui::keepText(control, ui::TextRole::Text, kContext, source);
+    return control;
 }
 
 QLineEdit* box(const char* name, const char* initial, QWidget* parent) {
@@ -66,17 +77,18 @@ QLineEdit* box(const char* name, const char* initial, QWidget* parent) {
 }
 
 QGroupBox* templateFrame(const TemplateFrame& frame, QWidget* parent) {
-    auto* group = new QGroupBox(text(frame.title), parent);
+    auto* group = kept(new QGroupBox(parent), frame.title);
     group->setObjectName(frame.name);
     auto* grid = new QGridLayout(group);
     grid->setColumnStretch(1, 1);
     for (int i = 0; i < frame.rowCount; ++i) {
         const TemplateRow& row = kTemplateRows[frame.firstRow + i];
-        auto* button = new QPushButton(text(row.caption), group);
+        auto* button = kept(new QPushButton(group), row.caption);
         button->setObjectName(row.button);
         button->setAutoDefault(false);
         QLineEdit* edit = box(row.box, row.text, group);
-        edit->setAccessibleName(group->title() + " - " + button->text());
+        ui::keepText(edit, ui::TextRole::AccessibleName, kContext, row.boxName);
+        ui::keepText(button, ui::TextRole::AccessibleName, kContext, row.buttonName);
         edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(edit->text()) + 16);
         grid->addWidget(button, i, 0);
         grid->addWidget(edit, i, 1);
@@ -99,18 +111,22 @@ void drawPage(QPainter& p, const QRectF& area) {
 
 CListeFersForm::CListeFersForm(QWidget* parent) : QWidget(parent) {
     setObjectName("CListeFersForm");
-    setWindowTitle("Liste de fers");
+    ui::keepText(this, ui::TextRole::WindowTitle, kContext,
+                 QT_TRANSLATE_NOOP("CListeFersForm", "Liste de fers"));
     ui::trackWindow(this);
 
     auto* layout = new QVBoxLayout(this);
     auto* tabs = new QTabWidget(this);
     tabs->setObjectName("SSTab1");
     layout->addWidget(tabs, 1);
-    const char* titles[] = {"Gabarits", "Dimensions", "Divers"};
+    const char* titles[] = {QT_TRANSLATE_NOOP("CListeFersForm", "Gabarits"),
+                            QT_TRANSLATE_NOOP("CListeFersForm", "Dimensions"),
+                            QT_TRANSLATE_NOOP("CListeFersForm", "Divers")};
     for (int i = 0; i < 3; ++i) {
         auto* page = new QWidget;
         page->setObjectName(QStringLiteral("SSTab1_page%1").arg(i));
-        tabs->addTab(page, text(titles[i]));
+        tabs->addTab(page, QString());
+        ui::keepTabTitle(tabs, i, kContext, titles[i]);
     }
     buildTemplatesTab(tabs->widget(0));
     buildDimensionsTab(tabs->widget(1));
@@ -129,10 +145,12 @@ void CListeFersForm::buildTemplatesTab(QWidget* page) {
     grid->addWidget(templateFrame(kTemplateFrames[2], page), 1, 0);
     grid->addWidget(templateFrame(kTemplateFrames[1], page), 0, 1);
 
-    auto* printing = new QGroupBox(text("Impression des listes des fers"), page);
+    auto* printing =
+        kept(new QGroupBox(page), QT_TRANSLATE_NOOP("CListeFersForm", "Impression des listes des fers"));
     printing->setObjectName("Frame5");
     auto* inner = new QVBoxLayout(printing);
-    auto* label = new QLabel(text("Nom du fichier gabarit à utiliser"), printing);
+    auto* label =
+        kept(new QLabel(printing), QT_TRANSLATE_NOOP("CListeFersForm", "Nom du fichier gabarit à utiliser"));
     label->setObjectName("Label1");
     QLineEdit* drawing = box("Text12", "Liste de fers.dwt", printing);
     label->setBuddy(drawing);
@@ -145,13 +163,16 @@ void CListeFersForm::buildTemplatesTab(QWidget* page) {
 void CListeFersForm::buildDimensionsTab(QWidget* page) {
     auto* layout = new QVBoxLayout(page);
     auto* sketch = new Sketch("Shape1", QSize(160, 120), drawPage, page);
-    sketch->setAccessibleName("Page de la liste de fers");
+    ui::keepText(sketch, ui::TextRole::AccessibleName, kContext,
+                 QT_TRANSLATE_NOOP("CListeFersForm", "Page de la liste de fers"));
     layout->addWidget(sketch);
 }
 
 void CListeFersForm::buildMiscTab(QWidget* page) {
     auto* layout = new QVBoxLayout(page);
-    auto* label = new QLabel(text("Nom de la présentation pour le dessin de la liste"), page);
+    auto* label =
+        kept(new QLabel(page),
+             QT_TRANSLATE_NOOP("CListeFersForm", "Nom de la présentation pour le dessin de la liste"));
     label->setObjectName("Label2");
     QLineEdit* layoutName = box("Text3", "Liste de fers", page);
     label->setBuddy(layoutName);
@@ -160,14 +181,15 @@ void CListeFersForm::buildMiscTab(QWidget* page) {
     nameRow->addWidget(layoutName, 1);
     layout->addLayout(nameRow);
 
-    auto* list = new QGroupBox("Liste de fers", page);
+    auto* list = kept(new QGroupBox(page), QT_TRANSLATE_NOOP("CListeFersForm", "Liste de fers"));
     list->setObjectName("Frame17");
     auto* inner = new QVBoxLayout(list);
-    auto* remarks =
-        new QCheckBox(text("Afficher les remarques d'armature lors de la sortie de la liste de fers"), list);
+    auto* remarks = kept(new QCheckBox(list),
+                         QT_TRANSLATE_NOOP("CListeFersForm", "Afficher les remarques d'armature "
+                                                             "lors de la sortie de la liste de fers"));
     remarks->setObjectName("Check1");
     inner->addWidget(remarks);
-    auto* margin = new QGroupBox("Marge de gauche", list);
+    auto* margin = kept(new QGroupBox(list), QT_TRANSLATE_NOOP("CListeFersForm", "Marge de gauche"));
     margin->setObjectName("Frame18");
     auto* options = new QHBoxLayout(margin);
     auto* narrow = new QRadioButton("15mm", margin);
@@ -185,12 +207,17 @@ void CListeFersForm::buildMiscTab(QWidget* page) {
 
 void CListeFersForm::chooseRecapTemplate() {
     ui::FileDialog::Request request;
-    request.title = ui::translated("Coix du fichiers gabarit pages de la liste - Récapitulation");
-    request.filter = ui::translated("Textes (*.DWG)|*.dwg|Tous (*.*)|*.*");
+    request.title = ui::translatedText(
+        kContext,
+        QT_TRANSLATE_NOOP("CListeFersForm", "Coix du fichiers gabarit pages de la liste - Récapitulation"));
+    request.filter = ui::translatedText(
+        kContext, QT_TRANSLATE_NOOP("CListeFersForm", "Textes (*.DWG)|*.dwg|Tous (*.*)|*.*"));
     request.filterIndex = 1;
     const QString chosen = ui::FileDialog::getOpenFileName(this, request);
-    ui::MessageBox::information(ui::translated("Sélecteur de fichiers"),
-                                ui::translated("Vous avez choisi : ") + chosen);
+    ui::MessageBox::information(
+        ui::translatedText(kContext, QT_TRANSLATE_NOOP("CListeFersForm", "Sélecteur de fichiers")),
+        ui::translatedText(kContext, QT_TRANSLATE_NOOP("CListeFersForm", "Vous avez choisi : %1"))
+            .arg(chosen));
 }
 
 } // namespace zarvel::dialogs

@@ -2,6 +2,7 @@
 
 #include "core/platform/platform.h"
 #include "ui/services.h"
+#include "ui/texts.h"
 #include "ui/translations.h"
 
 #include <QApplication>
@@ -35,21 +36,31 @@ bool MessageBoxQuestions::legendFault(LegendFault fault, const std::string& path
     QString what;
     switch (fault) {
     case LegendFault::Missing:
-        what = translated("%1 est introuvable : les libellés de cette fenêtre restent vides.").arg(file);
+        what = translatedText("zarvel::ui",
+                              QT_TRANSLATE_NOOP("zarvel::ui", "%1 est introuvable : les libellés de "
+                                                              "cette fenêtre restent vides.\n\n"
+                                                              "Arrêter le programme ?"))
+                   .arg(file);
         break;
     case LegendFault::Unreadable:
-        what = translated("%1 ne peut pas être lu : les libellés de cette fenêtre restent vides.").arg(file);
+        what = translatedText("zarvel::ui",
+                              QT_TRANSLATE_NOOP("zarvel::ui", "%1 ne peut pas être lu : les libellés "
+                                                              "de cette fenêtre restent vides.\n\n"
+                                                              "Arrêter le programme ?"))
+                   .arg(file);
         break;
     case LegendFault::Short:
-        what = translated(
-                   "%1 n'a que %2 lignes : les libellés de cette fenêtre qui viennent après restent vides.")
+        what = translatedText("zarvel::ui",
+                              QT_TRANSLATE_NOOP("zarvel::ui",
+                                                "%1 n'a que %2 lignes : les libellés de cette fenêtre "
+                                                "qui viennent après restent vides.\n\n"
+                                                "Arrêter le programme ?"))
                    .arg(file)
                    .arg(size);
         break;
     }
     return MessageBox::show(MessageBox::Icon::Error, MessageBox::Buttons::YesNo, QStringLiteral("Zarvel"),
-                            what + QStringLiteral("\n\n") + translated("Arrêter le programme ?")) ==
-           MessageBox::Answer::Yes;
+                            what) == MessageBox::Answer::Yes;
 }
 
 void MessageBoxQuestions::endProgram() {

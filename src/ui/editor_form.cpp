@@ -1,12 +1,12 @@
 #include "ui/editor_form.h"
 
-#include "ui/texts.h"
-
+#include "ui/accessibility.h"
 #include "ui/context.h"
 #include "ui/form_widgets.h"
 #include "ui/ruled_line_edit.h"
 #include "ui/services.h"
 #include "ui/style_picker.h"
+#include "ui/texts.h"
 #include "ui/translations.h"
 
 #include <QAbstractButton>
@@ -105,7 +105,9 @@ class EditorForm::WidgetReader : public FormReader {
 EditorForm::EditorForm(const EditorDefinition& definition, QWidget* parent)
     : QWidget(parent), definition_(definition) {
     setObjectName(definition.formName);
-    setWindowTitle(QString::fromUtf8(definition.designCaption));
+    // The window's and the chooser button's design captions are the editor's texts (its
+    // form's context); the frame's own buttons are the frame's.
+    keepText(this, TextRole::WindowTitle, definition.formName, definition.designCaption);
     trackWindow(this);
     reader_ = std::make_unique<WidgetReader>(this);
 
@@ -118,14 +120,18 @@ EditorForm::EditorForm(const EditorDefinition& definition, QWidget* parent)
     layout->addWidget(tabs_, 1);
 
     auto* buttonRow = new QHBoxLayout;
-    chooserButton_ = new QPushButton(QString::fromUtf8(definition.chooserDesignCaption), this);
+    chooserButton_ = new QPushButton(this);
     chooserButton_->setObjectName(definition.chooserButtonName);
-    aboutButton_ = new QPushButton("A propos", this);
+    keepText(chooserButton_, TextRole::Text, definition.formName, definition.chooserDesignCaption);
+    aboutButton_ = new QPushButton(this);
     aboutButton_->setObjectName("cmdAbout");
-    okButton_ = new QPushButton("OK", this);
+    keepText(aboutButton_, TextRole::Text, "zarvel::ui", QT_TRANSLATE_NOOP("zarvel::ui", "A propos"));
+    okButton_ = new QPushButton(this);
     okButton_->setObjectName("CmdOK");
-    cancelButton_ = new QPushButton("Annuler", this);
+    keepText(okButton_, TextRole::Text, "zarvel::ui", QT_TRANSLATE_NOOP("zarvel::ui", "OK"));
+    cancelButton_ = new QPushButton(this);
     cancelButton_->setObjectName("CmdCancel");
+    keepText(cancelButton_, TextRole::Text, "zarvel::ui", QT_TRANSLATE_NOOP("zarvel::ui", "Annuler"));
     // Enter and Escape are taken by the window as a whole: Enter presses the focused push
     // button, or else OK, exactly as a click on it (the box being left runs its rule
     // first; a list's entry box never takes it); Escape presses Annuler.
@@ -145,6 +151,7 @@ EditorForm::EditorForm(const EditorDefinition& definition, QWidget* parent)
 
     offArea_ = new QWidget(this);
     offArea_->setObjectName("offArea");
+    keepOffScreen(offArea_);
 
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
         if (tabLegendsLive_)
@@ -166,9 +173,13 @@ EditorForm::EditorForm(const EditorDefinition& definition, QWidget* parent)
         if (refusalStops())
             return;
         if (changedSinceLoad() &&
-            MessageBox::show(MessageBox::Icon::Question, MessageBox::Buttons::YesNo, windowTitle(),
-                             translated("Les modifications de cette fenêtre ne sont pas enregistrées.\n\n"
-                                        "Quitter sans les enregistrer ?")) != MessageBox::Answer::Yes)
+            MessageBox::show(
+                MessageBox::Icon::Question, MessageBox::Buttons::YesNo, windowTitle(),
+                translatedText("zarvel::ui",
+                               QT_TRANSLATE_NOOP("zarvel::ui",
+                                                 "Les modifications de cette fenêtre ne sont pas "
+                                                 "enregistrées.\n\nQuitter sans les enregistrer ?"))) !=
+                MessageBox::Answer::Yes)
             return;
         close();
         context().open(FormId::Chooser);
@@ -179,6 +190,12 @@ EditorForm::EditorForm(const EditorDefinition& definition, QWidget* parent)
 }
 
 EditorForm::~EditorForm() = default;
+
+void EditorForm::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslateKept(this);
+}
 
 void EditorForm::closeEvent(QCloseEvent* event) {
     // The close box drops what the window holds, as Annuler does.
@@ -257,10 +274,10 @@ QWidget* EditorForm::addPage() {
     auto* page = new QWidget;
     const int i = tabs_->count();
     page->setObjectName(QStringLiteral("SSTab1_page%1").arg(i));
-    const QString title = i < static_cast<int>(definition_.tabDesignTitles.size())
-                              ? QString::fromUtf8(definition_.tabDesignTitles[i])
-                              : QString();
-    tabs_->addTab(page, title);
+    tabs_->addTab(page, QString());
+    // The modules mark their tab titles with their form's context.
+    if (i < static_cast<int>(definition_.tabDesignTitles.size()))
+        keepTabTitle(tabs_, i, definition_.formName, definition_.tabDesignTitles[i]);
     return page;
 }
 
@@ -325,6 +342,7 @@ void EditorForm::load() {
     };
     for (int i = 0; i < tabs_->count() && i < static_cast<int>(definition_.tabTitleLegends.size()); ++i) {
         makeCurrent(i);
+        forgetTabTitle(tabs_, i);
         tabs_->setTabText(i, ctx.legend(definition_.tabTitleLegends[i]));
     }
     makeCurrent(0);
@@ -547,9 +565,12 @@ bool EditorForm::offerDefault(const RefusedValue& refused, QWidget* box) {
         return false;
     const QString def = QString::fromStdString(renderDefault(entry->def, Context::decimalSeparator()));
     const QString question =
-        translated("La valeur de %1 enregistrée dans var.ini, « %2 », n'est pas un nombre : elle ne peut pas "
-                   "être écrite dans %3. Ce réglage n'est pas affiché dans cette fenêtre.\n\n"
-                   "Enregistrer sa valeur par défaut, %4, à la place ?")
+        translatedText(
+            "zarvel::ui",
+            QT_TRANSLATE_NOOP("zarvel::ui",
+                              "La valeur de %1 enregistrée dans var.ini, « %2 », n'est pas un nombre : "
+                              "elle ne peut pas être écrite dans %3. Ce réglage n'est pas affiché dans "
+                              "cette fenêtre.\n\nEnregistrer sa valeur par défaut, %4, à la place ?"))
             .arg(QString::fromStdString(refused.key), QString::fromStdString(refused.value),
                  QString::fromUtf8(module.lispFile.data(), module.lispFile.size()), def);
     if (MessageBox::show(MessageBox::Icon::Question, MessageBox::Buttons::YesNo, windowTitle(), question) !=

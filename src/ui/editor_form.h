@@ -75,6 +75,9 @@ class EditorForm : public QWidget {
     void load();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A language change shows the window's kept texts in the new language (the legends are
+    // the load's and the language switch's).
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
     // Adds a tab with its design title and returns its page.

@@ -6,6 +6,7 @@
 #include "ui/proposal_list.h"
 #include "ui/ruled_line_edit.h"
 #include "ui/style_pickers.h"
+#include "ui/texts.h"
 #include "ui/translations.h"
 
 #include <QApplication>
@@ -24,6 +25,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <QVariant>
+
+#include <type_traits>
 
 namespace zarvel::ui {
 
@@ -86,33 +89,61 @@ void takeEnterAndEscape(QWidget* window, QPushButton* enterButton, QPushButton* 
     new EnterAndEscape(window, enterButton, escapeButton);
 }
 
+const char* const kPaperMillimetres = QT_TRANSLATE_NOOP("zarvel::ui", "mm papier");
+const char* const kDrawingUnits = QT_TRANSLATE_NOOP("zarvel::ui", "Unités du dessin");
+
+namespace {
+
+constexpr const char* kContext = "zarvel::ui";
+
+// A control's caption: kept in its context, or shown as it is without one.
+template <typename Control>
+Control* captioned(Control* control, const char* name, const char* context, const char* caption) {
+    control->setObjectName(name);
+    if (context)
+        keepText(control, TextRole::Text, context, caption);
+    else if constexpr (std::is_base_of_v<QGroupBox, Control>)
+        control->setTitle(utf8(caption));
+    else
+        control->setText(utf8(caption));
+    return control;
+}
+
+} // namespace
+
 QGroupBox* frame(const char* name, const char* caption, QWidget* parent) {
-    auto* box = new QGroupBox(utf8(caption), parent);
-    box->setObjectName(name);
-    return box;
+    return frame(name, nullptr, caption, parent);
+}
+QGroupBox* frame(const char* name, const char* context, const char* caption, QWidget* parent) {
+    return captioned(new QGroupBox(parent), name, context, caption);
 }
 
 QLabel* label(const char* name, const char* caption, QWidget* parent) {
-    auto* l = new QLabel(utf8(caption), parent);
-    l->setObjectName(name);
-    return l;
+    return label(name, nullptr, caption, parent);
+}
+QLabel* label(const char* name, const char* context, const char* caption, QWidget* parent) {
+    return captioned(new QLabel(parent), name, context, caption);
 }
 
 QCheckBox* check(const char* name, const char* caption, QWidget* parent) {
-    auto* c = new QCheckBox(utf8(caption), parent);
-    c->setObjectName(name);
-    return c;
+    return check(name, nullptr, caption, parent);
+}
+QCheckBox* check(const char* name, const char* context, const char* caption, QWidget* parent) {
+    return captioned(new QCheckBox(parent), name, context, caption);
 }
 
 QRadioButton* option(const char* name, const char* caption, QWidget* parent) {
-    auto* o = new QRadioButton(utf8(caption), parent);
-    o->setObjectName(name);
-    return o;
+    return option(name, nullptr, caption, parent);
+}
+QRadioButton* option(const char* name, const char* context, const char* caption, QWidget* parent) {
+    return captioned(new QRadioButton(parent), name, context, caption);
 }
 
 QPushButton* button(const char* name, const char* caption, QWidget* parent) {
-    auto* b = new QPushButton(utf8(caption), parent);
-    b->setObjectName(name);
+    return button(name, nullptr, caption, parent);
+}
+QPushButton* button(const char* name, const char* context, const char* caption, QWidget* parent) {
+    auto* b = captioned(new QPushButton(parent), name, context, caption);
     b->setAutoDefault(false);
     return b;
 }
@@ -125,11 +156,12 @@ RuledLineEdit* box(const char* name, QWidget* parent, int width) {
 
 namespace {
 
-// A size box standing on a preview drawing, without a label of its own.
+// A size box standing on a preview drawing, without a label of its own: its meaning is its
+// name.
 RuledLineEdit* sizeBox(std::string_view name, const char* meaning, QWidget* parent) {
     auto* b = new RuledLineEdit(utf8(name), parent);
     b->setMinimumWidth(64);
-    b->setAccessibleName(utf8(meaning));
+    keepText(b, TextRole::AccessibleName, kContext, meaning);
     return b;
 }
 
@@ -137,8 +169,13 @@ RuledLineEdit* sizeBox(std::string_view name, const char* meaning, QWidget* pare
 
 RuledLineEdit* labelled(QGridLayout* grid, const char* labelName, const char* caption, const char* boxName,
                         QWidget* parent, int width) {
+    return labelled(grid, labelName, nullptr, caption, boxName, parent, width);
+}
+
+RuledLineEdit* labelled(QGridLayout* grid, const char* labelName, const char* context, const char* caption,
+                        const char* boxName, QWidget* parent, int width) {
     const int row = grid->rowCount();
-    auto* l = label(labelName, caption, parent);
+    auto* l = label(labelName, context, caption, parent);
     auto* b = box(boxName, parent, width);
     l->setBuddy(b);
     grid->addWidget(l, row, 0);
@@ -147,11 +184,18 @@ RuledLineEdit* labelled(QGridLayout* grid, const char* labelName, const char* ca
 }
 
 QGroupBox* unitNote(int frameIndex, int labelIndex, const char* unit, QWidget* parent) {
+    // The shared units are the frame's own texts.
+    if (unit && (std::string_view(unit) == kPaperMillimetres || std::string_view(unit) == kDrawingUnits))
+        return unitNote(frameIndex, labelIndex, kContext, unit, parent);
+    return unitNote(frameIndex, labelIndex, nullptr, unit, parent);
+}
+
+QGroupBox* unitNote(int frameIndex, int labelIndex, const char* context, const char* unit, QWidget* parent) {
     const QByteArray frameName = "Frame7_" + QByteArray::number(frameIndex);
     const QByteArray labelName = "Label11_" + QByteArray::number(labelIndex);
-    auto* f = frame(frameName.constData(), "Valeurs", parent);
+    auto* f = frame(frameName.constData(), kContext, QT_TRANSLATE_NOOP("zarvel::ui", "Valeurs"), parent);
     auto* l = new QVBoxLayout(f);
-    l->addWidget(label(labelName.constData(), unit, f));
+    l->addWidget(label(labelName.constData(), context, unit, f));
     return f;
 }
 
@@ -177,58 +221,90 @@ void placeMarker(QWidget* page, QGroupBox* type, QWidget* preview, QWidget* unit
 }
 
 void buildArrowPage(QWidget* form, QWidget* page, const ArrowPage& arrow, QWidget* colours) {
-    auto* type = frame(arrow.frameName, "Type de flèche", page);
+    auto* type = frame(arrow.frameName, kContext, QT_TRANSLATE_NOOP("zarvel::ui", "Type de flèche"), page);
     new ArrowStylePicker(form, arrow.options, arrow.preview, type);
     imageRow(form, type, arrow.options);
-    auto* preview = new ArrowPreview("ArrowPreview",
-                                     {arrow.closing, arrow.fill, arrow.mark,
-                                      sizeBox(arrow.lengthBox, "Longueur de la flèche", page),
-                                      sizeBox(arrow.widthBox, "Largeur de la flèche", page),
-                                      sizeBox(arrow.markWidthBox, "Largeur de la marque", page),
-                                      sizeBox(arrow.markThicknessBox, "Epaisseur de la marque", page)},
-                                     page);
-    preview->setAccessibleName(utf8("Aperçu de la flèche"));
-    placeMarker(page, type, preview, unitNote(arrow.unitFrame, arrow.unitLabel, "mm papier", page), colours);
+    auto* preview = new ArrowPreview(
+        "ArrowPreview",
+        {arrow.closing, arrow.fill, arrow.mark,
+         sizeBox(arrow.lengthBox, QT_TRANSLATE_NOOP("zarvel::ui", "Longueur de la flèche"), page),
+         sizeBox(arrow.widthBox, QT_TRANSLATE_NOOP("zarvel::ui", "Largeur de la flèche"), page),
+         sizeBox(arrow.markWidthBox, QT_TRANSLATE_NOOP("zarvel::ui", "Largeur de la marque"), page),
+         sizeBox(arrow.markThicknessBox, QT_TRANSLATE_NOOP("zarvel::ui", "Epaisseur de la marque"), page)},
+        page);
+    keepText(preview, TextRole::AccessibleName, kContext,
+             QT_TRANSLATE_NOOP("zarvel::ui", "Aperçu de la flèche"));
+    placeMarker(page, type, preview,
+                unitNote(arrow.unitFrame, arrow.unitLabel, kContext, kPaperMillimetres, page), colours);
 }
 
 void buildCirclePage(QWidget* form, QWidget* page, const CirclePage& circle) {
-    auto* type = frame(circle.frameName, circle.frameCaption, page);
+    auto* type = frame(circle.frameName, circle.context, circle.frameCaption, page);
     const bool attach = circle.kind == CirclePage::Kind::Attach;
     if (attach)
         new AttachStylePicker(form, circle.options, circle.preview, type);
     else
         new ConnectorStylePicker(form, circle.options, circle.preview, type);
     imageRow(form, type, circle.options);
-    auto* preview = new ConnectorPreview(
-        circle.previewName,
-        {circle.cross, circle.hollow, circle.filled,
-         sizeBox(circle.widthBox, attach ? "Largeur de l'attache" : "Largeur du raccord", page)},
-        page);
-    preview->setAccessibleName(utf8(attach ? "Aperçu de l'attache" : "Aperçu du raccord"));
-    placeMarker(page, type, preview, unitNote(circle.unitFrame, circle.unitLabel, "mm papier", page),
-                colourNumber(circle.colourLabel, circle.colourBox, page));
+    auto* preview =
+        new ConnectorPreview(circle.previewName,
+                             {circle.cross, circle.hollow, circle.filled,
+                              sizeBox(circle.widthBox,
+                                      attach ? QT_TRANSLATE_NOOP("zarvel::ui", "Largeur de l'attache")
+                                             : QT_TRANSLATE_NOOP("zarvel::ui", "Largeur du raccord"),
+                                      page)},
+                             page);
+    keepText(preview, TextRole::AccessibleName, kContext,
+             attach ? QT_TRANSLATE_NOOP("zarvel::ui", "Aperçu de l'attache")
+                    : QT_TRANSLATE_NOOP("zarvel::ui", "Aperçu du raccord"));
+    placeMarker(page, type, preview,
+                unitNote(circle.unitFrame, circle.unitLabel, kContext, kPaperMillimetres, page),
+                colourNumber(circle.colourLabel, circle.colourBox, kContext,
+                             attach ? kAttachColourName : kConnectorColourName, page));
 }
 
+const char* const kArrowColourName = QT_TRANSLATE_NOOP("zarvel::ui", "Flèche : No de couleur");
+const char* const kAttachColourName = QT_TRANSLATE_NOOP("zarvel::ui", "Attache : No de couleur");
+const char* const kConnectorColourName = QT_TRANSLATE_NOOP("zarvel::ui", "Raccord : No de couleur");
+
 QWidget* colourNumber(const char* labelName, const char* boxName, QWidget* parent) {
+    return colourNumber(labelName, boxName, nullptr, nullptr, parent);
+}
+
+QWidget* colourNumber(const char* labelName, const char* boxName, const char* context,
+                      const char* accessibleName, QWidget* parent) {
     auto* holder = new QWidget(parent);
     auto* grid = new QGridLayout(holder);
     grid->setContentsMargins(0, 0, 0, 0);
-    labelled(grid, labelName, "No de couleur", boxName, holder);
+    RuledLineEdit* box = labelled(grid, labelName, kContext, QT_TRANSLATE_NOOP("zarvel::ui", "No de couleur"),
+                                  boxName, holder);
+    if (accessibleName)
+        keepText(box, TextRole::AccessibleName, context, accessibleName);
     return holder;
 }
 
 QGroupBox* proposalFrame(const char* frameName, const char* caption, const char* listName,
                          const char* addName, const char* removeName, bool numbersOnly, QWidget* parent) {
-    auto* f = frame(frameName, caption, parent);
+    return proposalFrame(frameName, nullptr, caption, listName, addName, removeName, numbersOnly, parent);
+}
+
+QGroupBox* proposalFrame(const char* frameName, const char* context, const char* caption,
+                         const char* listName, const char* addName, const char* removeName, bool numbersOnly,
+                         QWidget* parent) {
+    auto* f = frame(frameName, context, caption, parent);
     auto* list = new QComboBox(f);
     list->setObjectName(listName);
     list->setMinimumWidth(150);
-    auto* add = button(addName, "Ajouter", f);
-    auto* remove = button(removeName, "Effacer", f);
+    auto* add = button(addName, kContext, QT_TRANSLATE_NOOP("zarvel::ui", "Ajouter"), f);
+    auto* remove = button(removeName, kContext, QT_TRANSLATE_NOOP("zarvel::ui", "Effacer"), f);
     new ProposalList(list, add, remove, numbersOnly);
-    list->lineEdit()->setAccessibleName(f->title());
-    add->setAccessibleName(f->title() + " - " + add->text());
-    remove->setAccessibleName(f->title() + " - " + remove->text());
+    // The frame's design caption (an unmarked one in the program's former catalogue).
+    const KeptText title{context ? context : kTranslationContext, caption};
+    keepText(list, TextRole::AccessibleName, title.context, title.source);
+    keepText(list->lineEdit(), TextRole::AccessibleName, title.context, title.source);
+    keepText(add, TextRole::AccessibleName, kContext, QT_TRANSLATE_NOOP("zarvel::ui", "%1 - Ajouter"), title);
+    keepText(remove, TextRole::AccessibleName, kContext, QT_TRANSLATE_NOOP("zarvel::ui", "%1 - Effacer"),
+             title);
     auto* grid = new QGridLayout(f);
     grid->addWidget(list, 0, 0, 1, 2);
     grid->addWidget(add, 1, 0);
@@ -240,9 +316,12 @@ WaitForOtherSave::WaitForOtherSave(QWidget* window) {
     saveLockWaiting() = [this, window](std::chrono::milliseconds waited) {
         // A wait of a moment goes unseen; a longer one is said.
         if (!box_ && waited >= std::chrono::milliseconds(300)) {
-            box_ = new QProgressDialog(translated("Un autre enregistrement de ces fichiers est en cours : "
-                                                  "celui-ci attend qu'il soit fini."),
-                                       translated("Annuler"), 0, 0, window);
+            box_ = new QProgressDialog(window);
+            keepText(box_, TextRole::Text, kContext,
+                     QT_TRANSLATE_NOOP("zarvel::ui", "Un autre enregistrement de ces fichiers est en cours : "
+                                                     "celui-ci attend qu'il soit fini."));
+            box_->setCancelButtonText(translatedText(kContext, QT_TRANSLATE_NOOP("zarvel::ui", "Annuler")));
+            box_->setRange(0, 0);
             box_->setObjectName("SaveWait");
             box_->setWindowTitle(window->windowTitle());
             box_->setWindowModality(Qt::WindowModal);

@@ -39,18 +39,33 @@ QString boxText(const QLineEdit* box);
 // escapeButton. A button pressed so acts as a click on it.
 void takeEnterAndEscape(QWidget* window, QPushButton* enterButton, QPushButton* escapeButton);
 
+// A control with its caption. With a context, the caption is a marked text of that
+// context (QT_TRANSLATE_NOOP), kept so that it follows a language change (ui/texts.h);
+// without one, the caption is shown as it is.
 QGroupBox* frame(const char* name, const char* caption, QWidget* parent);
+QGroupBox* frame(const char* name, const char* context, const char* caption, QWidget* parent);
 QLabel* label(const char* name, const char* caption, QWidget* parent);
+QLabel* label(const char* name, const char* context, const char* caption, QWidget* parent);
 QCheckBox* check(const char* name, const char* caption, QWidget* parent);
+QCheckBox* check(const char* name, const char* context, const char* caption, QWidget* parent);
 QRadioButton* option(const char* name, const char* caption, QWidget* parent);
+QRadioButton* option(const char* name, const char* context, const char* caption, QWidget* parent);
 QPushButton* button(const char* name, const char* caption, QWidget* parent);
+QPushButton* button(const char* name, const char* context, const char* caption, QWidget* parent);
 RuledLineEdit* box(const char* name, QWidget* parent, int width = 64);
-// A label with its box on the next row of a two-column grid.
+// A label with its box on the next row of a two-column grid; the label is the box's buddy
+// (a screen reader names the box by the label's text).
 RuledLineEdit* labelled(QGridLayout* grid, const char* labelName, const char* caption, const char* boxName,
                         QWidget* parent, int width = 64);
+RuledLineEdit* labelled(QGridLayout* grid, const char* labelName, const char* context, const char* caption,
+                        const char* boxName, QWidget* parent, int width = 64);
 // The frame telling the unit of a tab's values (Frame7_<frameIndex> holding
 // Label11_<labelIndex>).
 QGroupBox* unitNote(int frameIndex, int labelIndex, const char* unit, QWidget* parent);
+QGroupBox* unitNote(int frameIndex, int labelIndex, const char* context, const char* unit, QWidget* parent);
+// The unit notes the editors share (context "zarvel::ui").
+extern const char* const kPaperMillimetres; // "mm papier"
+extern const char* const kDrawingUnits;     // "Unités du dessin"
 // The images of a picker, found in form by name, in a row inside their frame.
 void imageRow(QWidget* form, QGroupBox* frame, std::span<const OptionCode> options);
 
@@ -94,15 +109,28 @@ struct CirclePage {
     int unitLabel;
     const char* colourLabel; // "No de couleur" beside the colour box
     const char* colourBox;
+    const char* context = nullptr; // of frameCaption (see frame())
 };
 void buildCirclePage(QWidget* form, QWidget* page, const CirclePage& circle);
 
-// The colour number of a marker: "No de couleur" beside its box.
+// The colour number of a marker: "No de couleur" beside its box. Where a window has more
+// than one, each box is named for a screen reader by a whole marked text of context
+// (QT_TRANSLATE_NOOP) that holds the caption, e.g. kArrowColourName.
 QWidget* colourNumber(const char* labelName, const char* boxName, QWidget* parent);
+QWidget* colourNumber(const char* labelName, const char* boxName, const char* context,
+                      const char* accessibleName, QWidget* parent);
+extern const char* const kArrowColourName;     // "Flèche : No de couleur" (context "zarvel::ui")
+extern const char* const kAttachColourName;    // "Attache : No de couleur"
+extern const char* const kConnectorColourName; // "Raccord : No de couleur"
 
-// A proposal list in its frame: the list, the add and the remove buttons.
+// A proposal list in its frame: the list, the add and the remove buttons. The list is named
+// by the frame's caption, the buttons by the caption with what they do ("Commentaire -
+// Ajouter"), each a whole text in the user's language.
 QGroupBox* proposalFrame(const char* frameName, const char* caption, const char* listName,
                          const char* addName, const char* removeName, bool numbersOnly, QWidget* parent);
+QGroupBox* proposalFrame(const char* frameName, const char* context, const char* caption,
+                         const char* listName, const char* addName, const char* removeName, bool numbersOnly,
+                         QWidget* parent);
 
 // While it lives, a save that finds another save of the same files at work waits for it
 // with the window alive: after a moment a box ("SaveWait") says so, with a button to give

@@ -1,5 +1,7 @@
 #include "ui/style_pickers.h"
 
+#include "ui/texts.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QWidget>
@@ -169,37 +171,46 @@ int codeOf(const OptionCode& option) {
     return option.code.empty() ? 0 : option.code.front() - '0';
 }
 
+// A picture choice says what it is: to a screen reader (its name) and to the mouse (its
+// tooltip), in the user's language.
+void nameChoice(QWidget* image, const char* name) {
+    keepText(image, TextRole::AccessibleName, "zarvel::ui", name);
+    keepText(image, TextRole::ToolTip, "zarvel::ui", name);
+}
+
 } // namespace
 
 ArrowStylePicker::ArrowStylePicker(QWidget* scope, std::span<const OptionCode> options,
                                    std::span<const PreviewPart> preview, QWidget* imagesParent)
     : OptionPicker(scope, preview, imagesParent) {
-    static const char* const kNames[] = {"",
-                                         "Tête ouverte avec marque",
-                                         "Tête fermée avec marque",
-                                         "Tête pleine avec marque",
-                                         "Tête ouverte sans marque",
-                                         "Tête fermée sans marque",
-                                         "Tête pleine sans marque"};
+    static const char* const kNames[] = {nullptr,
+                                         QT_TRANSLATE_NOOP("zarvel::ui", "Flèche : Tête ouverte avec marque"),
+                                         QT_TRANSLATE_NOOP("zarvel::ui", "Flèche : Tête fermée avec marque"),
+                                         QT_TRANSLATE_NOOP("zarvel::ui", "Flèche : Tête pleine avec marque"),
+                                         QT_TRANSLATE_NOOP("zarvel::ui", "Flèche : Tête ouverte sans marque"),
+                                         QT_TRANSLATE_NOOP("zarvel::ui", "Flèche : Tête fermée sans marque"),
+                                         QT_TRANSLATE_NOOP("zarvel::ui", "Flèche : Tête pleine sans marque")};
     for (const OptionCode& option : options) {
         const int code = codeOf(option);
         auto* image = addOption(
             option, kStyleSize,
             [code](QPainter& p, const QRectF& r, bool c) { drawArrowStyle(p, r, c, code); }, imagesParent);
-        image->setAccessibleName(QString::fromUtf8("Flèche : ") + QString::fromUtf8(kNames[code % 7]));
+        nameChoice(image, kNames[code % 7]);
     }
 }
 
 MarkStylePicker::MarkStylePicker(QWidget* scope, std::span<const OptionCode> options,
                                  std::span<const PreviewPart> preview, QWidget* imagesParent)
     : OptionPicker(scope, preview, imagesParent) {
-    static const char* const kNames[] = {"", "rond plein", "rond vide", "barre"};
+    static const char* const kNames[] = {nullptr, QT_TRANSLATE_NOOP("zarvel::ui", "Bâton : rond plein"),
+                                         QT_TRANSLATE_NOOP("zarvel::ui", "Bâton : rond vide"),
+                                         QT_TRANSLATE_NOOP("zarvel::ui", "Bâton : barre")};
     for (const OptionCode& option : options) {
         const int code = codeOf(option);
         auto* image = addOption(
             option, kStyleSize,
             [code](QPainter& p, const QRectF& r, bool c) { drawStickStyle(p, r, c, code); }, imagesParent);
-        image->setAccessibleName(QString::fromUtf8("Bâton : ") + QString::fromUtf8(kNames[code % 4]));
+        nameChoice(image, kNames[code % 4]);
     }
 }
 
@@ -208,15 +219,21 @@ namespace {
 // The attachment and the connector: a cross, a hollow or a filled circle on the bar; the
 // connector's pictures carry the leader that meets the bar.
 void addCircleOptions(OptionPicker& picker, std::span<const OptionCode> options, QWidget* imagesParent,
-                      bool leader, const char* what) {
-    static const char* const kNames[] = {"", "croix", "rond vide", "rond plein"};
+                      bool leader) {
+    static const char* const kAttach[] = {nullptr, QT_TRANSLATE_NOOP("zarvel::ui", "Attache : croix"),
+                                          QT_TRANSLATE_NOOP("zarvel::ui", "Attache : rond vide"),
+                                          QT_TRANSLATE_NOOP("zarvel::ui", "Attache : rond plein")};
+    static const char* const kConnector[] = {nullptr, QT_TRANSLATE_NOOP("zarvel::ui", "Raccord : croix"),
+                                             QT_TRANSLATE_NOOP("zarvel::ui", "Raccord : rond vide"),
+                                             QT_TRANSLATE_NOOP("zarvel::ui", "Raccord : rond plein")};
+    const char* const* kNames = leader ? kConnector : kAttach;
     for (const OptionCode& option : options) {
         const int code = codeOf(option);
         auto* image = picker.addOption(
             option, kStyleSize,
             [code, leader](QPainter& p, const QRectF& r, bool c) { drawCircleStyle(p, r, c, code, leader); },
             imagesParent);
-        image->setAccessibleName(QString::fromUtf8(what) + QString::fromUtf8(kNames[code % 4]));
+        nameChoice(image, kNames[code % 4]);
     }
 }
 
@@ -225,13 +242,13 @@ void addCircleOptions(OptionPicker& picker, std::span<const OptionCode> options,
 AttachStylePicker::AttachStylePicker(QWidget* scope, std::span<const OptionCode> options,
                                      std::span<const PreviewPart> preview, QWidget* imagesParent)
     : OptionPicker(scope, preview, imagesParent) {
-    addCircleOptions(*this, options, imagesParent, false, "Attache : ");
+    addCircleOptions(*this, options, imagesParent, false);
 }
 
 ConnectorStylePicker::ConnectorStylePicker(QWidget* scope, std::span<const OptionCode> options,
                                            std::span<const PreviewPart> preview, QWidget* imagesParent)
     : OptionPicker(scope, preview, imagesParent) {
-    addCircleOptions(*this, options, imagesParent, true, "Raccord : ");
+    addCircleOptions(*this, options, imagesParent, true);
 }
 
 OrientationPicker::OrientationPicker(QWidget* scope, std::span<const OptionCode> options,
@@ -243,8 +260,8 @@ OrientationPicker::OrientationPicker(QWidget* scope, std::span<const OptionCode>
             option, QSize(28, 28),
             [vertical](QPainter& p, const QRectF& r, bool c) { drawMarkNumber(p, r, c, vertical); },
             imagesParent);
-        image->setAccessibleName(vertical ? QString::fromUtf8("Numéro de la pastille vertical")
-                                          : QString::fromUtf8("Numéro de la pastille normal"));
+        nameChoice(image, vertical ? QT_TRANSLATE_NOOP("zarvel::ui", "Numéro de la pastille vertical")
+                                   : QT_TRANSLATE_NOOP("zarvel::ui", "Numéro de la pastille normal"));
     }
 }
 

@@ -11,6 +11,8 @@
 // as a new source. Captions that come from a legend are the legend's, not kept here.
 #include <QString>
 
+#include <functional>
+
 class QTabWidget;
 class QWidget;
 
@@ -43,8 +45,25 @@ struct KeptText {
     const char* source = nullptr;
 };
 KeptText keptText(const QWidget* control, TextRole role);
+// The context and source kept for the title of tab index of tabs (nullptrs when none).
+KeptText keptTabTitle(const QTabWidget* tabs, int index);
+// Forgets the kept title of tab index (a legend titles it now).
+void forgetTabTitle(QTabWidget* tabs, int index);
+
+// A whole sentence whose %1 is another marked text (a frame's design caption in its own
+// context), both in the current language, now and after every language change:
+//     keepText(add, TextRole::AccessibleName, "zarvel::ui", QT_TRANSLATE_NOOP("zarvel::ui",
+//              "%1 - Ajouter"), {"CArmatureForm", caption});
+// An argument without a context is shown as it is (a number: {nullptr, "2"}).
+void keepText(QWidget* control, TextRole role, const char* context, const char* source, KeptText argument);
 
 // Shows every text kept on window and on the controls inside it in the current language.
 void retranslateKept(QWidget* window);
+
+// Makes window follow a language change: on QEvent::LanguageChange its kept texts are
+// shown again, then after() runs (what the window puts back itself, legends). For windows
+// that have no changeEvent of their own (the layout dialogs); the editors' frame, the
+// chooser and the about dialog do the same in their changeEvent.
+void followLanguage(QWidget* window, std::function<void()> after = {});
 
 } // namespace zarvel::ui

@@ -2,9 +2,11 @@
 
 #include "core/phrases.h"
 #include "core/save.h"
+#include "ui/texts.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTabWidget>
@@ -91,7 +93,9 @@ bool useLanguage(std::string_view code) {
     // The messages of the saves and of the files read (French for a language without
     // translations, as the windows).
     setMessageLanguage(languageOfCode(code).value_or(Language::French));
-    // The windows already open follow at once.
+    // The windows already open follow at once: the language change Qt has posted to each
+    // window is delivered now (their kept texts, then what each puts back itself).
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->property("zarvelWindow").toBool())
             translateWindow(w);
@@ -119,6 +123,13 @@ void translateWindow(QWidget* window) {
     for (QWidget* w : widgets) {
         if (w->property(kLegendProperty).toBool())
             continue;
+        // A kept text follows the language by itself.
+        if (w->isWindow() && !keptText(w, TextRole::WindowTitle).source)
+            translateText(
+                w, "zarvelTitleSource", "zarvelTitleShown", [w] { return w->windowTitle(); },
+                [w](const QString& t) { w->setWindowTitle(t); });
+        if (keptText(w, TextRole::Text).source)
+            continue;
         if (auto* label = qobject_cast<QLabel*>(w)) {
             translateText(
                 w, kSourceProperty, kShownProperty, [label] { return label->text(); },
@@ -133,15 +144,11 @@ void translateWindow(QWidget* window) {
                 [box](const QString& t) { box->setTitle(t); });
         } else if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
             for (int i = 0; i < tabs->count(); ++i)
-                if (QWidget* page = tabs->widget(i))
+                if (QWidget* page = tabs->widget(i); page && !keptTabTitle(tabs, i).source)
                     translateText(
                         page, "zarvelTabSource", "zarvelTabShown", [tabs, i] { return tabs->tabText(i); },
                         [tabs, i](const QString& t) { tabs->setTabText(i, t); });
         }
-        if (w->isWindow())
-            translateText(
-                w, "zarvelTitleSource", "zarvelTitleShown", [w] { return w->windowTitle(); },
-                [w](const QString& t) { w->setWindowTitle(t); });
     }
 }
 

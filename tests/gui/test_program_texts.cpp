@@ -8,6 +8,7 @@
 #include "gui/gui_support.h"
 #include "ui/context.h"
 #include "ui/services.h"
+#include "ui/texts.h"
 #include "ui/translations.h"
 
 #include <QAbstractButton>
@@ -25,6 +26,7 @@
 #include <cerrno>
 #include <map>
 #include <set>
+#include <tuple>
 
 namespace zarvel::test {
 namespace {
@@ -42,13 +44,15 @@ bool sameInEveryLanguage(const QString& text) {
     return kNames.count(text) != 0 || kCode.match(text).hasMatch();
 }
 
-// A text a window shows outside data values: a caption, a frame title, a tab title or
-// the window's title, with the control it is on and its French source where the
-// translations put it.
+// A text a window shows outside data values: a caption, a frame title, a tab title, the
+// window's title, a tooltip, a placeholder or what a screen reader calls a control, with
+// the control it is on and its context and French source where the translations put it.
 struct Shown {
     QString where;
     QString text;
     QString source; // empty: a legend's text (or a value), not the translations' business
+    QByteArray context;
+    QString argument; // the %1 of a kept text, in the current language
 };
 std::vector<Shown> textsOf(QWidget* window) {
     std::vector<Shown> texts;
@@ -57,24 +61,40 @@ std::vector<Shown> textsOf(QWidget* window) {
     for (QWidget* w : widgets) {
         const bool legend = w->property("zarvelLegendCaption").toBool();
         const QString where = window->objectName() + "/" + w->objectName();
-        auto add = [&](const QString& place, const QString& text, const char* sourceProperty,
-                       QObject* holder) {
-            if (!text.isEmpty())
-                texts.push_back(
-                    {place, text, legend ? QString() : holder->property(sourceProperty).toString()});
+        // A kept text, or one that the former walk translates (its source on the control).
+        auto add = [&](const QString& place, const QString& text, ui::KeptText kept,
+                       const char* sourceProperty, QObject* holder) {
+            if (text.isEmpty())
+                return;
+            if (kept.source)
+                texts.push_back({place, text, QString::fromUtf8(kept.source), kept.context, {}});
+            else if (sourceProperty && !legend)
+                texts.push_back({place, text, holder->property(sourceProperty).toString(), "zarvel", {}});
+            else
+                texts.push_back({place, text, {}, {}, {}});
         };
         if (auto* label = qobject_cast<QLabel*>(w))
-            add(where, label->text(), "zarvelSource", w);
+            add(where, label->text(), ui::keptText(w, ui::TextRole::Text), "zarvelSource", w);
         else if (auto* button = qobject_cast<QAbstractButton*>(w))
-            add(where, button->text(), "zarvelSource", w);
+            add(where, button->text(), ui::keptText(w, ui::TextRole::Text), "zarvelSource", w);
         else if (auto* box = qobject_cast<QGroupBox*>(w))
-            add(where, box->title(), "zarvelSource", w);
+            add(where, box->title(), ui::keptText(w, ui::TextRole::Text), "zarvelSource", w);
         else if (auto* tabs = qobject_cast<QTabWidget*>(w))
             for (int i = 0; i < tabs->count(); ++i)
-                add(where + QStringLiteral("[%1]").arg(i), tabs->tabText(i), "zarvelTabSource",
-                    tabs->widget(i));
+                add(where + QStringLiteral("[%1]").arg(i), tabs->tabText(i), ui::keptTabTitle(tabs, i),
+                    "zarvelTabSource", tabs->widget(i));
         if (w->isWindow())
-            add(where + "(title)", w->windowTitle(), "zarvelTitleSource", w);
+            add(where + "(title)", w->windowTitle(), ui::keptText(w, ui::TextRole::WindowTitle),
+                "zarvelTitleSource", w);
+        // What the mouse and a screen reader are told: kept texts only (a name with a %1
+        // is checked by the accessible names' tests).
+        for (auto [role, text, suffix] :
+             {std::tuple{ui::TextRole::ToolTip, w->toolTip(), "(tooltip)"},
+              std::tuple{ui::TextRole::AccessibleName, w->accessibleName(), "(name)"}}) {
+            const ui::KeptText kept = ui::keptText(w, role);
+            if (kept.source && !QString::fromUtf8(kept.source).contains("%1"))
+                add(where + suffix, text, kept, nullptr, w);
+        }
     }
     return texts;
 }
@@ -137,8 +157,11 @@ TEST_F(ProgramTexts, EveryTextWithoutALegendHasItsTranslationInEachLanguage) {
             for (const Shown& s : textsOf(w)) {
                 if (s.source.isEmpty() || sameInEveryLanguage(s.source))
                     continue;
-                const QString expected =
-                    translations.translate(ui::kTranslationContext, s.source.toUtf8().constData());
+                QString expected =
+                    translations.translate(s.context.constData(), s.source.toUtf8().constData());
+                // Until every window marks its texts, the former catalogue's context.
+                if (expected.isEmpty())
+                    expected = translations.translate(ui::kTranslationContext, s.source.toUtf8().constData());
                 if (expected.isEmpty()) {
                     untranslated.emplace(s.source, s.where);
                 } else {
