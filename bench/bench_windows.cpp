@@ -5,7 +5,7 @@
 //    (labels, boxes, buttons, frames with their texts and places), built with no layout
 //    and no program code: what Qt alone takes to build and paint that much.
 // Prints the times, where the editor's time goes, and the ratios; exits non-zero when an
-// editor is beyond a loose bound against the bare window.
+// editor takes more than 2.5 times its bare window.
 //
 // ZARVEL_BENCH_ONLY=VArm measures one editor, ZARVEL_BENCH_ROUNDS=n sets the rounds (for
 // a profiler).
@@ -43,9 +43,10 @@ namespace {
 namespace fs = std::filesystem;
 using namespace zarvel;
 
-// Far above today's ratios (1.8 to 3.7 against a bare window of the same size): it
-// catches a window that became several times slower, not the noise of a shared machine.
-constexpr double kLooseBound = 10.0;
+// Each editor opens within 2.5 times a bare window of its size (1.6 to 2.4 measured once
+// no window walks its controls to translate them): a window that does more than build,
+// fill and paint its controls fails.
+constexpr double kBound = 2.5;
 constexpr int kRounds = 25;
 constexpr int kWarmUp = 3;
 
@@ -321,12 +322,12 @@ int main(int argc, char** argv) {
                     es.grab);
         std::printf("  bare window   %7.2f  editor/bare %5.2f (target %.2f)\n", b, e / b, target);
         std::printf("  plain copy    %7.2f  copy/bare   %5.2f   editor/copy %5.2f\n", c, c / b, e / c);
-        if (e / b > kLooseBound)
+        if (e / b > kBound)
             tooSlow = true;
     }
     fs::remove_all(root);
     if (tooSlow) {
-        std::printf("an editor opens more than %.0f times slower than a bare window\n", kLooseBound);
+        std::printf("an editor opens more than %.1f times slower than a bare window\n", kBound);
         return 1;
     }
     return 0;

@@ -145,7 +145,6 @@ CAboutForm::CAboutForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     column->addLayout(buttons);
     layout->addLayout(column, 1);
     setFixedSize(sizeHint().expandedTo(QSize(ui::twips(5730), ui::twips(3000))));
-    ui::translateWindow(this);
     ui::centreOnScreen(this);
     ui::showFocusFromTheStart(this);
 }

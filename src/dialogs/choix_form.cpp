@@ -202,7 +202,6 @@ CChoixForm::CChoixForm(QWidget* parent) : QWidget(parent) {
         button->setEnabled(false);
         placeholderTop += px(kH);
     }
-    ui::translateWindow(this);
     ui::centreOnScreen(this);
     ui::showFocusFromTheStart(this);
     // Enter presses the focused button; Escape presses "Quitter".

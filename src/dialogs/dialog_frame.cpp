@@ -68,7 +68,6 @@ ui::StylePicker* imagePair(const QString& objectName, QSize size, ui::StylePicke
 
 void fixClientArea(QWidget* dialog, QSize clientTwips, QWidget* offArea) {
     // Sized for the texts of the user's language, which it follows when the language changes.
-    ui::translateWindow(dialog);
     ui::followLanguage(dialog);
     const QSize client(ui::twips(clientTwips.width()), ui::twips(clientTwips.height()));
     dialog->setFixedSize(client.expandedTo(dialog->layout()->minimumSize()));

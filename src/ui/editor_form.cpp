@@ -324,8 +324,6 @@ void EditorForm::applyTabLegends(int index) {
 void EditorForm::load() {
     Context& ctx = context();
     const EditorTables& tables = *definition_.tables;
-    // The texts without a legend in the user's language, before the legends go on.
-    translateWindow(this);
     // 1. The frame's buttons and the window.
     for (const LegendBinding& binding : definition_.captionLegends)
         applyLegend(binding);

@@ -94,12 +94,7 @@ void keep(QWidget* control, TextRole role, int tab, const char* context, const c
 } // namespace
 
 QString translatedText(const char* context, const char* source) {
-    const QString text = QCoreApplication::translate(context, source);
-    // Until every window marks its texts, a text its context lacks is looked for in the
-    // former catalogue's one context.
-    if (text == QString::fromUtf8(source) && context && std::string_view(context) != "zarvel")
-        return QCoreApplication::translate("zarvel", source);
-    return text;
+    return QCoreApplication::translate(context, source);
 }
 
 void keepText(QWidget* control, TextRole role, const char* context, const char* source) {

@@ -18,10 +18,8 @@
 namespace zarvel::ui {
 namespace {
 
-// What a control carries: its French source and the text last put from it.
+// A control whose caption a legend puts.
 constexpr const char* kLegendProperty = "zarvelLegendCaption";
-constexpr const char* kSourceProperty = "zarvelSource";
-constexpr const char* kShownProperty = "zarvelShown";
 
 std::unique_ptr<QTranslator>& installed(int which) {
     static std::unique_ptr<QTranslator> translators[2]; // Qt's own, the program's
@@ -43,25 +41,6 @@ bool install(int which, const QString& file) {
     QCoreApplication::installTranslator(translator.get());
     slot = std::move(translator);
     return true;
-}
-
-// One text of a control (its caption, a tab title) kept with its source under a name.
-template <typename Get, typename Set>
-void translateText(QObject* holder, const char* sourceName, const char* shownName, Get get, Set set) {
-    const QString current = get();
-    const QVariant shown = holder->property(shownName);
-    QString source = holder->property(sourceName).toString();
-    // A text the program put since (or the first time): that is the source now.
-    if (!shown.isValid() || shown.toString() != current) {
-        source = current;
-        holder->setProperty(sourceName, source);
-    }
-    if (source.isEmpty())
-        return;
-    const QString text = translated(source.toStdString());
-    if (text != current)
-        set(text);
-    holder->setProperty(shownName, text);
 }
 
 } // namespace
@@ -96,9 +75,6 @@ bool useLanguage(std::string_view code) {
     // The windows already open follow at once: the language change Qt has posted to each
     // window is delivered now (their kept texts, then what each puts back itself).
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->property("zarvelWindow").toBool())
-            translateWindow(w);
     return qtOwn && program;
 }
 
@@ -113,43 +89,6 @@ QString translated(const std::string& french) {
 void markLegendCaption(QWidget* control) {
     if (control)
         control->setProperty(kLegendProperty, true);
-}
-
-void translateWindow(QWidget* window) {
-    if (!window)
-        return;
-    QList<QWidget*> widgets = window->findChildren<QWidget*>();
-    widgets.prepend(window);
-    for (QWidget* w : widgets) {
-        if (w->property(kLegendProperty).toBool())
-            continue;
-        // A kept text follows the language by itself.
-        if (w->isWindow() && !keptText(w, TextRole::WindowTitle).source)
-            translateText(
-                w, "zarvelTitleSource", "zarvelTitleShown", [w] { return w->windowTitle(); },
-                [w](const QString& t) { w->setWindowTitle(t); });
-        if (keptText(w, TextRole::Text).source)
-            continue;
-        if (auto* label = qobject_cast<QLabel*>(w)) {
-            translateText(
-                w, kSourceProperty, kShownProperty, [label] { return label->text(); },
-                [label](const QString& t) { label->setText(t); });
-        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-            translateText(
-                w, kSourceProperty, kShownProperty, [button] { return button->text(); },
-                [button](const QString& t) { button->setText(t); });
-        } else if (auto* box = qobject_cast<QGroupBox*>(w)) {
-            translateText(
-                w, kSourceProperty, kShownProperty, [box] { return box->title(); },
-                [box](const QString& t) { box->setTitle(t); });
-        } else if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
-            for (int i = 0; i < tabs->count(); ++i)
-                if (QWidget* page = tabs->widget(i); page && !keptTabTitle(tabs, i).source)
-                    translateText(
-                        page, "zarvelTabSource", "zarvelTabShown", [tabs, i] { return tabs->tabText(i); },
-                        [tabs, i](const QString& t) { tabs->setTabText(i, t); });
-        }
-    }
 }
 
 QString saveFailureText(const SaveError& error) {

@@ -22,8 +22,9 @@ namespace zarvel::ui {
 inline constexpr const char* kTranslationContext = "zarvel";
 
 // Installs the translations for the language of x_lang ("FRA", "ENG", "DEU", "ITA"),
-// replacing those of the language used before, and puts the windows already open in that
-// language (their texts without a legend); the messages of saves and file reads follow.
+// replacing those of the language used before; the windows already open follow at once
+// (each shows its kept texts again on the language change, ui/texts.h); the messages of
+// saves and file reads follow.
 // A code without translations leaves the French texts and Qt's own English texts.
 // Returns false when the language's translations are missing from the program.
 bool useLanguage(std::string_view code);
@@ -36,14 +37,9 @@ QString qtLanguageOf(std::string_view code);
 QString translated(const char* french);
 QString translated(const std::string& french);
 
-// Marks a control whose caption is put from a legend (or from data): the translations
-// leave its caption alone, so that the two never fight over one control.
+// Marks a control whose caption is put from a legend (or from data), not kept by the
+// translations.
 void markLegendCaption(QWidget* control);
-
-// Puts the design texts of window and of its controls (captions, frame and window titles,
-// tab titles of tabs without legends) in the current language. The text a control shows
-// when this first runs, or that the program put on it since, is its French source.
-void translateWindow(QWidget* window);
 
 // The message of a failed save in the current language: the file and what went wrong,
 // each cause the system names in its own phrase, the system's words only for another

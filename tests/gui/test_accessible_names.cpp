@@ -29,23 +29,31 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every window of the program. An editor whose texts are not marked where written yet has
-// its faults printed instead of failing (marked false); once its form is converted, its
-// row says true and the test holds it to every rule.
+// Every window of the program. A window whose texts are not marked where written yet may
+// have its faults printed instead of failing (converted false); every window is held to
+// every rule.
 struct WindowCase {
     const char* form;    // objectName
     const char* keyword; // how it is opened: the add-on's keyword, or nullptr for a dialog
     FormId dialog;
     bool converted;
 };
+// clang-format off
 const WindowCase kWindows[] = {
-    {"CTreillisForm", "VTreil", FormId::Treillis, true}, {"CGeneralForm", "VGene", FormId::General, false},
-    {"CArmatureForm", "VArm", FormId::Armature, false},  {"CMetalForm", "VMetal", FormId::Metal, false},
-    {"CRipaForm", "VRipa", FormId::Ripa, false},         {"CPrefaForm", "VPrefa", FormId::Prefa, false},
-    {"CMapsForm", "VMaps", FormId::Maps, false},         {"CChoixForm", "", FormId::Chooser, true},
-    {"CAboutForm", "VAbout", FormId::About, true},       {"CListeFersForm", nullptr, FormId::ListeFers, true},
-    {"CCoffrageForm", nullptr, FormId::Coffrage, true},  {"CArmAutoForm", nullptr, FormId::ArmAuto, true},
+    {"CTreillisForm",  "VTreil", FormId::Treillis,  true},
+    {"CGeneralForm",   "VGene",  FormId::General,   true},
+    {"CArmatureForm",  "VArm",   FormId::Armature,  true},
+    {"CMetalForm",     "VMetal", FormId::Metal,     true},
+    {"CRipaForm",      "VRipa",  FormId::Ripa,      true},
+    {"CPrefaForm",     "VPrefa", FormId::Prefa,     true},
+    {"CMapsForm",      "VMaps",  FormId::Maps,      true},
+    {"CChoixForm",     "",       FormId::Chooser,   true},
+    {"CAboutForm",     "VAbout", FormId::About,     true},
+    {"CListeFersForm", nullptr,  FormId::ListeFers, true},
+    {"CCoffrageForm",  nullptr,  FormId::Coffrage,  true},
+    {"CArmAutoForm",   nullptr,  FormId::ArmAuto,   true},
 };
+// clang-format on
 
 // French words that a name in another language must not hold (whole words, any case).
 const char* const kFrenchWords[] = {

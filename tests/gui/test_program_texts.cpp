@@ -52,7 +52,7 @@ struct Shown {
     QString text;
     QString source; // empty: a legend's text (or a value), not the translations' business
     QByteArray context;
-    QString argument; // the %1 of a kept text, in the current language
+    bool legend = false; // a legend's text (or a value) that the program put
 };
 std::vector<Shown> textsOf(QWidget* window) {
     std::vector<Shown> texts;
@@ -61,31 +61,25 @@ std::vector<Shown> textsOf(QWidget* window) {
     for (QWidget* w : widgets) {
         const bool legend = w->property("zarvelLegendCaption").toBool();
         const QString where = window->objectName() + "/" + w->objectName();
-        // A kept text, or one that the former walk translates (its source on the control).
-        auto add = [&](const QString& place, const QString& text, ui::KeptText kept,
-                       const char* sourceProperty, QObject* holder) {
-            if (text.isEmpty())
-                return;
-            if (kept.source)
-                texts.push_back({place, text, QString::fromUtf8(kept.source), kept.context, {}});
-            else if (sourceProperty && !legend)
-                texts.push_back({place, text, holder->property(sourceProperty).toString(), "zarvel", {}});
-            else
-                texts.push_back({place, text, {}, {}, {}});
+        // A kept text has its context and source; a legend's (or a value) is the program's;
+        // any other is a text that no translation reaches.
+        auto add = [&](const QString& place, const QString& text, ui::KeptText kept) {
+            if (!text.isEmpty())
+                texts.push_back({place, text, kept.source ? QString::fromUtf8(kept.source) : QString(),
+                                 kept.source ? QByteArray(kept.context) : QByteArray(),
+                                 !kept.source && legend});
         };
         if (auto* label = qobject_cast<QLabel*>(w))
-            add(where, label->text(), ui::keptText(w, ui::TextRole::Text), "zarvelSource", w);
+            add(where, label->text(), ui::keptText(w, ui::TextRole::Text));
         else if (auto* button = qobject_cast<QAbstractButton*>(w))
-            add(where, button->text(), ui::keptText(w, ui::TextRole::Text), "zarvelSource", w);
+            add(where, button->text(), ui::keptText(w, ui::TextRole::Text));
         else if (auto* box = qobject_cast<QGroupBox*>(w))
-            add(where, box->title(), ui::keptText(w, ui::TextRole::Text), "zarvelSource", w);
+            add(where, box->title(), ui::keptText(w, ui::TextRole::Text));
         else if (auto* tabs = qobject_cast<QTabWidget*>(w))
             for (int i = 0; i < tabs->count(); ++i)
-                add(where + QStringLiteral("[%1]").arg(i), tabs->tabText(i), ui::keptTabTitle(tabs, i),
-                    "zarvelTabSource", tabs->widget(i));
+                add(where + QStringLiteral("[%1]").arg(i), tabs->tabText(i), ui::keptTabTitle(tabs, i));
         if (w->isWindow())
-            add(where + "(title)", w->windowTitle(), ui::keptText(w, ui::TextRole::WindowTitle),
-                "zarvelTitleSource", w);
+            add(where + "(title)", w->windowTitle(), ui::keptText(w, ui::TextRole::WindowTitle));
         // What the mouse and a screen reader are told: kept texts only (a name with a %1
         // is checked by the accessible names' tests).
         for (auto [role, text, suffix] :
@@ -93,7 +87,7 @@ std::vector<Shown> textsOf(QWidget* window) {
               std::tuple{ui::TextRole::AccessibleName, w->accessibleName(), "(name)"}}) {
             const ui::KeptText kept = ui::keptText(w, role);
             if (kept.source && !QString::fromUtf8(kept.source).contains("%1"))
-                add(where + suffix, text, kept, nullptr, w);
+                add(where + suffix, text, kept);
         }
     }
     return texts;
@@ -155,13 +149,15 @@ TEST_F(ProgramTexts, EveryTextWithoutALegendHasItsTranslationInEachLanguage) {
         int translated = 0;
         for (QWidget* w : openAll())
             for (const Shown& s : textsOf(w)) {
+                if (s.source.isEmpty() && !s.legend && !sameInEveryLanguage(s.text)) {
+                    ADD_FAILURE() << "\"" << s.text.toStdString() << "\" (" << s.where.toStdString()
+                                  << ") is neither a legend nor marked for translation";
+                    continue;
+                }
                 if (s.source.isEmpty() || sameInEveryLanguage(s.source))
                     continue;
-                QString expected =
+                const QString expected =
                     translations.translate(s.context.constData(), s.source.toUtf8().constData());
-                // Until every window marks its texts, the former catalogue's context.
-                if (expected.isEmpty())
-                    expected = translations.translate(ui::kTranslationContext, s.source.toUtf8().constData());
                 if (expected.isEmpty()) {
                     untranslated.emplace(s.source, s.where);
                 } else {
