@@ -139,6 +139,793 @@
     </message>
 </context>
 <context>
+    <name>CArmatureForm</name>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="32"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="261"/>
+        <source>Armature</source>
+        <translation>Bewehrung</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="34"/>
+        <source>Choisir</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="117"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="329"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="388"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="407"/>
+        <source>Valeurs</source>
+        <translation>Werte</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="145"/>
+        <source>Nappe I - indice</source>
+        <translation>Lage I - Index</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="146"/>
+        <source>Nappe 1 - couleur</source>
+        <translation>Lage 1 - Farbe</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="146"/>
+        <source>Nappe 1 - indice</source>
+        <translation>Lage 1 - Index</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="147"/>
+        <source>Nappe II - indice</source>
+        <translation>Lage II - Index</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="148"/>
+        <source>Nappe 2</source>
+        <translation>Lage 2</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="148"/>
+        <source>Nappe 2 - indice</source>
+        <translation>Lage 2 - Index</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="149"/>
+        <source>Nappe III - indice</source>
+        <translation>Lage III - Index</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="150"/>
+        <source>Nappe 3</source>
+        <translation>Lage 3</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="150"/>
+        <source>Nappe 3 - indice</source>
+        <translation>Lage 3 - Index</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="151"/>
+        <source>Nappe IV - indice</source>
+        <translation>Lage IV - Index</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="152"/>
+        <source>Nappe 4</source>
+        <translation>Lage 4</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="152"/>
+        <source>Nappe 4 - indice</source>
+        <translation>Lage 4 - Index</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="225"/>
+        <source>Acier</source>
+        <translation>Stahl</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="234"/>
+        <source>Coffrage</source>
+        <translation>Schalung</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="237"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="501"/>
+        <source>Unités du dessin</source>
+        <translation>Zeichnungseinheiten</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="248"/>
+        <source>Parcourir...</source>
+        <translation>Durchsuchen...</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="271"/>
+        <source>Texte champ</source>
+        <translation>Feldtext</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="281"/>
+        <source>Style de texte des champs</source>
+        <translation>Textstil der Felder</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="291"/>
+        <source>pose des champs en biais</source>
+        <translation>Verlegen schräger Felder</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="296"/>
+        <source>Petit côté</source>
+        <translation>Kurze Seite</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="297"/>
+        <source>Milieu</source>
+        <translation>Mitte</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="298"/>
+        <source>Grand côté</source>
+        <translation>Lange Seite</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="315"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="353"/>
+        <source>Couleurs</source>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="320"/>
+        <source>Couleur de la flèche</source>
+        <translation>Farbe des Pfeils</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="321"/>
+        <source>Couleur de la ligne de rappel de la flèche</source>
+        <translation>Farbe der Hinweislinie des Pfeils</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="330"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="378"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="389"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="408"/>
+        <source>mm papier</source>
+        <translation>mm Papier</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="331"/>
+        <source>Aperçu de la flèche</source>
+        <translation>Vorschau des Pfeils</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="332"/>
+        <source>Longueur de la flèche</source>
+        <translation>Pfeillänge</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="333"/>
+        <source>Largeur de la flèche</source>
+        <translation>Pfeilbreite</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="334"/>
+        <source>Largeur de la marque</source>
+        <translation>Markenbreite</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="335"/>
+        <source>Epaisseur de la marque</source>
+        <translation>Markendicke</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="336"/>
+        <source>Flèche : Tête ouverte avec marque</source>
+        <translation>Pfeil: offene Spitze mit Marke</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="337"/>
+        <source>Flèche : Tête fermée avec marque</source>
+        <translation>Pfeil: geschlossene Spitze mit Marke</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="338"/>
+        <source>Flèche : Tête pleine avec marque</source>
+        <translation>Pfeil: volle Spitze mit Marke</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="339"/>
+        <source>Flèche : Tête ouverte sans marque</source>
+        <translation>Pfeil: offene Spitze ohne Marke</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="340"/>
+        <source>Flèche : Tête fermée sans marque</source>
+        <translation>Pfeil: geschlossene Spitze ohne Marke</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="341"/>
+        <source>Flèche : Tête pleine sans marque</source>
+        <translation>Pfeil: volle Spitze ohne Marke</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="346"/>
+        <source>Type de marque</source>
+        <translation>Markentyp</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="349"/>
+        <source>Bâton : rond plein</source>
+        <translation>Stab: gefüllter Kreis</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="350"/>
+        <source>Bâton : rond vide</source>
+        <translation>Stab: leerer Kreis</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="351"/>
+        <source>Bâton : barre</source>
+        <translation>Stab: Strich</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="357"/>
+        <source>Couleur de la marque</source>
+        <translation>Farbe der Marke</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="358"/>
+        <source>Couleur de la ligne de rappel de la marque</source>
+        <translation>Farbe der Hinweislinie der Marke</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="369"/>
+        <source>Aperçu du bâton</source>
+        <translation>Vorschau des Stabs</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="371"/>
+        <source>Longueur du bâton</source>
+        <translation>Stablänge</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="372"/>
+        <source>Largeur du bâton</source>
+        <translation>Stabbreite</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="373"/>
+        <source>Epaisseur du bâton</source>
+        <translation>Stabdicke</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="391"/>
+        <source>No de couleur de l&apos;attache</source>
+        <translation>Farbnummer der Anbindung</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="392"/>
+        <source>Largeur de l&apos;attache</source>
+        <translation>Breite des Anschlusses</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="393"/>
+        <source>Aperçu de l&apos;attache</source>
+        <translation>Vorschau der Anbindung</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="394"/>
+        <source>Attache : croix</source>
+        <translation>Anbindung: Kreuz</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="395"/>
+        <source>Attache : rond vide</source>
+        <translation>Anbindung: leerer Kreis</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="396"/>
+        <source>Attache : rond plein</source>
+        <translation>Anbindung: gefüllter Kreis</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="410"/>
+        <source>No de couleur du raccord</source>
+        <translation>Farbnummer des Anschlusses</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="411"/>
+        <source>Largeur du raccord</source>
+        <translation>Breite der Verbindung</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="412"/>
+        <source>Aperçu du raccord</source>
+        <translation>Vorschau des Anschlusses</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="413"/>
+        <source>Raccord : croix</source>
+        <translation>Anschluss: Kreuz</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="414"/>
+        <source>Raccord : rond vide</source>
+        <translation>Anschluss: leerer Kreis</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="415"/>
+        <source>Raccord : rond plein</source>
+        <translation>Anschluss: gefüllter Kreis</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="428"/>
+        <source>Numéro de la pastille normal</source>
+        <translation>Positionsnummer normal</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="429"/>
+        <source>Numéro de la pastille vertical</source>
+        <translation>Positionsnummer vertikal</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="433"/>
+        <source>Origine</source>
+        <translation>Ursprung</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="436"/>
+        <source>Verticale</source>
+        <translation>Vertikal</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="441"/>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="442"/>
+        <source>Inactive</source>
+        <translation>Inaktiv</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="460"/>
+        <source>Commentaire proposé</source>
+        <translation>Vorgeschlagener Kommentar</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="461"/>
+        <source>Ajouter le commentaire</source>
+        <translation>Kommentar hinzufügen</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="462"/>
+        <source>Effacer le commentaire</source>
+        <translation>Kommentar löschen</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="464"/>
+        <source>Ecartement proposé</source>
+        <translation>Vorgeschlagener Abstand</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="465"/>
+        <source>Ajouter l&apos;écartement</source>
+        <translation>Abstand hinzufügen</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="466"/>
+        <source>Effacer l&apos;écartement</source>
+        <translation>Abstand löschen</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="477"/>
+        <source>Ajouter</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="478"/>
+        <source>Effacer</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="519"/>
+        <source>Supérieure</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="520"/>
+        <source>Inférieure</source>
+        <translation>Unten</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="524"/>
+        <source>Romain</source>
+        <translation>Römisch</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="525"/>
+        <source>Arabe</source>
+        <translation>Arabisch</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="536"/>
+        <source>Zones armées</source>
+        <translation>Bewehrte Zonen</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="543"/>
+        <source>indice</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="568"/>
+        <source>Représentation des shémas</source>
+        <translation>Darstellung der Biegeformen</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="571"/>
+        <source>lors de la sortie de la liste d&apos;armature</source>
+        <translation>bei der Ausgabe der Stahlliste</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="575"/>
+        <source>Rayon + angle (degrés)</source>
+        <translation>Radius + Winkel (Grad)</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="577"/>
+        <source>Rayon + angle (grades)</source>
+        <translation>Radius + Winkel (Gon)</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="579"/>
+        <source>Rayon + lg de l&apos;arc</source>
+        <translation>Radius + Bogenlänge</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="589"/>
+        <source>Impression des listes des fers</source>
+        <translation>Druck der Stahllisten</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="602"/>
+        <source>Choisir le fichier gabarit</source>
+        <translation>Vorlagendatei wählen</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="604"/>
+        <source>Choisir le fichier logo</source>
+        <translation>Logodatei wählen</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="642"/>
+        <source>Choix du répertoire des modèles de barre</source>
+        <translation>Auswahl des Ordners der Stabvorlagen</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="644"/>
+        <source>Textes (*.TXT)|*.txt|Tous (*.*)|*.*</source>
+        <translation>Texte (*.TXT)|*.txt|Alle (*.*)|*.*</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="648"/>
+        <source>Sélecteur de fichiers</source>
+        <translation>Dateiauswahl</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="649"/>
+        <source>Vous avez choisi : %1</source>
+        <translation>Ihre Auswahl: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="21"/>
+        <source>Général</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="22"/>
+        <source>Champ</source>
+        <translation>Verlegefeld</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="23"/>
+        <source>Flèche</source>
+        <translation>Pfeil</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="24"/>
+        <source>Marque</source>
+        <translation>Marke</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="25"/>
+        <source>Attache</source>
+        <translation>Anbindung</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="26"/>
+        <source>Raccord</source>
+        <translation>Anschluss</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="27"/>
+        <source>Pastille</source>
+        <translation>Positionsmarke</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="28"/>
+        <source>Nappe</source>
+        <translation>Lage</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="29"/>
+        <source>Liste de fers</source>
+        <translation>Stahlliste</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="261"/>
+        <source>Dossier des barres personnalisées</source>
+        <translation>Ordner der benutzerdefinierten Stäbe</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="262"/>
+        <source>Dessiner sur la nappe</source>
+        <translation>Auf der Lage zeichnen</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="263"/>
+        <source>Alphabète</source>
+        <translation>Alphabetisch</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="264"/>
+        <source>Emplacement barre lors de la</source>
+        <translation>Lage der Stäbe beim</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="265"/>
+        <source>Limite de sortie</source>
+        <translation>Ausgabegrenze</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="266"/>
+        <source>Orientation</source>
+        <translation>Ausrichtung</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="267"/>
+        <source>Facteur d&apos;insertion</source>
+        <translation>Einfügefaktor</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="268"/>
+        <source>Valeur de triche [mm papier]</source>
+        <translation>Korrekturwert [mm Papier]</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="269"/>
+        <source>Epaisseur du béton</source>
+        <translation>Betondicke</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="270"/>
+        <source>Enrobage des fers</source>
+        <translation>Betondeckung der Stäbe</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="271"/>
+        <source>Lissage des angles</source>
+        <translation>Eckenglättung</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="272"/>
+        <source>Afficher les remarques d&apos;armature lors de la sortie de la liste de fers</source>
+        <translation>Bewehrungsbemerkungen bei der Ausgabe der Stahlliste anzeigen</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="273"/>
+        <source>Inverser l&apos;ordre d&apos;impression de la liste de fers</source>
+        <translation>Druckreihenfolge der Stahlliste umkehren</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="274"/>
+        <source>Supprimer les limites</source>
+        <translation>Grenzen entfernen</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="275"/>
+        <source>Déduction des enrobages</source>
+        <translation>Abzug der Betondeckung</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="276"/>
+        <source>Marge de gauche</source>
+        <translation>Linker Rand</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="277"/>
+        <source>Valeurs pour l&apos;arc</source>
+        <translation>Bogenwerte</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="278"/>
+        <source>Afficher la nappe à côté de la pastille</source>
+        <translation>Lage neben der Positionsmarke anzeigen</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="279"/>
+        <source>Recherche automatique des positions identiques</source>
+        <translation>Automatische Suche gleicher Positionen</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="280"/>
+        <source>Afficher le nombre de  répétition de la position à côté de la pastille</source>
+        <translation>Anzahl der  Wiederholungen der Position neben der Positionsmarke anzeigen</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="281"/>
+        <source>Fausser le dessin</source>
+        <translation>Zeichnung verzerren</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="282"/>
+        <source>Couleur des barres en plan (no)</source>
+        <translation>Farbe der Stäbe im Grundriss (Nr.)</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="283"/>
+        <source>Couleur des barres en coupe (no)</source>
+        <translation>Farbe der Stäbe im Schnitt (Nr.)</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="284"/>
+        <source>Nom du plan inf.</source>
+        <translation>Layername unten</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="285"/>
+        <source>Nom du plan sup.</source>
+        <translation>Layername oben</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="286"/>
+        <source>Type de trait en sup.</source>
+        <translation>Linientyp oben</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="287"/>
+        <source>Couleur (no)</source>
+        <translation>Farbe (Nr.)</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="290"/>
+        <source>Style de texte</source>
+        <translation>Textstil</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="291"/>
+        <source>Type de flèche</source>
+        <translation>Pfeiltyp</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="296"/>
+        <source>de la flèche</source>
+        <translation>des Pfeils</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="297"/>
+        <location filename="../src/modules/armature/tables.cpp" line="299"/>
+        <source>ligne de rappel</source>
+        <translation>Hinweislinie</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="298"/>
+        <source>de la marque</source>
+        <translation>der Marke</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="300"/>
+        <source>Couleur pour miniature de la barre (no)</source>
+        <translation>Farbe der Stabminiatur (Nr.)</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="301"/>
+        <source>Compression</source>
+        <translation>Stauchung</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="305"/>
+        <source>Type d&apos;attache</source>
+        <translation>Anschlusstyp</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="306"/>
+        <location filename="../src/modules/armature/tables.cpp" line="309"/>
+        <source>No de couleur</source>
+        <translation>Farbnummer</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="308"/>
+        <source>Type de raccord</source>
+        <translation>Verbindungstyp</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="311"/>
+        <source>Valeur par défaut</source>
+        <translation>Standardwert</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="312"/>
+        <source>Compresser si le nombre de caractère supérieur à</source>
+        <translation>Stauchen, wenn die Zeichenzahl größer ist als</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="313"/>
+        <source>Diamètre par défaut</source>
+        <translation>Standarddurchmesser</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="314"/>
+        <source>Facteur de la barre en coupe</source>
+        <translation>Faktor des Stabs im Schnitt</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="315"/>
+        <source>Nom générale du layer zone</source>
+        <translation>Allgemeiner Name des Zonenlayers</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="316"/>
+        <source>Nappe I - couleur</source>
+        <translation>Lage I - Farbe</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="317"/>
+        <source>Nappe II</source>
+        <translation>Lage II</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="318"/>
+        <source>Nappe III</source>
+        <translation>Lage III</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="319"/>
+        <source>Nappe IV</source>
+        <translation>Lage IV</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="320"/>
+        <location filename="../src/modules/armature/tables.cpp" line="321"/>
+        <location filename="../src/modules/armature/tables.cpp" line="322"/>
+        <location filename="../src/modules/armature/tables.cpp" line="323"/>
+        <source>No de couleurs et indices des nappes</source>
+        <translation>Farbnummern und Indizes der Lagen</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="324"/>
+        <source>Commentaire</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="325"/>
+        <source>Ecartement</source>
+        <translation>Abstand</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="326"/>
+        <source>Nom du fichier gabarit à utiliser</source>
+        <translation>Name der zu verwendenden Vorlagedatei</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="327"/>
+        <source>Nom du fichier logo à utiliser</source>
+        <translation>Name der zu verwendenden Logodatei</translation>
+    </message>
+</context>
+<context>
     <name>CChoixForm</name>
     <message>
         <location filename="../src/dialogs/choix_form.cpp" line="91"/>
@@ -427,6 +1214,547 @@
     </message>
 </context>
 <context>
+    <name>CGeneralForm</name>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="35"/>
+        <source>Général</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="37"/>
+        <source>Choisir</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="107"/>
+        <source>Cadre utilisateur</source>
+        <translation>Benutzerrahmen</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="221"/>
+        <source>Couleurs des zmults</source>
+        <translation>Zoomfarben</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="251"/>
+        <source>Dimension [user] en mm.</source>
+        <translation>Größe [Benutzer] in mm.</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="254"/>
+        <source>Longueur du cadre [mm]</source>
+        <translation>Rahmenlänge [mm]</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="255"/>
+        <source>Largeur du cadre [mm]</source>
+        <translation>Rahmenbreite [mm]</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="260"/>
+        <source>Double cadre</source>
+        <translation>Doppelrahmen</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="272"/>
+        <source>[mm papier]</source>
+        <translation>[mm Papier]</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="278"/>
+        <source>Valeurs par défaut</source>
+        <translation>Standardwerte</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="290"/>
+        <source>Unité dans l&apos;espace papier : mm</source>
+        <translation>Einheit im Papierbereich: mm</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="291"/>
+        <source>Unité dans l&apos;espace papier : cm</source>
+        <translation>Einheit im Papierbereich: cm</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="292"/>
+        <source>Unité dans l&apos;espace papier : m</source>
+        <translation>Einheit im Papierbereich: m</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="295"/>
+        <source>Unité dans l&apos;espace objet : mm</source>
+        <translation>Einheit im Modellbereich: mm</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="296"/>
+        <source>Unité dans l&apos;espace objet : cm</source>
+        <translation>Einheit im Modellbereich: cm</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="297"/>
+        <source>Unité dans l&apos;espace objet : m</source>
+        <translation>Einheit im Modellbereich: m</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="320"/>
+        <location filename="../src/modules/general/general_form.cpp" line="321"/>
+        <location filename="../src/modules/general/tables.cpp" line="146"/>
+        <source>Type de police</source>
+        <translation>Schriftart</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="330"/>
+        <source>GC1 - Type de police</source>
+        <translation>GC1 - Schriftart</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="331"/>
+        <source>GC2 - Type de police</source>
+        <translation>GC2 - Schriftart</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="332"/>
+        <source>GC3 - Type de police</source>
+        <translation>GC3 - Schriftart</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="333"/>
+        <source>GC4 - Type de police</source>
+        <translation>GC4 - Schriftart</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="334"/>
+        <source>GC5 - Type de police</source>
+        <translation>GC5 - Schriftart</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="335"/>
+        <source>GC7 - Type de police</source>
+        <translation>GC7 - Schriftart</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="336"/>
+        <source>GC10 - Type de police</source>
+        <translation>GC10 - Schriftart</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="337"/>
+        <source>GC15 - Type de police</source>
+        <translation>GC15 - Schriftart</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="357"/>
+        <source>Cotations (style GC_Cote)</source>
+        <translation>Bemaßungen (Stil GC_Cote)</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="372"/>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="382"/>
+        <source>degrés</source>
+        <translation>Grad</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="391"/>
+        <source>Texte sur une ligne</source>
+        <translation>Einzeiliger Text</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="393"/>
+        <source>Texte paragraphe</source>
+        <translation>Absatztext</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="394"/>
+        <source>Texte dynamique</source>
+        <translation>Dynamischer Text</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="397"/>
+        <source>Aucun</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="402"/>
+        <location filename="../src/modules/general/general_form.cpp" line="602"/>
+        <location filename="../src/modules/general/tables.cpp" line="126"/>
+        <source>Couleur</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="411"/>
+        <source>Rond, niveau en plan</source>
+        <translation>Kreis, Kote im Grundriss</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="412"/>
+        <source>Couleur du rond, niveau en plan</source>
+        <translation>Farbe des Kreises, Kote im Grundriss</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="414"/>
+        <source>Triangle plein, niveau en coupe</source>
+        <translation>Volles Dreieck, Kote im Schnitt</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="415"/>
+        <source>Couleur du triangle plein, niveau en coupe</source>
+        <translation>Farbe des vollen Dreiecks, Kote im Schnitt</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="417"/>
+        <source>Triangle vide, niveau en coupe</source>
+        <translation>Leeres Dreieck, Kote im Schnitt</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="418"/>
+        <source>Couleur du triangle vide, niveau en coupe</source>
+        <translation>Farbe des leeren Dreiecks, Kote im Schnitt</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="419"/>
+        <source>Croix, niveau en plan</source>
+        <translation>Kreuz, Kote im Grundriss</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="420"/>
+        <source>Couleur de la croix, niveau en plan</source>
+        <translation>Farbe des Kreuzes, Kote im Grundriss</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="422"/>
+        <source>Marque vide, niveau en élévation</source>
+        <translation>Leere Marke, Kote in der Ansicht</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="423"/>
+        <source>Couleur de la marque vide, niveau en élévation</source>
+        <translation>Farbe der leeren Marke, Kote in der Ansicht</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="425"/>
+        <source>Marque pleine, niveau en élévation</source>
+        <translation>Volle Marke, Kote in der Ansicht</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="426"/>
+        <source>Couleur de la marque pleine, niveau en élévation</source>
+        <translation>Farbe der vollen Marke, Kote in der Ansicht</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="481"/>
+        <source>Localité - N postal</source>
+        <translation>Ort - PLZ</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="482"/>
+        <source>Localité - Ville</source>
+        <translation>Ort - Ortsname</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="503"/>
+        <source>Français</source>
+        <translation>Französisch</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="503"/>
+        <source>Anglais</source>
+        <translation>Englisch</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="504"/>
+        <source>Allemand</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="504"/>
+        <source>Italien</source>
+        <translation>Italienisch</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="533"/>
+        <source>Stockage des positions personnalisées - Dernier numéro</source>
+        <translation>Benutzerdefinierte Positionen - Letzte Nummer</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="536"/>
+        <source>et</source>
+        <translation>und</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="540"/>
+        <source>(entre 0 et 99)</source>
+        <translation>(zwischen 0 und 99)</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="556"/>
+        <source>Explorer</source>
+        <translation>Explorer</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="557"/>
+        <source>Emplacement des programmes - Explorer</source>
+        <translation>Programmpfade - Explorer</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="558"/>
+        <source>Calculatrice</source>
+        <translation>Rechner</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="559"/>
+        <source>Emplacement des programmes - Calculatrice</source>
+        <translation>Programmpfade - Rechner</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="560"/>
+        <source>Editeur WordPad</source>
+        <translation>WordPad-Editor</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="561"/>
+        <source>Emplacement des programmes - Editeur WordPad</source>
+        <translation>Programmpfade - Editor WordPad</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="562"/>
+        <source>Bloc-Notes</source>
+        <translation>Editor</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="563"/>
+        <source>Emplacement des programmes - Bloc-Notes</source>
+        <translation>Programmpfade - Editor (Notepad)</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="564"/>
+        <source>Acrobat Reader</source>
+        <translation>Acrobat Reader</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="565"/>
+        <source>Emplacement des programmes - Acrobat Reader</source>
+        <translation>Programmpfade - Acrobat Reader</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="566"/>
+        <source>Personnel</source>
+        <translation>Eigenes</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="567"/>
+        <source>Emplacement des programmes - Personnel</source>
+        <translation>Programmpfade - Eigenes Programm</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="594"/>
+        <source>Texte cotations</source>
+        <translation>Bemaßungstext</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="601"/>
+        <location filename="../src/modules/general/tables.cpp" line="127"/>
+        <source>Hauteur</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="603"/>
+        <source>Variable pour config SavAccroOBJ1</source>
+        <translation>Variable für Konfiguration SavAccroOBJ1</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="605"/>
+        <source>Variable pour config SavAccroOBJ2</source>
+        <translation>Variable für Konfiguration SavAccroOBJ2</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="11"/>
+        <source>Début</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="11"/>
+        <source>Style</source>
+        <translation>Stil</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="12"/>
+        <source>Texte/Niveau</source>
+        <translation>Text/Höhenkote</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="12"/>
+        <source>Bureau</source>
+        <translation>Büro</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="13"/>
+        <source>Divers</source>
+        <translation>Verschiedenes</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="13"/>
+        <source>Programmes</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="97"/>
+        <location filename="../src/modules/general/tables.cpp" line="98"/>
+        <source>Cadre</source>
+        <translation>Rahmen</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="99"/>
+        <source>Couleur (no)</source>
+        <translation>Farbe (Nr.)</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="100"/>
+        <source>Décalage</source>
+        <translation>Versatz</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="101"/>
+        <source>Nom du calque</source>
+        <translation>Layername</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="103"/>
+        <source>Unité dans l&apos;espace objet</source>
+        <translation>Einheit im Modellbereich</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="104"/>
+        <source>Unité dans l&apos;espace papier</source>
+        <translation>Einheit im Papierbereich</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="105"/>
+        <source>Inclinaison</source>
+        <translation>Neigung</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="106"/>
+        <source>Compression</source>
+        <translation>Stauchung</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="117"/>
+        <source>Ecrire dans le layer courant</source>
+        <translation>Auf den aktuellen Layer schreiben</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="119"/>
+        <location filename="../src/modules/general/tables.cpp" line="120"/>
+        <location filename="../src/modules/general/tables.cpp" line="121"/>
+        <location filename="../src/modules/general/tables.cpp" line="122"/>
+        <location filename="../src/modules/general/tables.cpp" line="123"/>
+        <location filename="../src/modules/general/tables.cpp" line="124"/>
+        <source>Paramètres niveaux</source>
+        <translation>Einstellungen der Höhenkoten</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="125"/>
+        <source>Police style GCNiv</source>
+        <translation>Schrift des Stils GCNiv</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="128"/>
+        <source>Couleur attache</source>
+        <translation>Farbe des Anschlusses</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="129"/>
+        <source>Facteur d&apos;insertion symbole</source>
+        <translation>Einfügefaktor des Symbols</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="131"/>
+        <source>Nom</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="132"/>
+        <source>Adresse</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="133"/>
+        <source>Localité</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="134"/>
+        <source>Nom du bureau</source>
+        <translation>Name des Büros</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="135"/>
+        <source>Téléphone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="136"/>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="138"/>
+        <location filename="../src/modules/general/tables.cpp" line="139"/>
+        <location filename="../src/modules/general/tables.cpp" line="140"/>
+        <location filename="../src/modules/general/tables.cpp" line="141"/>
+        <location filename="../src/modules/general/tables.cpp" line="142"/>
+        <location filename="../src/modules/general/tables.cpp" line="143"/>
+        <location filename="../src/modules/general/tables.cpp" line="144"/>
+        <location filename="../src/modules/general/tables.cpp" line="145"/>
+        <source>Hauteur des styles (mm papier)</source>
+        <translation>Stilhöhen (mm Papier)</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="148"/>
+        <source>Recherche du premier numéro de position libre entre</source>
+        <translation>Suche nach der ersten freien Positionsnummer zwischen</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="149"/>
+        <source>Stockage des positions personnalisées</source>
+        <translation>Speicherung der benutzerdefinierten Positionen</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="150"/>
+        <source>Texte après l&apos;appel du style</source>
+        <translation>Text nach dem Aufruf des Stils</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="151"/>
+        <source>Langues</source>
+        <translation>Sprachen</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="152"/>
+        <source>Affichage des slides lors du chargement des modules ZARVEL</source>
+        <translation>Dias beim Laden der ZARVEL-Module anzeigen</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="153"/>
+        <source>Affichage du profil utilisateur du dessin</source>
+        <translation>Benutzerprofil der Zeichnung anzeigen</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="162"/>
+        <location filename="../src/modules/general/tables.cpp" line="163"/>
+        <location filename="../src/modules/general/tables.cpp" line="164"/>
+        <location filename="../src/modules/general/tables.cpp" line="165"/>
+        <location filename="../src/modules/general/tables.cpp" line="166"/>
+        <location filename="../src/modules/general/tables.cpp" line="167"/>
+        <source>Emplacement des programmes</source>
+        <translation>Speicherort der Programme</translation>
+    </message>
+</context>
+<context>
     <name>CListeFersForm</name>
     <message>
         <location filename="../src/dialogs/liste_fers_form.cpp" line="44"/>
@@ -640,6 +1968,710 @@
         <location filename="../src/dialogs/liste_fers_form.cpp" line="219"/>
         <source>Vous avez choisi : %1</source>
         <translation>Ihre Auswahl: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CMapsForm</name>
+    <message>
+        <location filename="../src/modules/maps/maps_form.cpp" line="21"/>
+        <source>Maps</source>
+        <translation>Mattenfelder</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/maps_form.cpp" line="23"/>
+        <source>Choisir</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/maps_form.cpp" line="87"/>
+        <source>Flèche : Tête ouverte avec marque</source>
+        <translation>Pfeil: offene Spitze mit Marke</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/maps_form.cpp" line="88"/>
+        <source>Flèche : Tête fermée avec marque</source>
+        <translation>Pfeil: geschlossene Spitze mit Marke</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/maps_form.cpp" line="89"/>
+        <source>Flèche : Tête pleine avec marque</source>
+        <translation>Pfeil: gefüllte Spitze mit Marke</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/maps_form.cpp" line="90"/>
+        <source>Flèche : Tête ouverte sans marque</source>
+        <translation>Pfeil: offene Spitze ohne Marke</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/maps_form.cpp" line="91"/>
+        <source>Flèche : Tête fermée sans marque</source>
+        <translation>Pfeil: geschlossene Spitze ohne Marke</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/maps_form.cpp" line="92"/>
+        <source>Flèche : Tête pleine sans marque</source>
+        <translation>Pfeil: gefüllte Spitze ohne Marke</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/maps_form.cpp" line="93"/>
+        <source>Attache : croix</source>
+        <translation>Anbindung: Kreuz</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/maps_form.cpp" line="94"/>
+        <source>Attache : rond vide</source>
+        <translation>Anbindung: leerer Kreis</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/maps_form.cpp" line="95"/>
+        <source>Attache : rond plein</source>
+        <translation>Anbindung: gefüllter Kreis</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/maps_form.cpp" line="96"/>
+        <source>Aperçu de la flèche</source>
+        <translation>Pfeilvorschau</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/maps_form.cpp" line="97"/>
+        <source>Longueur de la flèche</source>
+        <translation>Pfeillänge</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/maps_form.cpp" line="98"/>
+        <source>Largeur de la flèche</source>
+        <translation>Pfeilbreite</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/maps_form.cpp" line="99"/>
+        <source>Largeur de la marque</source>
+        <translation>Markenbreite</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/maps_form.cpp" line="100"/>
+        <source>Epaisseur de la marque</source>
+        <translation>Markendicke</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/maps_form.cpp" line="101"/>
+        <source>Flèche - No de couleur</source>
+        <translation>Pfeil - Farbnummer</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/maps_form.cpp" line="102"/>
+        <source>Aperçu de l&apos;attache</source>
+        <translation>Vorschau der Anbindung</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/maps_form.cpp" line="103"/>
+        <source>Largeur de l&apos;attache</source>
+        <translation>Breite des Anschlusses</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/maps_form.cpp" line="104"/>
+        <source>Attache - No de couleur</source>
+        <translation>Anbindung - Farbnummer</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/tables.cpp" line="20"/>
+        <source>Fichier Maps</source>
+        <translation>Maps-Datei</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/tables.cpp" line="20"/>
+        <source>Dessin</source>
+        <translation>Zeichnung</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/tables.cpp" line="21"/>
+        <source>Flèche</source>
+        <translation>Pfeil</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/tables.cpp" line="21"/>
+        <source>Attache</source>
+        <translation>Anbindung</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/tables.cpp" line="98"/>
+        <source>Epaisseur des lignes pour la création du fichier Maps</source>
+        <translation>Linienstärken für das Erstellen der Maps-Datei</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/tables.cpp" line="99"/>
+        <source>Couleur des champs (no)</source>
+        <translation>Farbe der Felder (Nr.)</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/tables.cpp" line="100"/>
+        <source>Couleur des recouvrements (no)</source>
+        <translation>Farbe der Übergreifungen (Nr.)</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/tables.cpp" line="101"/>
+        <source>Couleur des barres (no)</source>
+        <translation>Farbe der Stäbe (Nr.)</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/tables.cpp" line="103"/>
+        <source>Type de trait en sup.</source>
+        <translation>Linientyp oben</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/tables.cpp" line="105"/>
+        <source>Type de flèche</source>
+        <translation>Pfeiltyp</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/tables.cpp" line="110"/>
+        <location filename="../src/modules/maps/tables.cpp" line="112"/>
+        <source>No de couleur</source>
+        <translation>Farbnummer</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/tables.cpp" line="111"/>
+        <source>Type d&apos;attache</source>
+        <translation>Anschlusstyp</translation>
+    </message>
+</context>
+<context>
+    <name>CMetalForm</name>
+    <message>
+        <location filename="../src/modules/metal/metal_form.cpp" line="23"/>
+        <source>Métal</source>
+        <translation>Stahlbau</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/metal/metal_form.cpp" line="25"/>
+        <source>&lt;&lt; Choix</source>
+        <translation>&lt;&lt; Auswahl</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/metal/tables.cpp" line="10"/>
+        <source>Général</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/metal/tables.cpp" line="39"/>
+        <source>Forcer les couleurs de la couche profilé</source>
+        <translation>Farben des Profillayers erzwingen</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/metal/tables.cpp" line="41"/>
+        <location filename="../src/modules/metal/tables.cpp" line="42"/>
+        <location filename="../src/modules/metal/tables.cpp" line="43"/>
+        <source>Profilé</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/metal/tables.cpp" line="41"/>
+        <location filename="../src/modules/metal/tables.cpp" line="44"/>
+        <location filename="../src/modules/metal/tables.cpp" line="47"/>
+        <location filename="../src/modules/metal/tables.cpp" line="50"/>
+        <source>Couche</source>
+        <translation>Layer</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/metal/tables.cpp" line="42"/>
+        <location filename="../src/modules/metal/tables.cpp" line="45"/>
+        <location filename="../src/modules/metal/tables.cpp" line="48"/>
+        <location filename="../src/modules/metal/tables.cpp" line="51"/>
+        <source>Couleur</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/metal/tables.cpp" line="43"/>
+        <location filename="../src/modules/metal/tables.cpp" line="46"/>
+        <location filename="../src/modules/metal/tables.cpp" line="49"/>
+        <location filename="../src/modules/metal/tables.cpp" line="52"/>
+        <source>Type ligne</source>
+        <translation>Linientyp</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/metal/tables.cpp" line="44"/>
+        <location filename="../src/modules/metal/tables.cpp" line="45"/>
+        <location filename="../src/modules/metal/tables.cpp" line="46"/>
+        <source>Axes</source>
+        <translation>Achsen</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/metal/tables.cpp" line="47"/>
+        <location filename="../src/modules/metal/tables.cpp" line="48"/>
+        <location filename="../src/modules/metal/tables.cpp" line="49"/>
+        <source>Trait vu</source>
+        <translation>Sichtbare Kante</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/metal/tables.cpp" line="50"/>
+        <location filename="../src/modules/metal/tables.cpp" line="51"/>
+        <location filename="../src/modules/metal/tables.cpp" line="52"/>
+        <source>Trait caché</source>
+        <translation>Verdeckte Kante</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/metal/tables.cpp" line="70"/>
+        <source>Profilé - Couche</source>
+        <translation>Profil - Layer</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/metal/tables.cpp" line="70"/>
+        <source>Profilé - Couleur</source>
+        <translation>Profil - Farbe</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/metal/tables.cpp" line="71"/>
+        <source>Profilé - Type ligne</source>
+        <translation>Profil - Linientyp</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/metal/tables.cpp" line="73"/>
+        <source>Axes - Couche</source>
+        <translation>Achsen - Layer</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/metal/tables.cpp" line="73"/>
+        <source>Axes - Couleur</source>
+        <translation>Achsen - Farbe</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/metal/tables.cpp" line="74"/>
+        <source>Axes - Type ligne</source>
+        <translation>Achsen - Linientyp</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/metal/tables.cpp" line="76"/>
+        <source>Trait vu - Couche</source>
+        <translation>Sichtbare Kante - Layer</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/metal/tables.cpp" line="76"/>
+        <source>Trait vu - Couleur</source>
+        <translation>Sichtbare Kante - Farbe</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/metal/tables.cpp" line="77"/>
+        <source>Trait vu - Type ligne</source>
+        <translation>Sichtbare Kante - Linientyp</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/metal/tables.cpp" line="79"/>
+        <source>Trait caché - Couche</source>
+        <translation>Verdeckte Kante - Layer</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/metal/tables.cpp" line="79"/>
+        <source>Trait caché - Couleur</source>
+        <translation>Verdeckte Kante - Farbe</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/metal/tables.cpp" line="80"/>
+        <source>Trait caché - Type ligne</source>
+        <translation>Verdeckte Kante - Linientyp</translation>
+    </message>
+</context>
+<context>
+    <name>CPrefaForm</name>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="27"/>
+        <source>Armature préfabriquée</source>
+        <translation>Fertigteilbewehrung</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="29"/>
+        <source>Choisir</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="78"/>
+        <source>Flèche : Tête ouverte avec marque</source>
+        <translation>Pfeil: offene Spitze mit Marke</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="79"/>
+        <source>Flèche : Tête fermée avec marque</source>
+        <translation>Pfeil: geschlossene Spitze mit Marke</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="80"/>
+        <source>Flèche : Tête pleine avec marque</source>
+        <translation>Pfeil: gefüllte Spitze mit Marke</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="81"/>
+        <source>Flèche : Tête ouverte sans marque</source>
+        <translation>Pfeil: offene Spitze ohne Marke</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="82"/>
+        <source>Flèche : Tête fermée sans marque</source>
+        <translation>Pfeil: geschlossene Spitze ohne Marke</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="83"/>
+        <source>Flèche : Tête pleine sans marque</source>
+        <translation>Pfeil: gefüllte Spitze ohne Marke</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="84"/>
+        <source>Aperçu de la flèche</source>
+        <translation>Pfeilvorschau</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="85"/>
+        <source>Longueur de la flèche</source>
+        <translation>Pfeillänge</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="86"/>
+        <source>Largeur de la flèche</source>
+        <translation>Pfeilbreite</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="87"/>
+        <source>Largeur de la marque</source>
+        <translation>Markenbreite</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="88"/>
+        <source>Epaisseur de la marque</source>
+        <translation>Markendicke</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="89"/>
+        <source>Flèche - No de couleur</source>
+        <translation>Pfeil - Farbnummer</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="90"/>
+        <source>Raccord : croix</source>
+        <translation>Anschluss: Kreuz</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="91"/>
+        <source>Raccord : rond vide</source>
+        <translation>Anschluss: leerer Kreis</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="92"/>
+        <source>Raccord : rond plein</source>
+        <translation>Anschluss: gefüllter Kreis</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="93"/>
+        <source>Aperçu du raccord</source>
+        <translation>Vorschau des Anschlusses</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="94"/>
+        <source>Largeur du raccord</source>
+        <translation>Breite der Verbindung</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="95"/>
+        <source>Raccord - No de couleur</source>
+        <translation>Anschluss - Farbnummer</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="96"/>
+        <source>Commentaire - Ajouter</source>
+        <translation>Kommentar - Hinzufügen</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="97"/>
+        <source>Commentaire - Effacer</source>
+        <translation>Kommentar - Löschen</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="98"/>
+        <source>Numéro de la pastille normal</source>
+        <translation>Positionsnummer normal</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="99"/>
+        <source>Numéro de la pastille vertical</source>
+        <translation>Positionsnummer senkrecht</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="110"/>
+        <location filename="../src/modules/prefa/tables.cpp" line="110"/>
+        <source>Commentaire</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="119"/>
+        <source>Egcotec</source>
+        <translation>Egcotec</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="120"/>
+        <source>Ebea</source>
+        <translation>Ebea</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="121"/>
+        <source>Comax</source>
+        <translation>Comax</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="151"/>
+        <source>Origine</source>
+        <translation>Ursprung</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="153"/>
+        <source>Verticale</source>
+        <translation>Vertikal</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/tables.cpp" line="22"/>
+        <source>Général</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/tables.cpp" line="22"/>
+        <source>Flèche</source>
+        <translation>Pfeil</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/tables.cpp" line="23"/>
+        <source>Raccord</source>
+        <translation>Anschluss</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/tables.cpp" line="23"/>
+        <source>Pastille</source>
+        <translation>Positionsmarke</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/tables.cpp" line="94"/>
+        <source>Marques</source>
+        <translation>Marken</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/tables.cpp" line="95"/>
+        <source>Orientation</source>
+        <translation>Ausrichtung</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/tables.cpp" line="96"/>
+        <source>Facteur d&apos;insertion</source>
+        <translation>Einfügefaktor</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/tables.cpp" line="97"/>
+        <source>Type de flèche</source>
+        <translation>Pfeiltyp</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/tables.cpp" line="102"/>
+        <location filename="../src/modules/prefa/tables.cpp" line="107"/>
+        <source>No de couleur</source>
+        <translation>Farbnummer</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/tables.cpp" line="104"/>
+        <source>Couleur du bloc</source>
+        <translation>Blockfarbe</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/tables.cpp" line="106"/>
+        <source>Type de raccord</source>
+        <translation>Verbindungstyp</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/tables.cpp" line="111"/>
+        <source>Nom du plan</source>
+        <translation>Layername</translation>
+    </message>
+</context>
+<context>
+    <name>CRipaForm</name>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="27"/>
+        <source>Fi-Ripa</source>
+        <translation>Fi-Ripa</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="29"/>
+        <source>Choisir</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="80"/>
+        <source>Valeurs</source>
+        <translation>Werte</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="81"/>
+        <source>mm papier</source>
+        <translation>mm Papier</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="130"/>
+        <source>Bloc attente</source>
+        <translation>Block mit Anschlusseisen</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="131"/>
+        <source>Bloc dalle</source>
+        <translation>Plattenblock</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="148"/>
+        <source>Choix du type de dessin</source>
+        <translation>Auswahl der Zeichnungsart</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="162"/>
+        <source>No de couleur du bloc</source>
+        <translation>Farbnummer des Blocks</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="176"/>
+        <source>Flèche : Tête ouverte avec marque</source>
+        <translation>Pfeil: offene Spitze mit Marke</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="177"/>
+        <source>Flèche : Tête fermée avec marque</source>
+        <translation>Pfeil: geschlossene Spitze mit Marke</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="178"/>
+        <source>Flèche : Tête pleine avec marque</source>
+        <translation>Pfeil: volle Spitze mit Marke</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="179"/>
+        <source>Flèche : Tête ouverte sans marque</source>
+        <translation>Pfeil: offene Spitze ohne Marke</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="180"/>
+        <source>Flèche : Tête fermée sans marque</source>
+        <translation>Pfeil: geschlossene Spitze ohne Marke</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="181"/>
+        <source>Flèche : Tête pleine sans marque</source>
+        <translation>Pfeil: volle Spitze ohne Marke</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="185"/>
+        <source>Longueur de la flèche</source>
+        <translation>Pfeillänge</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="186"/>
+        <source>Largeur de la flèche</source>
+        <translation>Pfeilbreite</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="187"/>
+        <source>Largeur de la marque</source>
+        <translation>Markenbreite</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="188"/>
+        <source>Epaisseur de la marque</source>
+        <translation>Markendicke</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="189"/>
+        <source>Aperçu de la flèche</source>
+        <translation>Pfeilvorschau</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="190"/>
+        <source>No de couleur de la flèche</source>
+        <translation>Farbnummer des Pfeils</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="207"/>
+        <source>Raccord : croix</source>
+        <translation>Anschluss: Kreuz</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="208"/>
+        <source>Raccord : rond vide</source>
+        <translation>Anschluss: leerer Kreis</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="209"/>
+        <source>Raccord : rond plein</source>
+        <translation>Anschluss: gefüllter Kreis</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="212"/>
+        <source>Largeur du raccord</source>
+        <translation>Breite der Verbindung</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="213"/>
+        <source>Aperçu du raccord</source>
+        <translation>Anschlussvorschau</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="214"/>
+        <source>No de couleur du raccord</source>
+        <translation>Farbnummer des Anschlusses</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="237"/>
+        <source>Ajouter</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="238"/>
+        <source>Effacer</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/tables.cpp" line="21"/>
+        <source>Général</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/tables.cpp" line="22"/>
+        <source>Flèche</source>
+        <translation>Pfeil</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/tables.cpp" line="23"/>
+        <source>Raccord</source>
+        <translation>Anschluss</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/tables.cpp" line="24"/>
+        <source>Pastille</source>
+        <translation>Positionsmarke</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/tables.cpp" line="105"/>
+        <source>Facteur d&apos;insertion</source>
+        <translation>Einfügefaktor</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/tables.cpp" line="106"/>
+        <source>Type de flèche</source>
+        <translation>Pfeiltyp</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/tables.cpp" line="111"/>
+        <location filename="../src/modules/ripa/tables.cpp" line="112"/>
+        <location filename="../src/modules/ripa/tables.cpp" line="114"/>
+        <source>No de couleur</source>
+        <translation>Farbnummer</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/tables.cpp" line="113"/>
+        <source>Type de raccord</source>
+        <translation>Verbindungstyp</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/tables.cpp" line="119"/>
+        <source>Commentaire</source>
+        <translation>Kommentar</translation>
     </message>
 </context>
 <context>
@@ -866,7 +2898,7 @@ Quitter sans les enregistrer ?</source>
 Ohne Speichern verlassen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor_form.cpp" line="570"/>
+        <location filename="../src/ui/editor_form.cpp" line="568"/>
         <source>La valeur de %1 enregistrée dans var.ini, « %2 », n&apos;est pas un nombre : elle ne peut pas être écrite dans %3. Ce réglage n&apos;est pas affiché dans cette fenêtre.
 
 Enregistrer sa valeur par défaut, %4, à la place ?</source>
@@ -1068,1085 +3100,6 @@ Stattdessen ihren Vorgabewert %4 speichern?</translation>
         <location filename="../src/ui/style_pickers.cpp" line="264"/>
         <source>Numéro de la pastille normal</source>
         <translation>Positionsnummer normal</translation>
-    </message>
-</context>
-<context>
-    <name>zarvel</name>
-    <message>
-        <source>    &apos;Sauve dans le fichier Lisp</source>
-        <translation>    &apos;In LISP-Datei speichern</translation>
-    </message>
-    <message>
-        <source> non trouvé,</source>
-        <translation> nicht gefunden,</translation>
-    </message>
-    <message>
-        <source>%1 est introuvable : les libellés de cette fenêtre restent vides.</source>
-        <translation>%1 wurde nicht gefunden: Die Beschriftungen dieses Fensters bleiben leer.</translation>
-    </message>
-    <message>
-        <source>%1 n&apos;a que %2 lignes : les libellés de cette fenêtre qui viennent après restent vides.</source>
-        <translation>%1 hat nur %2 Zeilen: Die Beschriftungen dieses Fensters, die danach kommen, bleiben leer.</translation>
-    </message>
-    <message>
-        <source>%1 ne peut pas être lu : %2.
-
-Le programme cherche zarvel.ini dans le dossier %3 : sans lui, il ne trouve ni l&apos;installation ni les réglages de l&apos;utilisateur.</source>
-        <translation>%1 kann nicht gelesen werden: %2.
-
-Das Programm sucht zarvel.ini im Ordner %3: Ohne diese Datei findet es weder die Installation noch die Einstellungen des Benutzers.</translation>
-    </message>
-    <message>
-        <source>%1 ne peut pas être lu : les libellés de cette fenêtre restent vides.</source>
-        <translation>%1 kann nicht gelesen werden: Die Beschriftungen dieses Fensters bleiben leer.</translation>
-    </message>
-    <message>
-        <source>(entre 0 et 99)</source>
-        <translation>(zwischen 0 und 99)</translation>
-    </message>
-    <message>
-        <source>&lt;&lt; Choix</source>
-        <translation>&lt;&lt; Auswahl</translation>
-    </message>
-    <message>
-        <source>A propos</source>
-        <translation>Info</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Info</translation>
-    </message>
-    <message>
-        <source>Acier</source>
-        <translation>Stahl</translation>
-    </message>
-    <message>
-        <source>Acrobat Reader</source>
-        <translation>Acrobat Reader</translation>
-    </message>
-    <message>
-        <source>Active</source>
-        <translation>Aktiv</translation>
-    </message>
-    <message>
-        <source>Adresse</source>
-        <translation>Adresse</translation>
-    </message>
-    <message>
-        <source>Affichage des slides lors du chargement des modules ZARVEL</source>
-        <translation>Dias beim Laden der ZARVEL-Module anzeigen</translation>
-    </message>
-    <message>
-        <source>Affichage du profil utilisateur du dessin</source>
-        <translation>Benutzerprofil der Zeichnung anzeigen</translation>
-    </message>
-    <message>
-        <source>Afficher la nappe à côté de la pastille</source>
-        <translation>Lage neben der Positionsmarke anzeigen</translation>
-    </message>
-    <message>
-        <source>Afficher le nombre de  répétition de la position à côté de la pastille</source>
-        <translation>Anzahl der  Wiederholungen der Position neben der Positionsmarke anzeigen</translation>
-    </message>
-    <message>
-        <source>Afficher les remarques d&apos;armature lors de la sortie de la liste de fers</source>
-        <translation>Bewehrungsbemerkungen bei der Ausgabe der Stahlliste anzeigen</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Hinzufügen</translation>
-    </message>
-    <message>
-        <source>Allemand</source>
-        <translation>Deutsch</translation>
-    </message>
-    <message>
-        <source>Alphabète</source>
-        <translation>Alphabetisch</translation>
-    </message>
-    <message>
-        <source>Anciennes versions</source>
-        <translation>Ältere Versionen</translation>
-    </message>
-    <message>
-        <source>Anglais</source>
-        <translation>Englisch</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Appliquer</source>
-        <translation>Anwenden</translation>
-    </message>
-    <message>
-        <source>Arabe</source>
-        <translation>Arabisch</translation>
-    </message>
-    <message>
-        <source>Armature</source>
-        <translation>Bewehrung</translation>
-    </message>
-    <message>
-        <source>Armature automatique</source>
-        <translation>Automatische Bewehrung</translation>
-    </message>
-    <message>
-        <source>Armature préfabriquée</source>
-        <translation>Fertigteilbewehrung</translation>
-    </message>
-    <message>
-        <source>Arret béton</source>
-        <translation>Betonabschluss</translation>
-    </message>
-    <message>
-        <source>Arrêter le programme ?</source>
-        <translation>Das Programm beenden?</translation>
-    </message>
-    <message>
-        <source>Attache : </source>
-        <translation>Anschluss: </translation>
-    </message>
-    <message>
-        <source>Aucun</source>
-        <translation>Keine</translation>
-    </message>
-    <message>
-        <source>Autre</source>
-        <translation>Andere</translation>
-    </message>
-    <message>
-        <source>Avec erreur</source>
-        <translation>Mit Fehlern</translation>
-    </message>
-    <message>
-        <source>Axe</source>
-        <translation>Achse</translation>
-    </message>
-    <message>
-        <source>Axes</source>
-        <translation>Achsen</translation>
-    </message>
-    <message>
-        <source>Bloc dalle</source>
-        <translation>Plattenblock</translation>
-    </message>
-    <message>
-        <source>Bloc-Notes</source>
-        <translation>Editor</translation>
-    </message>
-    <message>
-        <source>Cadre</source>
-        <translation>Rahmen</translation>
-    </message>
-    <message>
-        <source>Calculatrice</source>
-        <translation>Rechner</translation>
-    </message>
-    <message>
-        <source>Ce module n&apos;est pas encore disponible dans cette version du programme.</source>
-        <translation>Dieses Modul ist in dieser Programmversion noch nicht verfügbar.</translation>
-    </message>
-    <message>
-        <source>Choisir</source>
-        <translation>Auswählen</translation>
-    </message>
-    <message>
-        <source>Choix du répertoire des modèles de barre</source>
-        <translation>Auswahl des Ordners der Stabvorlagen</translation>
-    </message>
-    <message>
-        <source>Choix du type de dessin</source>
-        <translation>Auswahl der Zeichnungsart</translation>
-    </message>
-    <message>
-        <source>Coffrage</source>
-        <translation>Schalung</translation>
-    </message>
-    <message>
-        <source>Coix du fichiers gabarit pages de la liste - Récapitulation</source>
-        <translation>Auswahl der Vorlagedatei der Listenseiten - Zusammenfassung</translation>
-    </message>
-    <message>
-        <source>Commentaire</source>
-        <translation>Kommentar</translation>
-    </message>
-    <message>
-        <source>Compresser si le nombre de caractère supérieur à</source>
-        <translation>Stauchen, wenn die Zeichenzahl größer ist als</translation>
-    </message>
-    <message>
-        <source>Compression</source>
-        <translation>Stauchung</translation>
-    </message>
-    <message>
-        <source>Cotation entre plaques lors de la pose par champ</source>
-        <translation>Bemaßung zwischen Matten beim feldweisen Verlegen</translation>
-    </message>
-    <message>
-        <source>Cotations</source>
-        <translation>Bemaßungen</translation>
-    </message>
-    <message>
-        <source>Cotations (style GC_Cote)</source>
-        <translation>Bemaßungen (Stil GC_Cote)</translation>
-    </message>
-    <message>
-        <source>Couche</source>
-        <translation>Layer</translation>
-    </message>
-    <message>
-        <source>Couleur</source>
-        <translation>Farbe</translation>
-    </message>
-    <message>
-        <source>Couleur (no)</source>
-        <translation>Farbe (Nr.)</translation>
-    </message>
-    <message>
-        <source>Couleur attache</source>
-        <translation>Farbe des Anschlusses</translation>
-    </message>
-    <message>
-        <source>Couleur de la croix, niveau en plan</source>
-        <translation>Farbe des Kreuzes, Kote im Grundriss</translation>
-    </message>
-    <message>
-        <source>Couleur de la marque pleine, niveau en élévation</source>
-        <translation>Farbe der vollen Marke, Kote in der Ansicht</translation>
-    </message>
-    <message>
-        <source>Couleur de la marque vide, niveau en élévation</source>
-        <translation>Farbe der leeren Marke, Kote in der Ansicht</translation>
-    </message>
-    <message>
-        <source>Couleur des barres (no)</source>
-        <translation>Farbe der Stäbe (Nr.)</translation>
-    </message>
-    <message>
-        <source>Couleur des barres en coupe (no)</source>
-        <translation>Farbe der Stäbe im Schnitt (Nr.)</translation>
-    </message>
-    <message>
-        <source>Couleur des barres en plan (no)</source>
-        <translation>Farbe der Stäbe im Grundriss (Nr.)</translation>
-    </message>
-    <message>
-        <source>Couleur des champs (no)</source>
-        <translation>Farbe der Felder (Nr.)</translation>
-    </message>
-    <message>
-        <source>Couleur des recouvrements (no)</source>
-        <translation>Farbe der Übergreifungen (Nr.)</translation>
-    </message>
-    <message>
-        <source>Couleur du bloc</source>
-        <translation>Blockfarbe</translation>
-    </message>
-    <message>
-        <source>Couleur du rond, niveau en plan</source>
-        <translation>Farbe des Kreises, Kote im Grundriss</translation>
-    </message>
-    <message>
-        <source>Couleur du triangle plein, niveau en coupe</source>
-        <translation>Farbe des vollen Dreiecks, Kote im Schnitt</translation>
-    </message>
-    <message>
-        <source>Couleur du triangle vide, niveau en coupe</source>
-        <translation>Farbe des leeren Dreiecks, Kote im Schnitt</translation>
-    </message>
-    <message>
-        <source>Couleur pour miniature de la barre (no)</source>
-        <translation>Farbe der Stabminiatur (Nr.)</translation>
-    </message>
-    <message>
-        <source>Couleurs</source>
-        <translation>Farben</translation>
-    </message>
-    <message>
-        <source>Couleurs des zmults</source>
-        <translation>Zoomfarben</translation>
-    </message>
-    <message>
-        <source>Coupe</source>
-        <translation>Schnitt</translation>
-    </message>
-    <message>
-        <source>Coupe type A-A  1:20</source>
-        <translation>Regelschnitt A-A  1:20</translation>
-    </message>
-    <message>
-        <source>Coupes paramètes</source>
-        <translation>Parametrische Schnitte</translation>
-    </message>
-    <message>
-        <source>Coupés</source>
-        <translation>Geschnitten</translation>
-    </message>
-    <message>
-        <source>Dessin du béton armé pour AutoCAD</source>
-        <translation>Stahlbetonzeichnung für AutoCAD</translation>
-    </message>
-    <message>
-        <source>Dessiner sur la nappe</source>
-        <translation>Auf der Lage zeichnen</translation>
-    </message>
-    <message>
-        <source>Diamètre</source>
-        <translation>Durchmesser</translation>
-    </message>
-    <message>
-        <source>Diamètre par défaut</source>
-        <translation>Standarddurchmesser</translation>
-    </message>
-    <message>
-        <source>Dimension [user] en mm.</source>
-        <translation>Größe [Benutzer] in mm.</translation>
-    </message>
-    <message>
-        <source>Dimensions</source>
-        <translation>Abmessungen</translation>
-    </message>
-    <message>
-        <source>Divers</source>
-        <translation>Verschiedenes</translation>
-    </message>
-    <message>
-        <source>Dossier des barres personnalisées</source>
-        <translation>Ordner der benutzerdefinierten Stäbe</translation>
-    </message>
-    <message>
-        <source>Double cadre</source>
-        <translation>Doppelrahmen</translation>
-    </message>
-    <message>
-        <source>Décalage</source>
-        <translation>Versatz</translation>
-    </message>
-    <message>
-        <source>Déduction des enrobages</source>
-        <translation>Abzug der Betondeckung</translation>
-    </message>
-    <message>
-        <source>Ecartement</source>
-        <translation>Abstand</translation>
-    </message>
-    <message>
-        <source>Ecartement [cm]</source>
-        <translation>Abstand [cm]</translation>
-    </message>
-    <message>
-        <source>Echelle</source>
-        <translation>Maßstab</translation>
-    </message>
-    <message>
-        <source>Ecrire dans le layer courant</source>
-        <translation>Auf den aktuellen Layer schreiben</translation>
-    </message>
-    <message>
-        <source>Editeur WordPad</source>
-        <translation>WordPad-Editor</translation>
-    </message>
-    <message>
-        <source>Effacer</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>Elévation</source>
-        <translation>Ansicht</translation>
-    </message>
-    <message>
-        <source>Emplacement barre lors de la
-pose des champs en biais</source>
-        <translation>Stablage beim Verlegen
-schräger Felder</translation>
-    </message>
-    <message>
-        <source>Emplacement des programmes</source>
-        <translation>Speicherort der Programme</translation>
-    </message>
-    <message>
-        <source>En coupe</source>
-        <translation>Im Schnitt</translation>
-    </message>
-    <message>
-        <source>En plan</source>
-        <translation>Im Grundriss</translation>
-    </message>
-    <message>
-        <source>Enrobage [cm]</source>
-        <translation>Betondeckung [cm]</translation>
-    </message>
-    <message>
-        <source>Enrobage des fers</source>
-        <translation>Betondeckung der Stäbe</translation>
-    </message>
-    <message>
-        <source>Enrobage inf</source>
-        <translation>Deckung unten</translation>
-    </message>
-    <message>
-        <source>Enrobage sup</source>
-        <translation>Deckung oben</translation>
-    </message>
-    <message>
-        <source>Enrobage tranche de dalle</source>
-        <translation>Deckung Plattenrand</translation>
-    </message>
-    <message>
-        <source>Ep dalle [cm]</source>
-        <translation>Plattendicke [cm]</translation>
-    </message>
-    <message>
-        <source>Epaisseur de la marque</source>
-        <translation>Markendicke</translation>
-    </message>
-    <message>
-        <source>Epaisseur des lignes pour la création du fichier Maps</source>
-        <translation>Linienstärken für das Erstellen der Maps-Datei</translation>
-    </message>
-    <message>
-        <source>Epaisseur du bâton</source>
-        <translation>Stabdicke</translation>
-    </message>
-    <message>
-        <source>Epaisseur du béton</source>
-        <translation>Betondicke</translation>
-    </message>
-    <message>
-        <source>Explorer</source>
-        <translation>Explorer</translation>
-    </message>
-    <message>
-        <source>Facteur d&apos;insertion</source>
-        <translation>Einfügefaktor</translation>
-    </message>
-    <message>
-        <source>Facteur d&apos;insertion symbole</source>
-        <translation>Einfügefaktor des Symbols</translation>
-    </message>
-    <message>
-        <source>Facteur de la barre en coupe</source>
-        <translation>Faktor des Stabs im Schnitt</translation>
-    </message>
-    <message>
-        <source>Fausser le dessin</source>
-        <translation>Zeichnung verzerren</translation>
-    </message>
-    <message>
-        <source>Fax</source>
-        <translation>Fax</translation>
-    </message>
-    <message>
-        <source>Fers de reprise</source>
-        <translation>Anschlusseisen</translation>
-    </message>
-    <message>
-        <source>Fi-Ripa</source>
-        <translation>Fi-Ripa</translation>
-    </message>
-    <message>
-        <source>Fichier gabarit ligne d&apos;armature</source>
-        <translation>Vorlagedatei der Bewehrungszeile</translation>
-    </message>
-    <message>
-        <source>Fichier gabarit parties récap</source>
-        <translation>Vorlagedatei der Zusammenfassungsteile</translation>
-    </message>
-    <message>
-        <source>Fichiers gabarit pages de la liste</source>
-        <translation>Vorlagedateien der Listenseiten</translation>
-    </message>
-    <message>
-        <source>Forcer les couleurs de la couche profilé</source>
-        <translation>Farben des Profillayers erzwingen</translation>
-    </message>
-    <message>
-        <source>Français</source>
-        <translation>Französisch</translation>
-    </message>
-    <message>
-        <source>Gabarits</source>
-        <translation>Vorlagen</translation>
-    </message>
-    <message>
-        <source>Grand côté</source>
-        <translation>Lange Seite</translation>
-    </message>
-    <message>
-        <source>Général</source>
-        <translation>Allgemein</translation>
-    </message>
-    <message>
-        <source>Hachures</source>
-        <translation>Schraffur</translation>
-    </message>
-    <message>
-        <source>Hauteur</source>
-        <translation>Höhe</translation>
-    </message>
-    <message>
-        <source>Hauteur des styles (mm papier)</source>
-        <translation>Stilhöhen (mm Papier)</translation>
-    </message>
-    <message>
-        <source>Impression des listes des fers</source>
-        <translation>Druck der Stahllisten</translation>
-    </message>
-    <message>
-        <source>Inactive</source>
-        <translation>Inaktiv</translation>
-    </message>
-    <message>
-        <source>Inclinaison</source>
-        <translation>Neigung</translation>
-    </message>
-    <message>
-        <source>Info hachures</source>
-        <translation>Schraffur</translation>
-    </message>
-    <message>
-        <source>Inférieure</source>
-        <translation>Unten</translation>
-    </message>
-    <message>
-        <source>Inverser l&apos;ordre d&apos;impression de la liste de fers</source>
-        <translation>Druckreihenfolge der Stahlliste umkehren</translation>
-    </message>
-    <message>
-        <source>Italien</source>
-        <translation>Italienisch</translation>
-    </message>
-    <message>
-        <source>La valeur de %1 enregistrée dans var.ini, « %2 », n&apos;est pas un nombre : elle ne peut pas être écrite dans %3. Ce réglage n&apos;est pas affiché dans cette fenêtre.
-
-Enregistrer sa valeur par défaut, %4, à la place ?</source>
-        <translation>Der in var.ini gespeicherte Wert von %1, „%2“, ist keine Zahl: Er kann nicht in %3 geschrieben werden. Diese Einstellung wird in diesem Fenster nicht angezeigt.
-
-Stattdessen ihren Vorgabewert %4 speichern?</translation>
-    </message>
-    <message>
-        <source>Langues</source>
-        <translation>Sprachen</translation>
-    </message>
-    <message>
-        <source>Largeur de l&apos;attache</source>
-        <translation>Breite des Anschlusses</translation>
-    </message>
-    <message>
-        <source>Largeur de la flèche</source>
-        <translation>Pfeilbreite</translation>
-    </message>
-    <message>
-        <source>Largeur de la marque</source>
-        <translation>Markenbreite</translation>
-    </message>
-    <message>
-        <source>Largeur du bâton</source>
-        <translation>Stabbreite</translation>
-    </message>
-    <message>
-        <source>Largeur du raccord</source>
-        <translation>Breite der Verbindung</translation>
-    </message>
-    <message>
-        <source>Les modifications de cette fenêtre ne sont pas enregistrées.
-
-Quitter sans les enregistrer ?</source>
-        <translation>Die Änderungen in diesem Fenster sind nicht gespeichert.
-
-Ohne Speichern verlassen?</translation>
-    </message>
-    <message>
-        <source>Limite de sortie</source>
-        <translation>Ausgabegrenze</translation>
-    </message>
-    <message>
-        <source>Limites de coupe</source>
-        <translation>Schnittgrenzen</translation>
-    </message>
-    <message>
-        <source>Lissage des angles</source>
-        <translation>Eckenglättung</translation>
-    </message>
-    <message>
-        <source>Liste de fers</source>
-        <translation>Stahlliste</translation>
-    </message>
-    <message>
-        <source>Localité</source>
-        <translation>Ort</translation>
-    </message>
-    <message>
-        <source>Longitudinal [cm]</source>
-        <translation>Längs [cm]</translation>
-    </message>
-    <message>
-        <source>Longueur de la flèche</source>
-        <translation>Pfeillänge</translation>
-    </message>
-    <message>
-        <source>Longueur du bâton</source>
-        <translation>Stablänge</translation>
-    </message>
-    <message>
-        <source>Maps</source>
-        <translation>Mattenfelder</translation>
-    </message>
-    <message>
-        <source>Marge de gauche</source>
-        <translation>Linker Rand</translation>
-    </message>
-    <message>
-        <source>Marquage</source>
-        <translation>Markierung</translation>
-    </message>
-    <message>
-        <source>Marquage de coupes</source>
-        <translation>Schnittmarkierung</translation>
-    </message>
-    <message>
-        <source>Marques</source>
-        <translation>Marken</translation>
-    </message>
-    <message>
-        <source>Milieu</source>
-        <translation>Mitte</translation>
-    </message>
-    <message>
-        <source>Miroir</source>
-        <translation>Spiegeln</translation>
-    </message>
-    <message>
-        <source>Métal</source>
-        <translation>Stahlbau</translation>
-    </message>
-    <message>
-        <source>Nappe</source>
-        <translation>Lage</translation>
-    </message>
-    <message>
-        <source>Nappe 1 - couleur</source>
-        <translation>Lage 1 - Farbe</translation>
-    </message>
-    <message>
-        <source>Nappe 2</source>
-        <translation>Lage 2</translation>
-    </message>
-    <message>
-        <source>Nappe 3</source>
-        <translation>Lage 3</translation>
-    </message>
-    <message>
-        <source>Nappe 4</source>
-        <translation>Lage 4</translation>
-    </message>
-    <message>
-        <source>Nappe I - couleur</source>
-        <translation>Lage I - Farbe</translation>
-    </message>
-    <message>
-        <source>Nappe II</source>
-        <translation>Lage II</translation>
-    </message>
-    <message>
-        <source>Nappe III</source>
-        <translation>Lage III</translation>
-    </message>
-    <message>
-        <source>Nappe IV</source>
-        <translation>Lage IV</translation>
-    </message>
-    <message>
-        <source>Niveaux</source>
-        <translation>Höhenkoten</translation>
-    </message>
-    <message>
-        <source>No de couleur</source>
-        <translation>Farbnummer</translation>
-    </message>
-    <message>
-        <source>No de couleurs et indices des nappes</source>
-        <translation>Farbnummern und Indizes der Lagen</translation>
-    </message>
-    <message>
-        <source>Nom</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Nom de la présentation pour le dessin de la liste</source>
-        <translation>Layoutname für die Zeichnung der Liste</translation>
-    </message>
-    <message>
-        <source>Nom du bureau</source>
-        <translation>Name des Büros</translation>
-    </message>
-    <message>
-        <source>Nom du calque</source>
-        <translation>Layername</translation>
-    </message>
-    <message>
-        <source>Nom du fichier gabarit à utiliser</source>
-        <translation>Name der zu verwendenden Vorlagedatei</translation>
-    </message>
-    <message>
-        <source>Nom du fichier logo à utiliser</source>
-        <translation>Name der zu verwendenden Logodatei</translation>
-    </message>
-    <message>
-        <source>Nom du plan</source>
-        <translation>Layername</translation>
-    </message>
-    <message>
-        <source>Nom du plan </source>
-        <translation>Layername </translation>
-    </message>
-    <message>
-        <source>Nom du plan inf.</source>
-        <translation>Layername unten</translation>
-    </message>
-    <message>
-        <source>Nom du plan sup.</source>
-        <translation>Layername oben</translation>
-    </message>
-    <message>
-        <source>Nom générale du layer zone</source>
-        <translation>Allgemeiner Name des Zonenlayers</translation>
-    </message>
-    <message>
-        <source>Ombrage</source>
-        <translation>Schattierung</translation>
-    </message>
-    <message>
-        <source>Ombre</source>
-        <translation>Schatten</translation>
-    </message>
-    <message>
-        <source>Orientation</source>
-        <translation>Ausrichtung</translation>
-    </message>
-    <message>
-        <source>Origine</source>
-        <translation>Ursprung</translation>
-    </message>
-    <message>
-        <source>Pannier de sup</source>
-        <translation>Oberer Unterstützungskorb</translation>
-    </message>
-    <message>
-        <source>Paramètres niveaux</source>
-        <translation>Einstellungen der Höhenkoten</translation>
-    </message>
-    <message>
-        <source>Parcourir...</source>
-        <translation>Durchsuchen...</translation>
-    </message>
-    <message>
-        <source>Personnel</source>
-        <translation>Eigenes</translation>
-    </message>
-    <message>
-        <source>Petit côté</source>
-        <translation>Kurze Seite</translation>
-    </message>
-    <message>
-        <source>Plans</source>
-        <translation>Layer</translation>
-    </message>
-    <message>
-        <source>Police style GCNiv</source>
-        <translation>Schrift des Stils GCNiv</translation>
-    </message>
-    <message>
-        <source>Raccord : </source>
-        <translation>Verbindung: </translation>
-    </message>
-    <message>
-        <source>Rayon + angle (degrés)</source>
-        <translation>Radius + Winkel (Grad)</translation>
-    </message>
-    <message>
-        <source>Rayon + angle (grades)</source>
-        <translation>Radius + Winkel (Gon)</translation>
-    </message>
-    <message>
-        <source>Rayon + lg de l&apos;arc</source>
-        <translation>Radius + Bogenlänge</translation>
-    </message>
-    <message>
-        <source>Recherche automatique des positions identiques</source>
-        <translation>Automatische Suche gleicher Positionen</translation>
-    </message>
-    <message>
-        <source>Recherche du premier numéro de position libre entre</source>
-        <translation>Suche nach der ersten freien Positionsnummer zwischen</translation>
-    </message>
-    <message>
-        <source>Représentation des shémas
-lors de la sortie de la liste d&apos;armature</source>
-        <translation>Darstellung der Biegeformen
-bei der Ausgabe der Bewehrungsliste</translation>
-    </message>
-    <message>
-        <source>Romain</source>
-        <translation>Römisch</translation>
-    </message>
-    <message>
-        <source>Rotation</source>
-        <translation>Drehung</translation>
-    </message>
-    <message>
-        <source>Récapitulation</source>
-        <translation>Zusammenfassung</translation>
-    </message>
-    <message>
-        <source>Sans erreur</source>
-        <translation>Ohne Fehler</translation>
-    </message>
-    <message>
-        <source>Sauver</source>
-        <translation>Speichern</translation>
-    </message>
-    <message>
-        <source>Schéma de pose</source>
-        <translation>Verlegeschema</translation>
-    </message>
-    <message>
-        <source>Sortir</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>Stockage des positions personnalisées</source>
-        <translation>Speicherung der benutzerdefinierten Positionen</translation>
-    </message>
-    <message>
-        <source>Style de texte</source>
-        <translation>Textstil</translation>
-    </message>
-    <message>
-        <source>Supprimer les limites</source>
-        <translation>Grenzen entfernen</translation>
-    </message>
-    <message>
-        <source>Supérieure</source>
-        <translation>Oben</translation>
-    </message>
-    <message>
-        <source>Sélecteur de fichiers</source>
-        <translation>Dateiauswahl</translation>
-    </message>
-    <message>
-        <source>Texte</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <source>Texte après l&apos;appel du style</source>
-        <translation>Text nach dem Aufruf des Stils</translation>
-    </message>
-    <message>
-        <source>Textes (*.DWG)|*.dwg|Tous (*.*)|*.*</source>
-        <translation>Zeichnungen (*.DWG)|*.dwg|Alle (*.*)|*.*</translation>
-    </message>
-    <message>
-        <source>Textes (*.TXT)|*.txt|Tous (*.*)|*.*</source>
-        <translation>Texte (*.TXT)|*.txt|Alle (*.*)|*.*</translation>
-    </message>
-    <message>
-        <source>Trame</source>
-        <translation>Schraffurmuster</translation>
-    </message>
-    <message>
-        <source>Transversal [cm]</source>
-        <translation>Quer [cm]</translation>
-    </message>
-    <message>
-        <source>Treillis</source>
-        <translation>Betonstahlmatten</translation>
-    </message>
-    <message>
-        <source>Treillis standard</source>
-        <translation>Standardmatten</translation>
-    </message>
-    <message>
-        <source>Type d&apos;attache</source>
-        <translation>Anschlusstyp</translation>
-    </message>
-    <message>
-        <source>Type d&apos;ombrage</source>
-        <translation>Schattierungsart</translation>
-    </message>
-    <message>
-        <source>Type de flèche</source>
-        <translation>Pfeiltyp</translation>
-    </message>
-    <message>
-        <source>Type de marque</source>
-        <translation>Markentyp</translation>
-    </message>
-    <message>
-        <source>Type de police</source>
-        <translation>Schriftart</translation>
-    </message>
-    <message>
-        <source>Type de raccord</source>
-        <translation>Verbindungstyp</translation>
-    </message>
-    <message>
-        <source>Type de trait en sup.</source>
-        <translation>Linientyp oben</translation>
-    </message>
-    <message>
-        <source>Type ligne</source>
-        <translation>Linientyp</translation>
-    </message>
-    <message>
-        <source>Téléphone</source>
-        <translation>Telefon</translation>
-    </message>
-    <message>
-        <source>Tête fermée avec marque</source>
-        <translation>Geschlossene Spitze mit Marke</translation>
-    </message>
-    <message>
-        <source>Tête fermée sans marque</source>
-        <translation>Geschlossene Spitze ohne Marke</translation>
-    </message>
-    <message>
-        <source>Tête ouverte avec marque</source>
-        <translation>Offene Spitze mit Marke</translation>
-    </message>
-    <message>
-        <source>Tête ouverte sans marque</source>
-        <translation>Offene Spitze ohne Marke</translation>
-    </message>
-    <message>
-        <source>Tête pleine avec marque</source>
-        <translation>Volle Spitze mit Marke</translation>
-    </message>
-    <message>
-        <source>Tête pleine sans marque</source>
-        <translation>Volle Spitze ohne Marke</translation>
-    </message>
-    <message>
-        <source>Un autre enregistrement de ces fichiers est en cours : celui-ci attend qu&apos;il soit fini.</source>
-        <translation>Eine andere Speicherung dieser Dateien läuft: diese wartet, bis sie fertig ist.</translation>
-    </message>
-    <message>
-        <source>Une erreur non gérée est survenue dans la procédure GetLegends().</source>
-        <translation>In der Prozedur GetLegends() ist ein unbehandelter Fehler aufgetreten.</translation>
-    </message>
-    <message>
-        <source>Une erreur non gérée est survenue dans la procédure LoadLegends().</source>
-        <translation>In der Prozedur LoadLegends() ist ein unbehandelter Fehler aufgetreten.</translation>
-    </message>
-    <message>
-        <source>Unité dans l&apos;espace objet</source>
-        <translation>Einheit im Modellbereich</translation>
-    </message>
-    <message>
-        <source>Unité dans l&apos;espace papier</source>
-        <translation>Einheit im Papierbereich</translation>
-    </message>
-    <message>
-        <source>Unités du dessin</source>
-        <translation>Zeichnungseinheiten</translation>
-    </message>
-    <message>
-        <source>Valeurs</source>
-        <translation>Werte</translation>
-    </message>
-    <message>
-        <source>Variable pour config SavAccroOBJ1</source>
-        <translation>Variable für Konfiguration SavAccroOBJ1</translation>
-    </message>
-    <message>
-        <source>Variable pour config SavAccroOBJ2</source>
-        <translation>Variable für Konfiguration SavAccroOBJ2</translation>
-    </message>
-    <message>
-        <source>Variables</source>
-        <translation>Variablen</translation>
-    </message>
-    <message>
-        <source>Verticale</source>
-        <translation>Vertikal</translation>
-    </message>
-    <message>
-        <source>Voulez-vous déboguer le code maintenant ?</source>
-        <translation>Möchten Sie den Code jetzt debuggen?</translation>
-    </message>
-    <message>
-        <source>Vous avez choisi : </source>
-        <translation>Ihre Auswahl: </translation>
-    </message>
-    <message>
-        <source>Vues</source>
-        <translation>Ansichten</translation>
-    </message>
-    <message>
-        <source>Zones armées</source>
-        <translation>Bewehrte Zonen</translation>
-    </message>
-    <message>
-        <source>[mm papier]</source>
-        <translation>[mm Papier]</translation>
-    </message>
-    <message>
-        <source>barre</source>
-        <translation>Stab</translation>
-    </message>
-    <message>
-        <source>croix</source>
-        <translation>Kreuz</translation>
-    </message>
-    <message>
-        <source>de la flèche</source>
-        <translation>des Pfeils</translation>
-    </message>
-    <message>
-        <source>de la marque</source>
-        <translation>der Marke</translation>
-    </message>
-    <message>
-        <source>degrés</source>
-        <translation>Grad</translation>
-    </message>
-    <message>
-        <source>et</source>
-        <translation>und</translation>
-    </message>
-    <message>
-        <source>indice</source>
-        <translation>Index</translation>
-    </message>
-    <message>
-        <source>l&apos;équipe de développement de Zarvel</source>
-        <translation>dem Entwicklungsteam von Zarvel</translation>
-    </message>
-    <message>
-        <source>ligne de rappel</source>
-        <translation>Hinweislinie</translation>
-    </message>
-    <message>
-        <source>mm papier</source>
-        <translation>mm Papier</translation>
-    </message>
-    <message>
-        <source>rond plein</source>
-        <translation>gefüllter Kreis</translation>
-    </message>
-    <message>
-        <source>rond vide</source>
-        <translation>leerer Kreis</translation>
-    </message>
-    <message>
-        <source>voulez-vous déboguer le code maintenant ?</source>
-        <translation>möchten Sie den Code jetzt debuggen?</translation>
-    </message>
-    <message>
-        <source>Éditeur des variables utilisateur de Zarvel</source>
-        <translation>Editor der Zarvel-Benutzervariablen</translation>
     </message>
 </context>
 </TS>

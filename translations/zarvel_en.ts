@@ -139,6 +139,793 @@
     </message>
 </context>
 <context>
+    <name>CArmatureForm</name>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="32"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="261"/>
+        <source>Armature</source>
+        <translation>Reinforcement</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="34"/>
+        <source>Choisir</source>
+        <translation>Choose</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="117"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="329"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="388"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="407"/>
+        <source>Valeurs</source>
+        <translation>Values</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="145"/>
+        <source>Nappe I - indice</source>
+        <translation>Layer I - index</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="146"/>
+        <source>Nappe 1 - couleur</source>
+        <translation>Layer 1 - colour</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="146"/>
+        <source>Nappe 1 - indice</source>
+        <translation>Layer 1 - index</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="147"/>
+        <source>Nappe II - indice</source>
+        <translation>Layer II - index</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="148"/>
+        <source>Nappe 2</source>
+        <translation>Layer 2</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="148"/>
+        <source>Nappe 2 - indice</source>
+        <translation>Layer 2 - index</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="149"/>
+        <source>Nappe III - indice</source>
+        <translation>Layer III - index</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="150"/>
+        <source>Nappe 3</source>
+        <translation>Layer 3</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="150"/>
+        <source>Nappe 3 - indice</source>
+        <translation>Layer 3 - index</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="151"/>
+        <source>Nappe IV - indice</source>
+        <translation>Layer IV - index</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="152"/>
+        <source>Nappe 4</source>
+        <translation>Layer 4</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="152"/>
+        <source>Nappe 4 - indice</source>
+        <translation>Layer 4 - index</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="225"/>
+        <source>Acier</source>
+        <translation>Steel</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="234"/>
+        <source>Coffrage</source>
+        <translation>Formwork</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="237"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="501"/>
+        <source>Unités du dessin</source>
+        <translation>Drawing units</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="248"/>
+        <source>Parcourir...</source>
+        <translation>Browse...</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="271"/>
+        <source>Texte champ</source>
+        <translation>Field text</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="281"/>
+        <source>Style de texte des champs</source>
+        <translation>Text style of the fields</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="291"/>
+        <source>pose des champs en biais</source>
+        <translation>placing skewed fields</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="296"/>
+        <source>Petit côté</source>
+        <translation>Short side</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="297"/>
+        <source>Milieu</source>
+        <translation>Middle</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="298"/>
+        <source>Grand côté</source>
+        <translation>Long side</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="315"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="353"/>
+        <source>Couleurs</source>
+        <translation>Colours</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="320"/>
+        <source>Couleur de la flèche</source>
+        <translation>Colour of the arrow</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="321"/>
+        <source>Couleur de la ligne de rappel de la flèche</source>
+        <translation>Colour of the arrow&apos;s leader line</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="330"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="378"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="389"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="408"/>
+        <source>mm papier</source>
+        <translation>mm on paper</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="331"/>
+        <source>Aperçu de la flèche</source>
+        <translation>Arrow preview</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="332"/>
+        <source>Longueur de la flèche</source>
+        <translation>Arrow length</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="333"/>
+        <source>Largeur de la flèche</source>
+        <translation>Arrow width</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="334"/>
+        <source>Largeur de la marque</source>
+        <translation>Mark width</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="335"/>
+        <source>Epaisseur de la marque</source>
+        <translation>Mark thickness</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="336"/>
+        <source>Flèche : Tête ouverte avec marque</source>
+        <translation>Arrow: open head with mark</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="337"/>
+        <source>Flèche : Tête fermée avec marque</source>
+        <translation>Arrow: closed head with mark</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="338"/>
+        <source>Flèche : Tête pleine avec marque</source>
+        <translation>Arrow: solid head with mark</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="339"/>
+        <source>Flèche : Tête ouverte sans marque</source>
+        <translation>Arrow: open head without mark</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="340"/>
+        <source>Flèche : Tête fermée sans marque</source>
+        <translation>Arrow: closed head without mark</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="341"/>
+        <source>Flèche : Tête pleine sans marque</source>
+        <translation>Arrow: solid head without mark</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="346"/>
+        <source>Type de marque</source>
+        <translation>Mark type</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="349"/>
+        <source>Bâton : rond plein</source>
+        <translation>Stick: filled circle</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="350"/>
+        <source>Bâton : rond vide</source>
+        <translation>Stick: hollow circle</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="351"/>
+        <source>Bâton : barre</source>
+        <translation>Stick: bar</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="357"/>
+        <source>Couleur de la marque</source>
+        <translation>Colour of the mark</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="358"/>
+        <source>Couleur de la ligne de rappel de la marque</source>
+        <translation>Colour of the mark&apos;s leader line</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="369"/>
+        <source>Aperçu du bâton</source>
+        <translation>Stick preview</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="371"/>
+        <source>Longueur du bâton</source>
+        <translation>Stick length</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="372"/>
+        <source>Largeur du bâton</source>
+        <translation>Stick width</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="373"/>
+        <source>Epaisseur du bâton</source>
+        <translation>Stick thickness</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="391"/>
+        <source>No de couleur de l&apos;attache</source>
+        <translation>Colour no. of the attachment</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="392"/>
+        <source>Largeur de l&apos;attache</source>
+        <translation>Attachment width</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="393"/>
+        <source>Aperçu de l&apos;attache</source>
+        <translation>Attachment preview</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="394"/>
+        <source>Attache : croix</source>
+        <translation>Attachment: cross</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="395"/>
+        <source>Attache : rond vide</source>
+        <translation>Attachment: hollow circle</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="396"/>
+        <source>Attache : rond plein</source>
+        <translation>Attachment: filled circle</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="410"/>
+        <source>No de couleur du raccord</source>
+        <translation>Colour no. of the connector</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="411"/>
+        <source>Largeur du raccord</source>
+        <translation>Connector width</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="412"/>
+        <source>Aperçu du raccord</source>
+        <translation>Connector preview</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="413"/>
+        <source>Raccord : croix</source>
+        <translation>Connector: cross</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="414"/>
+        <source>Raccord : rond vide</source>
+        <translation>Connector: hollow circle</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="415"/>
+        <source>Raccord : rond plein</source>
+        <translation>Connector: filled circle</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="428"/>
+        <source>Numéro de la pastille normal</source>
+        <translation>Bar mark number upright</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="429"/>
+        <source>Numéro de la pastille vertical</source>
+        <translation>Bar mark number vertical</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="433"/>
+        <source>Origine</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="436"/>
+        <source>Verticale</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="441"/>
+        <source>Active</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="442"/>
+        <source>Inactive</source>
+        <translation>Inactive</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="460"/>
+        <source>Commentaire proposé</source>
+        <translation>Proposed comment</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="461"/>
+        <source>Ajouter le commentaire</source>
+        <translation>Add the comment</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="462"/>
+        <source>Effacer le commentaire</source>
+        <translation>Delete the comment</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="464"/>
+        <source>Ecartement proposé</source>
+        <translation>Proposed spacing</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="465"/>
+        <source>Ajouter l&apos;écartement</source>
+        <translation>Add the spacing</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="466"/>
+        <source>Effacer l&apos;écartement</source>
+        <translation>Delete the spacing</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="477"/>
+        <source>Ajouter</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="478"/>
+        <source>Effacer</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="519"/>
+        <source>Supérieure</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="520"/>
+        <source>Inférieure</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="524"/>
+        <source>Romain</source>
+        <translation>Roman</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="525"/>
+        <source>Arabe</source>
+        <translation>Arabic</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="536"/>
+        <source>Zones armées</source>
+        <translation>Reinforced zones</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="543"/>
+        <source>indice</source>
+        <translation>index</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="568"/>
+        <source>Représentation des shémas</source>
+        <translation>Shape sketches</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="571"/>
+        <source>lors de la sortie de la liste d&apos;armature</source>
+        <translation>when the bar list is output</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="575"/>
+        <source>Rayon + angle (degrés)</source>
+        <translation>Radius + angle (degrees)</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="577"/>
+        <source>Rayon + angle (grades)</source>
+        <translation>Radius + angle (gradians)</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="579"/>
+        <source>Rayon + lg de l&apos;arc</source>
+        <translation>Radius + arc length</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="589"/>
+        <source>Impression des listes des fers</source>
+        <translation>Printing of the bar lists</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="602"/>
+        <source>Choisir le fichier gabarit</source>
+        <translation>Choose the template file</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="604"/>
+        <source>Choisir le fichier logo</source>
+        <translation>Choose the logo file</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="642"/>
+        <source>Choix du répertoire des modèles de barre</source>
+        <translation>Choice of the bar templates folder</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="644"/>
+        <source>Textes (*.TXT)|*.txt|Tous (*.*)|*.*</source>
+        <translation>Texts (*.TXT)|*.txt|All (*.*)|*.*</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="648"/>
+        <source>Sélecteur de fichiers</source>
+        <translation>File chooser</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="649"/>
+        <source>Vous avez choisi : %1</source>
+        <translation>You chose: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="21"/>
+        <source>Général</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="22"/>
+        <source>Champ</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="23"/>
+        <source>Flèche</source>
+        <translation>Arrow</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="24"/>
+        <source>Marque</source>
+        <translation>Mark</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="25"/>
+        <source>Attache</source>
+        <translation>Attachment</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="26"/>
+        <source>Raccord</source>
+        <translation>Connector</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="27"/>
+        <source>Pastille</source>
+        <translation>Bar mark</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="28"/>
+        <source>Nappe</source>
+        <translation>Layer</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="29"/>
+        <source>Liste de fers</source>
+        <translation>Bar list</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="261"/>
+        <source>Dossier des barres personnalisées</source>
+        <translation>Folder of the custom bars</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="262"/>
+        <source>Dessiner sur la nappe</source>
+        <translation>Draw on the layer</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="263"/>
+        <source>Alphabète</source>
+        <translation>Alphabetic</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="264"/>
+        <source>Emplacement barre lors de la</source>
+        <translation>Bar position when</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="265"/>
+        <source>Limite de sortie</source>
+        <translation>Output limit</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="266"/>
+        <source>Orientation</source>
+        <translation>Orientation</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="267"/>
+        <source>Facteur d&apos;insertion</source>
+        <translation>Insertion factor</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="268"/>
+        <source>Valeur de triche [mm papier]</source>
+        <translation>Adjustment value [mm on paper]</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="269"/>
+        <source>Epaisseur du béton</source>
+        <translation>Concrete thickness</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="270"/>
+        <source>Enrobage des fers</source>
+        <translation>Bar cover</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="271"/>
+        <source>Lissage des angles</source>
+        <translation>Corner smoothing</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="272"/>
+        <source>Afficher les remarques d&apos;armature lors de la sortie de la liste de fers</source>
+        <translation>Show the reinforcement remarks when the bar list is output</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="273"/>
+        <source>Inverser l&apos;ordre d&apos;impression de la liste de fers</source>
+        <translation>Reverse the printing order of the bar list</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="274"/>
+        <source>Supprimer les limites</source>
+        <translation>Remove the limits</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="275"/>
+        <source>Déduction des enrobages</source>
+        <translation>Cover deduction</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="276"/>
+        <source>Marge de gauche</source>
+        <translation>Left margin</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="277"/>
+        <source>Valeurs pour l&apos;arc</source>
+        <translation>Arc values</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="278"/>
+        <source>Afficher la nappe à côté de la pastille</source>
+        <translation>Show the layer beside the bar mark</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="279"/>
+        <source>Recherche automatique des positions identiques</source>
+        <translation>Automatic search for identical positions</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="280"/>
+        <source>Afficher le nombre de  répétition de la position à côté de la pastille</source>
+        <translation>Show the number of  repetitions of the position beside the bar mark</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="281"/>
+        <source>Fausser le dessin</source>
+        <translation>Distort the drawing</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="282"/>
+        <source>Couleur des barres en plan (no)</source>
+        <translation>Colour of the bars in plan (no.)</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="283"/>
+        <source>Couleur des barres en coupe (no)</source>
+        <translation>Colour of the bars in section (no.)</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="284"/>
+        <source>Nom du plan inf.</source>
+        <translation>Bottom layer name</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="285"/>
+        <source>Nom du plan sup.</source>
+        <translation>Top layer name</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="286"/>
+        <source>Type de trait en sup.</source>
+        <translation>Line type at top</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="287"/>
+        <source>Couleur (no)</source>
+        <translation>Colour (no.)</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="290"/>
+        <source>Style de texte</source>
+        <translation>Text style</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="291"/>
+        <source>Type de flèche</source>
+        <translation>Arrow type</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="296"/>
+        <source>de la flèche</source>
+        <translation>of the arrow</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="297"/>
+        <location filename="../src/modules/armature/tables.cpp" line="299"/>
+        <source>ligne de rappel</source>
+        <translation>leader line</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="298"/>
+        <source>de la marque</source>
+        <translation>of the mark</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="300"/>
+        <source>Couleur pour miniature de la barre (no)</source>
+        <translation>Colour of the bar thumbnail (no.)</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="301"/>
+        <source>Compression</source>
+        <translation>Compression</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="305"/>
+        <source>Type d&apos;attache</source>
+        <translation>Attachment type</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="306"/>
+        <location filename="../src/modules/armature/tables.cpp" line="309"/>
+        <source>No de couleur</source>
+        <translation>Colour no.</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="308"/>
+        <source>Type de raccord</source>
+        <translation>Connector type</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="311"/>
+        <source>Valeur par défaut</source>
+        <translation>Default value</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="312"/>
+        <source>Compresser si le nombre de caractère supérieur à</source>
+        <translation>Compress when the number of characters exceeds</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="313"/>
+        <source>Diamètre par défaut</source>
+        <translation>Default diameter</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="314"/>
+        <source>Facteur de la barre en coupe</source>
+        <translation>Factor of the bar in section</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="315"/>
+        <source>Nom générale du layer zone</source>
+        <translation>General name of the zone layer</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="316"/>
+        <source>Nappe I - couleur</source>
+        <translation>Layer I - colour</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="317"/>
+        <source>Nappe II</source>
+        <translation>Layer II</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="318"/>
+        <source>Nappe III</source>
+        <translation>Layer III</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="319"/>
+        <source>Nappe IV</source>
+        <translation>Layer IV</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="320"/>
+        <location filename="../src/modules/armature/tables.cpp" line="321"/>
+        <location filename="../src/modules/armature/tables.cpp" line="322"/>
+        <location filename="../src/modules/armature/tables.cpp" line="323"/>
+        <source>No de couleurs et indices des nappes</source>
+        <translation>Colour numbers and indices of the layers</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="324"/>
+        <source>Commentaire</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="325"/>
+        <source>Ecartement</source>
+        <translation>Spacing</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="326"/>
+        <source>Nom du fichier gabarit à utiliser</source>
+        <translation>Name of the template file to use</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="327"/>
+        <source>Nom du fichier logo à utiliser</source>
+        <translation>Name of the logo file to use</translation>
+    </message>
+</context>
+<context>
     <name>CChoixForm</name>
     <message>
         <location filename="../src/dialogs/choix_form.cpp" line="91"/>
@@ -427,6 +1214,547 @@
     </message>
 </context>
 <context>
+    <name>CGeneralForm</name>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="35"/>
+        <source>Général</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="37"/>
+        <source>Choisir</source>
+        <translation>Choose</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="107"/>
+        <source>Cadre utilisateur</source>
+        <translation>User frame</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="221"/>
+        <source>Couleurs des zmults</source>
+        <translation>Zoom colours</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="251"/>
+        <source>Dimension [user] en mm.</source>
+        <translation>Size [user] in mm.</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="254"/>
+        <source>Longueur du cadre [mm]</source>
+        <translation>Frame length [mm]</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="255"/>
+        <source>Largeur du cadre [mm]</source>
+        <translation>Frame width [mm]</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="260"/>
+        <source>Double cadre</source>
+        <translation>Double frame</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="272"/>
+        <source>[mm papier]</source>
+        <translation>[mm on paper]</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="278"/>
+        <source>Valeurs par défaut</source>
+        <translation>Default values</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="290"/>
+        <source>Unité dans l&apos;espace papier : mm</source>
+        <translation>Unit in paper space: mm</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="291"/>
+        <source>Unité dans l&apos;espace papier : cm</source>
+        <translation>Unit in paper space: cm</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="292"/>
+        <source>Unité dans l&apos;espace papier : m</source>
+        <translation>Unit in paper space: m</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="295"/>
+        <source>Unité dans l&apos;espace objet : mm</source>
+        <translation>Unit in model space: mm</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="296"/>
+        <source>Unité dans l&apos;espace objet : cm</source>
+        <translation>Unit in model space: cm</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="297"/>
+        <source>Unité dans l&apos;espace objet : m</source>
+        <translation>Unit in model space: m</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="320"/>
+        <location filename="../src/modules/general/general_form.cpp" line="321"/>
+        <location filename="../src/modules/general/tables.cpp" line="146"/>
+        <source>Type de police</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="330"/>
+        <source>GC1 - Type de police</source>
+        <translation>GC1 - Font</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="331"/>
+        <source>GC2 - Type de police</source>
+        <translation>GC2 - Font</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="332"/>
+        <source>GC3 - Type de police</source>
+        <translation>GC3 - Font</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="333"/>
+        <source>GC4 - Type de police</source>
+        <translation>GC4 - Font</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="334"/>
+        <source>GC5 - Type de police</source>
+        <translation>GC5 - Font</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="335"/>
+        <source>GC7 - Type de police</source>
+        <translation>GC7 - Font</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="336"/>
+        <source>GC10 - Type de police</source>
+        <translation>GC10 - Font</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="337"/>
+        <source>GC15 - Type de police</source>
+        <translation>GC15 - Font</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="357"/>
+        <source>Cotations (style GC_Cote)</source>
+        <translation>Dimensions (style GC_Cote)</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="372"/>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="382"/>
+        <source>degrés</source>
+        <translation>degrees</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="391"/>
+        <source>Texte sur une ligne</source>
+        <translation>Single-line text</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="393"/>
+        <source>Texte paragraphe</source>
+        <translation>Paragraph text</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="394"/>
+        <source>Texte dynamique</source>
+        <translation>Dynamic text</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="397"/>
+        <source>Aucun</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="402"/>
+        <location filename="../src/modules/general/general_form.cpp" line="602"/>
+        <location filename="../src/modules/general/tables.cpp" line="126"/>
+        <source>Couleur</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="411"/>
+        <source>Rond, niveau en plan</source>
+        <translation>Circle, level in plan</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="412"/>
+        <source>Couleur du rond, niveau en plan</source>
+        <translation>Colour of the circle, level in plan</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="414"/>
+        <source>Triangle plein, niveau en coupe</source>
+        <translation>Solid triangle, level in section</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="415"/>
+        <source>Couleur du triangle plein, niveau en coupe</source>
+        <translation>Colour of the solid triangle, level in section</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="417"/>
+        <source>Triangle vide, niveau en coupe</source>
+        <translation>Empty triangle, level in section</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="418"/>
+        <source>Couleur du triangle vide, niveau en coupe</source>
+        <translation>Colour of the hollow triangle, level in section</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="419"/>
+        <source>Croix, niveau en plan</source>
+        <translation>Cross, level in plan</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="420"/>
+        <source>Couleur de la croix, niveau en plan</source>
+        <translation>Colour of the cross, level in plan</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="422"/>
+        <source>Marque vide, niveau en élévation</source>
+        <translation>Empty mark, level in elevation</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="423"/>
+        <source>Couleur de la marque vide, niveau en élévation</source>
+        <translation>Colour of the hollow mark, level in elevation</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="425"/>
+        <source>Marque pleine, niveau en élévation</source>
+        <translation>Solid mark, level in elevation</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="426"/>
+        <source>Couleur de la marque pleine, niveau en élévation</source>
+        <translation>Colour of the solid mark, level in elevation</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="481"/>
+        <source>Localité - N postal</source>
+        <translation>Town - Postcode</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="482"/>
+        <source>Localité - Ville</source>
+        <translation>Town - Town name</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="503"/>
+        <source>Français</source>
+        <translation>French</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="503"/>
+        <source>Anglais</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="504"/>
+        <source>Allemand</source>
+        <translation>German</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="504"/>
+        <source>Italien</source>
+        <translation>Italian</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="533"/>
+        <source>Stockage des positions personnalisées - Dernier numéro</source>
+        <translation>Custom bar marks - Last number</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="536"/>
+        <source>et</source>
+        <translation>and</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="540"/>
+        <source>(entre 0 et 99)</source>
+        <translation>(between 0 and 99)</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="556"/>
+        <source>Explorer</source>
+        <translation>Explorer</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="557"/>
+        <source>Emplacement des programmes - Explorer</source>
+        <translation>Program locations - Explorer</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="558"/>
+        <source>Calculatrice</source>
+        <translation>Calculator</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="559"/>
+        <source>Emplacement des programmes - Calculatrice</source>
+        <translation>Program locations - Calculator</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="560"/>
+        <source>Editeur WordPad</source>
+        <translation>WordPad editor</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="561"/>
+        <source>Emplacement des programmes - Editeur WordPad</source>
+        <translation>Program locations - WordPad editor</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="562"/>
+        <source>Bloc-Notes</source>
+        <translation>Notepad</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="563"/>
+        <source>Emplacement des programmes - Bloc-Notes</source>
+        <translation>Program locations - Notepad</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="564"/>
+        <source>Acrobat Reader</source>
+        <translation>Acrobat Reader</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="565"/>
+        <source>Emplacement des programmes - Acrobat Reader</source>
+        <translation>Program locations - Acrobat Reader</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="566"/>
+        <source>Personnel</source>
+        <translation>Personal</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="567"/>
+        <source>Emplacement des programmes - Personnel</source>
+        <translation>Program locations - Personal</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="594"/>
+        <source>Texte cotations</source>
+        <translation>Dimension text</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="601"/>
+        <location filename="../src/modules/general/tables.cpp" line="127"/>
+        <source>Hauteur</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="603"/>
+        <source>Variable pour config SavAccroOBJ1</source>
+        <translation>Variable for config SavAccroOBJ1</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="605"/>
+        <source>Variable pour config SavAccroOBJ2</source>
+        <translation>Variable for config SavAccroOBJ2</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="11"/>
+        <source>Début</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="11"/>
+        <source>Style</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="12"/>
+        <source>Texte/Niveau</source>
+        <translation>Text/Level</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="12"/>
+        <source>Bureau</source>
+        <translation>Office</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="13"/>
+        <source>Divers</source>
+        <translation>Miscellaneous</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="13"/>
+        <source>Programmes</source>
+        <translation>Programs</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="97"/>
+        <location filename="../src/modules/general/tables.cpp" line="98"/>
+        <source>Cadre</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="99"/>
+        <source>Couleur (no)</source>
+        <translation>Colour (no.)</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="100"/>
+        <source>Décalage</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="101"/>
+        <source>Nom du calque</source>
+        <translation>Layer name</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="103"/>
+        <source>Unité dans l&apos;espace objet</source>
+        <translation>Unit in model space</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="104"/>
+        <source>Unité dans l&apos;espace papier</source>
+        <translation>Unit in paper space</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="105"/>
+        <source>Inclinaison</source>
+        <translation>Slant</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="106"/>
+        <source>Compression</source>
+        <translation>Compression</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="117"/>
+        <source>Ecrire dans le layer courant</source>
+        <translation>Write on the current layer</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="119"/>
+        <location filename="../src/modules/general/tables.cpp" line="120"/>
+        <location filename="../src/modules/general/tables.cpp" line="121"/>
+        <location filename="../src/modules/general/tables.cpp" line="122"/>
+        <location filename="../src/modules/general/tables.cpp" line="123"/>
+        <location filename="../src/modules/general/tables.cpp" line="124"/>
+        <source>Paramètres niveaux</source>
+        <translation>Level settings</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="125"/>
+        <source>Police style GCNiv</source>
+        <translation>Font of style GCNiv</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="128"/>
+        <source>Couleur attache</source>
+        <translation>Attachment colour</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="129"/>
+        <source>Facteur d&apos;insertion symbole</source>
+        <translation>Symbol insertion factor</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="131"/>
+        <source>Nom</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="132"/>
+        <source>Adresse</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="133"/>
+        <source>Localité</source>
+        <translation>Town</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="134"/>
+        <source>Nom du bureau</source>
+        <translation>Office name</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="135"/>
+        <source>Téléphone</source>
+        <translation>Telephone</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="136"/>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="138"/>
+        <location filename="../src/modules/general/tables.cpp" line="139"/>
+        <location filename="../src/modules/general/tables.cpp" line="140"/>
+        <location filename="../src/modules/general/tables.cpp" line="141"/>
+        <location filename="../src/modules/general/tables.cpp" line="142"/>
+        <location filename="../src/modules/general/tables.cpp" line="143"/>
+        <location filename="../src/modules/general/tables.cpp" line="144"/>
+        <location filename="../src/modules/general/tables.cpp" line="145"/>
+        <source>Hauteur des styles (mm papier)</source>
+        <translation>Style heights (mm on paper)</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="148"/>
+        <source>Recherche du premier numéro de position libre entre</source>
+        <translation>Search for the first free position number between</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="149"/>
+        <source>Stockage des positions personnalisées</source>
+        <translation>Storage of the custom positions</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="150"/>
+        <source>Texte après l&apos;appel du style</source>
+        <translation>Text after the style is called</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="151"/>
+        <source>Langues</source>
+        <translation>Languages</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="152"/>
+        <source>Affichage des slides lors du chargement des modules ZARVEL</source>
+        <translation>Show the slides when the ZARVEL modules load</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="153"/>
+        <source>Affichage du profil utilisateur du dessin</source>
+        <translation>Show the drawing&apos;s user profile</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="162"/>
+        <location filename="../src/modules/general/tables.cpp" line="163"/>
+        <location filename="../src/modules/general/tables.cpp" line="164"/>
+        <location filename="../src/modules/general/tables.cpp" line="165"/>
+        <location filename="../src/modules/general/tables.cpp" line="166"/>
+        <location filename="../src/modules/general/tables.cpp" line="167"/>
+        <source>Emplacement des programmes</source>
+        <translation>Location of the programs</translation>
+    </message>
+</context>
+<context>
     <name>CListeFersForm</name>
     <message>
         <location filename="../src/dialogs/liste_fers_form.cpp" line="44"/>
@@ -640,6 +1968,710 @@
         <location filename="../src/dialogs/liste_fers_form.cpp" line="219"/>
         <source>Vous avez choisi : %1</source>
         <translation>You chose: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CMapsForm</name>
+    <message>
+        <location filename="../src/modules/maps/maps_form.cpp" line="21"/>
+        <source>Maps</source>
+        <translation>Mesh panels</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/maps_form.cpp" line="23"/>
+        <source>Choisir</source>
+        <translation>Choose</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/maps_form.cpp" line="87"/>
+        <source>Flèche : Tête ouverte avec marque</source>
+        <translation>Arrow: open head with mark</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/maps_form.cpp" line="88"/>
+        <source>Flèche : Tête fermée avec marque</source>
+        <translation>Arrow: closed head with mark</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/maps_form.cpp" line="89"/>
+        <source>Flèche : Tête pleine avec marque</source>
+        <translation>Arrow: filled head with mark</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/maps_form.cpp" line="90"/>
+        <source>Flèche : Tête ouverte sans marque</source>
+        <translation>Arrow: open head without mark</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/maps_form.cpp" line="91"/>
+        <source>Flèche : Tête fermée sans marque</source>
+        <translation>Arrow: closed head without mark</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/maps_form.cpp" line="92"/>
+        <source>Flèche : Tête pleine sans marque</source>
+        <translation>Arrow: filled head without mark</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/maps_form.cpp" line="93"/>
+        <source>Attache : croix</source>
+        <translation>Attachment: cross</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/maps_form.cpp" line="94"/>
+        <source>Attache : rond vide</source>
+        <translation>Attachment: hollow circle</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/maps_form.cpp" line="95"/>
+        <source>Attache : rond plein</source>
+        <translation>Attachment: filled circle</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/maps_form.cpp" line="96"/>
+        <source>Aperçu de la flèche</source>
+        <translation>Arrow preview</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/maps_form.cpp" line="97"/>
+        <source>Longueur de la flèche</source>
+        <translation>Arrow length</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/maps_form.cpp" line="98"/>
+        <source>Largeur de la flèche</source>
+        <translation>Arrow width</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/maps_form.cpp" line="99"/>
+        <source>Largeur de la marque</source>
+        <translation>Mark width</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/maps_form.cpp" line="100"/>
+        <source>Epaisseur de la marque</source>
+        <translation>Mark thickness</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/maps_form.cpp" line="101"/>
+        <source>Flèche - No de couleur</source>
+        <translation>Arrow - Colour no.</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/maps_form.cpp" line="102"/>
+        <source>Aperçu de l&apos;attache</source>
+        <translation>Attachment preview</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/maps_form.cpp" line="103"/>
+        <source>Largeur de l&apos;attache</source>
+        <translation>Attachment width</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/maps_form.cpp" line="104"/>
+        <source>Attache - No de couleur</source>
+        <translation>Attachment - Colour no.</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/tables.cpp" line="20"/>
+        <source>Fichier Maps</source>
+        <translation>Maps file</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/tables.cpp" line="20"/>
+        <source>Dessin</source>
+        <translation>Drawing</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/tables.cpp" line="21"/>
+        <source>Flèche</source>
+        <translation>Arrow</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/tables.cpp" line="21"/>
+        <source>Attache</source>
+        <translation>Attachment</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/tables.cpp" line="98"/>
+        <source>Epaisseur des lignes pour la création du fichier Maps</source>
+        <translation>Line widths for creating the Maps file</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/tables.cpp" line="99"/>
+        <source>Couleur des champs (no)</source>
+        <translation>Field colour (no.)</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/tables.cpp" line="100"/>
+        <source>Couleur des recouvrements (no)</source>
+        <translation>Overlap colour (no.)</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/tables.cpp" line="101"/>
+        <source>Couleur des barres (no)</source>
+        <translation>Bar colour (no.)</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/tables.cpp" line="103"/>
+        <source>Type de trait en sup.</source>
+        <translation>Line type at top</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/tables.cpp" line="105"/>
+        <source>Type de flèche</source>
+        <translation>Arrow type</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/tables.cpp" line="110"/>
+        <location filename="../src/modules/maps/tables.cpp" line="112"/>
+        <source>No de couleur</source>
+        <translation>Colour no.</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/tables.cpp" line="111"/>
+        <source>Type d&apos;attache</source>
+        <translation>Attachment type</translation>
+    </message>
+</context>
+<context>
+    <name>CMetalForm</name>
+    <message>
+        <location filename="../src/modules/metal/metal_form.cpp" line="23"/>
+        <source>Métal</source>
+        <translation>Steel</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/metal/metal_form.cpp" line="25"/>
+        <source>&lt;&lt; Choix</source>
+        <translation>&lt;&lt; Choose</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/metal/tables.cpp" line="10"/>
+        <source>Général</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/metal/tables.cpp" line="39"/>
+        <source>Forcer les couleurs de la couche profilé</source>
+        <translation>Force the colours of the section layer</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/metal/tables.cpp" line="41"/>
+        <location filename="../src/modules/metal/tables.cpp" line="42"/>
+        <location filename="../src/modules/metal/tables.cpp" line="43"/>
+        <source>Profilé</source>
+        <translation>Section</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/metal/tables.cpp" line="41"/>
+        <location filename="../src/modules/metal/tables.cpp" line="44"/>
+        <location filename="../src/modules/metal/tables.cpp" line="47"/>
+        <location filename="../src/modules/metal/tables.cpp" line="50"/>
+        <source>Couche</source>
+        <translation>Layer</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/metal/tables.cpp" line="42"/>
+        <location filename="../src/modules/metal/tables.cpp" line="45"/>
+        <location filename="../src/modules/metal/tables.cpp" line="48"/>
+        <location filename="../src/modules/metal/tables.cpp" line="51"/>
+        <source>Couleur</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/metal/tables.cpp" line="43"/>
+        <location filename="../src/modules/metal/tables.cpp" line="46"/>
+        <location filename="../src/modules/metal/tables.cpp" line="49"/>
+        <location filename="../src/modules/metal/tables.cpp" line="52"/>
+        <source>Type ligne</source>
+        <translation>Line type</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/metal/tables.cpp" line="44"/>
+        <location filename="../src/modules/metal/tables.cpp" line="45"/>
+        <location filename="../src/modules/metal/tables.cpp" line="46"/>
+        <source>Axes</source>
+        <translation>Axes</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/metal/tables.cpp" line="47"/>
+        <location filename="../src/modules/metal/tables.cpp" line="48"/>
+        <location filename="../src/modules/metal/tables.cpp" line="49"/>
+        <source>Trait vu</source>
+        <translation>Visible line</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/metal/tables.cpp" line="50"/>
+        <location filename="../src/modules/metal/tables.cpp" line="51"/>
+        <location filename="../src/modules/metal/tables.cpp" line="52"/>
+        <source>Trait caché</source>
+        <translation>Hidden line</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/metal/tables.cpp" line="70"/>
+        <source>Profilé - Couche</source>
+        <translation>Section - Layer</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/metal/tables.cpp" line="70"/>
+        <source>Profilé - Couleur</source>
+        <translation>Section - Colour</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/metal/tables.cpp" line="71"/>
+        <source>Profilé - Type ligne</source>
+        <translation>Section - Line type</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/metal/tables.cpp" line="73"/>
+        <source>Axes - Couche</source>
+        <translation>Axes - Layer</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/metal/tables.cpp" line="73"/>
+        <source>Axes - Couleur</source>
+        <translation>Axes - Colour</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/metal/tables.cpp" line="74"/>
+        <source>Axes - Type ligne</source>
+        <translation>Axes - Line type</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/metal/tables.cpp" line="76"/>
+        <source>Trait vu - Couche</source>
+        <translation>Visible line - Layer</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/metal/tables.cpp" line="76"/>
+        <source>Trait vu - Couleur</source>
+        <translation>Visible line - Colour</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/metal/tables.cpp" line="77"/>
+        <source>Trait vu - Type ligne</source>
+        <translation>Visible line - Line type</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/metal/tables.cpp" line="79"/>
+        <source>Trait caché - Couche</source>
+        <translation>Hidden line - Layer</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/metal/tables.cpp" line="79"/>
+        <source>Trait caché - Couleur</source>
+        <translation>Hidden line - Colour</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/metal/tables.cpp" line="80"/>
+        <source>Trait caché - Type ligne</source>
+        <translation>Hidden line - Line type</translation>
+    </message>
+</context>
+<context>
+    <name>CPrefaForm</name>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="27"/>
+        <source>Armature préfabriquée</source>
+        <translation>Precast reinforcement</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="29"/>
+        <source>Choisir</source>
+        <translation>Choose</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="78"/>
+        <source>Flèche : Tête ouverte avec marque</source>
+        <translation>Arrow: open head with mark</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="79"/>
+        <source>Flèche : Tête fermée avec marque</source>
+        <translation>Arrow: closed head with mark</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="80"/>
+        <source>Flèche : Tête pleine avec marque</source>
+        <translation>Arrow: filled head with mark</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="81"/>
+        <source>Flèche : Tête ouverte sans marque</source>
+        <translation>Arrow: open head without mark</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="82"/>
+        <source>Flèche : Tête fermée sans marque</source>
+        <translation>Arrow: closed head without mark</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="83"/>
+        <source>Flèche : Tête pleine sans marque</source>
+        <translation>Arrow: filled head without mark</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="84"/>
+        <source>Aperçu de la flèche</source>
+        <translation>Arrow preview</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="85"/>
+        <source>Longueur de la flèche</source>
+        <translation>Arrow length</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="86"/>
+        <source>Largeur de la flèche</source>
+        <translation>Arrow width</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="87"/>
+        <source>Largeur de la marque</source>
+        <translation>Mark width</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="88"/>
+        <source>Epaisseur de la marque</source>
+        <translation>Mark thickness</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="89"/>
+        <source>Flèche - No de couleur</source>
+        <translation>Arrow - Colour no.</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="90"/>
+        <source>Raccord : croix</source>
+        <translation>Connector: cross</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="91"/>
+        <source>Raccord : rond vide</source>
+        <translation>Connector: hollow circle</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="92"/>
+        <source>Raccord : rond plein</source>
+        <translation>Connector: filled circle</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="93"/>
+        <source>Aperçu du raccord</source>
+        <translation>Connector preview</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="94"/>
+        <source>Largeur du raccord</source>
+        <translation>Connector width</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="95"/>
+        <source>Raccord - No de couleur</source>
+        <translation>Connector - Colour no.</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="96"/>
+        <source>Commentaire - Ajouter</source>
+        <translation>Comment - Add</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="97"/>
+        <source>Commentaire - Effacer</source>
+        <translation>Comment - Delete</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="98"/>
+        <source>Numéro de la pastille normal</source>
+        <translation>Bar mark number, normal</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="99"/>
+        <source>Numéro de la pastille vertical</source>
+        <translation>Bar mark number, vertical</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="110"/>
+        <location filename="../src/modules/prefa/tables.cpp" line="110"/>
+        <source>Commentaire</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="119"/>
+        <source>Egcotec</source>
+        <translation>Egcotec</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="120"/>
+        <source>Ebea</source>
+        <translation>Ebea</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="121"/>
+        <source>Comax</source>
+        <translation>Comax</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="151"/>
+        <source>Origine</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="153"/>
+        <source>Verticale</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/tables.cpp" line="22"/>
+        <source>Général</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/tables.cpp" line="22"/>
+        <source>Flèche</source>
+        <translation>Arrow</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/tables.cpp" line="23"/>
+        <source>Raccord</source>
+        <translation>Connector</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/tables.cpp" line="23"/>
+        <source>Pastille</source>
+        <translation>Bar mark</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/tables.cpp" line="94"/>
+        <source>Marques</source>
+        <translation>Brands</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/tables.cpp" line="95"/>
+        <source>Orientation</source>
+        <translation>Orientation</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/tables.cpp" line="96"/>
+        <source>Facteur d&apos;insertion</source>
+        <translation>Insertion factor</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/tables.cpp" line="97"/>
+        <source>Type de flèche</source>
+        <translation>Arrow type</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/tables.cpp" line="102"/>
+        <location filename="../src/modules/prefa/tables.cpp" line="107"/>
+        <source>No de couleur</source>
+        <translation>Colour no.</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/tables.cpp" line="104"/>
+        <source>Couleur du bloc</source>
+        <translation>Block colour</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/tables.cpp" line="106"/>
+        <source>Type de raccord</source>
+        <translation>Connector type</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/tables.cpp" line="111"/>
+        <source>Nom du plan</source>
+        <translation>Layer name</translation>
+    </message>
+</context>
+<context>
+    <name>CRipaForm</name>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="27"/>
+        <source>Fi-Ripa</source>
+        <translation>Fi-Ripa</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="29"/>
+        <source>Choisir</source>
+        <translation>Choose</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="80"/>
+        <source>Valeurs</source>
+        <translation>Values</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="81"/>
+        <source>mm papier</source>
+        <translation>mm on paper</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="130"/>
+        <source>Bloc attente</source>
+        <translation>Starter block</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="131"/>
+        <source>Bloc dalle</source>
+        <translation>Slab block</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="148"/>
+        <source>Choix du type de dessin</source>
+        <translation>Choice of the drawing type</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="162"/>
+        <source>No de couleur du bloc</source>
+        <translation>Colour no. of the block</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="176"/>
+        <source>Flèche : Tête ouverte avec marque</source>
+        <translation>Arrow: open head with mark</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="177"/>
+        <source>Flèche : Tête fermée avec marque</source>
+        <translation>Arrow: closed head with mark</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="178"/>
+        <source>Flèche : Tête pleine avec marque</source>
+        <translation>Arrow: solid head with mark</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="179"/>
+        <source>Flèche : Tête ouverte sans marque</source>
+        <translation>Arrow: open head without mark</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="180"/>
+        <source>Flèche : Tête fermée sans marque</source>
+        <translation>Arrow: closed head without mark</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="181"/>
+        <source>Flèche : Tête pleine sans marque</source>
+        <translation>Arrow: solid head without mark</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="185"/>
+        <source>Longueur de la flèche</source>
+        <translation>Arrow length</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="186"/>
+        <source>Largeur de la flèche</source>
+        <translation>Arrow width</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="187"/>
+        <source>Largeur de la marque</source>
+        <translation>Mark width</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="188"/>
+        <source>Epaisseur de la marque</source>
+        <translation>Mark thickness</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="189"/>
+        <source>Aperçu de la flèche</source>
+        <translation>Arrow preview</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="190"/>
+        <source>No de couleur de la flèche</source>
+        <translation>Colour no. of the arrow</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="207"/>
+        <source>Raccord : croix</source>
+        <translation>Connector: cross</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="208"/>
+        <source>Raccord : rond vide</source>
+        <translation>Connector: hollow circle</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="209"/>
+        <source>Raccord : rond plein</source>
+        <translation>Connector: filled circle</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="212"/>
+        <source>Largeur du raccord</source>
+        <translation>Connector width</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="213"/>
+        <source>Aperçu du raccord</source>
+        <translation>Connector preview</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="214"/>
+        <source>No de couleur du raccord</source>
+        <translation>Colour no. of the connector</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="237"/>
+        <source>Ajouter</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="238"/>
+        <source>Effacer</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/tables.cpp" line="21"/>
+        <source>Général</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/tables.cpp" line="22"/>
+        <source>Flèche</source>
+        <translation>Arrow</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/tables.cpp" line="23"/>
+        <source>Raccord</source>
+        <translation>Connector</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/tables.cpp" line="24"/>
+        <source>Pastille</source>
+        <translation>Bar mark</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/tables.cpp" line="105"/>
+        <source>Facteur d&apos;insertion</source>
+        <translation>Insertion factor</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/tables.cpp" line="106"/>
+        <source>Type de flèche</source>
+        <translation>Arrow type</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/tables.cpp" line="111"/>
+        <location filename="../src/modules/ripa/tables.cpp" line="112"/>
+        <location filename="../src/modules/ripa/tables.cpp" line="114"/>
+        <source>No de couleur</source>
+        <translation>Colour no.</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/tables.cpp" line="113"/>
+        <source>Type de raccord</source>
+        <translation>Connector type</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/tables.cpp" line="119"/>
+        <source>Commentaire</source>
+        <translation>Comment</translation>
     </message>
 </context>
 <context>
@@ -866,7 +2898,7 @@ Quitter sans les enregistrer ?</source>
 Leave without saving them?</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor_form.cpp" line="570"/>
+        <location filename="../src/ui/editor_form.cpp" line="568"/>
         <source>La valeur de %1 enregistrée dans var.ini, « %2 », n&apos;est pas un nombre : elle ne peut pas être écrite dans %3. Ce réglage n&apos;est pas affiché dans cette fenêtre.
 
 Enregistrer sa valeur par défaut, %4, à la place ?</source>
@@ -1068,1085 +3100,6 @@ Save its default value, %4, instead?</translation>
         <location filename="../src/ui/style_pickers.cpp" line="264"/>
         <source>Numéro de la pastille normal</source>
         <translation>Bar-mark number normal</translation>
-    </message>
-</context>
-<context>
-    <name>zarvel</name>
-    <message>
-        <source>    &apos;Sauve dans le fichier Lisp</source>
-        <translation>    &apos;Save in the Lisp file</translation>
-    </message>
-    <message>
-        <source> non trouvé,</source>
-        <translation> not found,</translation>
-    </message>
-    <message>
-        <source>%1 est introuvable : les libellés de cette fenêtre restent vides.</source>
-        <translation>%1 not found: the captions of this window stay empty.</translation>
-    </message>
-    <message>
-        <source>%1 n&apos;a que %2 lignes : les libellés de cette fenêtre qui viennent après restent vides.</source>
-        <translation>%1 has only %2 lines: the captions of this window that come after them stay empty.</translation>
-    </message>
-    <message>
-        <source>%1 ne peut pas être lu : %2.
-
-Le programme cherche zarvel.ini dans le dossier %3 : sans lui, il ne trouve ni l&apos;installation ni les réglages de l&apos;utilisateur.</source>
-        <translation>%1 cannot be read: %2.
-
-The program looks for zarvel.ini in the folder %3: without it, it finds neither the installation nor the user&apos;s settings.</translation>
-    </message>
-    <message>
-        <source>%1 ne peut pas être lu : les libellés de cette fenêtre restent vides.</source>
-        <translation>%1 cannot be read: the captions of this window stay empty.</translation>
-    </message>
-    <message>
-        <source>(entre 0 et 99)</source>
-        <translation>(between 0 and 99)</translation>
-    </message>
-    <message>
-        <source>&lt;&lt; Choix</source>
-        <translation>&lt;&lt; Choose</translation>
-    </message>
-    <message>
-        <source>A propos</source>
-        <translation>About</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>About</translation>
-    </message>
-    <message>
-        <source>Acier</source>
-        <translation>Steel</translation>
-    </message>
-    <message>
-        <source>Acrobat Reader</source>
-        <translation>Acrobat Reader</translation>
-    </message>
-    <message>
-        <source>Active</source>
-        <translation>Active</translation>
-    </message>
-    <message>
-        <source>Adresse</source>
-        <translation>Address</translation>
-    </message>
-    <message>
-        <source>Affichage des slides lors du chargement des modules ZARVEL</source>
-        <translation>Show the slides when the ZARVEL modules load</translation>
-    </message>
-    <message>
-        <source>Affichage du profil utilisateur du dessin</source>
-        <translation>Show the drawing&apos;s user profile</translation>
-    </message>
-    <message>
-        <source>Afficher la nappe à côté de la pastille</source>
-        <translation>Show the layer beside the bar mark</translation>
-    </message>
-    <message>
-        <source>Afficher le nombre de  répétition de la position à côté de la pastille</source>
-        <translation>Show the number of  repetitions of the position beside the bar mark</translation>
-    </message>
-    <message>
-        <source>Afficher les remarques d&apos;armature lors de la sortie de la liste de fers</source>
-        <translation>Show the reinforcement remarks when the bar list is output</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Add</translation>
-    </message>
-    <message>
-        <source>Allemand</source>
-        <translation>German</translation>
-    </message>
-    <message>
-        <source>Alphabète</source>
-        <translation>Alphabetic</translation>
-    </message>
-    <message>
-        <source>Anciennes versions</source>
-        <translation>Older versions</translation>
-    </message>
-    <message>
-        <source>Anglais</source>
-        <translation>English</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Appliquer</source>
-        <translation>Apply</translation>
-    </message>
-    <message>
-        <source>Arabe</source>
-        <translation>Arabic</translation>
-    </message>
-    <message>
-        <source>Armature</source>
-        <translation>Reinforcement</translation>
-    </message>
-    <message>
-        <source>Armature automatique</source>
-        <translation>Automatic reinforcement</translation>
-    </message>
-    <message>
-        <source>Armature préfabriquée</source>
-        <translation>Precast reinforcement</translation>
-    </message>
-    <message>
-        <source>Arret béton</source>
-        <translation>Concrete stop</translation>
-    </message>
-    <message>
-        <source>Arrêter le programme ?</source>
-        <translation>End the program?</translation>
-    </message>
-    <message>
-        <source>Attache : </source>
-        <translation>Attachment: </translation>
-    </message>
-    <message>
-        <source>Aucun</source>
-        <translation>None</translation>
-    </message>
-    <message>
-        <source>Autre</source>
-        <translation>Other</translation>
-    </message>
-    <message>
-        <source>Avec erreur</source>
-        <translation>With errors</translation>
-    </message>
-    <message>
-        <source>Axe</source>
-        <translation>Axis</translation>
-    </message>
-    <message>
-        <source>Axes</source>
-        <translation>Axes</translation>
-    </message>
-    <message>
-        <source>Bloc dalle</source>
-        <translation>Slab block</translation>
-    </message>
-    <message>
-        <source>Bloc-Notes</source>
-        <translation>Notepad</translation>
-    </message>
-    <message>
-        <source>Cadre</source>
-        <translation>Frame</translation>
-    </message>
-    <message>
-        <source>Calculatrice</source>
-        <translation>Calculator</translation>
-    </message>
-    <message>
-        <source>Ce module n&apos;est pas encore disponible dans cette version du programme.</source>
-        <translation>This module is not yet available in this version of the program.</translation>
-    </message>
-    <message>
-        <source>Choisir</source>
-        <translation>Choose</translation>
-    </message>
-    <message>
-        <source>Choix du répertoire des modèles de barre</source>
-        <translation>Choice of the bar templates folder</translation>
-    </message>
-    <message>
-        <source>Choix du type de dessin</source>
-        <translation>Choice of the drawing type</translation>
-    </message>
-    <message>
-        <source>Coffrage</source>
-        <translation>Formwork</translation>
-    </message>
-    <message>
-        <source>Coix du fichiers gabarit pages de la liste - Récapitulation</source>
-        <translation>Choice of the list page template file - Summary</translation>
-    </message>
-    <message>
-        <source>Commentaire</source>
-        <translation>Comment</translation>
-    </message>
-    <message>
-        <source>Compresser si le nombre de caractère supérieur à</source>
-        <translation>Compress when the number of characters exceeds</translation>
-    </message>
-    <message>
-        <source>Compression</source>
-        <translation>Compression</translation>
-    </message>
-    <message>
-        <source>Cotation entre plaques lors de la pose par champ</source>
-        <translation>Dimension between sheets when placing by field</translation>
-    </message>
-    <message>
-        <source>Cotations</source>
-        <translation>Dimensions</translation>
-    </message>
-    <message>
-        <source>Cotations (style GC_Cote)</source>
-        <translation>Dimensions (style GC_Cote)</translation>
-    </message>
-    <message>
-        <source>Couche</source>
-        <translation>Layer</translation>
-    </message>
-    <message>
-        <source>Couleur</source>
-        <translation>Colour</translation>
-    </message>
-    <message>
-        <source>Couleur (no)</source>
-        <translation>Colour (no.)</translation>
-    </message>
-    <message>
-        <source>Couleur attache</source>
-        <translation>Attachment colour</translation>
-    </message>
-    <message>
-        <source>Couleur de la croix, niveau en plan</source>
-        <translation>Colour of the cross, level in plan</translation>
-    </message>
-    <message>
-        <source>Couleur de la marque pleine, niveau en élévation</source>
-        <translation>Colour of the solid mark, level in elevation</translation>
-    </message>
-    <message>
-        <source>Couleur de la marque vide, niveau en élévation</source>
-        <translation>Colour of the hollow mark, level in elevation</translation>
-    </message>
-    <message>
-        <source>Couleur des barres (no)</source>
-        <translation>Bar colour (no.)</translation>
-    </message>
-    <message>
-        <source>Couleur des barres en coupe (no)</source>
-        <translation>Colour of the bars in section (no.)</translation>
-    </message>
-    <message>
-        <source>Couleur des barres en plan (no)</source>
-        <translation>Colour of the bars in plan (no.)</translation>
-    </message>
-    <message>
-        <source>Couleur des champs (no)</source>
-        <translation>Field colour (no.)</translation>
-    </message>
-    <message>
-        <source>Couleur des recouvrements (no)</source>
-        <translation>Overlap colour (no.)</translation>
-    </message>
-    <message>
-        <source>Couleur du bloc</source>
-        <translation>Block colour</translation>
-    </message>
-    <message>
-        <source>Couleur du rond, niveau en plan</source>
-        <translation>Colour of the circle, level in plan</translation>
-    </message>
-    <message>
-        <source>Couleur du triangle plein, niveau en coupe</source>
-        <translation>Colour of the solid triangle, level in section</translation>
-    </message>
-    <message>
-        <source>Couleur du triangle vide, niveau en coupe</source>
-        <translation>Colour of the hollow triangle, level in section</translation>
-    </message>
-    <message>
-        <source>Couleur pour miniature de la barre (no)</source>
-        <translation>Colour of the bar thumbnail (no.)</translation>
-    </message>
-    <message>
-        <source>Couleurs</source>
-        <translation>Colours</translation>
-    </message>
-    <message>
-        <source>Couleurs des zmults</source>
-        <translation>Zoom colours</translation>
-    </message>
-    <message>
-        <source>Coupe</source>
-        <translation>Section</translation>
-    </message>
-    <message>
-        <source>Coupe type A-A  1:20</source>
-        <translation>Typical section A-A  1:20</translation>
-    </message>
-    <message>
-        <source>Coupes paramètes</source>
-        <translation>Parametric sections</translation>
-    </message>
-    <message>
-        <source>Coupés</source>
-        <translation>Cut</translation>
-    </message>
-    <message>
-        <source>Dessin du béton armé pour AutoCAD</source>
-        <translation>Reinforced-concrete drawing for AutoCAD</translation>
-    </message>
-    <message>
-        <source>Dessiner sur la nappe</source>
-        <translation>Draw on the layer</translation>
-    </message>
-    <message>
-        <source>Diamètre</source>
-        <translation>Diameter</translation>
-    </message>
-    <message>
-        <source>Diamètre par défaut</source>
-        <translation>Default diameter</translation>
-    </message>
-    <message>
-        <source>Dimension [user] en mm.</source>
-        <translation>Size [user] in mm.</translation>
-    </message>
-    <message>
-        <source>Dimensions</source>
-        <translation>Dimensions</translation>
-    </message>
-    <message>
-        <source>Divers</source>
-        <translation>Miscellaneous</translation>
-    </message>
-    <message>
-        <source>Dossier des barres personnalisées</source>
-        <translation>Folder of the custom bars</translation>
-    </message>
-    <message>
-        <source>Double cadre</source>
-        <translation>Double frame</translation>
-    </message>
-    <message>
-        <source>Décalage</source>
-        <translation>Offset</translation>
-    </message>
-    <message>
-        <source>Déduction des enrobages</source>
-        <translation>Cover deduction</translation>
-    </message>
-    <message>
-        <source>Ecartement</source>
-        <translation>Spacing</translation>
-    </message>
-    <message>
-        <source>Ecartement [cm]</source>
-        <translation>Spacing [cm]</translation>
-    </message>
-    <message>
-        <source>Echelle</source>
-        <translation>Scale</translation>
-    </message>
-    <message>
-        <source>Ecrire dans le layer courant</source>
-        <translation>Write on the current layer</translation>
-    </message>
-    <message>
-        <source>Editeur WordPad</source>
-        <translation>WordPad editor</translation>
-    </message>
-    <message>
-        <source>Effacer</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>Elévation</source>
-        <translation>Elevation</translation>
-    </message>
-    <message>
-        <source>Emplacement barre lors de la
-pose des champs en biais</source>
-        <translation>Bar position when placing
-skewed fields</translation>
-    </message>
-    <message>
-        <source>Emplacement des programmes</source>
-        <translation>Location of the programs</translation>
-    </message>
-    <message>
-        <source>En coupe</source>
-        <translation>In section</translation>
-    </message>
-    <message>
-        <source>En plan</source>
-        <translation>In plan</translation>
-    </message>
-    <message>
-        <source>Enrobage [cm]</source>
-        <translation>Cover [cm]</translation>
-    </message>
-    <message>
-        <source>Enrobage des fers</source>
-        <translation>Bar cover</translation>
-    </message>
-    <message>
-        <source>Enrobage inf</source>
-        <translation>Bottom cover</translation>
-    </message>
-    <message>
-        <source>Enrobage sup</source>
-        <translation>Top cover</translation>
-    </message>
-    <message>
-        <source>Enrobage tranche de dalle</source>
-        <translation>Slab edge cover</translation>
-    </message>
-    <message>
-        <source>Ep dalle [cm]</source>
-        <translation>Slab thickness [cm]</translation>
-    </message>
-    <message>
-        <source>Epaisseur de la marque</source>
-        <translation>Mark thickness</translation>
-    </message>
-    <message>
-        <source>Epaisseur des lignes pour la création du fichier Maps</source>
-        <translation>Line widths for creating the Maps file</translation>
-    </message>
-    <message>
-        <source>Epaisseur du bâton</source>
-        <translation>Stick thickness</translation>
-    </message>
-    <message>
-        <source>Epaisseur du béton</source>
-        <translation>Concrete thickness</translation>
-    </message>
-    <message>
-        <source>Explorer</source>
-        <translation>Explorer</translation>
-    </message>
-    <message>
-        <source>Facteur d&apos;insertion</source>
-        <translation>Insertion factor</translation>
-    </message>
-    <message>
-        <source>Facteur d&apos;insertion symbole</source>
-        <translation>Symbol insertion factor</translation>
-    </message>
-    <message>
-        <source>Facteur de la barre en coupe</source>
-        <translation>Factor of the bar in section</translation>
-    </message>
-    <message>
-        <source>Fausser le dessin</source>
-        <translation>Distort the drawing</translation>
-    </message>
-    <message>
-        <source>Fax</source>
-        <translation>Fax</translation>
-    </message>
-    <message>
-        <source>Fers de reprise</source>
-        <translation>Starter bars</translation>
-    </message>
-    <message>
-        <source>Fi-Ripa</source>
-        <translation>Fi-Ripa</translation>
-    </message>
-    <message>
-        <source>Fichier gabarit ligne d&apos;armature</source>
-        <translation>Template file of the reinforcement line</translation>
-    </message>
-    <message>
-        <source>Fichier gabarit parties récap</source>
-        <translation>Template file of the summary parts</translation>
-    </message>
-    <message>
-        <source>Fichiers gabarit pages de la liste</source>
-        <translation>Template files of the list pages</translation>
-    </message>
-    <message>
-        <source>Forcer les couleurs de la couche profilé</source>
-        <translation>Force the colours of the section layer</translation>
-    </message>
-    <message>
-        <source>Français</source>
-        <translation>French</translation>
-    </message>
-    <message>
-        <source>Gabarits</source>
-        <translation>Templates</translation>
-    </message>
-    <message>
-        <source>Grand côté</source>
-        <translation>Long side</translation>
-    </message>
-    <message>
-        <source>Général</source>
-        <translation>General</translation>
-    </message>
-    <message>
-        <source>Hachures</source>
-        <translation>Hatching</translation>
-    </message>
-    <message>
-        <source>Hauteur</source>
-        <translation>Height</translation>
-    </message>
-    <message>
-        <source>Hauteur des styles (mm papier)</source>
-        <translation>Style heights (mm on paper)</translation>
-    </message>
-    <message>
-        <source>Impression des listes des fers</source>
-        <translation>Printing of the bar lists</translation>
-    </message>
-    <message>
-        <source>Inactive</source>
-        <translation>Inactive</translation>
-    </message>
-    <message>
-        <source>Inclinaison</source>
-        <translation>Slant</translation>
-    </message>
-    <message>
-        <source>Info hachures</source>
-        <translation>Hatching</translation>
-    </message>
-    <message>
-        <source>Inférieure</source>
-        <translation>Bottom</translation>
-    </message>
-    <message>
-        <source>Inverser l&apos;ordre d&apos;impression de la liste de fers</source>
-        <translation>Reverse the printing order of the bar list</translation>
-    </message>
-    <message>
-        <source>Italien</source>
-        <translation>Italian</translation>
-    </message>
-    <message>
-        <source>La valeur de %1 enregistrée dans var.ini, « %2 », n&apos;est pas un nombre : elle ne peut pas être écrite dans %3. Ce réglage n&apos;est pas affiché dans cette fenêtre.
-
-Enregistrer sa valeur par défaut, %4, à la place ?</source>
-        <translation>The value of %1 stored in var.ini, &quot;%2&quot;, is not a number: it cannot be written to %3. This setting is not shown in this window.
-
-Save its default value, %4, instead?</translation>
-    </message>
-    <message>
-        <source>Langues</source>
-        <translation>Languages</translation>
-    </message>
-    <message>
-        <source>Largeur de l&apos;attache</source>
-        <translation>Attachment width</translation>
-    </message>
-    <message>
-        <source>Largeur de la flèche</source>
-        <translation>Arrow width</translation>
-    </message>
-    <message>
-        <source>Largeur de la marque</source>
-        <translation>Mark width</translation>
-    </message>
-    <message>
-        <source>Largeur du bâton</source>
-        <translation>Stick width</translation>
-    </message>
-    <message>
-        <source>Largeur du raccord</source>
-        <translation>Connector width</translation>
-    </message>
-    <message>
-        <source>Les modifications de cette fenêtre ne sont pas enregistrées.
-
-Quitter sans les enregistrer ?</source>
-        <translation>The changes in this window are not saved.
-
-Leave without saving them?</translation>
-    </message>
-    <message>
-        <source>Limite de sortie</source>
-        <translation>Output limit</translation>
-    </message>
-    <message>
-        <source>Limites de coupe</source>
-        <translation>Section limits</translation>
-    </message>
-    <message>
-        <source>Lissage des angles</source>
-        <translation>Corner smoothing</translation>
-    </message>
-    <message>
-        <source>Liste de fers</source>
-        <translation>Bar list</translation>
-    </message>
-    <message>
-        <source>Localité</source>
-        <translation>Town</translation>
-    </message>
-    <message>
-        <source>Longitudinal [cm]</source>
-        <translation>Longitudinal [cm]</translation>
-    </message>
-    <message>
-        <source>Longueur de la flèche</source>
-        <translation>Arrow length</translation>
-    </message>
-    <message>
-        <source>Longueur du bâton</source>
-        <translation>Stick length</translation>
-    </message>
-    <message>
-        <source>Maps</source>
-        <translation>Mesh panels</translation>
-    </message>
-    <message>
-        <source>Marge de gauche</source>
-        <translation>Left margin</translation>
-    </message>
-    <message>
-        <source>Marquage</source>
-        <translation>Marking</translation>
-    </message>
-    <message>
-        <source>Marquage de coupes</source>
-        <translation>Section marking</translation>
-    </message>
-    <message>
-        <source>Marques</source>
-        <translation>Brands</translation>
-    </message>
-    <message>
-        <source>Milieu</source>
-        <translation>Middle</translation>
-    </message>
-    <message>
-        <source>Miroir</source>
-        <translation>Mirror</translation>
-    </message>
-    <message>
-        <source>Métal</source>
-        <translation>Steel</translation>
-    </message>
-    <message>
-        <source>Nappe</source>
-        <translation>Layer</translation>
-    </message>
-    <message>
-        <source>Nappe 1 - couleur</source>
-        <translation>Layer 1 - colour</translation>
-    </message>
-    <message>
-        <source>Nappe 2</source>
-        <translation>Layer 2</translation>
-    </message>
-    <message>
-        <source>Nappe 3</source>
-        <translation>Layer 3</translation>
-    </message>
-    <message>
-        <source>Nappe 4</source>
-        <translation>Layer 4</translation>
-    </message>
-    <message>
-        <source>Nappe I - couleur</source>
-        <translation>Layer I - colour</translation>
-    </message>
-    <message>
-        <source>Nappe II</source>
-        <translation>Layer II</translation>
-    </message>
-    <message>
-        <source>Nappe III</source>
-        <translation>Layer III</translation>
-    </message>
-    <message>
-        <source>Nappe IV</source>
-        <translation>Layer IV</translation>
-    </message>
-    <message>
-        <source>Niveaux</source>
-        <translation>Levels</translation>
-    </message>
-    <message>
-        <source>No de couleur</source>
-        <translation>Colour no.</translation>
-    </message>
-    <message>
-        <source>No de couleurs et indices des nappes</source>
-        <translation>Colour numbers and indices of the layers</translation>
-    </message>
-    <message>
-        <source>Nom</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Nom de la présentation pour le dessin de la liste</source>
-        <translation>Layout name for the drawing of the list</translation>
-    </message>
-    <message>
-        <source>Nom du bureau</source>
-        <translation>Office name</translation>
-    </message>
-    <message>
-        <source>Nom du calque</source>
-        <translation>Layer name</translation>
-    </message>
-    <message>
-        <source>Nom du fichier gabarit à utiliser</source>
-        <translation>Name of the template file to use</translation>
-    </message>
-    <message>
-        <source>Nom du fichier logo à utiliser</source>
-        <translation>Name of the logo file to use</translation>
-    </message>
-    <message>
-        <source>Nom du plan</source>
-        <translation>Layer name</translation>
-    </message>
-    <message>
-        <source>Nom du plan </source>
-        <translation>Layer name </translation>
-    </message>
-    <message>
-        <source>Nom du plan inf.</source>
-        <translation>Bottom layer name</translation>
-    </message>
-    <message>
-        <source>Nom du plan sup.</source>
-        <translation>Top layer name</translation>
-    </message>
-    <message>
-        <source>Nom générale du layer zone</source>
-        <translation>General name of the zone layer</translation>
-    </message>
-    <message>
-        <source>Ombrage</source>
-        <translation>Shading</translation>
-    </message>
-    <message>
-        <source>Ombre</source>
-        <translation>Shade</translation>
-    </message>
-    <message>
-        <source>Orientation</source>
-        <translation>Orientation</translation>
-    </message>
-    <message>
-        <source>Origine</source>
-        <translation>Origin</translation>
-    </message>
-    <message>
-        <source>Pannier de sup</source>
-        <translation>Top support cage</translation>
-    </message>
-    <message>
-        <source>Paramètres niveaux</source>
-        <translation>Level settings</translation>
-    </message>
-    <message>
-        <source>Parcourir...</source>
-        <translation>Browse...</translation>
-    </message>
-    <message>
-        <source>Personnel</source>
-        <translation>Personal</translation>
-    </message>
-    <message>
-        <source>Petit côté</source>
-        <translation>Short side</translation>
-    </message>
-    <message>
-        <source>Plans</source>
-        <translation>Layers</translation>
-    </message>
-    <message>
-        <source>Police style GCNiv</source>
-        <translation>Font of style GCNiv</translation>
-    </message>
-    <message>
-        <source>Raccord : </source>
-        <translation>Connector: </translation>
-    </message>
-    <message>
-        <source>Rayon + angle (degrés)</source>
-        <translation>Radius + angle (degrees)</translation>
-    </message>
-    <message>
-        <source>Rayon + angle (grades)</source>
-        <translation>Radius + angle (gradians)</translation>
-    </message>
-    <message>
-        <source>Rayon + lg de l&apos;arc</source>
-        <translation>Radius + arc length</translation>
-    </message>
-    <message>
-        <source>Recherche automatique des positions identiques</source>
-        <translation>Automatic search for identical positions</translation>
-    </message>
-    <message>
-        <source>Recherche du premier numéro de position libre entre</source>
-        <translation>Search for the first free position number between</translation>
-    </message>
-    <message>
-        <source>Représentation des shémas
-lors de la sortie de la liste d&apos;armature</source>
-        <translation>Drawing of the shapes
-when the reinforcement list is output</translation>
-    </message>
-    <message>
-        <source>Romain</source>
-        <translation>Roman</translation>
-    </message>
-    <message>
-        <source>Rotation</source>
-        <translation>Rotation</translation>
-    </message>
-    <message>
-        <source>Récapitulation</source>
-        <translation>Summary</translation>
-    </message>
-    <message>
-        <source>Sans erreur</source>
-        <translation>Without errors</translation>
-    </message>
-    <message>
-        <source>Sauver</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>Schéma de pose</source>
-        <translation>Laying scheme</translation>
-    </message>
-    <message>
-        <source>Sortir</source>
-        <translation>Exit</translation>
-    </message>
-    <message>
-        <source>Stockage des positions personnalisées</source>
-        <translation>Storage of the custom positions</translation>
-    </message>
-    <message>
-        <source>Style de texte</source>
-        <translation>Text style</translation>
-    </message>
-    <message>
-        <source>Supprimer les limites</source>
-        <translation>Remove the limits</translation>
-    </message>
-    <message>
-        <source>Supérieure</source>
-        <translation>Top</translation>
-    </message>
-    <message>
-        <source>Sélecteur de fichiers</source>
-        <translation>File chooser</translation>
-    </message>
-    <message>
-        <source>Texte</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <source>Texte après l&apos;appel du style</source>
-        <translation>Text after the style is called</translation>
-    </message>
-    <message>
-        <source>Textes (*.DWG)|*.dwg|Tous (*.*)|*.*</source>
-        <translation>Drawings (*.DWG)|*.dwg|All (*.*)|*.*</translation>
-    </message>
-    <message>
-        <source>Textes (*.TXT)|*.txt|Tous (*.*)|*.*</source>
-        <translation>Texts (*.TXT)|*.txt|All (*.*)|*.*</translation>
-    </message>
-    <message>
-        <source>Trame</source>
-        <translation>Hatch pattern</translation>
-    </message>
-    <message>
-        <source>Transversal [cm]</source>
-        <translation>Transverse [cm]</translation>
-    </message>
-    <message>
-        <source>Treillis</source>
-        <translation>Welded mesh</translation>
-    </message>
-    <message>
-        <source>Treillis standard</source>
-        <translation>Standard mesh</translation>
-    </message>
-    <message>
-        <source>Type d&apos;attache</source>
-        <translation>Attachment type</translation>
-    </message>
-    <message>
-        <source>Type d&apos;ombrage</source>
-        <translation>Shading type</translation>
-    </message>
-    <message>
-        <source>Type de flèche</source>
-        <translation>Arrow type</translation>
-    </message>
-    <message>
-        <source>Type de marque</source>
-        <translation>Mark type</translation>
-    </message>
-    <message>
-        <source>Type de police</source>
-        <translation>Font</translation>
-    </message>
-    <message>
-        <source>Type de raccord</source>
-        <translation>Connector type</translation>
-    </message>
-    <message>
-        <source>Type de trait en sup.</source>
-        <translation>Line type at top</translation>
-    </message>
-    <message>
-        <source>Type ligne</source>
-        <translation>Line type</translation>
-    </message>
-    <message>
-        <source>Téléphone</source>
-        <translation>Telephone</translation>
-    </message>
-    <message>
-        <source>Tête fermée avec marque</source>
-        <translation>Closed head with mark</translation>
-    </message>
-    <message>
-        <source>Tête fermée sans marque</source>
-        <translation>Closed head without mark</translation>
-    </message>
-    <message>
-        <source>Tête ouverte avec marque</source>
-        <translation>Open head with mark</translation>
-    </message>
-    <message>
-        <source>Tête ouverte sans marque</source>
-        <translation>Open head without mark</translation>
-    </message>
-    <message>
-        <source>Tête pleine avec marque</source>
-        <translation>Solid head with mark</translation>
-    </message>
-    <message>
-        <source>Tête pleine sans marque</source>
-        <translation>Solid head without mark</translation>
-    </message>
-    <message>
-        <source>Un autre enregistrement de ces fichiers est en cours : celui-ci attend qu&apos;il soit fini.</source>
-        <translation>Another save of these files is at work: this one waits until it is done.</translation>
-    </message>
-    <message>
-        <source>Une erreur non gérée est survenue dans la procédure GetLegends().</source>
-        <translation>An unhandled error occurred in the procedure GetLegends().</translation>
-    </message>
-    <message>
-        <source>Une erreur non gérée est survenue dans la procédure LoadLegends().</source>
-        <translation>An unhandled error occurred in the procedure LoadLegends().</translation>
-    </message>
-    <message>
-        <source>Unité dans l&apos;espace objet</source>
-        <translation>Unit in model space</translation>
-    </message>
-    <message>
-        <source>Unité dans l&apos;espace papier</source>
-        <translation>Unit in paper space</translation>
-    </message>
-    <message>
-        <source>Unités du dessin</source>
-        <translation>Drawing units</translation>
-    </message>
-    <message>
-        <source>Valeurs</source>
-        <translation>Values</translation>
-    </message>
-    <message>
-        <source>Variable pour config SavAccroOBJ1</source>
-        <translation>Variable for config SavAccroOBJ1</translation>
-    </message>
-    <message>
-        <source>Variable pour config SavAccroOBJ2</source>
-        <translation>Variable for config SavAccroOBJ2</translation>
-    </message>
-    <message>
-        <source>Variables</source>
-        <translation>Variables</translation>
-    </message>
-    <message>
-        <source>Verticale</source>
-        <translation>Vertical</translation>
-    </message>
-    <message>
-        <source>Voulez-vous déboguer le code maintenant ?</source>
-        <translation>Do you want to debug the code now?</translation>
-    </message>
-    <message>
-        <source>Vous avez choisi : </source>
-        <translation>You chose: </translation>
-    </message>
-    <message>
-        <source>Vues</source>
-        <translation>Seen</translation>
-    </message>
-    <message>
-        <source>Zones armées</source>
-        <translation>Reinforced zones</translation>
-    </message>
-    <message>
-        <source>[mm papier]</source>
-        <translation>[mm on paper]</translation>
-    </message>
-    <message>
-        <source>barre</source>
-        <translation>bar</translation>
-    </message>
-    <message>
-        <source>croix</source>
-        <translation>cross</translation>
-    </message>
-    <message>
-        <source>de la flèche</source>
-        <translation>of the arrow</translation>
-    </message>
-    <message>
-        <source>de la marque</source>
-        <translation>of the mark</translation>
-    </message>
-    <message>
-        <source>degrés</source>
-        <translation>degrees</translation>
-    </message>
-    <message>
-        <source>et</source>
-        <translation>and</translation>
-    </message>
-    <message>
-        <source>indice</source>
-        <translation>index</translation>
-    </message>
-    <message>
-        <source>l&apos;équipe de développement de Zarvel</source>
-        <translation>the Zarvel development team</translation>
-    </message>
-    <message>
-        <source>ligne de rappel</source>
-        <translation>leader line</translation>
-    </message>
-    <message>
-        <source>mm papier</source>
-        <translation>mm on paper</translation>
-    </message>
-    <message>
-        <source>rond plein</source>
-        <translation>filled circle</translation>
-    </message>
-    <message>
-        <source>rond vide</source>
-        <translation>hollow circle</translation>
-    </message>
-    <message>
-        <source>voulez-vous déboguer le code maintenant ?</source>
-        <translation>do you want to debug the code now?</translation>
-    </message>
-    <message>
-        <source>Éditeur des variables utilisateur de Zarvel</source>
-        <translation>Zarvel user variables editor</translation>
     </message>
 </context>
 </TS>

@@ -139,6 +139,793 @@
     </message>
 </context>
 <context>
+    <name>CArmatureForm</name>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="32"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="261"/>
+        <source>Armature</source>
+        <translation>Armatura</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="34"/>
+        <source>Choisir</source>
+        <translation>Scegli</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="117"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="329"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="388"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="407"/>
+        <source>Valeurs</source>
+        <translation>Valori</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="145"/>
+        <source>Nappe I - indice</source>
+        <translation>Strato I - indice</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="146"/>
+        <source>Nappe 1 - couleur</source>
+        <translation>Strato 1 - colore</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="146"/>
+        <source>Nappe 1 - indice</source>
+        <translation>Strato 1 - indice</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="147"/>
+        <source>Nappe II - indice</source>
+        <translation>Strato II - indice</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="148"/>
+        <source>Nappe 2</source>
+        <translation>Strato 2</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="148"/>
+        <source>Nappe 2 - indice</source>
+        <translation>Strato 2 - indice</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="149"/>
+        <source>Nappe III - indice</source>
+        <translation>Strato III - indice</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="150"/>
+        <source>Nappe 3</source>
+        <translation>Strato 3</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="150"/>
+        <source>Nappe 3 - indice</source>
+        <translation>Strato 3 - indice</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="151"/>
+        <source>Nappe IV - indice</source>
+        <translation>Strato IV - indice</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="152"/>
+        <source>Nappe 4</source>
+        <translation>Strato 4</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="152"/>
+        <source>Nappe 4 - indice</source>
+        <translation>Strato 4 - indice</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="225"/>
+        <source>Acier</source>
+        <translation>Acciaio</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="234"/>
+        <source>Coffrage</source>
+        <translation>Casseforme</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="237"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="501"/>
+        <source>Unités du dessin</source>
+        <translation>Unità del disegno</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="248"/>
+        <source>Parcourir...</source>
+        <translation>Sfoglia...</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="271"/>
+        <source>Texte champ</source>
+        <translation>Testo del campo</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="281"/>
+        <source>Style de texte des champs</source>
+        <translation>Stile di testo dei campi</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="291"/>
+        <source>pose des champs en biais</source>
+        <translation>posa dei campi obliqui</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="296"/>
+        <source>Petit côté</source>
+        <translation>Lato corto</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="297"/>
+        <source>Milieu</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="298"/>
+        <source>Grand côté</source>
+        <translation>Lato lungo</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="315"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="353"/>
+        <source>Couleurs</source>
+        <translation>Colori</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="320"/>
+        <source>Couleur de la flèche</source>
+        <translation>Colore della freccia</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="321"/>
+        <source>Couleur de la ligne de rappel de la flèche</source>
+        <translation>Colore della linea di richiamo della freccia</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="330"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="378"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="389"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="408"/>
+        <source>mm papier</source>
+        <translation>mm su carta</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="331"/>
+        <source>Aperçu de la flèche</source>
+        <translation>Anteprima della freccia</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="332"/>
+        <source>Longueur de la flèche</source>
+        <translation>Lunghezza della freccia</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="333"/>
+        <source>Largeur de la flèche</source>
+        <translation>Larghezza della freccia</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="334"/>
+        <source>Largeur de la marque</source>
+        <translation>Larghezza del segno</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="335"/>
+        <source>Epaisseur de la marque</source>
+        <translation>Spessore del segno</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="336"/>
+        <source>Flèche : Tête ouverte avec marque</source>
+        <translation>Freccia: punta aperta con segno</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="337"/>
+        <source>Flèche : Tête fermée avec marque</source>
+        <translation>Freccia: punta chiusa con segno</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="338"/>
+        <source>Flèche : Tête pleine avec marque</source>
+        <translation>Freccia: punta piena con segno</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="339"/>
+        <source>Flèche : Tête ouverte sans marque</source>
+        <translation>Freccia: punta aperta senza segno</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="340"/>
+        <source>Flèche : Tête fermée sans marque</source>
+        <translation>Freccia: punta chiusa senza segno</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="341"/>
+        <source>Flèche : Tête pleine sans marque</source>
+        <translation>Freccia: punta piena senza segno</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="346"/>
+        <source>Type de marque</source>
+        <translation>Tipo di segno</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="349"/>
+        <source>Bâton : rond plein</source>
+        <translation>Bastone: cerchio pieno</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="350"/>
+        <source>Bâton : rond vide</source>
+        <translation>Bastone: cerchio vuoto</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="351"/>
+        <source>Bâton : barre</source>
+        <translation>Bastone: barra</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="357"/>
+        <source>Couleur de la marque</source>
+        <translation>Colore della marca</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="358"/>
+        <source>Couleur de la ligne de rappel de la marque</source>
+        <translation>Colore della linea di richiamo della marca</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="369"/>
+        <source>Aperçu du bâton</source>
+        <translation>Anteprima del bastone</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="371"/>
+        <source>Longueur du bâton</source>
+        <translation>Lunghezza del bastone</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="372"/>
+        <source>Largeur du bâton</source>
+        <translation>Larghezza del bastone</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="373"/>
+        <source>Epaisseur du bâton</source>
+        <translation>Spessore del bastone</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="391"/>
+        <source>No de couleur de l&apos;attache</source>
+        <translation>N. colore dell&apos;attacco</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="392"/>
+        <source>Largeur de l&apos;attache</source>
+        <translation>Larghezza dell&apos;attacco</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="393"/>
+        <source>Aperçu de l&apos;attache</source>
+        <translation>Anteprima dell&apos;attacco</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="394"/>
+        <source>Attache : croix</source>
+        <translation>Attacco: croce</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="395"/>
+        <source>Attache : rond vide</source>
+        <translation>Attacco: cerchio vuoto</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="396"/>
+        <source>Attache : rond plein</source>
+        <translation>Attacco: cerchio pieno</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="410"/>
+        <source>No de couleur du raccord</source>
+        <translation>N. colore del raccordo</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="411"/>
+        <source>Largeur du raccord</source>
+        <translation>Larghezza del raccordo</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="412"/>
+        <source>Aperçu du raccord</source>
+        <translation>Anteprima del raccordo</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="413"/>
+        <source>Raccord : croix</source>
+        <translation>Raccordo: croce</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="414"/>
+        <source>Raccord : rond vide</source>
+        <translation>Raccordo: cerchio vuoto</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="415"/>
+        <source>Raccord : rond plein</source>
+        <translation>Raccordo: cerchio pieno</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="428"/>
+        <source>Numéro de la pastille normal</source>
+        <translation>Numero dell&apos;etichetta normale</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="429"/>
+        <source>Numéro de la pastille vertical</source>
+        <translation>Numero dell&apos;etichetta verticale</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="433"/>
+        <source>Origine</source>
+        <translation>Origine</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="436"/>
+        <source>Verticale</source>
+        <translation>Verticale</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="441"/>
+        <source>Active</source>
+        <translation>Attiva</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="442"/>
+        <source>Inactive</source>
+        <translation>Inattiva</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="460"/>
+        <source>Commentaire proposé</source>
+        <translation>Commento proposto</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="461"/>
+        <source>Ajouter le commentaire</source>
+        <translation>Aggiungi il commento</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="462"/>
+        <source>Effacer le commentaire</source>
+        <translation>Elimina il commento</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="464"/>
+        <source>Ecartement proposé</source>
+        <translation>Interasse proposto</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="465"/>
+        <source>Ajouter l&apos;écartement</source>
+        <translation>Aggiungi l&apos;interasse</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="466"/>
+        <source>Effacer l&apos;écartement</source>
+        <translation>Elimina l&apos;interasse</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="477"/>
+        <source>Ajouter</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="478"/>
+        <source>Effacer</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="519"/>
+        <source>Supérieure</source>
+        <translation>Superiore</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="520"/>
+        <source>Inférieure</source>
+        <translation>Inferiore</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="524"/>
+        <source>Romain</source>
+        <translation>Romano</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="525"/>
+        <source>Arabe</source>
+        <translation>Arabo</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="536"/>
+        <source>Zones armées</source>
+        <translation>Zone armate</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="543"/>
+        <source>indice</source>
+        <translation>indice</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="568"/>
+        <source>Représentation des shémas</source>
+        <translation>Rappresentazione delle sagome</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="571"/>
+        <source>lors de la sortie de la liste d&apos;armature</source>
+        <translation>all&apos;uscita della distinta ferri</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="575"/>
+        <source>Rayon + angle (degrés)</source>
+        <translation>Raggio + angolo (gradi)</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="577"/>
+        <source>Rayon + angle (grades)</source>
+        <translation>Raggio + angolo (gradi centesimali)</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="579"/>
+        <source>Rayon + lg de l&apos;arc</source>
+        <translation>Raggio + lungh. dell&apos;arco</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="589"/>
+        <source>Impression des listes des fers</source>
+        <translation>Stampa delle distinte dei ferri</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="602"/>
+        <source>Choisir le fichier gabarit</source>
+        <translation>Scegli il file modello</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="604"/>
+        <source>Choisir le fichier logo</source>
+        <translation>Scegli il file del logo</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="642"/>
+        <source>Choix du répertoire des modèles de barre</source>
+        <translation>Scelta della cartella dei modelli di barra</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="644"/>
+        <source>Textes (*.TXT)|*.txt|Tous (*.*)|*.*</source>
+        <translation>Testi (*.TXT)|*.txt|Tutti (*.*)|*.*</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="648"/>
+        <source>Sélecteur de fichiers</source>
+        <translation>Selezione file</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/armature_form.cpp" line="649"/>
+        <source>Vous avez choisi : %1</source>
+        <translation>Hai scelto: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="21"/>
+        <source>Général</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="22"/>
+        <source>Champ</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="23"/>
+        <source>Flèche</source>
+        <translation>Freccia</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="24"/>
+        <source>Marque</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="25"/>
+        <source>Attache</source>
+        <translation>Attacco</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="26"/>
+        <source>Raccord</source>
+        <translation>Raccordo</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="27"/>
+        <source>Pastille</source>
+        <translation>Etichetta</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="28"/>
+        <source>Nappe</source>
+        <translation>Strato</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="29"/>
+        <source>Liste de fers</source>
+        <translation>Distinta dei ferri</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="261"/>
+        <source>Dossier des barres personnalisées</source>
+        <translation>Cartella delle barre personalizzate</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="262"/>
+        <source>Dessiner sur la nappe</source>
+        <translation>Disegna sullo strato</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="263"/>
+        <source>Alphabète</source>
+        <translation>Alfabetico</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="264"/>
+        <source>Emplacement barre lors de la</source>
+        <translation>Posizione del ferro nella</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="265"/>
+        <source>Limite de sortie</source>
+        <translation>Limite di uscita</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="266"/>
+        <source>Orientation</source>
+        <translation>Orientamento</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="267"/>
+        <source>Facteur d&apos;insertion</source>
+        <translation>Fattore di inserimento</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="268"/>
+        <source>Valeur de triche [mm papier]</source>
+        <translation>Valore di correzione [mm carta]</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="269"/>
+        <source>Epaisseur du béton</source>
+        <translation>Spessore del calcestruzzo</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="270"/>
+        <source>Enrobage des fers</source>
+        <translation>Copriferro delle barre</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="271"/>
+        <source>Lissage des angles</source>
+        <translation>Arrotondamento degli angoli</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="272"/>
+        <source>Afficher les remarques d&apos;armature lors de la sortie de la liste de fers</source>
+        <translation>Mostra le note d&apos;armatura all&apos;uscita della distinta dei ferri</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="273"/>
+        <source>Inverser l&apos;ordre d&apos;impression de la liste de fers</source>
+        <translation>Inverti l&apos;ordine di stampa della distinta dei ferri</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="274"/>
+        <source>Supprimer les limites</source>
+        <translation>Elimina i limiti</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="275"/>
+        <source>Déduction des enrobages</source>
+        <translation>Deduzione dei copriferri</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="276"/>
+        <source>Marge de gauche</source>
+        <translation>Margine sinistro</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="277"/>
+        <source>Valeurs pour l&apos;arc</source>
+        <translation>Valori dell&apos;arco</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="278"/>
+        <source>Afficher la nappe à côté de la pastille</source>
+        <translation>Mostra lo strato accanto alla marca</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="279"/>
+        <source>Recherche automatique des positions identiques</source>
+        <translation>Ricerca automatica delle posizioni identiche</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="280"/>
+        <source>Afficher le nombre de  répétition de la position à côté de la pastille</source>
+        <translation>Mostra il numero di  ripetizioni della posizione accanto alla marca</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="281"/>
+        <source>Fausser le dessin</source>
+        <translation>Falsare il disegno</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="282"/>
+        <source>Couleur des barres en plan (no)</source>
+        <translation>Colore delle barre in pianta (n.)</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="283"/>
+        <source>Couleur des barres en coupe (no)</source>
+        <translation>Colore delle barre in sezione (n.)</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="284"/>
+        <source>Nom du plan inf.</source>
+        <translation>Nome del layer inf.</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="285"/>
+        <source>Nom du plan sup.</source>
+        <translation>Nome del layer sup.</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="286"/>
+        <source>Type de trait en sup.</source>
+        <translation>Tipo di linea sup.</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="287"/>
+        <source>Couleur (no)</source>
+        <translation>Colore (n.)</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="290"/>
+        <source>Style de texte</source>
+        <translation>Stile di testo</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="291"/>
+        <source>Type de flèche</source>
+        <translation>Tipo di freccia</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="296"/>
+        <source>de la flèche</source>
+        <translation>della freccia</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="297"/>
+        <location filename="../src/modules/armature/tables.cpp" line="299"/>
+        <source>ligne de rappel</source>
+        <translation>linea di richiamo</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="298"/>
+        <source>de la marque</source>
+        <translation>del segno</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="300"/>
+        <source>Couleur pour miniature de la barre (no)</source>
+        <translation>Colore della miniatura della barra (n.)</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="301"/>
+        <source>Compression</source>
+        <translation>Compressione</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="305"/>
+        <source>Type d&apos;attache</source>
+        <translation>Tipo di attacco</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="306"/>
+        <location filename="../src/modules/armature/tables.cpp" line="309"/>
+        <source>No de couleur</source>
+        <translation>N. colore</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="308"/>
+        <source>Type de raccord</source>
+        <translation>Tipo di raccordo</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="311"/>
+        <source>Valeur par défaut</source>
+        <translation>Valore predefinito</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="312"/>
+        <source>Compresser si le nombre de caractère supérieur à</source>
+        <translation>Comprimi se il numero di caratteri supera</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="313"/>
+        <source>Diamètre par défaut</source>
+        <translation>Diametro predefinito</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="314"/>
+        <source>Facteur de la barre en coupe</source>
+        <translation>Fattore della barra in sezione</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="315"/>
+        <source>Nom générale du layer zone</source>
+        <translation>Nome generale del layer zona</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="316"/>
+        <source>Nappe I - couleur</source>
+        <translation>Strato I - colore</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="317"/>
+        <source>Nappe II</source>
+        <translation>Strato II</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="318"/>
+        <source>Nappe III</source>
+        <translation>Strato III</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="319"/>
+        <source>Nappe IV</source>
+        <translation>Strato IV</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="320"/>
+        <location filename="../src/modules/armature/tables.cpp" line="321"/>
+        <location filename="../src/modules/armature/tables.cpp" line="322"/>
+        <location filename="../src/modules/armature/tables.cpp" line="323"/>
+        <source>No de couleurs et indices des nappes</source>
+        <translation>Numeri di colore e indici degli strati</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="324"/>
+        <source>Commentaire</source>
+        <translation>Commento</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="325"/>
+        <source>Ecartement</source>
+        <translation>Interasse</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="326"/>
+        <source>Nom du fichier gabarit à utiliser</source>
+        <translation>Nome del file modello da usare</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/armature/tables.cpp" line="327"/>
+        <source>Nom du fichier logo à utiliser</source>
+        <translation>Nome del file logo da usare</translation>
+    </message>
+</context>
+<context>
     <name>CChoixForm</name>
     <message>
         <location filename="../src/dialogs/choix_form.cpp" line="91"/>
@@ -427,6 +1214,547 @@
     </message>
 </context>
 <context>
+    <name>CGeneralForm</name>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="35"/>
+        <source>Général</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="37"/>
+        <source>Choisir</source>
+        <translation>Scegli</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="107"/>
+        <source>Cadre utilisateur</source>
+        <translation>Cornice utente</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="221"/>
+        <source>Couleurs des zmults</source>
+        <translation>Colori degli zoom</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="251"/>
+        <source>Dimension [user] en mm.</source>
+        <translation>Dimensione [utente] in mm.</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="254"/>
+        <source>Longueur du cadre [mm]</source>
+        <translation>Lunghezza della cornice [mm]</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="255"/>
+        <source>Largeur du cadre [mm]</source>
+        <translation>Larghezza della cornice [mm]</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="260"/>
+        <source>Double cadre</source>
+        <translation>Cornice doppia</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="272"/>
+        <source>[mm papier]</source>
+        <translation>[mm su carta]</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="278"/>
+        <source>Valeurs par défaut</source>
+        <translation>Valori predefiniti</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="290"/>
+        <source>Unité dans l&apos;espace papier : mm</source>
+        <translation>Unità nello spazio carta: mm</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="291"/>
+        <source>Unité dans l&apos;espace papier : cm</source>
+        <translation>Unità nello spazio carta: cm</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="292"/>
+        <source>Unité dans l&apos;espace papier : m</source>
+        <translation>Unità nello spazio carta: m</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="295"/>
+        <source>Unité dans l&apos;espace objet : mm</source>
+        <translation>Unità nello spazio modello: mm</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="296"/>
+        <source>Unité dans l&apos;espace objet : cm</source>
+        <translation>Unità nello spazio modello: cm</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="297"/>
+        <source>Unité dans l&apos;espace objet : m</source>
+        <translation>Unità nello spazio modello: m</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="320"/>
+        <location filename="../src/modules/general/general_form.cpp" line="321"/>
+        <location filename="../src/modules/general/tables.cpp" line="146"/>
+        <source>Type de police</source>
+        <translation>Tipo di carattere</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="330"/>
+        <source>GC1 - Type de police</source>
+        <translation>GC1 - Tipo di carattere</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="331"/>
+        <source>GC2 - Type de police</source>
+        <translation>GC2 - Tipo di carattere</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="332"/>
+        <source>GC3 - Type de police</source>
+        <translation>GC3 - Tipo di carattere</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="333"/>
+        <source>GC4 - Type de police</source>
+        <translation>GC4 - Tipo di carattere</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="334"/>
+        <source>GC5 - Type de police</source>
+        <translation>GC5 - Tipo di carattere</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="335"/>
+        <source>GC7 - Type de police</source>
+        <translation>GC7 - Tipo di carattere</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="336"/>
+        <source>GC10 - Type de police</source>
+        <translation>GC10 - Tipo di carattere</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="337"/>
+        <source>GC15 - Type de police</source>
+        <translation>GC15 - Tipo di carattere</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="357"/>
+        <source>Cotations (style GC_Cote)</source>
+        <translation>Quotature (stile GC_Cote)</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="372"/>
+        <source>Texte</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="382"/>
+        <source>degrés</source>
+        <translation>gradi</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="391"/>
+        <source>Texte sur une ligne</source>
+        <translation>Testo su una riga</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="393"/>
+        <source>Texte paragraphe</source>
+        <translation>Testo multilinea</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="394"/>
+        <source>Texte dynamique</source>
+        <translation>Testo dinamico</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="397"/>
+        <source>Aucun</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="402"/>
+        <location filename="../src/modules/general/general_form.cpp" line="602"/>
+        <location filename="../src/modules/general/tables.cpp" line="126"/>
+        <source>Couleur</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="411"/>
+        <source>Rond, niveau en plan</source>
+        <translation>Cerchio, quota in pianta</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="412"/>
+        <source>Couleur du rond, niveau en plan</source>
+        <translation>Colore del cerchio, quota in pianta</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="414"/>
+        <source>Triangle plein, niveau en coupe</source>
+        <translation>Triangolo pieno, quota in sezione</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="415"/>
+        <source>Couleur du triangle plein, niveau en coupe</source>
+        <translation>Colore del triangolo pieno, quota in sezione</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="417"/>
+        <source>Triangle vide, niveau en coupe</source>
+        <translation>Triangolo vuoto, quota in sezione</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="418"/>
+        <source>Couleur du triangle vide, niveau en coupe</source>
+        <translation>Colore del triangolo vuoto, quota in sezione</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="419"/>
+        <source>Croix, niveau en plan</source>
+        <translation>Croce, quota in pianta</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="420"/>
+        <source>Couleur de la croix, niveau en plan</source>
+        <translation>Colore della croce, quota in pianta</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="422"/>
+        <source>Marque vide, niveau en élévation</source>
+        <translation>Segno vuoto, quota in prospetto</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="423"/>
+        <source>Couleur de la marque vide, niveau en élévation</source>
+        <translation>Colore del segno vuoto, quota in prospetto</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="425"/>
+        <source>Marque pleine, niveau en élévation</source>
+        <translation>Segno pieno, quota in prospetto</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="426"/>
+        <source>Couleur de la marque pleine, niveau en élévation</source>
+        <translation>Colore del segno pieno, quota in prospetto</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="481"/>
+        <source>Localité - N postal</source>
+        <translation>Località - CAP</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="482"/>
+        <source>Localité - Ville</source>
+        <translation>Località - Città</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="503"/>
+        <source>Français</source>
+        <translation>Francese</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="503"/>
+        <source>Anglais</source>
+        <translation>Inglese</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="504"/>
+        <source>Allemand</source>
+        <translation>Tedesco</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="504"/>
+        <source>Italien</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="533"/>
+        <source>Stockage des positions personnalisées - Dernier numéro</source>
+        <translation>Posizioni personalizzate - Ultimo numero</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="536"/>
+        <source>et</source>
+        <translation>e</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="540"/>
+        <source>(entre 0 et 99)</source>
+        <translation>(tra 0 e 99)</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="556"/>
+        <source>Explorer</source>
+        <translation>Esplora risorse</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="557"/>
+        <source>Emplacement des programmes - Explorer</source>
+        <translation>Percorsi dei programmi - Esplora risorse</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="558"/>
+        <source>Calculatrice</source>
+        <translation>Calcolatrice</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="559"/>
+        <source>Emplacement des programmes - Calculatrice</source>
+        <translation>Percorsi dei programmi - Calcolatrice</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="560"/>
+        <source>Editeur WordPad</source>
+        <translation>Editor WordPad</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="561"/>
+        <source>Emplacement des programmes - Editeur WordPad</source>
+        <translation>Percorsi dei programmi - Editor WordPad</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="562"/>
+        <source>Bloc-Notes</source>
+        <translation>Blocco note</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="563"/>
+        <source>Emplacement des programmes - Bloc-Notes</source>
+        <translation>Percorsi dei programmi - Blocco note</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="564"/>
+        <source>Acrobat Reader</source>
+        <translation>Acrobat Reader</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="565"/>
+        <source>Emplacement des programmes - Acrobat Reader</source>
+        <translation>Percorsi dei programmi - Acrobat Reader</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="566"/>
+        <source>Personnel</source>
+        <translation>Personale</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="567"/>
+        <source>Emplacement des programmes - Personnel</source>
+        <translation>Percorsi dei programmi - Personale</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="594"/>
+        <source>Texte cotations</source>
+        <translation>Testo di quota</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="601"/>
+        <location filename="../src/modules/general/tables.cpp" line="127"/>
+        <source>Hauteur</source>
+        <translation>Altezza</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="603"/>
+        <source>Variable pour config SavAccroOBJ1</source>
+        <translation>Variabile per config SavAccroOBJ1</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="605"/>
+        <source>Variable pour config SavAccroOBJ2</source>
+        <translation>Variabile per config SavAccroOBJ2</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="11"/>
+        <source>Début</source>
+        <translation>Inizio</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="11"/>
+        <source>Style</source>
+        <translation>Stile</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="12"/>
+        <source>Texte/Niveau</source>
+        <translation>Testo/Quota</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="12"/>
+        <source>Bureau</source>
+        <translation>Studio</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="13"/>
+        <source>Divers</source>
+        <translation>Varie</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="13"/>
+        <source>Programmes</source>
+        <translation>Programmi</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="97"/>
+        <location filename="../src/modules/general/tables.cpp" line="98"/>
+        <source>Cadre</source>
+        <translation>Cornice</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="99"/>
+        <source>Couleur (no)</source>
+        <translation>Colore (n.)</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="100"/>
+        <source>Décalage</source>
+        <translation>Scostamento</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="101"/>
+        <source>Nom du calque</source>
+        <translation>Nome del layer</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="103"/>
+        <source>Unité dans l&apos;espace objet</source>
+        <translation>Unità nello spazio modello</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="104"/>
+        <source>Unité dans l&apos;espace papier</source>
+        <translation>Unità nello spazio carta</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="105"/>
+        <source>Inclinaison</source>
+        <translation>Inclinazione</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="106"/>
+        <source>Compression</source>
+        <translation>Compressione</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="117"/>
+        <source>Ecrire dans le layer courant</source>
+        <translation>Scrivi nel layer corrente</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="119"/>
+        <location filename="../src/modules/general/tables.cpp" line="120"/>
+        <location filename="../src/modules/general/tables.cpp" line="121"/>
+        <location filename="../src/modules/general/tables.cpp" line="122"/>
+        <location filename="../src/modules/general/tables.cpp" line="123"/>
+        <location filename="../src/modules/general/tables.cpp" line="124"/>
+        <source>Paramètres niveaux</source>
+        <translation>Parametri delle quote</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="125"/>
+        <source>Police style GCNiv</source>
+        <translation>Carattere dello stile GCNiv</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="128"/>
+        <source>Couleur attache</source>
+        <translation>Colore dell&apos;attacco</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="129"/>
+        <source>Facteur d&apos;insertion symbole</source>
+        <translation>Fattore di inserimento del simbolo</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="131"/>
+        <source>Nom</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="132"/>
+        <source>Adresse</source>
+        <translation>Indirizzo</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="133"/>
+        <source>Localité</source>
+        <translation>Località</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="134"/>
+        <source>Nom du bureau</source>
+        <translation>Nome dello studio</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="135"/>
+        <source>Téléphone</source>
+        <translation>Telefono</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="136"/>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="138"/>
+        <location filename="../src/modules/general/tables.cpp" line="139"/>
+        <location filename="../src/modules/general/tables.cpp" line="140"/>
+        <location filename="../src/modules/general/tables.cpp" line="141"/>
+        <location filename="../src/modules/general/tables.cpp" line="142"/>
+        <location filename="../src/modules/general/tables.cpp" line="143"/>
+        <location filename="../src/modules/general/tables.cpp" line="144"/>
+        <location filename="../src/modules/general/tables.cpp" line="145"/>
+        <source>Hauteur des styles (mm papier)</source>
+        <translation>Altezza degli stili (mm su carta)</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="148"/>
+        <source>Recherche du premier numéro de position libre entre</source>
+        <translation>Ricerca del primo numero di posizione libero tra</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="149"/>
+        <source>Stockage des positions personnalisées</source>
+        <translation>Memorizzazione delle posizioni personalizzate</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="150"/>
+        <source>Texte après l&apos;appel du style</source>
+        <translation>Testo dopo il richiamo dello stile</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="151"/>
+        <source>Langues</source>
+        <translation>Lingue</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="152"/>
+        <source>Affichage des slides lors du chargement des modules ZARVEL</source>
+        <translation>Mostra le diapositive al caricamento dei moduli ZARVEL</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="153"/>
+        <source>Affichage du profil utilisateur du dessin</source>
+        <translation>Mostra il profilo utente del disegno</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/tables.cpp" line="162"/>
+        <location filename="../src/modules/general/tables.cpp" line="163"/>
+        <location filename="../src/modules/general/tables.cpp" line="164"/>
+        <location filename="../src/modules/general/tables.cpp" line="165"/>
+        <location filename="../src/modules/general/tables.cpp" line="166"/>
+        <location filename="../src/modules/general/tables.cpp" line="167"/>
+        <source>Emplacement des programmes</source>
+        <translation>Percorso dei programmi</translation>
+    </message>
+</context>
+<context>
     <name>CListeFersForm</name>
     <message>
         <location filename="../src/dialogs/liste_fers_form.cpp" line="44"/>
@@ -640,6 +1968,710 @@
         <location filename="../src/dialogs/liste_fers_form.cpp" line="219"/>
         <source>Vous avez choisi : %1</source>
         <translation>Hai scelto: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CMapsForm</name>
+    <message>
+        <location filename="../src/modules/maps/maps_form.cpp" line="21"/>
+        <source>Maps</source>
+        <translation>Pannelli di rete</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/maps_form.cpp" line="23"/>
+        <source>Choisir</source>
+        <translation>Scegli</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/maps_form.cpp" line="87"/>
+        <source>Flèche : Tête ouverte avec marque</source>
+        <translation>Freccia: punta aperta con marca</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/maps_form.cpp" line="88"/>
+        <source>Flèche : Tête fermée avec marque</source>
+        <translation>Freccia: punta chiusa con marca</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/maps_form.cpp" line="89"/>
+        <source>Flèche : Tête pleine avec marque</source>
+        <translation>Freccia: punta piena con marca</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/maps_form.cpp" line="90"/>
+        <source>Flèche : Tête ouverte sans marque</source>
+        <translation>Freccia: punta aperta senza marca</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/maps_form.cpp" line="91"/>
+        <source>Flèche : Tête fermée sans marque</source>
+        <translation>Freccia: punta chiusa senza marca</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/maps_form.cpp" line="92"/>
+        <source>Flèche : Tête pleine sans marque</source>
+        <translation>Freccia: punta piena senza marca</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/maps_form.cpp" line="93"/>
+        <source>Attache : croix</source>
+        <translation>Attacco: croce</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/maps_form.cpp" line="94"/>
+        <source>Attache : rond vide</source>
+        <translation>Attacco: cerchio vuoto</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/maps_form.cpp" line="95"/>
+        <source>Attache : rond plein</source>
+        <translation>Attacco: cerchio pieno</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/maps_form.cpp" line="96"/>
+        <source>Aperçu de la flèche</source>
+        <translation>Anteprima della freccia</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/maps_form.cpp" line="97"/>
+        <source>Longueur de la flèche</source>
+        <translation>Lunghezza della freccia</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/maps_form.cpp" line="98"/>
+        <source>Largeur de la flèche</source>
+        <translation>Larghezza della freccia</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/maps_form.cpp" line="99"/>
+        <source>Largeur de la marque</source>
+        <translation>Larghezza del segno</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/maps_form.cpp" line="100"/>
+        <source>Epaisseur de la marque</source>
+        <translation>Spessore del segno</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/maps_form.cpp" line="101"/>
+        <source>Flèche - No de couleur</source>
+        <translation>Freccia - N. colore</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/maps_form.cpp" line="102"/>
+        <source>Aperçu de l&apos;attache</source>
+        <translation>Anteprima dell&apos;attacco</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/maps_form.cpp" line="103"/>
+        <source>Largeur de l&apos;attache</source>
+        <translation>Larghezza dell&apos;attacco</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/maps_form.cpp" line="104"/>
+        <source>Attache - No de couleur</source>
+        <translation>Attacco - N. colore</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/tables.cpp" line="20"/>
+        <source>Fichier Maps</source>
+        <translation>File Maps</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/tables.cpp" line="20"/>
+        <source>Dessin</source>
+        <translation>Disegno</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/tables.cpp" line="21"/>
+        <source>Flèche</source>
+        <translation>Freccia</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/tables.cpp" line="21"/>
+        <source>Attache</source>
+        <translation>Attacco</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/tables.cpp" line="98"/>
+        <source>Epaisseur des lignes pour la création du fichier Maps</source>
+        <translation>Spessore delle linee per la creazione del file Maps</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/tables.cpp" line="99"/>
+        <source>Couleur des champs (no)</source>
+        <translation>Colore dei campi (n.)</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/tables.cpp" line="100"/>
+        <source>Couleur des recouvrements (no)</source>
+        <translation>Colore delle sovrapposizioni (n.)</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/tables.cpp" line="101"/>
+        <source>Couleur des barres (no)</source>
+        <translation>Colore delle barre (n.)</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/tables.cpp" line="103"/>
+        <source>Type de trait en sup.</source>
+        <translation>Tipo di linea sup.</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/tables.cpp" line="105"/>
+        <source>Type de flèche</source>
+        <translation>Tipo di freccia</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/tables.cpp" line="110"/>
+        <location filename="../src/modules/maps/tables.cpp" line="112"/>
+        <source>No de couleur</source>
+        <translation>N. colore</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/maps/tables.cpp" line="111"/>
+        <source>Type d&apos;attache</source>
+        <translation>Tipo di attacco</translation>
+    </message>
+</context>
+<context>
+    <name>CMetalForm</name>
+    <message>
+        <location filename="../src/modules/metal/metal_form.cpp" line="23"/>
+        <source>Métal</source>
+        <translation>Carpenteria metallica</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/metal/metal_form.cpp" line="25"/>
+        <source>&lt;&lt; Choix</source>
+        <translation>&lt;&lt; Scelta</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/metal/tables.cpp" line="10"/>
+        <source>Général</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/metal/tables.cpp" line="39"/>
+        <source>Forcer les couleurs de la couche profilé</source>
+        <translation>Forza i colori del layer profilato</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/metal/tables.cpp" line="41"/>
+        <location filename="../src/modules/metal/tables.cpp" line="42"/>
+        <location filename="../src/modules/metal/tables.cpp" line="43"/>
+        <source>Profilé</source>
+        <translation>Profilato</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/metal/tables.cpp" line="41"/>
+        <location filename="../src/modules/metal/tables.cpp" line="44"/>
+        <location filename="../src/modules/metal/tables.cpp" line="47"/>
+        <location filename="../src/modules/metal/tables.cpp" line="50"/>
+        <source>Couche</source>
+        <translation>Layer</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/metal/tables.cpp" line="42"/>
+        <location filename="../src/modules/metal/tables.cpp" line="45"/>
+        <location filename="../src/modules/metal/tables.cpp" line="48"/>
+        <location filename="../src/modules/metal/tables.cpp" line="51"/>
+        <source>Couleur</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/metal/tables.cpp" line="43"/>
+        <location filename="../src/modules/metal/tables.cpp" line="46"/>
+        <location filename="../src/modules/metal/tables.cpp" line="49"/>
+        <location filename="../src/modules/metal/tables.cpp" line="52"/>
+        <source>Type ligne</source>
+        <translation>Tipo linea</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/metal/tables.cpp" line="44"/>
+        <location filename="../src/modules/metal/tables.cpp" line="45"/>
+        <location filename="../src/modules/metal/tables.cpp" line="46"/>
+        <source>Axes</source>
+        <translation>Assi</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/metal/tables.cpp" line="47"/>
+        <location filename="../src/modules/metal/tables.cpp" line="48"/>
+        <location filename="../src/modules/metal/tables.cpp" line="49"/>
+        <source>Trait vu</source>
+        <translation>Linea in vista</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/metal/tables.cpp" line="50"/>
+        <location filename="../src/modules/metal/tables.cpp" line="51"/>
+        <location filename="../src/modules/metal/tables.cpp" line="52"/>
+        <source>Trait caché</source>
+        <translation>Linea nascosta</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/metal/tables.cpp" line="70"/>
+        <source>Profilé - Couche</source>
+        <translation>Profilato - Layer</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/metal/tables.cpp" line="70"/>
+        <source>Profilé - Couleur</source>
+        <translation>Profilato - Colore</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/metal/tables.cpp" line="71"/>
+        <source>Profilé - Type ligne</source>
+        <translation>Profilato - Tipo di linea</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/metal/tables.cpp" line="73"/>
+        <source>Axes - Couche</source>
+        <translation>Assi - Layer</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/metal/tables.cpp" line="73"/>
+        <source>Axes - Couleur</source>
+        <translation>Assi - Colore</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/metal/tables.cpp" line="74"/>
+        <source>Axes - Type ligne</source>
+        <translation>Assi - Tipo di linea</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/metal/tables.cpp" line="76"/>
+        <source>Trait vu - Couche</source>
+        <translation>Linea in vista - Layer</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/metal/tables.cpp" line="76"/>
+        <source>Trait vu - Couleur</source>
+        <translation>Linea in vista - Colore</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/metal/tables.cpp" line="77"/>
+        <source>Trait vu - Type ligne</source>
+        <translation>Linea in vista - Tipo di linea</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/metal/tables.cpp" line="79"/>
+        <source>Trait caché - Couche</source>
+        <translation>Linea nascosta - Layer</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/metal/tables.cpp" line="79"/>
+        <source>Trait caché - Couleur</source>
+        <translation>Linea nascosta - Colore</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/metal/tables.cpp" line="80"/>
+        <source>Trait caché - Type ligne</source>
+        <translation>Linea nascosta - Tipo di linea</translation>
+    </message>
+</context>
+<context>
+    <name>CPrefaForm</name>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="27"/>
+        <source>Armature préfabriquée</source>
+        <translation>Armatura prefabbricata</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="29"/>
+        <source>Choisir</source>
+        <translation>Scegli</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="78"/>
+        <source>Flèche : Tête ouverte avec marque</source>
+        <translation>Freccia: punta aperta con marca</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="79"/>
+        <source>Flèche : Tête fermée avec marque</source>
+        <translation>Freccia: punta chiusa con marca</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="80"/>
+        <source>Flèche : Tête pleine avec marque</source>
+        <translation>Freccia: punta piena con marca</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="81"/>
+        <source>Flèche : Tête ouverte sans marque</source>
+        <translation>Freccia: punta aperta senza marca</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="82"/>
+        <source>Flèche : Tête fermée sans marque</source>
+        <translation>Freccia: punta chiusa senza marca</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="83"/>
+        <source>Flèche : Tête pleine sans marque</source>
+        <translation>Freccia: punta piena senza marca</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="84"/>
+        <source>Aperçu de la flèche</source>
+        <translation>Anteprima della freccia</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="85"/>
+        <source>Longueur de la flèche</source>
+        <translation>Lunghezza della freccia</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="86"/>
+        <source>Largeur de la flèche</source>
+        <translation>Larghezza della freccia</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="87"/>
+        <source>Largeur de la marque</source>
+        <translation>Larghezza del segno</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="88"/>
+        <source>Epaisseur de la marque</source>
+        <translation>Spessore del segno</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="89"/>
+        <source>Flèche - No de couleur</source>
+        <translation>Freccia - N. colore</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="90"/>
+        <source>Raccord : croix</source>
+        <translation>Raccordo: croce</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="91"/>
+        <source>Raccord : rond vide</source>
+        <translation>Raccordo: cerchio vuoto</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="92"/>
+        <source>Raccord : rond plein</source>
+        <translation>Raccordo: cerchio pieno</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="93"/>
+        <source>Aperçu du raccord</source>
+        <translation>Anteprima del raccordo</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="94"/>
+        <source>Largeur du raccord</source>
+        <translation>Larghezza del raccordo</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="95"/>
+        <source>Raccord - No de couleur</source>
+        <translation>Raccordo - N. colore</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="96"/>
+        <source>Commentaire - Ajouter</source>
+        <translation>Commento - Aggiungi</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="97"/>
+        <source>Commentaire - Effacer</source>
+        <translation>Commento - Elimina</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="98"/>
+        <source>Numéro de la pastille normal</source>
+        <translation>Numero dell&apos;etichetta normale</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="99"/>
+        <source>Numéro de la pastille vertical</source>
+        <translation>Numero dell&apos;etichetta verticale</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="110"/>
+        <location filename="../src/modules/prefa/tables.cpp" line="110"/>
+        <source>Commentaire</source>
+        <translation>Commento</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="119"/>
+        <source>Egcotec</source>
+        <translation>Egcotec</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="120"/>
+        <source>Ebea</source>
+        <translation>Ebea</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="121"/>
+        <source>Comax</source>
+        <translation>Comax</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="151"/>
+        <source>Origine</source>
+        <translation>Origine</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="153"/>
+        <source>Verticale</source>
+        <translation>Verticale</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/tables.cpp" line="22"/>
+        <source>Général</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/tables.cpp" line="22"/>
+        <source>Flèche</source>
+        <translation>Freccia</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/tables.cpp" line="23"/>
+        <source>Raccord</source>
+        <translation>Raccordo</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/tables.cpp" line="23"/>
+        <source>Pastille</source>
+        <translation>Etichetta</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/tables.cpp" line="94"/>
+        <source>Marques</source>
+        <translation>Marche</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/tables.cpp" line="95"/>
+        <source>Orientation</source>
+        <translation>Orientamento</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/tables.cpp" line="96"/>
+        <source>Facteur d&apos;insertion</source>
+        <translation>Fattore di inserimento</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/tables.cpp" line="97"/>
+        <source>Type de flèche</source>
+        <translation>Tipo di freccia</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/tables.cpp" line="102"/>
+        <location filename="../src/modules/prefa/tables.cpp" line="107"/>
+        <source>No de couleur</source>
+        <translation>N. colore</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/tables.cpp" line="104"/>
+        <source>Couleur du bloc</source>
+        <translation>Colore del blocco</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/tables.cpp" line="106"/>
+        <source>Type de raccord</source>
+        <translation>Tipo di raccordo</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/prefa/tables.cpp" line="111"/>
+        <source>Nom du plan</source>
+        <translation>Nome del layer</translation>
+    </message>
+</context>
+<context>
+    <name>CRipaForm</name>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="27"/>
+        <source>Fi-Ripa</source>
+        <translation>Fi-Ripa</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="29"/>
+        <source>Choisir</source>
+        <translation>Scegli</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="80"/>
+        <source>Valeurs</source>
+        <translation>Valori</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="81"/>
+        <source>mm papier</source>
+        <translation>mm su carta</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="130"/>
+        <source>Bloc attente</source>
+        <translation>Blocco di ripresa</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="131"/>
+        <source>Bloc dalle</source>
+        <translation>Blocco soletta</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="148"/>
+        <source>Choix du type de dessin</source>
+        <translation>Scelta del tipo di disegno</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="162"/>
+        <source>No de couleur du bloc</source>
+        <translation>N. colore del blocco</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="176"/>
+        <source>Flèche : Tête ouverte avec marque</source>
+        <translation>Freccia: punta aperta con segno</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="177"/>
+        <source>Flèche : Tête fermée avec marque</source>
+        <translation>Freccia: punta chiusa con segno</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="178"/>
+        <source>Flèche : Tête pleine avec marque</source>
+        <translation>Freccia: punta piena con segno</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="179"/>
+        <source>Flèche : Tête ouverte sans marque</source>
+        <translation>Freccia: punta aperta senza segno</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="180"/>
+        <source>Flèche : Tête fermée sans marque</source>
+        <translation>Freccia: punta chiusa senza segno</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="181"/>
+        <source>Flèche : Tête pleine sans marque</source>
+        <translation>Freccia: punta piena senza segno</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="185"/>
+        <source>Longueur de la flèche</source>
+        <translation>Lunghezza della freccia</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="186"/>
+        <source>Largeur de la flèche</source>
+        <translation>Larghezza della freccia</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="187"/>
+        <source>Largeur de la marque</source>
+        <translation>Larghezza del segno</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="188"/>
+        <source>Epaisseur de la marque</source>
+        <translation>Spessore del segno</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="189"/>
+        <source>Aperçu de la flèche</source>
+        <translation>Anteprima della freccia</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="190"/>
+        <source>No de couleur de la flèche</source>
+        <translation>N. colore della freccia</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="207"/>
+        <source>Raccord : croix</source>
+        <translation>Raccordo: croce</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="208"/>
+        <source>Raccord : rond vide</source>
+        <translation>Raccordo: cerchio vuoto</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="209"/>
+        <source>Raccord : rond plein</source>
+        <translation>Raccordo: cerchio pieno</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="212"/>
+        <source>Largeur du raccord</source>
+        <translation>Larghezza del raccordo</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="213"/>
+        <source>Aperçu du raccord</source>
+        <translation>Anteprima del raccordo</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="214"/>
+        <source>No de couleur du raccord</source>
+        <translation>N. colore del raccordo</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="237"/>
+        <source>Ajouter</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="238"/>
+        <source>Effacer</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/tables.cpp" line="21"/>
+        <source>Général</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/tables.cpp" line="22"/>
+        <source>Flèche</source>
+        <translation>Freccia</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/tables.cpp" line="23"/>
+        <source>Raccord</source>
+        <translation>Raccordo</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/tables.cpp" line="24"/>
+        <source>Pastille</source>
+        <translation>Etichetta</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/tables.cpp" line="105"/>
+        <source>Facteur d&apos;insertion</source>
+        <translation>Fattore di inserimento</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/tables.cpp" line="106"/>
+        <source>Type de flèche</source>
+        <translation>Tipo di freccia</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/tables.cpp" line="111"/>
+        <location filename="../src/modules/ripa/tables.cpp" line="112"/>
+        <location filename="../src/modules/ripa/tables.cpp" line="114"/>
+        <source>No de couleur</source>
+        <translation>N. colore</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/tables.cpp" line="113"/>
+        <source>Type de raccord</source>
+        <translation>Tipo di raccordo</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/ripa/tables.cpp" line="119"/>
+        <source>Commentaire</source>
+        <translation>Commento</translation>
     </message>
 </context>
 <context>
@@ -866,7 +2898,7 @@ Quitter sans les enregistrer ?</source>
 Uscire senza salvarle?</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor_form.cpp" line="570"/>
+        <location filename="../src/ui/editor_form.cpp" line="568"/>
         <source>La valeur de %1 enregistrée dans var.ini, « %2 », n&apos;est pas un nombre : elle ne peut pas être écrite dans %3. Ce réglage n&apos;est pas affiché dans cette fenêtre.
 
 Enregistrer sa valeur par défaut, %4, à la place ?</source>
@@ -1068,1085 +3100,6 @@ Salvare invece il suo valore predefinito, %4?</translation>
         <location filename="../src/ui/style_pickers.cpp" line="264"/>
         <source>Numéro de la pastille normal</source>
         <translation>Numero della posizione normale</translation>
-    </message>
-</context>
-<context>
-    <name>zarvel</name>
-    <message>
-        <source>    &apos;Sauve dans le fichier Lisp</source>
-        <translation>    &apos;Salva nel file Lisp</translation>
-    </message>
-    <message>
-        <source> non trouvé,</source>
-        <translation> non trovato,</translation>
-    </message>
-    <message>
-        <source>%1 est introuvable : les libellés de cette fenêtre restent vides.</source>
-        <translation>%1 non trovato: le didascalie di questa finestra restano vuote.</translation>
-    </message>
-    <message>
-        <source>%1 n&apos;a que %2 lignes : les libellés de cette fenêtre qui viennent après restent vides.</source>
-        <translation>%1 ha solo %2 righe: le didascalie di questa finestra che vengono dopo restano vuote.</translation>
-    </message>
-    <message>
-        <source>%1 ne peut pas être lu : %2.
-
-Le programme cherche zarvel.ini dans le dossier %3 : sans lui, il ne trouve ni l&apos;installation ni les réglages de l&apos;utilisateur.</source>
-        <translation>%1 non può essere letto: %2.
-
-Il programma cerca zarvel.ini nella cartella %3: senza di esso non trova né l&apos;installazione né le impostazioni dell&apos;utente.</translation>
-    </message>
-    <message>
-        <source>%1 ne peut pas être lu : les libellés de cette fenêtre restent vides.</source>
-        <translation>%1 non può essere letto: le didascalie di questa finestra restano vuote.</translation>
-    </message>
-    <message>
-        <source>(entre 0 et 99)</source>
-        <translation>(tra 0 e 99)</translation>
-    </message>
-    <message>
-        <source>&lt;&lt; Choix</source>
-        <translation>&lt;&lt; Scelta</translation>
-    </message>
-    <message>
-        <source>A propos</source>
-        <translation>Informazioni</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Informazioni</translation>
-    </message>
-    <message>
-        <source>Acier</source>
-        <translation>Acciaio</translation>
-    </message>
-    <message>
-        <source>Acrobat Reader</source>
-        <translation>Acrobat Reader</translation>
-    </message>
-    <message>
-        <source>Active</source>
-        <translation>Attiva</translation>
-    </message>
-    <message>
-        <source>Adresse</source>
-        <translation>Indirizzo</translation>
-    </message>
-    <message>
-        <source>Affichage des slides lors du chargement des modules ZARVEL</source>
-        <translation>Mostra le diapositive al caricamento dei moduli ZARVEL</translation>
-    </message>
-    <message>
-        <source>Affichage du profil utilisateur du dessin</source>
-        <translation>Mostra il profilo utente del disegno</translation>
-    </message>
-    <message>
-        <source>Afficher la nappe à côté de la pastille</source>
-        <translation>Mostra lo strato accanto alla marca</translation>
-    </message>
-    <message>
-        <source>Afficher le nombre de  répétition de la position à côté de la pastille</source>
-        <translation>Mostra il numero di  ripetizioni della posizione accanto alla marca</translation>
-    </message>
-    <message>
-        <source>Afficher les remarques d&apos;armature lors de la sortie de la liste de fers</source>
-        <translation>Mostra le note d&apos;armatura all&apos;uscita della distinta dei ferri</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Aggiungi</translation>
-    </message>
-    <message>
-        <source>Allemand</source>
-        <translation>Tedesco</translation>
-    </message>
-    <message>
-        <source>Alphabète</source>
-        <translation>Alfabetico</translation>
-    </message>
-    <message>
-        <source>Anciennes versions</source>
-        <translation>Versioni precedenti</translation>
-    </message>
-    <message>
-        <source>Anglais</source>
-        <translation>Inglese</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Appliquer</source>
-        <translation>Applica</translation>
-    </message>
-    <message>
-        <source>Arabe</source>
-        <translation>Arabo</translation>
-    </message>
-    <message>
-        <source>Armature</source>
-        <translation>Armatura</translation>
-    </message>
-    <message>
-        <source>Armature automatique</source>
-        <translation>Armatura automatica</translation>
-    </message>
-    <message>
-        <source>Armature préfabriquée</source>
-        <translation>Armatura prefabbricata</translation>
-    </message>
-    <message>
-        <source>Arret béton</source>
-        <translation>Ripresa di getto</translation>
-    </message>
-    <message>
-        <source>Arrêter le programme ?</source>
-        <translation>Terminare il programma?</translation>
-    </message>
-    <message>
-        <source>Attache : </source>
-        <translation>Attacco: </translation>
-    </message>
-    <message>
-        <source>Aucun</source>
-        <translation>Nessuno</translation>
-    </message>
-    <message>
-        <source>Autre</source>
-        <translation>Altro</translation>
-    </message>
-    <message>
-        <source>Avec erreur</source>
-        <translation>Con errori</translation>
-    </message>
-    <message>
-        <source>Axe</source>
-        <translation>Asse</translation>
-    </message>
-    <message>
-        <source>Axes</source>
-        <translation>Assi</translation>
-    </message>
-    <message>
-        <source>Bloc dalle</source>
-        <translation>Blocco soletta</translation>
-    </message>
-    <message>
-        <source>Bloc-Notes</source>
-        <translation>Blocco note</translation>
-    </message>
-    <message>
-        <source>Cadre</source>
-        <translation>Cornice</translation>
-    </message>
-    <message>
-        <source>Calculatrice</source>
-        <translation>Calcolatrice</translation>
-    </message>
-    <message>
-        <source>Ce module n&apos;est pas encore disponible dans cette version du programme.</source>
-        <translation>Questo modulo non è ancora disponibile in questa versione del programma.</translation>
-    </message>
-    <message>
-        <source>Choisir</source>
-        <translation>Scegli</translation>
-    </message>
-    <message>
-        <source>Choix du répertoire des modèles de barre</source>
-        <translation>Scelta della cartella dei modelli di barra</translation>
-    </message>
-    <message>
-        <source>Choix du type de dessin</source>
-        <translation>Scelta del tipo di disegno</translation>
-    </message>
-    <message>
-        <source>Coffrage</source>
-        <translation>Casseforme</translation>
-    </message>
-    <message>
-        <source>Coix du fichiers gabarit pages de la liste - Récapitulation</source>
-        <translation>Scelta del file modello delle pagine della distinta - Riepilogo</translation>
-    </message>
-    <message>
-        <source>Commentaire</source>
-        <translation>Commento</translation>
-    </message>
-    <message>
-        <source>Compresser si le nombre de caractère supérieur à</source>
-        <translation>Comprimi se il numero di caratteri supera</translation>
-    </message>
-    <message>
-        <source>Compression</source>
-        <translation>Compressione</translation>
-    </message>
-    <message>
-        <source>Cotation entre plaques lors de la pose par champ</source>
-        <translation>Quotatura tra i pannelli nella posa per campo</translation>
-    </message>
-    <message>
-        <source>Cotations</source>
-        <translation>Quotature</translation>
-    </message>
-    <message>
-        <source>Cotations (style GC_Cote)</source>
-        <translation>Quotature (stile GC_Cote)</translation>
-    </message>
-    <message>
-        <source>Couche</source>
-        <translation>Layer</translation>
-    </message>
-    <message>
-        <source>Couleur</source>
-        <translation>Colore</translation>
-    </message>
-    <message>
-        <source>Couleur (no)</source>
-        <translation>Colore (n.)</translation>
-    </message>
-    <message>
-        <source>Couleur attache</source>
-        <translation>Colore dell&apos;attacco</translation>
-    </message>
-    <message>
-        <source>Couleur de la croix, niveau en plan</source>
-        <translation>Colore della croce, quota in pianta</translation>
-    </message>
-    <message>
-        <source>Couleur de la marque pleine, niveau en élévation</source>
-        <translation>Colore del segno pieno, quota in prospetto</translation>
-    </message>
-    <message>
-        <source>Couleur de la marque vide, niveau en élévation</source>
-        <translation>Colore del segno vuoto, quota in prospetto</translation>
-    </message>
-    <message>
-        <source>Couleur des barres (no)</source>
-        <translation>Colore delle barre (n.)</translation>
-    </message>
-    <message>
-        <source>Couleur des barres en coupe (no)</source>
-        <translation>Colore delle barre in sezione (n.)</translation>
-    </message>
-    <message>
-        <source>Couleur des barres en plan (no)</source>
-        <translation>Colore delle barre in pianta (n.)</translation>
-    </message>
-    <message>
-        <source>Couleur des champs (no)</source>
-        <translation>Colore dei campi (n.)</translation>
-    </message>
-    <message>
-        <source>Couleur des recouvrements (no)</source>
-        <translation>Colore delle sovrapposizioni (n.)</translation>
-    </message>
-    <message>
-        <source>Couleur du bloc</source>
-        <translation>Colore del blocco</translation>
-    </message>
-    <message>
-        <source>Couleur du rond, niveau en plan</source>
-        <translation>Colore del cerchio, quota in pianta</translation>
-    </message>
-    <message>
-        <source>Couleur du triangle plein, niveau en coupe</source>
-        <translation>Colore del triangolo pieno, quota in sezione</translation>
-    </message>
-    <message>
-        <source>Couleur du triangle vide, niveau en coupe</source>
-        <translation>Colore del triangolo vuoto, quota in sezione</translation>
-    </message>
-    <message>
-        <source>Couleur pour miniature de la barre (no)</source>
-        <translation>Colore della miniatura della barra (n.)</translation>
-    </message>
-    <message>
-        <source>Couleurs</source>
-        <translation>Colori</translation>
-    </message>
-    <message>
-        <source>Couleurs des zmults</source>
-        <translation>Colori degli zoom</translation>
-    </message>
-    <message>
-        <source>Coupe</source>
-        <translation>Sezione</translation>
-    </message>
-    <message>
-        <source>Coupe type A-A  1:20</source>
-        <translation>Sezione tipo A-A  1:20</translation>
-    </message>
-    <message>
-        <source>Coupes paramètes</source>
-        <translation>Sezioni parametriche</translation>
-    </message>
-    <message>
-        <source>Coupés</source>
-        <translation>Sezionati</translation>
-    </message>
-    <message>
-        <source>Dessin du béton armé pour AutoCAD</source>
-        <translation>Disegno del cemento armato per AutoCAD</translation>
-    </message>
-    <message>
-        <source>Dessiner sur la nappe</source>
-        <translation>Disegna sullo strato</translation>
-    </message>
-    <message>
-        <source>Diamètre</source>
-        <translation>Diametro</translation>
-    </message>
-    <message>
-        <source>Diamètre par défaut</source>
-        <translation>Diametro predefinito</translation>
-    </message>
-    <message>
-        <source>Dimension [user] en mm.</source>
-        <translation>Dimensione [utente] in mm.</translation>
-    </message>
-    <message>
-        <source>Dimensions</source>
-        <translation>Dimensioni</translation>
-    </message>
-    <message>
-        <source>Divers</source>
-        <translation>Varie</translation>
-    </message>
-    <message>
-        <source>Dossier des barres personnalisées</source>
-        <translation>Cartella delle barre personalizzate</translation>
-    </message>
-    <message>
-        <source>Double cadre</source>
-        <translation>Cornice doppia</translation>
-    </message>
-    <message>
-        <source>Décalage</source>
-        <translation>Scostamento</translation>
-    </message>
-    <message>
-        <source>Déduction des enrobages</source>
-        <translation>Deduzione dei copriferri</translation>
-    </message>
-    <message>
-        <source>Ecartement</source>
-        <translation>Interasse</translation>
-    </message>
-    <message>
-        <source>Ecartement [cm]</source>
-        <translation>Interasse [cm]</translation>
-    </message>
-    <message>
-        <source>Echelle</source>
-        <translation>Scala</translation>
-    </message>
-    <message>
-        <source>Ecrire dans le layer courant</source>
-        <translation>Scrivi nel layer corrente</translation>
-    </message>
-    <message>
-        <source>Editeur WordPad</source>
-        <translation>Editor WordPad</translation>
-    </message>
-    <message>
-        <source>Effacer</source>
-        <translation>Elimina</translation>
-    </message>
-    <message>
-        <source>Elévation</source>
-        <translation>Prospetto</translation>
-    </message>
-    <message>
-        <source>Emplacement barre lors de la
-pose des champs en biais</source>
-        <translation>Posizione della barra nella
-posa dei campi obliqui</translation>
-    </message>
-    <message>
-        <source>Emplacement des programmes</source>
-        <translation>Percorso dei programmi</translation>
-    </message>
-    <message>
-        <source>En coupe</source>
-        <translation>In sezione</translation>
-    </message>
-    <message>
-        <source>En plan</source>
-        <translation>In pianta</translation>
-    </message>
-    <message>
-        <source>Enrobage [cm]</source>
-        <translation>Copriferro [cm]</translation>
-    </message>
-    <message>
-        <source>Enrobage des fers</source>
-        <translation>Copriferro delle barre</translation>
-    </message>
-    <message>
-        <source>Enrobage inf</source>
-        <translation>Copriferro inf.</translation>
-    </message>
-    <message>
-        <source>Enrobage sup</source>
-        <translation>Copriferro sup.</translation>
-    </message>
-    <message>
-        <source>Enrobage tranche de dalle</source>
-        <translation>Copriferro bordo soletta</translation>
-    </message>
-    <message>
-        <source>Ep dalle [cm]</source>
-        <translation>Spessore soletta [cm]</translation>
-    </message>
-    <message>
-        <source>Epaisseur de la marque</source>
-        <translation>Spessore del segno</translation>
-    </message>
-    <message>
-        <source>Epaisseur des lignes pour la création du fichier Maps</source>
-        <translation>Spessore delle linee per la creazione del file Maps</translation>
-    </message>
-    <message>
-        <source>Epaisseur du bâton</source>
-        <translation>Spessore del bastone</translation>
-    </message>
-    <message>
-        <source>Epaisseur du béton</source>
-        <translation>Spessore del calcestruzzo</translation>
-    </message>
-    <message>
-        <source>Explorer</source>
-        <translation>Esplora risorse</translation>
-    </message>
-    <message>
-        <source>Facteur d&apos;insertion</source>
-        <translation>Fattore di inserimento</translation>
-    </message>
-    <message>
-        <source>Facteur d&apos;insertion symbole</source>
-        <translation>Fattore di inserimento del simbolo</translation>
-    </message>
-    <message>
-        <source>Facteur de la barre en coupe</source>
-        <translation>Fattore della barra in sezione</translation>
-    </message>
-    <message>
-        <source>Fausser le dessin</source>
-        <translation>Falsare il disegno</translation>
-    </message>
-    <message>
-        <source>Fax</source>
-        <translation>Fax</translation>
-    </message>
-    <message>
-        <source>Fers de reprise</source>
-        <translation>Ferri di ripresa</translation>
-    </message>
-    <message>
-        <source>Fi-Ripa</source>
-        <translation>Fi-Ripa</translation>
-    </message>
-    <message>
-        <source>Fichier gabarit ligne d&apos;armature</source>
-        <translation>File modello della riga d&apos;armatura</translation>
-    </message>
-    <message>
-        <source>Fichier gabarit parties récap</source>
-        <translation>File modello delle parti di riepilogo</translation>
-    </message>
-    <message>
-        <source>Fichiers gabarit pages de la liste</source>
-        <translation>File modello delle pagine della distinta</translation>
-    </message>
-    <message>
-        <source>Forcer les couleurs de la couche profilé</source>
-        <translation>Forza i colori del layer profilato</translation>
-    </message>
-    <message>
-        <source>Français</source>
-        <translation>Francese</translation>
-    </message>
-    <message>
-        <source>Gabarits</source>
-        <translation>Modelli</translation>
-    </message>
-    <message>
-        <source>Grand côté</source>
-        <translation>Lato lungo</translation>
-    </message>
-    <message>
-        <source>Général</source>
-        <translation>Generale</translation>
-    </message>
-    <message>
-        <source>Hachures</source>
-        <translation>Tratteggio</translation>
-    </message>
-    <message>
-        <source>Hauteur</source>
-        <translation>Altezza</translation>
-    </message>
-    <message>
-        <source>Hauteur des styles (mm papier)</source>
-        <translation>Altezza degli stili (mm su carta)</translation>
-    </message>
-    <message>
-        <source>Impression des listes des fers</source>
-        <translation>Stampa delle distinte dei ferri</translation>
-    </message>
-    <message>
-        <source>Inactive</source>
-        <translation>Inattiva</translation>
-    </message>
-    <message>
-        <source>Inclinaison</source>
-        <translation>Inclinazione</translation>
-    </message>
-    <message>
-        <source>Info hachures</source>
-        <translation>Tratteggio</translation>
-    </message>
-    <message>
-        <source>Inférieure</source>
-        <translation>Inferiore</translation>
-    </message>
-    <message>
-        <source>Inverser l&apos;ordre d&apos;impression de la liste de fers</source>
-        <translation>Inverti l&apos;ordine di stampa della distinta dei ferri</translation>
-    </message>
-    <message>
-        <source>Italien</source>
-        <translation>Italiano</translation>
-    </message>
-    <message>
-        <source>La valeur de %1 enregistrée dans var.ini, « %2 », n&apos;est pas un nombre : elle ne peut pas être écrite dans %3. Ce réglage n&apos;est pas affiché dans cette fenêtre.
-
-Enregistrer sa valeur par défaut, %4, à la place ?</source>
-        <translation>Il valore di %1 salvato in var.ini, «%2», non è un numero: non può essere scritto in %3. Questa impostazione non è mostrata in questa finestra.
-
-Salvare invece il suo valore predefinito, %4?</translation>
-    </message>
-    <message>
-        <source>Langues</source>
-        <translation>Lingue</translation>
-    </message>
-    <message>
-        <source>Largeur de l&apos;attache</source>
-        <translation>Larghezza dell&apos;attacco</translation>
-    </message>
-    <message>
-        <source>Largeur de la flèche</source>
-        <translation>Larghezza della freccia</translation>
-    </message>
-    <message>
-        <source>Largeur de la marque</source>
-        <translation>Larghezza del segno</translation>
-    </message>
-    <message>
-        <source>Largeur du bâton</source>
-        <translation>Larghezza del bastone</translation>
-    </message>
-    <message>
-        <source>Largeur du raccord</source>
-        <translation>Larghezza del raccordo</translation>
-    </message>
-    <message>
-        <source>Les modifications de cette fenêtre ne sont pas enregistrées.
-
-Quitter sans les enregistrer ?</source>
-        <translation>Le modifiche di questa finestra non sono salvate.
-
-Uscire senza salvarle?</translation>
-    </message>
-    <message>
-        <source>Limite de sortie</source>
-        <translation>Limite di uscita</translation>
-    </message>
-    <message>
-        <source>Limites de coupe</source>
-        <translation>Limiti di sezione</translation>
-    </message>
-    <message>
-        <source>Lissage des angles</source>
-        <translation>Arrotondamento degli angoli</translation>
-    </message>
-    <message>
-        <source>Liste de fers</source>
-        <translation>Distinta dei ferri</translation>
-    </message>
-    <message>
-        <source>Localité</source>
-        <translation>Località</translation>
-    </message>
-    <message>
-        <source>Longitudinal [cm]</source>
-        <translation>Longitudinale [cm]</translation>
-    </message>
-    <message>
-        <source>Longueur de la flèche</source>
-        <translation>Lunghezza della freccia</translation>
-    </message>
-    <message>
-        <source>Longueur du bâton</source>
-        <translation>Lunghezza del bastone</translation>
-    </message>
-    <message>
-        <source>Maps</source>
-        <translation>Pannelli di rete</translation>
-    </message>
-    <message>
-        <source>Marge de gauche</source>
-        <translation>Margine sinistro</translation>
-    </message>
-    <message>
-        <source>Marquage</source>
-        <translation>Marcatura</translation>
-    </message>
-    <message>
-        <source>Marquage de coupes</source>
-        <translation>Marcatura delle sezioni</translation>
-    </message>
-    <message>
-        <source>Marques</source>
-        <translation>Marche</translation>
-    </message>
-    <message>
-        <source>Milieu</source>
-        <translation>Centro</translation>
-    </message>
-    <message>
-        <source>Miroir</source>
-        <translation>Specchio</translation>
-    </message>
-    <message>
-        <source>Métal</source>
-        <translation>Carpenteria metallica</translation>
-    </message>
-    <message>
-        <source>Nappe</source>
-        <translation>Strato</translation>
-    </message>
-    <message>
-        <source>Nappe 1 - couleur</source>
-        <translation>Strato 1 - colore</translation>
-    </message>
-    <message>
-        <source>Nappe 2</source>
-        <translation>Strato 2</translation>
-    </message>
-    <message>
-        <source>Nappe 3</source>
-        <translation>Strato 3</translation>
-    </message>
-    <message>
-        <source>Nappe 4</source>
-        <translation>Strato 4</translation>
-    </message>
-    <message>
-        <source>Nappe I - couleur</source>
-        <translation>Strato I - colore</translation>
-    </message>
-    <message>
-        <source>Nappe II</source>
-        <translation>Strato II</translation>
-    </message>
-    <message>
-        <source>Nappe III</source>
-        <translation>Strato III</translation>
-    </message>
-    <message>
-        <source>Nappe IV</source>
-        <translation>Strato IV</translation>
-    </message>
-    <message>
-        <source>Niveaux</source>
-        <translation>Quote</translation>
-    </message>
-    <message>
-        <source>No de couleur</source>
-        <translation>N. colore</translation>
-    </message>
-    <message>
-        <source>No de couleurs et indices des nappes</source>
-        <translation>Numeri di colore e indici degli strati</translation>
-    </message>
-    <message>
-        <source>Nom</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
-        <source>Nom de la présentation pour le dessin de la liste</source>
-        <translation>Nome del layout per il disegno della distinta</translation>
-    </message>
-    <message>
-        <source>Nom du bureau</source>
-        <translation>Nome dello studio</translation>
-    </message>
-    <message>
-        <source>Nom du calque</source>
-        <translation>Nome del layer</translation>
-    </message>
-    <message>
-        <source>Nom du fichier gabarit à utiliser</source>
-        <translation>Nome del file modello da usare</translation>
-    </message>
-    <message>
-        <source>Nom du fichier logo à utiliser</source>
-        <translation>Nome del file logo da usare</translation>
-    </message>
-    <message>
-        <source>Nom du plan</source>
-        <translation>Nome del layer</translation>
-    </message>
-    <message>
-        <source>Nom du plan </source>
-        <translation>Nome del layer </translation>
-    </message>
-    <message>
-        <source>Nom du plan inf.</source>
-        <translation>Nome del layer inf.</translation>
-    </message>
-    <message>
-        <source>Nom du plan sup.</source>
-        <translation>Nome del layer sup.</translation>
-    </message>
-    <message>
-        <source>Nom générale du layer zone</source>
-        <translation>Nome generale del layer zona</translation>
-    </message>
-    <message>
-        <source>Ombrage</source>
-        <translation>Ombreggiatura</translation>
-    </message>
-    <message>
-        <source>Ombre</source>
-        <translation>Ombra</translation>
-    </message>
-    <message>
-        <source>Orientation</source>
-        <translation>Orientamento</translation>
-    </message>
-    <message>
-        <source>Origine</source>
-        <translation>Origine</translation>
-    </message>
-    <message>
-        <source>Pannier de sup</source>
-        <translation>Cestello superiore</translation>
-    </message>
-    <message>
-        <source>Paramètres niveaux</source>
-        <translation>Parametri delle quote</translation>
-    </message>
-    <message>
-        <source>Parcourir...</source>
-        <translation>Sfoglia...</translation>
-    </message>
-    <message>
-        <source>Personnel</source>
-        <translation>Personale</translation>
-    </message>
-    <message>
-        <source>Petit côté</source>
-        <translation>Lato corto</translation>
-    </message>
-    <message>
-        <source>Plans</source>
-        <translation>Layer</translation>
-    </message>
-    <message>
-        <source>Police style GCNiv</source>
-        <translation>Carattere dello stile GCNiv</translation>
-    </message>
-    <message>
-        <source>Raccord : </source>
-        <translation>Raccordo: </translation>
-    </message>
-    <message>
-        <source>Rayon + angle (degrés)</source>
-        <translation>Raggio + angolo (gradi)</translation>
-    </message>
-    <message>
-        <source>Rayon + angle (grades)</source>
-        <translation>Raggio + angolo (gradi centesimali)</translation>
-    </message>
-    <message>
-        <source>Rayon + lg de l&apos;arc</source>
-        <translation>Raggio + lungh. dell&apos;arco</translation>
-    </message>
-    <message>
-        <source>Recherche automatique des positions identiques</source>
-        <translation>Ricerca automatica delle posizioni identiche</translation>
-    </message>
-    <message>
-        <source>Recherche du premier numéro de position libre entre</source>
-        <translation>Ricerca del primo numero di posizione libero tra</translation>
-    </message>
-    <message>
-        <source>Représentation des shémas
-lors de la sortie de la liste d&apos;armature</source>
-        <translation>Rappresentazione degli schemi
-all&apos;uscita della distinta d&apos;armatura</translation>
-    </message>
-    <message>
-        <source>Romain</source>
-        <translation>Romano</translation>
-    </message>
-    <message>
-        <source>Rotation</source>
-        <translation>Rotazione</translation>
-    </message>
-    <message>
-        <source>Récapitulation</source>
-        <translation>Riepilogo</translation>
-    </message>
-    <message>
-        <source>Sans erreur</source>
-        <translation>Senza errori</translation>
-    </message>
-    <message>
-        <source>Sauver</source>
-        <translation>Salva</translation>
-    </message>
-    <message>
-        <source>Schéma de pose</source>
-        <translation>Schema di posa</translation>
-    </message>
-    <message>
-        <source>Sortir</source>
-        <translation>Esci</translation>
-    </message>
-    <message>
-        <source>Stockage des positions personnalisées</source>
-        <translation>Memorizzazione delle posizioni personalizzate</translation>
-    </message>
-    <message>
-        <source>Style de texte</source>
-        <translation>Stile di testo</translation>
-    </message>
-    <message>
-        <source>Supprimer les limites</source>
-        <translation>Elimina i limiti</translation>
-    </message>
-    <message>
-        <source>Supérieure</source>
-        <translation>Superiore</translation>
-    </message>
-    <message>
-        <source>Sélecteur de fichiers</source>
-        <translation>Selezione file</translation>
-    </message>
-    <message>
-        <source>Texte</source>
-        <translation>Testo</translation>
-    </message>
-    <message>
-        <source>Texte après l&apos;appel du style</source>
-        <translation>Testo dopo il richiamo dello stile</translation>
-    </message>
-    <message>
-        <source>Textes (*.DWG)|*.dwg|Tous (*.*)|*.*</source>
-        <translation>Disegni (*.DWG)|*.dwg|Tutti (*.*)|*.*</translation>
-    </message>
-    <message>
-        <source>Textes (*.TXT)|*.txt|Tous (*.*)|*.*</source>
-        <translation>Testi (*.TXT)|*.txt|Tutti (*.*)|*.*</translation>
-    </message>
-    <message>
-        <source>Trame</source>
-        <translation>Retino</translation>
-    </message>
-    <message>
-        <source>Transversal [cm]</source>
-        <translation>Trasversale [cm]</translation>
-    </message>
-    <message>
-        <source>Treillis</source>
-        <translation>Rete elettrosaldata</translation>
-    </message>
-    <message>
-        <source>Treillis standard</source>
-        <translation>Rete standard</translation>
-    </message>
-    <message>
-        <source>Type d&apos;attache</source>
-        <translation>Tipo di attacco</translation>
-    </message>
-    <message>
-        <source>Type d&apos;ombrage</source>
-        <translation>Tipo di ombreggiatura</translation>
-    </message>
-    <message>
-        <source>Type de flèche</source>
-        <translation>Tipo di freccia</translation>
-    </message>
-    <message>
-        <source>Type de marque</source>
-        <translation>Tipo di segno</translation>
-    </message>
-    <message>
-        <source>Type de police</source>
-        <translation>Tipo di carattere</translation>
-    </message>
-    <message>
-        <source>Type de raccord</source>
-        <translation>Tipo di raccordo</translation>
-    </message>
-    <message>
-        <source>Type de trait en sup.</source>
-        <translation>Tipo di linea sup.</translation>
-    </message>
-    <message>
-        <source>Type ligne</source>
-        <translation>Tipo linea</translation>
-    </message>
-    <message>
-        <source>Téléphone</source>
-        <translation>Telefono</translation>
-    </message>
-    <message>
-        <source>Tête fermée avec marque</source>
-        <translation>Punta chiusa con segno</translation>
-    </message>
-    <message>
-        <source>Tête fermée sans marque</source>
-        <translation>Punta chiusa senza segno</translation>
-    </message>
-    <message>
-        <source>Tête ouverte avec marque</source>
-        <translation>Punta aperta con segno</translation>
-    </message>
-    <message>
-        <source>Tête ouverte sans marque</source>
-        <translation>Punta aperta senza segno</translation>
-    </message>
-    <message>
-        <source>Tête pleine avec marque</source>
-        <translation>Punta piena con segno</translation>
-    </message>
-    <message>
-        <source>Tête pleine sans marque</source>
-        <translation>Punta piena senza segno</translation>
-    </message>
-    <message>
-        <source>Un autre enregistrement de ces fichiers est en cours : celui-ci attend qu&apos;il soit fini.</source>
-        <translation>Un altro salvataggio di questi file è in corso: questo attende che sia finito.</translation>
-    </message>
-    <message>
-        <source>Une erreur non gérée est survenue dans la procédure GetLegends().</source>
-        <translation>Si è verificato un errore non gestito nella procedura GetLegends().</translation>
-    </message>
-    <message>
-        <source>Une erreur non gérée est survenue dans la procédure LoadLegends().</source>
-        <translation>Si è verificato un errore non gestito nella procedura LoadLegends().</translation>
-    </message>
-    <message>
-        <source>Unité dans l&apos;espace objet</source>
-        <translation>Unità nello spazio modello</translation>
-    </message>
-    <message>
-        <source>Unité dans l&apos;espace papier</source>
-        <translation>Unità nello spazio carta</translation>
-    </message>
-    <message>
-        <source>Unités du dessin</source>
-        <translation>Unità del disegno</translation>
-    </message>
-    <message>
-        <source>Valeurs</source>
-        <translation>Valori</translation>
-    </message>
-    <message>
-        <source>Variable pour config SavAccroOBJ1</source>
-        <translation>Variabile per config SavAccroOBJ1</translation>
-    </message>
-    <message>
-        <source>Variable pour config SavAccroOBJ2</source>
-        <translation>Variabile per config SavAccroOBJ2</translation>
-    </message>
-    <message>
-        <source>Variables</source>
-        <translation>Variabili</translation>
-    </message>
-    <message>
-        <source>Verticale</source>
-        <translation>Verticale</translation>
-    </message>
-    <message>
-        <source>Voulez-vous déboguer le code maintenant ?</source>
-        <translation>Eseguire il debug del codice ora?</translation>
-    </message>
-    <message>
-        <source>Vous avez choisi : </source>
-        <translation>Hai scelto: </translation>
-    </message>
-    <message>
-        <source>Vues</source>
-        <translation>Viste</translation>
-    </message>
-    <message>
-        <source>Zones armées</source>
-        <translation>Zone armate</translation>
-    </message>
-    <message>
-        <source>[mm papier]</source>
-        <translation>[mm su carta]</translation>
-    </message>
-    <message>
-        <source>barre</source>
-        <translation>barra</translation>
-    </message>
-    <message>
-        <source>croix</source>
-        <translation>croce</translation>
-    </message>
-    <message>
-        <source>de la flèche</source>
-        <translation>della freccia</translation>
-    </message>
-    <message>
-        <source>de la marque</source>
-        <translation>del segno</translation>
-    </message>
-    <message>
-        <source>degrés</source>
-        <translation>gradi</translation>
-    </message>
-    <message>
-        <source>et</source>
-        <translation>e</translation>
-    </message>
-    <message>
-        <source>indice</source>
-        <translation>indice</translation>
-    </message>
-    <message>
-        <source>l&apos;équipe de développement de Zarvel</source>
-        <translation>il team di sviluppo di Zarvel</translation>
-    </message>
-    <message>
-        <source>ligne de rappel</source>
-        <translation>linea di richiamo</translation>
-    </message>
-    <message>
-        <source>mm papier</source>
-        <translation>mm su carta</translation>
-    </message>
-    <message>
-        <source>rond plein</source>
-        <translation>cerchio pieno</translation>
-    </message>
-    <message>
-        <source>rond vide</source>
-        <translation>cerchio vuoto</translation>
-    </message>
-    <message>
-        <source>voulez-vous déboguer le code maintenant ?</source>
-        <translation>eseguire il debug del codice ora?</translation>
-    </message>
-    <message>
-        <source>Éditeur des variables utilisateur de Zarvel</source>
-        <translation>Editor delle variabili utente di Zarvel</translation>
     </message>
 </context>
 </TS>

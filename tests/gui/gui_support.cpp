@@ -3,6 +3,7 @@
 #include "app/startup.h"
 #include "ui/context.h"
 #include "ui/services.h"
+#include "ui/translations.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -45,6 +46,8 @@ void GuiTest::SetUp() {
     writeZarvelIni(user_);
     std::filesystem::create_directories(userFolder());
     ui::context().reset();
+    // Every test starts in French, as the program does, whatever language the last left.
+    ui::useLanguage("FRA");
     ui::ProgramEnd::reset();
     ui::MessageBox::installTestHook(true);
     ui::MessageBox::clearShown();

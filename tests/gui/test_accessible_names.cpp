@@ -70,7 +70,19 @@ struct Language {
 };
 const Language kLanguages[] = {{"ENG", false}, {"DEU", false}, {"ITA", false}, {"FRA", true}};
 
+QString captionOf(QWidget* box, QWidget* window);
+
 QString nameOf(QWidget* w) {
+    // Qt on Linux gives a combo box its value as name and leaves the name to the label
+    // that names it (a relation): what a screen reader says is the name the program gave
+    // it or its entry box, else that label's text.
+    if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        if (!combo->accessibleName().isEmpty())
+            return combo->accessibleName();
+        if (combo->lineEdit() && !combo->lineEdit()->accessibleName().isEmpty())
+            return combo->lineEdit()->accessibleName();
+        return captionOf(combo, combo->window());
+    }
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
     return a ? a->text(QAccessible::Name) : QString();
 }
