@@ -4,7 +4,7 @@
 #include "core/check.h"
 #include "core/encoding.h"
 #include "core/ini.h"
-#include "core/phrases.h"
+#include "core/messages.h"
 #include "core/platform/platform.h"
 #include "core/save.h"
 #include "core/store.h"
@@ -370,20 +370,27 @@ std::string oneLine(std::string text) {
     return out;
 }
 
+// A sentence of the command line in the translator's language, with its texts put in.
+std::string said(const Translator& tr, const char* french, const std::vector<std::string>& args = {}) {
+    return fillArguments(tr("zarvel", french), args);
+}
+
 std::string quoted(const std::string& text) {
     return "\"" + text + "\"";
 }
 
 // ---- one user ------------------------------------------------------------------------------
 
-// The messages of the saves speak the language of the user whose files these are, as his
-// editors would; English when his var.ini does not name one that the program speaks.
-void speakUserLanguage(const IniFile& varIni) {
-    Language language = Language::English;
-    if (const EditorEntry* general = builtEditor("VGene"); general && varIni.problem.empty())
-        language = languageOfCode(varIni.doc.read(general->tables().module->sectionRead, "x_lang"))
-                       .value_or(Language::English);
-    setMessageLanguage(language);
+// The run speaks the language of the user whose files these are, as his editors would;
+// English when his var.ini does not name one that the program speaks.
+std::string userLanguage(const IniFile& varIni) {
+    if (const EditorEntry* general = builtEditor("VGene"); general && varIni.problem.empty()) {
+        const std::string code = varIni.doc.read(general->tables().module->sectionRead, "x_lang");
+        for (const char* known : {"FRA", "ENG", "DEU", "ITA"})
+            if (code == known)
+                return code;
+    }
+    return "ENG";
 }
 
 // Legend questions have nobody to answer them here: a missing legend file leaves the
@@ -403,12 +410,19 @@ class NoQuestions : public UserQuestions {
 
 // What is wrong with the installation's legend file, in one line, or "": missing,
 // unreadable, or without the lines the editors' captions need.
-std::string legendFileFault(const NoQuestions& load, const LegendTable& legends,
+std::string legendFileFault(const Translator& tr, const NoQuestions& load, const LegendTable& legends,
                             std::span<const EditorEntry* const> editors) {
     if (load.fault)
-        return "Installation: " + load.path +
-               (load.fault == UserQuestions::LegendFault::Missing ? " not found" : " cannot be read") +
-               ": the captions below are the French design captions, and the windows' captions stay empty";
+        return said(tr,
+                    load.fault == UserQuestions::LegendFault::Missing
+                        ? ZARVEL_TR_NOOP("zarvel",
+                                         "Installation : %1 est introuvable : les libellés ci-dessous "
+                                         "sont les libellés français de conception, et ceux des "
+                                         "fenêtres restent vides")
+                        : ZARVEL_TR_NOOP("zarvel", "Installation : %1 ne peut pas être lu : les libellés "
+                                                   "ci-dessous sont les libellés français de conception, et "
+                                                   "ceux des fenêtres restent vides"),
+                    {load.path});
     int needed = 0;
     for (const EditorEntry* editor : editors) {
         for (const ControlPlace& place : editor->places().places)
@@ -418,21 +432,23 @@ std::string legendFileFault(const NoQuestions& load, const LegendTable& legends,
     }
     if (legends.size() >= needed)
         return {};
-    return "Installation: " + legends.path() + " has only " + std::to_string(legends.size()) +
-           " lines where the editors need " + std::to_string(needed) +
-           ": the captions past its end are shown as the French design captions, and stay empty in the "
-           "windows";
+    return said(tr,
+                ZARVEL_TR_NOOP("zarvel",
+                               "Installation : %1 n'a que %2 lignes là où les éditeurs en demandent "
+                               "%3 : les libellés au-delà de sa fin sont donnés en libellés français "
+                               "de conception, et restent vides dans les fenêtres"),
+                {legends.path(), std::to_string(legends.size()), std::to_string(needed)});
 }
 
 // One user's files as the run reads them: var.ini once for every module, and the legends
 // of his language when a box must be named.
 class UserRun {
   public:
-    UserRun(const Environment& env, char decimalSeparator, std::span<const EditorEntry* const> editors)
+    UserRun(const Environment& env, char decimalSeparator, std::span<const EditorEntry* const> editors,
+            const Translators& translators)
         : env(env), separator(decimalSeparator), iniPath(VarIniPath(env)), editors_(editors) {
-        setMessageLanguage(Language::English);
         varIni = readIniFile(iniPath);
-        speakUserLanguage(varIni);
+        tr = translators(userLanguage(varIni));
     }
 
     const LegendTable& legends() {
@@ -448,7 +464,7 @@ class UserRun {
             NoQuestions questions;
             legends_.LoadLegends(LegendFolder(env),
                                  store.slot(module.sectionRead, "x_lang").render(separator), questions);
-            legendFault_ = legendFileFault(questions, legends_, editors_);
+            legendFault_ = legendFileFault(tr, questions, legends_, editors_);
         }
         return legends_;
     }
@@ -468,6 +484,7 @@ class UserRun {
     char separator;
     std::string iniPath;
     IniFile varIni;
+    Translator tr; // the user's language
 
   private:
     std::span<const EditorEntry* const> editors_;
@@ -517,12 +534,13 @@ bool refusePlan(Report& report, UserRun& run, const EditorEntry& editor, const S
 bool reportSave(Report& report, UserRun& run, const EditorEntry& editor, const SavePlan& plan,
                 const std::optional<SaveError>& error, const std::string& what) {
     if (error) {
+        const char* french = error->kind == SaveError::Kind::VarIniNotUpdated
+                                 ? ZARVEL_TR_NOOP("zarvel", "%1 : var.ini n'a pas été mis à jour : %2")
+                             : error->kind == SaveError::Kind::NotSynced
+                                 ? ZARVEL_TR_NOOP("zarvel", "%1 : écrit, mais pas synchronisé : %2")
+                                 : ZARVEL_TR_NOOP("zarvel", "%1 : rien n'a été écrit : %2");
         report.error("save",
-                     std::string(editor.keyword) +
-                         (error->kind == SaveError::Kind::VarIniNotUpdated ? ": var.ini not updated: "
-                          : error->kind == SaveError::Kind::NotSynced      ? ": written, not synced: "
-                                                                           : ": nothing written: ") +
-                         oneLine(saveErrorMessage(*error)),
+                     said(run.tr, french, {std::string(editor.keyword), oneLine(describe(*error, run.tr))}),
                      error->file, editor.keyword);
         return false;
     }
@@ -539,13 +557,17 @@ bool reportSave(Report& report, UserRun& run, const EditorEntry& editor, const S
 
 // As OK saves nothing from an editor that could not read var.ini: it would write the
 // defaults over the user's values.
-bool refuseUnread(Report& report, UserRun& run, const EditorEntry& editor, const char* what) {
+// written: true for --write and --apply, false for --against (nothing compared).
+bool refuseUnread(Report& report, UserRun& run, const EditorEntry& editor, bool written) {
     if (run.varIni.problem.empty())
         return false;
-    report.error("var.ini",
-                 std::string(editor.keyword) + ": " + what + ": cannot read " + run.iniPath + ": " +
-                     run.varIni.problem,
-                 run.iniPath, editor.keyword);
+    report.error(
+        "var.ini",
+        said(run.tr,
+             written ? ZARVEL_TR_NOOP("zarvel", "%1 : rien n'a été écrit : impossible de lire %2 : %3")
+                     : ZARVEL_TR_NOOP("zarvel", "%1 : rien n'a été comparé : impossible de lire %2 : %3"),
+             {std::string(editor.keyword), run.iniPath, oneLine(describe(run.varIni.problem, run.tr))}),
+        run.iniPath, editor.keyword);
     return true;
 }
 
@@ -587,7 +609,7 @@ int writeModules(const Request& request, Report& report, UserRun& run) {
     int status = kDone;
     std::vector<const EditorEntry*> editors;
     for (const EditorEntry* editor : request.editors) {
-        if (refuseUnread(report, run, *editor, "nothing written"))
+        if (refuseUnread(report, run, *editor, true))
             status = kFailed;
         else
             editors.push_back(editor);
@@ -606,12 +628,19 @@ int writeModules(const Request& request, Report& report, UserRun& run) {
 
 int checkModules(const Request& request, Report& report, UserRun& run) {
     if (!run.varIni.problem.empty()) {
-        report.error("var.ini", "cannot read " + run.iniPath + ": " + run.varIni.problem, run.iniPath);
+        report.error("var.ini",
+                     said(run.tr, ZARVEL_TR_NOOP("zarvel", "Impossible de lire %1 : %2"),
+                          {run.iniPath, oneLine(describe(run.varIni.problem, run.tr))}),
+                     run.iniPath);
         return kFailed;
     }
     if (run.varIni.missing) {
-        report.say() << "No var.ini in " << UserFolder(run.env)
-                     << ": the editors show their defaults; nothing to report\n";
+        report.say() << said(run.tr,
+                             ZARVEL_TR_NOOP("zarvel",
+                                            "Pas de var.ini dans %1 : les éditeurs montrent leurs valeurs "
+                                            "par défaut ; rien à signaler"),
+                             {UserFolder(run.env)})
+                     << "\n";
         report.userStatus("no-var-ini");
         return kDone;
     }
@@ -647,7 +676,7 @@ int checkModules(const Request& request, Report& report, UserRun& run) {
     }
     if (!found) {
         if (std::ostream* out = report.lines())
-            *out << "Nothing to report in " << run.iniPath << "\n";
+            *out << said(run.tr, ZARVEL_TR_NOOP("zarvel", "Rien à signaler dans %1"), {run.iniPath}) << "\n";
     } else {
         report.userStatus("found");
     }
@@ -665,13 +694,13 @@ struct Standard {
 
 // Reads and checks the file of values: each section a module's, each key one its editor
 // keeps; --keys narrows it (a key it names must be in the file). "" or what is wrong.
-std::string readStandard(const Request& request, Standard& standard) {
+std::string readStandard(const Request& request, Standard& standard, const Translator& tr) {
     standard.path = request.standard;
     standard.file = readIniFile(request.standard);
     if (standard.file.missing)
         return "cannot read " + request.standard + ": no such file";
     if (!standard.file.problem.empty())
-        return "cannot read " + request.standard + ": " + oneLine(standard.file.problem);
+        return "cannot read " + request.standard + ": " + oneLine(describe(standard.file.problem, tr));
     std::set<std::string> wanted;
     for (const std::string& key : request.keys)
         wanted.insert(foldedKey(key));
@@ -800,7 +829,7 @@ int applyStandard(const Standard& standard, Report& report, UserRun& run) {
     int status = kDone;
     std::vector<const EditorEntry*> editors;
     for (const auto& [editor, keys] : standard.modules) {
-        if (refuseUnread(report, run, *editor, "nothing written"))
+        if (refuseUnread(report, run, *editor, true))
             status = kFailed;
         else
             editors.push_back(editor);
@@ -830,7 +859,7 @@ int checkAgainst(const Standard& standard, Report& report, UserRun& run) {
     int status = kDone;
     bool differs = false;
     for (const auto& [editor, keys] : standard.modules) {
-        if (refuseUnread(report, run, *editor, "not compared")) {
+        if (refuseUnread(report, run, *editor, false)) {
             status = kFailed;
             continue;
         }
@@ -890,7 +919,10 @@ std::string today() {
 // that Windows-1252 lacks.
 int exportModules(const Request& request, Report& report, UserRun& run, std::ostream& out) {
     if (!run.varIni.problem.empty()) {
-        report.error("var.ini", "nothing exported: cannot read " + run.iniPath + ": " + run.varIni.problem,
+        report.error("var.ini",
+                     said(run.tr,
+                          ZARVEL_TR_NOOP("zarvel", "Rien n'a été exporté : impossible de lire %1 : %2"),
+                          {run.iniPath, oneLine(describe(run.varIni.problem, run.tr))}),
                      run.iniPath);
         return kFailed;
     }
@@ -1015,13 +1047,11 @@ std::vector<std::string> commandLineOptions() {
 }
 
 int runCommandLine(const std::vector<std::string>& arguments, const std::string& windowsFolder,
-                   char decimalSeparator, std::ostream& out, std::ostream& err) {
-    // English until a user's var.ini names his language; as it was afterwards.
-    struct LanguageKept {
-        Language before = messageLanguage();
-        ~LanguageKept() { setMessageLanguage(before); }
-    } kept;
-    setMessageLanguage(Language::English);
+                   char decimalSeparator, std::ostream& out, std::ostream& err, const Translators& given) {
+    // English until a user's var.ini names his language.
+    const Translators translators =
+        given ? given : Translators([](std::string_view) { return Translator(frenchText); });
+    const Translator english = translators("ENG");
 
     Options options;
     Request request;
@@ -1065,7 +1095,9 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
     }
     Environment env = ReadZarvelIni(windowsFolder);
     if (!env.iniProblem.empty()) {
-        report.error("installation", "cannot read " + env.iniFile + ": " + oneLine(env.iniProblem),
+        report.error("installation",
+                     said(english, ZARVEL_TR_NOOP("zarvel", "Impossible de lire %1 : %2"),
+                          {env.iniFile, oneLine(describe(env.iniProblem, english))}),
                      env.iniFile);
         return report.finish(kFailed);
     }
@@ -1074,13 +1106,14 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
         env.currentUser = env.userIsDefault ? std::string() : request.user;
     }
     // Nothing is read from or written to a user folder that zarvel.ini does not name.
-    if (const std::string folderProblem = userFolderProblem(env); !folderProblem.empty()) {
-        report.error("installation", oneLine(folderProblem), env.iniFile);
+    if (const Problem folderProblem = userFolderProblem(env); !folderProblem.empty()) {
+        report.error("installation", oneLine(describe(folderProblem, english)), env.iniFile);
         return report.finish(kFailed);
     }
     Standard standard;
     if (request.mode == Request::Mode::Apply || request.mode == Request::Mode::Against) {
-        if (const std::string standardProblem = readStandard(request, standard); !standardProblem.empty()) {
+        if (const std::string standardProblem = readStandard(request, standard, english);
+            !standardProblem.empty()) {
             report.error("standard", standardProblem, request.standard);
             return report.finish(kFailed);
         }
@@ -1094,13 +1127,16 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
     const auto runUser = [&](const std::string& name) {
         report.openUser(name);
         // An administrator reads and writes a user's files with the user's own rights.
-        std::string rightsProblem;
+        Problem rightsProblem;
         const platform::OwnerRights rights(UserFolder(env), rightsProblem);
         if (!rightsProblem.empty()) {
-            report.error("user-folder", "nothing done: " + rightsProblem, UserFolder(env));
+            report.error("user-folder",
+                         said(english, ZARVEL_TR_NOOP("zarvel", "Rien n'a été fait : %1"),
+                              {describe(rightsProblem, english)}),
+                         UserFolder(env));
             status = kFailed;
         } else {
-            UserRun run(env, separator, request.editors);
+            UserRun run(env, separator, request.editors, translators);
             status = std::max(status, runForUser(request, standard, report, run, out));
         }
         report.closeUser();

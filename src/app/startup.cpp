@@ -99,7 +99,7 @@ QWidget* Main(const QString& argument) {
             ui::translated(
                 "%1 ne peut pas être lu : %2.\n\nLe programme cherche zarvel.ini dans le dossier %3 : "
                 "sans lui, il ne trouve ni l'installation ni les réglages de l'utilisateur.")
-                .arg(QString::fromStdString(env.iniFile), QString::fromStdString(env.iniProblem), folder) +
+                .arg(QString::fromStdString(env.iniFile), ui::problemText(env.iniProblem), folder) +
             QStringLiteral("\n\n") + ui::translated("Arrêter le programme ?");
         if (ui::MessageBox::show(ui::MessageBox::Icon::Error, ui::MessageBox::Buttons::YesNo,
                                  QStringLiteral("Zarvel"), text) != ui::MessageBox::Answer::No) {

@@ -12,8 +12,11 @@
 
 class QWidget;
 
+#include "core/texts.h"
+
 namespace zarvel {
 struct SaveError;
+struct Problem;
 }
 
 namespace zarvel::ui {
@@ -49,5 +52,13 @@ void translateWindow(QWidget* window);
 // each cause the system names in its own phrase, the system's words only for another
 // cause.
 QString saveFailureText(const SaveError& error);
+// Why something could not be done (a var.ini or zarvel.ini not read), in the current language.
+QString problemText(const Problem& problem);
+// Qt's translations as the core's Translator: the current language.
+Translator currentTranslator();
+// The program's own translations of one language (an x_lang code) as a Translator, loaded
+// from the program's resources, needing no application object (the command line): the
+// French source for French, and for a code the program does not know.
+Translator languageTranslator(std::string_view code);
 
 } // namespace zarvel::ui

@@ -2,7 +2,7 @@
 #include "app/command_line.h"
 #include "core/check.h"
 #include "core/ini.h"
-#include "core/phrases.h"
+#include "core/messages.h"
 #include "core/save.h"
 #include "modules/metal/tables.h"
 #include "modules/treillis/tables.h"
@@ -140,11 +140,11 @@ TEST_F(CommandLine, AMissingUserFolderIsAnErrorThatNamesIt) {
     // An existing folder without var.ini: the defaults, and --check says it found none.
     fs::create_directories(userFolder());
     EXPECT_EQ(run({"--check", "all"}), 0);
-    EXPECT_EQ(out_.str(), "No var.ini in " + userFolder().string() +
-                              ": the editors show their defaults; nothing to report\n");
+    EXPECT_EQ(out_.str(), "Pas de var.ini dans " + userFolder().string() +
+                              " : les éditeurs montrent leurs valeurs par défaut ; rien à signaler\n");
     EXPECT_EQ(run({"--check", "--json", "all"}), 0);
     EXPECT_EQ(userIn(json(), "Jean")["status"], "no-var-ini");
-    EXPECT_NE(err_.str().find("No var.ini in"), std::string::npos);
+    EXPECT_NE(err_.str().find("Pas de var.ini dans"), std::string::npos);
 }
 
 TEST_F(CommandLine, NothingIsWrittenForAModuleWhoseCommitFails) {
@@ -354,9 +354,10 @@ TEST_F(CommandLine, AllUsersRunsEachUserFolderInNameOrder) {
     fs::remove(userFolder("Anna") / "var.ini");
     fs::create_directories(userFolder("Anna") / "var.ini");
     EXPECT_EQ(run({"--check", "--all-users", "VTreil"}), 2);
-    EXPECT_NE(err_.str().find("cannot read " + (userFolder("Anna") / "var.ini").string()), std::string::npos)
+    EXPECT_NE(err_.str().find("Impossible de lire " + (userFolder("Anna") / "var.ini").string()),
+              std::string::npos)
         << err_.str();
-    EXPECT_NE(out_.str().find("Nothing to report in " + (userFolder("Zoe") / "var.ini").string()),
+    EXPECT_NE(out_.str().find("Rien à signaler dans " + (userFolder("Zoe") / "var.ini").string()),
               std::string::npos)
         << out_.str();
     // In JSON the user whose var.ini cannot be read is there, failed, with his error.
@@ -408,7 +409,8 @@ TEST_F(CommandLine, AllUsersNamesEveryFolderItLeavesOut) {
         EXPECT_FALSE(fs::exists(dir_.path() / "vars" / name / "VAR_TREI.LSP")) << name;
     }
     if (links) {
-        EXPECT_NE(e.find("zarvel-vars: Dangling: VTreil: nothing written: cannot read"), std::string::npos)
+        EXPECT_NE(e.find("zarvel-vars: Dangling: VTreil : rien n'a été écrit : impossible de lire"),
+                  std::string::npos)
             << e;
     }
     for (const char* user : {"Good", "Jean..old"})
@@ -440,11 +442,11 @@ TEST_F(CommandLine, CheckReportsABrokenLegendFile) {
         const char* said;
     };
     const Case cases[] = {
-        {"missing", [&] { fs::remove(file); }, " not found: "},
-        {"a folder", [&] { fs::remove(file), fs::create_directories(file); }, " cannot be read: "},
-        {"empty", [&] { fs::remove_all(file), writeBytes(file, ""); }, " cannot be read: "},
+        {"missing", [&] { fs::remove(file); }, " est introuvable : "},
+        {"a folder", [&] { fs::remove(file), fs::create_directories(file); }, " ne peut pas être lu : "},
+        {"empty", [&] { fs::remove_all(file), writeBytes(file, ""); }, " ne peut pas être lu : "},
         {"short", [&] { writeBytes(file, "0001 a\r\n0002 b\r\n"); },
-         " has only 2 lines where the editors need "},
+         " n'a que 2 lignes là où les éditeurs en demandent "},
     };
     for (const Case& c : cases) {
         c.make();
@@ -454,9 +456,9 @@ TEST_F(CommandLine, CheckReportsABrokenLegendFile) {
                 args.insert(args.begin() + 1, "--json");
             EXPECT_EQ(run(args), 1) << c.what;
             const std::string said = asJson ? err_.str() : out_.str();
-            const std::string line = "Installation: " + file.string() + c.said;
+            const std::string line = "Installation : " + file.string() + c.said;
             EXPECT_EQ(said.find(line), 0u) << c.what << "\n" << said;
-            EXPECT_EQ(said.find("Installation: ", 1), std::string::npos) << c.what << "\n" << said;
+            EXPECT_EQ(said.find("Installation : ", 1), std::string::npos) << c.what << "\n" << said;
             if (asJson) {
                 const Json doc = json();
                 ASSERT_EQ(doc["errors"].size(), 1u) << c.what;
@@ -519,7 +521,7 @@ TEST_F(CommandLine, CheckReportsEachFaultOnce) {
     for (const char* line : lines)
         EXPECT_NE(report.find(std::string("\n") + line), std::string::npos) << line << "\nin:\n" << report;
     // The missing legend file is said once, before the findings, as the installation's fault.
-    EXPECT_EQ(report.find("\nInstallation: "), 0u) << report;
+    EXPECT_EQ(report.find("\nInstallation : "), 0u) << report;
     EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 10) << report;
     EXPECT_EQ(readBytes(userFolder() / "var.ini"), ini); // nothing written
     EXPECT_FALSE(fs::exists(userFolder() / "VAR_TREI.LSP"));
@@ -643,26 +645,22 @@ TEST_F(CommandLine, WriteRefusesAModuleWhoseLispLineWouldCarryCode) {
         << out_.str();
 }
 
-// A failed save says the window's phrase, in the language of the user whose files these
-// are; English when his var.ini names none the program speaks.
-TEST_F(CommandLine, AFailedWriteSaysTheWindowsPhraseInTheUserLanguage) {
+// A failed save's line is said wholly through the translator of the language of the user
+// whose files these are; English's when his var.ini names none the program speaks. (The
+// program's own translators are tried in the GUI tests: here each one marks what it said.)
+TEST_F(CommandLine, AFailedWriteSaysItsLineWhollyInTheUserLanguage) {
     struct Case {
         const char* varIni;
-        const char* said; // the message, after "VTreil: nothing written: "
+        const char* language; // the translator asked for
     } cases[] = {
-        {"[Var_gene]\r\nx_lang=DEU\r\n",
-         "Die Datei %F kann nicht geschrieben werden - An der Stelle dieser Datei steht ein Ordner."},
-        {"[Var_gene]\r\nx_lang=ITA\r\n",
-         "Impossibile scrivere il file %F - Al posto di questo file c'è una cartella."},
-        {"[var_GENE]\r\nX_LANG=FRA\r\n",
-         "Impossible d'écrire le fichier %F - Un dossier porte le nom de ce fichier."},
-        {"[Var_gene]\r\nx_lang=ENG\r\n",
-         "Cannot write the file %F - A folder stands where this file should be."},
-        // No language known: English.
-        {"[Var_gene]\r\nx_lang=ESP\r\n",
-         "Cannot write the file %F - A folder stands where this file should be."},
-        {"[Var_treil]\r\nrec_min_trans=44\r\n",
-         "Cannot write the file %F - A folder stands where this file should be."},
+        {"[Var_gene]\r\nx_lang=DEU\r\n", "DEU"}, {"[Var_gene]\r\nx_lang=ITA\r\n", "ITA"},
+        {"[var_GENE]\r\nX_LANG=FRA\r\n", "FRA"}, {"[Var_gene]\r\nx_lang=ENG\r\n", "ENG"},
+        {"[Var_gene]\r\nx_lang=ESP\r\n", "ENG"}, {"[Var_treil]\r\nrec_min_trans=44\r\n", "ENG"},
+    };
+    const app::Translators marking = [](std::string_view code) -> Translator {
+        return [language = std::string(code)](const char*, const char* french) {
+            return "<" + language + ">" + french;
+        };
     };
     // A folder in the place of the LISP file.
     const fs::path lisp = userFolder() / "VAR_TREI.LSP";
@@ -670,23 +668,29 @@ TEST_F(CommandLine, AFailedWriteSaysTheWindowsPhraseInTheUserLanguage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.varIni);
         writeBytes(userFolder() / "var.ini", c.varIni);
-        setMessageLanguage(Language::Italian); // what the program spoke before
-        EXPECT_EQ(run({"--write", "VTreil"}), 2);
-        std::string said = c.said;
-        said.replace(said.find("%F"), 2, lisp.string());
-        EXPECT_EQ(err_.str(), "zarvel-vars: VTreil: nothing written: " + said + "\n");
+        out_.str({});
+        err_.str({});
+        EXPECT_EQ(app::runCommandLine({"--write", "VTreil"}, (dir_.path() / "windows").string(), '.', out_,
+                                      err_, marking),
+                  2);
+        const std::string l = std::string("<") + c.language + ">";
+        EXPECT_EQ(err_.str(), "zarvel-vars: " + l + "VTreil : rien n'a été écrit : " + l +
+                                  "Impossible d'écrire le fichier " + lisp.string() + " - " + l +
+                                  "Un dossier porte le nom de ce fichier.\n");
         EXPECT_EQ(readBytes(userFolder() / "var.ini"), c.varIni);
-        // The program speaks as before once the command line is done.
-        EXPECT_EQ(messageLanguage(), Language::Italian);
     }
-    setMessageLanguage(Language::French);
+    // Without translators: French.
+    writeBytes(userFolder() / "var.ini", "[Var_gene]\r\nx_lang=DEU\r\n");
+    EXPECT_EQ(run({"--write", "VTreil"}), 2);
+    EXPECT_EQ(err_.str(), "zarvel-vars: VTreil : rien n'a été écrit : Impossible d'écrire le fichier " +
+                              lisp.string() + " - Un dossier porte le nom de ce fichier.\n");
 }
 
 TEST_F(CommandLine, ReadOnlyVarIniStillGetsTheLispFileWrittenAndSaysSo) {
     writeBytes(userFolder() / "var.ini", "[Var_treil]\r\nrec_min_trans=44\r\n");
     fs::permissions(userFolder() / "var.ini", fs::perms::owner_read);
     EXPECT_EQ(run({"--write", "VTreil"}), 2);
-    EXPECT_NE(err_.str().find("VTreil: var.ini not updated"), std::string::npos) << err_.str();
+    EXPECT_NE(err_.str().find("VTreil : var.ini n'a pas été mis à jour"), std::string::npos) << err_.str();
     EXPECT_NE(readBytes(userFolder() / "VAR_TREI.LSP").find("(setq rec_min_trans 44) "), std::string::npos);
     EXPECT_EQ(readBytes(userFolder() / "var.ini"), "[Var_treil]\r\nrec_min_trans=44\r\n");
 }
@@ -752,15 +756,15 @@ TEST_F(CommandLine, FifosAndHugeFilesAreRefusedWithoutWaiting) {
     for (const auto& make : makers) {
         make(zarvelIni);
         EXPECT_EQ(run({"--check", "all"}), 2);
-        EXPECT_NE(err_.str().find("cannot read"), std::string::npos) << err_.str();
+        EXPECT_NE(err_.str().find("Impossible de lire"), std::string::npos) << err_.str();
         fs::remove(zarvelIni);
         writeBytes(zarvelIni, good);
 
         make(userFolder() / "var.ini");
         EXPECT_EQ(run({"--check", "all"}), 2);
-        EXPECT_NE(err_.str().find("cannot read"), std::string::npos) << err_.str();
+        EXPECT_NE(err_.str().find("Impossible de lire"), std::string::npos) << err_.str();
         EXPECT_EQ(run({"--write", "VTreil"}), 2);
-        EXPECT_NE(err_.str().find("nothing written"), std::string::npos) << err_.str();
+        EXPECT_NE(err_.str().find("rien n'a été écrit"), std::string::npos) << err_.str();
         EXPECT_FALSE(fs::exists(userFolder() / "VAR_TREI.LSP"));
         fs::remove(userFolder() / "var.ini");
     }
@@ -788,7 +792,7 @@ TEST_F(CommandLine, AnOkAndAWriteAllAtOnceKeepEachOthersUpdate) {
         const int status =
             app::runCommandLine({"--write", "all"}, (dir_.path() / "windows").string(), '.', out, err);
         window.join();
-        ASSERT_FALSE(okError.has_value()) << saveErrorMessage(*okError);
+        ASSERT_FALSE(okError.has_value()) << describe(*okError, frenchText);
         ASSERT_EQ(status, 0) << err.str();
         const IniFile after = readIniFile((userFolder() / "var.ini").string());
         lost += after.doc.read("Var_treil", "rec_min_trans") != typed ? 1 : 0;
@@ -826,8 +830,8 @@ TEST_F(CommandLine, FoldersSharingVarIniByALinkShareItsLock) {
         std::thread other([&] { paulError = commitSave(paul, metal); });
         const std::optional<SaveError> jeanError = commitSave(jean, treillis);
         other.join();
-        ASSERT_FALSE(jeanError.has_value()) << saveErrorMessage(*jeanError);
-        ASSERT_FALSE(paulError.has_value()) << saveErrorMessage(*paulError);
+        ASSERT_FALSE(jeanError.has_value()) << describe(*jeanError, frenchText);
+        ASSERT_FALSE(paulError.has_value()) << describe(*paulError, frenchText);
         const IniFile after = readIniFile((userFolder() / "var.ini").string());
         lost += after.doc.read("Var_treil", "rec_min_trans") != n ||
                 after.doc.read("Var_metal", "xm_co_axes") != n;
