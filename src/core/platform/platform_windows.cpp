@@ -579,7 +579,7 @@ bool runsPrivileged() {
     return false;
 }
 
-OwnerRights::OwnerRights(const std::string&, std::string&) {}
+OwnerRights::OwnerRights(const std::string&, Problem&) {}
 
 OwnerRights::~OwnerRights() = default;
 
