@@ -46,6 +46,11 @@ std::string foldedKey(std::string_view name) {
     return folded;
 }
 
+// A sentence of the command line in the translator's language, with its texts put in.
+std::string said(const Translator& tr, const char* french, const std::vector<std::string>& args = {}) {
+    return fillArguments(tr("zarvel", french), args);
+}
+
 // ---- the options -----------------------------------------------------------------------
 
 struct Options {
@@ -188,7 +193,7 @@ void addEditor(Request& request, const EditorEntry* editor) {
 }
 
 // Checks what was parsed; "" when it makes a request, else what is wrong, in one line.
-std::string makeRequest(const CLI::App& app, const Options& o, Request& request) {
+std::string makeRequest(const CLI::App& app, const Options& o, Request& request, const Translator& tr) {
     const std::pair<bool, const char*> modes[] = {
         {o.write, "--write"},         {o.check, "--check"},
         {o.exportValues, "--export"}, {app.count("--apply") > 0, "--apply"},
@@ -197,9 +202,10 @@ std::string makeRequest(const CLI::App& app, const Options& o, Request& request)
     for (const auto& [on, name] : modes)
         given += on ? 1 : 0;
     if (given > 1)
-        return "only one of --write, --check, --export, --apply, --help, --version at a time";
+        return said(tr, ZARVEL_TR_NOOP("zarvel", "une seule des options --write, --check, --export, --apply, "
+                                                 "--help, --version à la fois"));
     if (given == 0)
-        return "say --write, --check, --export or --apply";
+        return said(tr, ZARVEL_TR_NOOP("zarvel", "indiquez --write, --check, --export ou --apply"));
     request.json = o.json;
     if (o.help || o.version) {
         request.mode = o.help ? Request::Mode::Help : Request::Mode::Version;
@@ -207,7 +213,7 @@ std::string makeRequest(const CLI::App& app, const Options& o, Request& request)
     }
     const bool against = app.count("--against") > 0;
     if (against && !o.check)
-        return "--against goes with --check";
+        return said(tr, ZARVEL_TR_NOOP("zarvel", "--against va avec --check"));
     request.mode = o.write          ? Request::Mode::Write
                    : o.exportValues ? Request::Mode::Export
                    : o.check        ? (against ? Request::Mode::Against : Request::Mode::Check)
@@ -215,20 +221,21 @@ std::string makeRequest(const CLI::App& app, const Options& o, Request& request)
     request.standard = request.mode == Request::Mode::Apply ? o.apply : o.against;
     if (request.mode == Request::Mode::Apply || request.mode == Request::Mode::Against) {
         if (request.standard.empty())
-            return std::string(request.mode == Request::Mode::Apply ? "--apply" : "--against") +
-                   " needs the file of values (made by --export)";
+            return said(tr, ZARVEL_TR_NOOP("zarvel", "%1 demande le fichier de valeurs (fait par --export)"),
+                        {request.mode == Request::Mode::Apply ? "--apply" : "--against"});
     }
     request.userGiven = app.count("--user") > 0;
     request.allUsers = o.allUsers;
     request.user = o.user;
     if (app.count("--keys") > 0) {
         if (request.mode != Request::Mode::Apply && request.mode != Request::Mode::Against)
-            return "--keys goes with --apply or --check --against";
+            return said(tr, ZARVEL_TR_NOOP("zarvel", "--keys va avec --apply ou --check --against"));
         for (std::size_t start = 0;;) {
             const std::size_t comma = o.keys.find(',', start);
             request.keys.push_back(o.keys.substr(start, comma - start));
             if (request.keys.back().empty())
-                return "--keys takes key names separated by commas";
+                return said(
+                    tr, ZARVEL_TR_NOOP("zarvel", "--keys prend des noms de clés séparés par des virgules"));
             if (comma == std::string::npos)
                 break;
             start = comma + 1;
@@ -236,7 +243,7 @@ std::string makeRequest(const CLI::App& app, const Options& o, Request& request)
     }
     if (app.count("--decimal-separator") > 0) {
         if (o.separator != "," && o.separator != ".")
-            return "--decimal-separator takes \",\" or \".\"";
+            return said(tr, ZARVEL_TR_NOOP("zarvel", "--decimal-separator prend \",\" ou \".\""));
         request.decimalSeparator = o.separator.front();
     }
     for (const std::string& name : o.modules) {
@@ -246,25 +253,34 @@ std::string makeRequest(const CLI::App& app, const Options& o, Request& request)
         } else if (const EditorEntry* editor = builtEditor(name)) {
             addEditor(request, editor);
         } else {
-            return "unknown module '" + name + "'; this version has " + moduleNames();
+            return said(tr, ZARVEL_TR_NOOP("zarvel", "module inconnu '%1' ; cette version a %2"),
+                        {name, moduleNames()});
         }
     }
     const bool needsModules = request.mode != Request::Mode::Apply && request.mode != Request::Mode::Against;
     if (request.userGiven && (builtEditor(request.user) || request.user == "all") && o.modules.empty() &&
         needsModules)
-        return "--user takes a user name, and '" + request.user + "' is a module: say --user NAME " +
-               request.user;
+        return said(tr,
+                    ZARVEL_TR_NOOP("zarvel",
+                                   "--user prend un nom d'utilisateur, et '%1' est un module : indiquez "
+                                   "--user NAME %1"),
+                    {request.user});
     if (needsModules && request.editors.empty())
-        return "name at least one module: " + moduleNames();
+        return said(tr, ZARVEL_TR_NOOP("zarvel", "nommez au moins un module : %1"), {moduleNames()});
     if (request.json && request.mode == Request::Mode::Export)
-        return "--export prints INI, not JSON: --json goes with --write, --check or --apply";
+        return said(tr,
+                    ZARVEL_TR_NOOP("zarvel", "--export écrit de l'INI, pas du JSON : --json va avec --write, "
+                                             "--check ou --apply"));
     if (request.allUsers && request.mode == Request::Mode::Export)
-        return "--export takes one user's values: --user NAME, not --all-users";
+        return said(tr, ZARVEL_TR_NOOP("zarvel",
+                                       "--export prend les valeurs d'un seul utilisateur : --user NAME, "
+                                       "pas --all-users"));
     if (request.userGiven && request.allUsers)
-        return "--user and --all-users cannot go together";
+        return said(tr, ZARVEL_TR_NOOP("zarvel", "--user et --all-users ne vont pas ensemble"));
     // The name is a folder inside the variables folder, never a way out of it.
     if (request.userGiven && (request.user.empty() || !isPlainName(request.user)))
-        return "--user takes a plain folder name, without separators or \"..\"";
+        return said(
+            tr, ZARVEL_TR_NOOP("zarvel", "--user prend un simple nom de dossier, sans séparateur ni \"..\""));
     return {};
 }
 
@@ -368,11 +384,6 @@ std::string oneLine(std::string text) {
             out += c;
     }
     return out;
-}
-
-// A sentence of the command line in the translator's language, with its texts put in.
-std::string said(const Translator& tr, const char* french, const std::vector<std::string>& args = {}) {
-    return fillArguments(tr("zarvel", french), args);
 }
 
 std::string quoted(const std::string& text) {
@@ -494,8 +505,9 @@ class UserRun {
 };
 
 // A value named as the user meets it: key = "value" ("caption" on tab "tab" (Control)).
-std::string namedValue(const std::string& key, const std::string& value, const KeyPlace& place) {
-    const std::string where = describePlace(place);
+std::string namedValue(const std::string& key, const std::string& value, const KeyPlace& place,
+                       const Translator& tr) {
+    const std::string where = describePlace(place, tr);
     return key + " = " + quoted(value) + (where.empty() ? std::string() : " (" + where + ")");
 }
 
@@ -514,25 +526,36 @@ SavePlan planOf(const EditorEntry& editor, const VariableStore& store, char sepa
 bool refusePlan(Report& report, UserRun& run, const EditorEntry& editor, const SavePlan& plan) {
     if (plan.refused.empty())
         return false;
-    std::string line = std::string(editor.keyword) + ": nothing written: not a number where " +
-                       plan.lispFile + " needs one (the text would be LISP code): ";
+    std::string values;
     for (const RefusedValue& r : plan.refused) {
         const KeyPlace place = keyPlace(editor.places(), run.legends(), r.key);
-        line += (&r == &plan.refused.front() ? "" : ", ") + namedValue(r.key, r.value, place);
+        values += (&r == &plan.refused.front() ? "" : ", ") + namedValue(r.key, r.value, place, run.tr);
         Json item = placeJson(place);
         item["module"] = editor.keyword;
         item["key"] = r.key;
         item["value"] = r.value;
         report.add("refused", std::move(item));
     }
-    report.error("refused", line + "; correct it in " + run.iniPath + " or in the editor", run.iniPath,
-                 editor.keyword);
+    report.error(
+        "refused",
+        said(run.tr,
+             ZARVEL_TR_NOOP("zarvel", "%1 : rien n'a été écrit : pas un nombre là où %2 en demande un (le "
+                                      "texte serait du code LISP) : %3 ; corrigez-le dans %4 ou dans "
+                                      "l'éditeur"),
+             {std::string(editor.keyword), plan.lispFile, values, run.iniPath}),
+        run.iniPath, editor.keyword);
     return true;
 }
 
 // Says what a save of the module wrote, or why it did not.
+// What a save applied before it wrote (--apply): the number of values and their file.
+struct Applying {
+    std::string value; // "" for --write
+    std::string from;
+};
+
 bool reportSave(Report& report, UserRun& run, const EditorEntry& editor, const SavePlan& plan,
-                const std::optional<SaveError>& error, const std::string& what) {
+                const std::optional<SaveError>& error, const Applying& what) {
     if (error) {
         const char* french = error->kind == SaveError::Kind::VarIniNotUpdated
                                  ? ZARVEL_TR_NOOP("zarvel", "%1 : var.ini n'a pas été mis à jour : %2")
@@ -545,9 +568,28 @@ bool reportSave(Report& report, UserRun& run, const EditorEntry& editor, const S
         return false;
     }
     const std::string lisp = UserFilePath(run.env, plan.lispFile);
-    if (std::ostream* out = report.lines())
-        *out << editor.keyword << ": " << what << "wrote " << lisp << " and section "
-             << editor.tables().module->sectionWritten << " of " << run.iniPath << "\n";
+    if (std::ostream* out = report.lines()) {
+        const std::vector<std::string> args = {std::string(editor.keyword),
+                                               lisp,
+                                               std::string(editor.tables().module->sectionWritten),
+                                               run.iniPath,
+                                               what.value,
+                                               what.from};
+        *out << (what.value.empty()
+                     ? said(run.tr, ZARVEL_TR_NOOP("zarvel", "%1 : %2 écrit, ainsi que la section %3 de %4"),
+                            args)
+                 : what.value == "1"
+                     ? said(run.tr,
+                            ZARVEL_TR_NOOP("zarvel", "%1 : 1 valeur de %6 appliquée ; %2 écrit, ainsi que la "
+                                                     "section %3 de %4"),
+                            args)
+                     : said(run.tr,
+                            ZARVEL_TR_NOOP("zarvel",
+                                           "%1 : %5 valeurs de %6 appliquées ; %2 écrit, ainsi que la "
+                                           "section %3 de %4"),
+                            args))
+             << "\n";
+    }
     report.add("written", {{"module", editor.keyword},
                            {"lispFile", lisp},
                            {"varIni", run.iniPath},
@@ -576,7 +618,7 @@ bool refuseUnread(Report& report, UserRun& run, const EditorEntry& editor, bool 
 // what was written or why not.
 int saveModules(Report& report, UserRun& run, std::span<const EditorEntry* const> editors,
                 const std::function<std::optional<SavePlan>(const EditorEntry&, const IniFile&)>& plan,
-                const std::function<std::string(const EditorEntry&)>& what) {
+                const std::function<Applying(const EditorEntry&)>& what) {
     std::vector<const EditorEntry*> saving;
     const UserSave saved = commitUserSave(run.env, [&](const IniFile& varIni) {
         std::vector<SavePlan> plans;
@@ -623,7 +665,7 @@ int writeModules(const Request& request, Report& report, UserRun& run) {
                                     run.load(editor, varIni, store);
                                     return std::optional(planOf(editor, store, run.separator));
                                 },
-                                [](const EditorEntry&) { return std::string(); }));
+                                [](const EditorEntry&) { return Applying{}; }));
 }
 
 int checkModules(const Request& request, Report& report, UserRun& run) {
@@ -657,8 +699,8 @@ int checkModules(const Request& request, Report& report, UserRun& run) {
              checkEditor(tables, editor->places(), run.legends(), store, run.varIni.doc, run.separator)) {
             found = true;
             if (std::ostream* out = report.lines())
-                *out << editor->keyword << " [" << tables.module->sectionRead << "] " << describeFinding(f)
-                     << "\n";
+                *out << editor->keyword << " [" << tables.module->sectionRead << "] "
+                     << describeFinding(f, run.tr) << "\n";
             report.add("findings", {{"user", run.env.currentUser},
                                     {"module", editor->keyword},
                                     {"section", tables.module->sectionRead},
@@ -671,7 +713,7 @@ int checkModules(const Request& request, Report& report, UserRun& run) {
                                     {"stored", f.stored},
                                     {"result", f.result ? Json(*f.result) : Json(nullptr)},
                                     {"offered", f.offered ? Json(*f.offered) : Json(nullptr)},
-                                    {"message", describeFinding(f)}});
+                                    {"message", describeFinding(f, run.tr)}});
         }
     }
     if (!found) {
@@ -698,9 +740,11 @@ std::string readStandard(const Request& request, Standard& standard, const Trans
     standard.path = request.standard;
     standard.file = readIniFile(request.standard);
     if (standard.file.missing)
-        return "cannot read " + request.standard + ": no such file";
+        return said(tr, ZARVEL_TR_NOOP("zarvel", "Impossible de lire %1 : fichier absent"),
+                    {request.standard});
     if (!standard.file.problem.empty())
-        return "cannot read " + request.standard + ": " + oneLine(describe(standard.file.problem, tr));
+        return said(tr, ZARVEL_TR_NOOP("zarvel", "Impossible de lire %1 : %2"),
+                    {request.standard, oneLine(describe(standard.file.problem, tr))});
     std::set<std::string> wanted;
     for (const std::string& key : request.keys)
         wanted.insert(foldedKey(key));
@@ -711,15 +755,20 @@ std::string readStandard(const Request& request, Standard& standard, const Trans
             if (sameName(entry.tables().module->sectionRead, section))
                 editor = &entry;
         if (!editor)
-            return request.standard + ": [" + section + "] is not the section of a module of this version";
+            return said(
+                tr, ZARVEL_TR_NOOP("zarvel", "%1 : [%2] n'est la section d'aucun module de cette version"),
+                {request.standard, section});
         std::vector<std::string> keys;
         for (const std::string& key : standard.file.doc.keys(section)) {
             if (!catalogEntry(*editor->tables().module, key))
-                return request.standard + ": [" + section + "] " + key + " is not a key of " +
-                       std::string(editor->keyword);
+                return said(tr, ZARVEL_TR_NOOP("zarvel", "%1 : [%2] %3 n'est pas une clé de %4"),
+                            {request.standard, section, key, std::string(editor->keyword)});
             if (standard.file.doc.valueLength(section, key) > 254)
-                return request.standard + ": [" + section + "] " + key +
-                       " is longer than the 254 characters that a value may have";
+                return said(tr,
+                            ZARVEL_TR_NOOP("zarvel",
+                                           "%1 : [%2] %3 dépasse les 254 caractères qu'une valeur peut "
+                                           "avoir"),
+                            {request.standard, section, key});
             seen.insert(foldedKey(key));
             if (wanted.empty() || wanted.count(foldedKey(key)))
                 keys.push_back(key);
@@ -733,9 +782,11 @@ std::string readStandard(const Request& request, Standard& standard, const Trans
     }
     for (const std::string& key : request.keys)
         if (!seen.count(foldedKey(key)))
-            return "--keys names " + key + ", which " + request.standard + " does not hold";
+            return said(tr, ZARVEL_TR_NOOP("zarvel", "--keys nomme %1, que %2 ne contient pas"),
+                        {key, request.standard});
     if (standard.modules.empty())
-        return request.standard + " holds no value of the modules named";
+        return said(tr, ZARVEL_TR_NOOP("zarvel", "%1 ne contient aucune valeur des modules nommés"),
+                    {request.standard});
     return {};
 }
 
@@ -775,16 +826,19 @@ Applied applyValues(UserRun& run, const IniFile& varIni, const EditorEntry& edit
             break;
         case Finding::Kind::Refused:
             if (f.shown)
-                out.refused.emplace_back(f, "not a number");
+                out.refused.emplace_back(f, said(run.tr, ZARVEL_TR_NOOP("zarvel", "pas un nombre")));
             break;
         case Finding::Kind::Blocked:
-            out.refused.emplace_back(f, "not a number where the LISP file needs one");
+            out.refused.emplace_back(
+                f,
+                said(run.tr, ZARVEL_TR_NOOP("zarvel", "pas un nombre là où le fichier LISP en demande un")));
             break;
         case Finding::Kind::Choice:
-            out.refused.emplace_back(f, "none of its choices");
+            out.refused.emplace_back(f, said(run.tr, ZARVEL_TR_NOOP("zarvel", "aucun de ses choix")));
             break;
         case Finding::Kind::Cut:
-            out.refused.emplace_back(f, "longer than 254 characters");
+            out.refused.emplace_back(f,
+                                     said(run.tr, ZARVEL_TR_NOOP("zarvel", "plus long que 254 caractères")));
             break;
         }
     }
@@ -800,12 +854,12 @@ bool refuseValues(Report& report, UserRun& run, const EditorEntry& editor, const
                   const Applied& applied) {
     if (applied.refused.empty())
         return false;
-    std::string line = std::string(editor.keyword) + ": nothing written: " + standard.path +
-                       " holds values that the editor refuses: ";
+    std::string values;
     for (const auto& [f, why] : applied.refused) {
         const KeyPlace place = keyPlace(editor.places(), run.legends(), f.key);
-        line += (&f == &applied.refused.front().first ? "" : ", ") + namedValue(f.key, f.stored, place) +
-                ": " + why;
+        values += (&f == &applied.refused.front().first ? "" : ", ") +
+                  said(run.tr, ZARVEL_TR_NOOP("zarvel", "%1 : %2"),
+                       {namedValue(f.key, f.stored, place, run.tr), why});
         Json item = placeJson(place);
         item["module"] = editor.keyword;
         item["key"] = f.key;
@@ -813,7 +867,13 @@ bool refuseValues(Report& report, UserRun& run, const EditorEntry& editor, const
         item["reason"] = why;
         report.add("refused", std::move(item));
     }
-    report.error("refused", line, standard.path, editor.keyword);
+    report.error(
+        "refused",
+        said(run.tr,
+             ZARVEL_TR_NOOP("zarvel", "%1 : rien n'a été écrit : %2 contient des valeurs que l'éditeur "
+                                      "refuse : %3"),
+             {std::string(editor.keyword), standard.path, values}),
+        standard.path, editor.keyword);
     return true;
 }
 
@@ -849,9 +909,7 @@ int applyStandard(const Standard& standard, Report& report, UserRun& run) {
                             return planOf(editor, applied.store, run.separator);
                         },
                         [&standard](const EditorEntry& editor) {
-                            const std::size_t n = keysOf(standard, editor).size();
-                            return "applied " + std::to_string(n) + (n == 1 ? " value" : " values") + " of " +
-                                   standard.path + "; ";
+                            return Applying{std::to_string(keysOf(standard, editor).size()), standard.path};
                         }));
 }
 
@@ -879,11 +937,11 @@ int checkAgainst(const Standard& standard, Report& report, UserRun& run) {
                 continue;
             differs = true;
             const KeyPlace place = keyPlace(editor->places(), run.legends(), key);
-            const std::string where = describePlace(place);
+            const std::string where = describePlace(place, run.tr);
+            const std::string notSaved = said(run.tr, ZARVEL_TR_NOOP("zarvel", "(non enregistré)"));
             if (std::ostream* out = report.lines())
                 *out << editor->keyword << " [" << module.sectionRead << "] " << key << ": "
-                     << (old ? quoted(*old) : std::string("(not saved)")) << " -> "
-                     << (wanted ? quoted(*wanted) : std::string("(not saved)"))
+                     << (old ? quoted(*old) : notSaved) << " -> " << (wanted ? quoted(*wanted) : notSaved)
                      << (where.empty() ? std::string() : " (" + where + ")") << "\n";
             Json item = placeJson(place);
             item["module"] = editor->keyword;
@@ -899,7 +957,9 @@ int checkAgainst(const Standard& standard, Report& report, UserRun& run) {
         status = std::max(status, kFound);
     } else if (status == kDone) {
         if (std::ostream* out = report.lines())
-            *out << "Nothing differs from " << standard.path << " in " << run.iniPath << "\n";
+            *out << said(run.tr, ZARVEL_TR_NOOP("zarvel", "Rien ne diffère de %1 dans %2"),
+                         {standard.path, run.iniPath})
+                 << "\n";
     }
     return status;
 }
@@ -981,7 +1041,7 @@ int runForUser(const Request& request, const Standard& standard, Report& report,
 // and those without var.ini (no user's).
 struct UserFolders {
     std::vector<std::string> users;
-    std::vector<std::pair<std::string, std::string>> skipped; // name, why
+    std::vector<std::string> skipped; // names that are not plain folder names
     std::vector<std::string> withoutVarIni;
     std::string problem; // the variables folder could not be listed (whole or in part)
 };
@@ -1001,9 +1061,7 @@ UserFolders userFolders(const Environment& env) {
         const std::u8string name8 = it->path().filename().u8string();
         const std::string name(name8.begin(), name8.end());
         if (!isPlainName(name)) {
-            found.skipped.emplace_back(name,
-                                       "a name that is not a plain folder name (\"/\", \"\\\", \":\" or "
-                                       "dots alone): its files are not touched");
+            found.skipped.push_back(name);
             continue;
         }
         // A var.ini that is a link leading nowhere is a user's var.ini that cannot be read.
@@ -1062,7 +1120,7 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
             // CLI11 takes the arguments last first.
             std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
             app->parse(reversed);
-            problem = makeRequest(*app, options, request);
+            problem = makeRequest(*app, options, request, english);
         } catch (const CLI::ParseError& e) {
             problem = oneLine(e.what());
         }
@@ -1071,7 +1129,8 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
         // --json asked for a document: it comes, with the usage error in it.
         const bool json = std::find(arguments.begin(), arguments.end(), "--json") != arguments.end();
         Report report(json, "usage", out, err);
-        report.error("usage", problem + " (see zarvel-vars --help)");
+        report.error("usage",
+                     said(english, ZARVEL_TR_NOOP("zarvel", "%1 (voir zarvel-vars --help)"), {problem}));
         return report.finish(kFailed);
     }
     if (request.mode == Request::Mode::Help) {
@@ -1087,10 +1146,13 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
 
     const std::string zarvelIni = windowsFolder + platform::pathSeparator() + "zarvel.ini";
     if (platform::fileInfo(zarvelIni).kind == platform::FileKind::Missing) {
-        report.error("installation",
-                     "no zarvel.ini: looked for " + zarvelIni +
-                         " (the environment variable ZARVEL_WINDIR names the folder that holds it)",
-                     zarvelIni);
+        report.error(
+            "installation",
+            said(english,
+                 ZARVEL_TR_NOOP("zarvel", "pas de zarvel.ini : cherché en %1 (la variable d'environnement "
+                                          "ZARVEL_WINDIR désigne le dossier qui le contient)"),
+                 {zarvelIni}),
+            zarvelIni);
         return report.finish(kFailed);
     }
     Environment env = ReadZarvelIni(windowsFolder);
@@ -1145,33 +1207,55 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
         // Every sub-folder is run, or named with the reason it is not.
         const UserFolders folders = userFolders(env);
         if (!folders.problem.empty())
-            report.error("user-folder", "cannot list " + env.variablesFolder + ": " + folders.problem,
+            report.error("user-folder",
+                         said(english, ZARVEL_TR_NOOP("zarvel", "impossible de lister %1 : %2"),
+                              {env.variablesFolder, folders.problem}),
                          env.variablesFolder);
-        for (const auto& [name, why] : folders.skipped) {
-            report.error("user-folder", "skipped " + name + ": " + why,
-                         env.variablesFolder + platform::pathSeparator() + name);
+        for (const std::string& name : folders.skipped) {
+            report.error(
+                "user-folder",
+                said(english,
+                     ZARVEL_TR_NOOP("zarvel", "%1 laissé de côté : ce n'est pas un simple nom de dossier "
+                                              "(\"/\", \"\\\", \":\" ou des points seuls) : ses "
+                                              "fichiers ne sont pas touchés"),
+                     {name}),
+                env.variablesFolder + platform::pathSeparator() + name);
             status = kFailed;
         }
         if (!folders.withoutVarIni.empty()) {
             std::string names;
             for (const std::string& name : folders.withoutVarIni)
                 names += (names.empty() ? "" : ", ") + name;
-            report.say() << "Without var.ini, so no user's (nothing done): " << names << "\n";
+            report.say() << said(english,
+                                 ZARVEL_TR_NOOP("zarvel",
+                                                "Sans var.ini, donc à aucun utilisateur (rien n'a été "
+                                                "fait) : %1"),
+                                 {names})
+                         << "\n";
         }
         if (folders.users.empty()) {
             if (folders.problem.empty())
-                report.error("user-folder", "no user folder with a var.ini in " + env.variablesFolder,
-                             env.variablesFolder);
+                report.error(
+                    "user-folder",
+                    said(english,
+                         ZARVEL_TR_NOOP("zarvel", "aucun dossier d'utilisateur avec un var.ini dans %1"),
+                         {env.variablesFolder}),
+                    env.variablesFolder);
             status = kFailed;
         }
         for (const std::string& user : folders.users) {
             env.currentUser = user;
             if (std::ostream* lines = report.lines())
-                *lines << "User " << user << " (" << UserFolder(env) << ")\n";
+                *lines << said(english, ZARVEL_TR_NOOP("zarvel", "Utilisateur %1 (%2)"),
+                               {user, UserFolder(env)})
+                       << "\n";
             runUser(user);
         }
     } else if (platform::fileInfo(UserFolder(env)).kind != platform::FileKind::Folder) {
-        report.error("user-folder", "no user folder " + UserFolder(env), UserFolder(env));
+        report.error(
+            "user-folder",
+            said(english, ZARVEL_TR_NOOP("zarvel", "pas de dossier d'utilisateur %1"), {UserFolder(env)}),
+            UserFolder(env));
         status = kFailed;
     } else {
         runUser(env.currentUser);

@@ -379,7 +379,7 @@ TEST_F(SaveGuarantees, ANumberBeyondADoubleIsRefusedForItsUnquotedLine) {
                       std::string::npos);
         }
         EXPECT_EQ(run({"--check", "VTreil"}), c.refused ? 1 : 0);
-        EXPECT_EQ(out_.str().find("rec_min_trans = \"" + std::string(c.stored) + "\": not a number") !=
+        EXPECT_EQ(out_.str().find("rec_min_trans = \"" + std::string(c.stored) + "\" : pas un nombre") !=
                       std::string::npos,
                   c.refused)
             << out_.str();
