@@ -347,7 +347,8 @@ void EditorForm::load() {
     // A var.ini that is there but could not be read: the boxes show defaults, and OK
     // would put them in place of the user's values. Said once here; OK then saves nothing.
     if (const Problem& problem = ctx.store.loadProblem(tables.module->sectionRead); !problem.empty())
-        MessageBox::show(MessageBox::Icon::Error, MessageBox::Buttons::Ok, windowTitle(), problemText(problem));
+        MessageBox::show(MessageBox::Icon::Error, MessageBox::Buttons::Ok, windowTitle(),
+                         problemText(problem));
 }
 
 void EditorForm::applyState(const FormState& state) {
@@ -563,7 +564,8 @@ bool EditorForm::SaveAndExit() {
         return false;
     const EditorTables& tables = *definition_.tables;
     if (const Problem& problem = context().store.loadProblem(tables.module->sectionRead); !problem.empty()) {
-        MessageBox::show(MessageBox::Icon::Error, MessageBox::Buttons::Ok, windowTitle(), problemText(problem));
+        MessageBox::show(MessageBox::Icon::Error, MessageBox::Buttons::Ok, windowTitle(),
+                         problemText(problem));
         return false;
     }
     SavePlan plan = composeSave(*tables.module, tables.save, reader(), Context::decimalSeparator());

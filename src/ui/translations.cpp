@@ -165,7 +165,8 @@ Translator languageTranslator(std::string_view code) {
 }
 
 Translator currentTranslator() {
-    return [](const char* context, const char* source) { return translatedText(context, source).toStdString(); };
+    return
+        [](const char* context, const char* source) { return translatedText(context, source).toStdString(); };
 }
 
 } // namespace zarvel::ui

@@ -1,7 +1,6 @@
 // Linux and other POSIX systems.
 #include "core/platform/platform.h"
 
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -534,8 +533,8 @@ void FileLock::release() {
     handle_ = -1;
 }
 
-std::optional<FileLock> lockFile(const std::string& utf8Path, std::chrono::milliseconds wait,
-                                 Problem& reason, const LockWaiting* waiting, bool* cancelled) {
+std::optional<FileLock> lockFile(const std::string& utf8Path, std::chrono::milliseconds wait, Problem& reason,
+                                 const LockWaiting* waiting, bool* cancelled) {
     if (const int error = injected("lock", utf8Path); error != 0) {
         reason = systemText(error);
         return std::nullopt;

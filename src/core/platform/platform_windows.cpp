@@ -1,7 +1,6 @@
 // Windows.
 #include "core/platform/platform.h"
 
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -310,7 +309,8 @@ std::optional<std::string> writeTarget(const std::string& utf8Path, Problem& rea
     HANDLE h = openForInfo(utf8Path);
     if (h == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
-        reason = isMissing(error) ? Problem(Cause::LinkToMissingTarget, {utf8Path}) : Problem(errorText(error));
+        reason =
+            isMissing(error) ? Problem(Cause::LinkToMissingTarget, {utf8Path}) : Problem(errorText(error));
         return std::nullopt;
     }
     std::wstring target(MAX_PATH, L'\0');
@@ -517,8 +517,8 @@ void FileLock::release() {
     handle_ = -1;
 }
 
-std::optional<FileLock> lockFile(const std::string& utf8Path, std::chrono::milliseconds wait,
-                                 Problem& reason, const LockWaiting* waiting, bool* cancelled) {
+std::optional<FileLock> lockFile(const std::string& utf8Path, std::chrono::milliseconds wait, Problem& reason,
+                                 const LockWaiting* waiting, bool* cancelled) {
     if (const int error = injected("lock", utf8Path); error != 0) {
         reason = errnoText(error);
         return std::nullopt;
