@@ -62,13 +62,12 @@ std::vector<std::string> linesOf(const std::string& text) {
 class CommandLineLanguages : public ::testing::Test {
   protected:
     void SetUp() override {
-        // The program's translations must carry the core's sentences for this test to mean
-        // anything: the catalogue check of the test command says which are missing.
+        // The program's translations carry the command line's sentences: without them an
+        // English, German or Italian user reads French.
         for (const char* code : {"ENG", "DEU", "ITA"})
-            if (ui::languageTranslator(code)("zarvel", "Permission refusée.") == "Permission refusée.")
-                GTEST_SKIP() << "the program's " << code
-                             << " translations lack the command line's sentences (translations/*.ts not "
-                                "updated from the sources yet)";
+            ASSERT_NE(ui::languageTranslator(code)("zarvel", "Permission refusée."), "Permission refusée.")
+                << "the program's " << code
+                << " translations lack the core's and the command line's sentences";
         fs::create_directories(dir_.path() / "windows");
         fs::create_directories(userFolder());
         fs::create_directories(dir_.path() / "install" / "Lang");
