@@ -2823,6 +2823,606 @@
     </message>
 </context>
 <context>
+    <name>zarvel</name>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="201"/>
+        <source>une seule des options --write, --check, --export, --apply, --help, --version à la fois</source>
+        <translation>nur eine der Optionen --write, --check, --export, --apply, --help, --version auf einmal</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="204"/>
+        <source>indiquez --write, --check, --export ou --apply</source>
+        <translation>geben Sie --write, --check, --export oder --apply an</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="212"/>
+        <source>--against va avec --check</source>
+        <translation>--against gehört zu --check</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="220"/>
+        <source>%1 demande le fichier de valeurs (fait par --export)</source>
+        <translation>%1 braucht die Wertedatei (von --export erstellt)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="228"/>
+        <source>--keys va avec --apply ou --check --against</source>
+        <translation>--keys gehört zu --apply oder --check --against</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="234"/>
+        <source>--keys prend des noms de clés séparés par des virgules</source>
+        <translation>--keys erwartet durch Kommas getrennte Schlüsselnamen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="242"/>
+        <source>--decimal-separator prend &quot;,&quot; ou &quot;.&quot;</source>
+        <translation>--decimal-separator erwartet &quot;,&quot; oder &quot;.&quot;</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="252"/>
+        <source>module inconnu &apos;%1&apos; ; cette version a %2</source>
+        <translation>unbekanntes Modul &apos;%1&apos;; diese Version hat %2</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="260"/>
+        <source>--user prend un nom d&apos;utilisateur, et &apos;%1&apos; est un module : indiquez --user NAME %1</source>
+        <translation>--user erwartet einen Benutzernamen, und &apos;%1&apos; ist ein Modul: geben Sie --user NAME %1 an</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="265"/>
+        <source>nommez au moins un module : %1</source>
+        <translation>nennen Sie mindestens ein Modul: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="268"/>
+        <source>--export écrit de l&apos;INI, pas du JSON : --json va avec --write, --check ou --apply</source>
+        <translation>--export gibt INI aus, kein JSON: --json gehört zu --write, --check oder --apply</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="271"/>
+        <source>--export prend les valeurs d&apos;un seul utilisateur : --user NAME, pas --all-users</source>
+        <translation>--export nimmt die Werte eines einzigen Benutzers: --user NAME, nicht --all-users</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="275"/>
+        <source>--user et --all-users ne vont pas ensemble</source>
+        <translation>--user und --all-users gehen nicht zusammen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="279"/>
+        <source>--user prend un simple nom de dossier, sans séparateur ni &quot;..&quot;</source>
+        <translation>--user erwartet einen einfachen Ordnernamen, ohne Trennzeichen oder &quot;..&quot;</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="425"/>
+        <source>Installation : %1 est introuvable : les libellés ci-dessous sont les libellés français de conception, et ceux des fenêtres restent vides</source>
+        <translation>Installation: %1 wurde nicht gefunden: Die Beschriftungen unten sind die französischen Entwurfsbeschriftungen, und die der Fenster bleiben leer</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="429"/>
+        <source>Installation : %1 ne peut pas être lu : les libellés ci-dessous sont les libellés français de conception, et ceux des fenêtres restent vides</source>
+        <translation>Installation: %1 kann nicht gelesen werden: Die Beschriftungen unten sind die französischen Entwurfsbeschriftungen, und die der Fenster bleiben leer</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="443"/>
+        <source>Installation : %1 n&apos;a que %2 lignes là où les éditeurs en demandent %3 : les libellés au-delà de sa fin sont donnés en libellés français de conception, et restent vides dans les fenêtres</source>
+        <translation>Installation: %1 hat nur %2 Zeilen, wo die Editoren %3 brauchen: Die Beschriftungen nach seinem Ende werden als französische Entwurfsbeschriftungen gezeigt und bleiben in den Fenstern leer</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="538"/>
+        <source>%1 : rien n&apos;a été écrit : pas un nombre là où %2 en demande un (le texte serait du code LISP) : %3 ; corrigez-le dans %4 ou dans l&apos;éditeur</source>
+        <translation>%1: nichts geschrieben: keine Zahl, wo %2 eine braucht (der Text wäre LISP-Code): %3; korrigieren Sie ihn in %4 oder im Editor</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="557"/>
+        <source>%1 : var.ini n&apos;a pas été mis à jour : %2</source>
+        <translation>%1: var.ini wurde nicht aktualisiert: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="559"/>
+        <source>%1 : écrit, mais pas synchronisé : %2</source>
+        <translation>%1: geschrieben, aber nicht synchronisiert: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="560"/>
+        <source>%1 : rien n&apos;a été écrit : %2</source>
+        <translation>%1: nichts geschrieben: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="575"/>
+        <source>%1 : %2 écrit, ainsi que la section %3 de %4</source>
+        <translation>%1: %2 und Abschnitt %3 von %4 geschrieben</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="579"/>
+        <source>%1 : 1 valeur de %6 appliquée ; %2 écrit, ainsi que la section %3 de %4</source>
+        <translation>%1: 1 Wert aus %6 übernommen; %2 und Abschnitt %3 von %4 geschrieben</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="583"/>
+        <source>%1 : %5 valeurs de %6 appliquées ; %2 écrit, ainsi que la section %3 de %4</source>
+        <translation>%1: %5 Werte aus %6 übernommen; %2 und Abschnitt %3 von %4 geschrieben</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="605"/>
+        <source>%1 : rien n&apos;a été écrit : impossible de lire %2 : %3</source>
+        <translation>%1: nichts geschrieben: %2 kann nicht gelesen werden: %3</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="606"/>
+        <source>%1 : rien n&apos;a été comparé : impossible de lire %2 : %3</source>
+        <translation>%1: nicht verglichen: %2 kann nicht gelesen werden: %3</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="670"/>
+        <location filename="../src/app/command_line.cpp" line="742"/>
+        <location filename="../src/app/command_line.cpp" line="1157"/>
+        <source>Impossible de lire %1 : %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="677"/>
+        <source>Pas de var.ini dans %1 : les éditeurs montrent leurs valeurs par défaut ; rien à signaler</source>
+        <translation>Keine var.ini in %1: Die Editoren zeigen ihre Vorgaben; nichts zu melden</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="717"/>
+        <source>Rien à signaler dans %1</source>
+        <translation>Nichts zu melden in %1</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="739"/>
+        <source>Impossible de lire %1 : fichier absent</source>
+        <translation>%1 kann nicht gelesen werden: Datei fehlt</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="755"/>
+        <source>%1 : [%2] n&apos;est la section d&apos;aucun module de cette version</source>
+        <translation>%1: [%2] ist nicht der Abschnitt eines Moduls dieser Version</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="760"/>
+        <source>%1 : [%2] %3 n&apos;est pas une clé de %4</source>
+        <translation>%1: [%2] %3 ist kein Schlüssel von %4</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="764"/>
+        <source>%1 : [%2] %3 dépasse les 254 caractères qu&apos;une valeur peut avoir</source>
+        <translation>%1: [%2] %3 ist länger als die 254 Zeichen, die ein Wert haben darf</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="781"/>
+        <source>--keys nomme %1, que %2 ne contient pas</source>
+        <translation>--keys nennt %1, das %2 nicht enthält</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="784"/>
+        <source>%1 ne contient aucune valeur des modules nommés</source>
+        <translation>%1 enthält keinen Wert der genannten Module</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="825"/>
+        <source>pas un nombre</source>
+        <translation>keine Zahl</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="830"/>
+        <source>pas un nombre là où le fichier LISP en demande un</source>
+        <translation>keine Zahl, wo die LISP-Datei eine braucht</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="833"/>
+        <source>aucun de ses choix</source>
+        <translation>keine seiner Auswahlmöglichkeiten</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="837"/>
+        <source>plus long que 254 caractères</source>
+        <translation>länger als 254 Zeichen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="857"/>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="869"/>
+        <source>%1 : rien n&apos;a été écrit : %2 contient des valeurs que l&apos;éditeur refuse : %3</source>
+        <translation>%1: nichts geschrieben: %2 enthält Werte, die der Editor zurückweist: %3</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="937"/>
+        <source>(non enregistré)</source>
+        <translation>(nicht gespeichert)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="956"/>
+        <source>Rien ne diffère de %1 dans %2</source>
+        <translation>Nichts weicht von %1 ab in %2</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="980"/>
+        <source>Rien n&apos;a été exporté : impossible de lire %1 : %2</source>
+        <translation>nichts exportiert: %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="1129"/>
+        <source>%1 (voir zarvel-vars --help)</source>
+        <translation>%1 (siehe zarvel-vars --help)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="1148"/>
+        <source>pas de zarvel.ini : cherché en %1 (la variable d&apos;environnement ZARVEL_WINDIR désigne le dossier qui le contient)</source>
+        <translation>keine zarvel.ini: gesucht unter %1 (die Umgebungsvariable ZARVEL_WINDIR nennt den Ordner, der sie enthält)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="1192"/>
+        <source>Rien n&apos;a été fait : %1</source>
+        <translation>nichts getan: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="1207"/>
+        <source>impossible de lister %1 : %2</source>
+        <translation>%1 kann nicht aufgelistet werden: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="1214"/>
+        <source>%1 laissé de côté : ce n&apos;est pas un simple nom de dossier (&quot;/&quot;, &quot;\&quot;, &quot;:&quot; ou des points seuls) : ses fichiers ne sont pas touchés</source>
+        <translation>%1 übersprungen: kein einfacher Ordnername (&quot;/&quot;, &quot;\&quot;, &quot;:&quot; oder nur Punkte): seine Dateien werden nicht angerührt</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="1226"/>
+        <source>Sans var.ini, donc à aucun utilisateur (rien n&apos;a été fait) : %1</source>
+        <translation>Ohne var.ini, also keinem Benutzer gehörend (nichts getan): %1</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="1237"/>
+        <source>aucun dossier d&apos;utilisateur avec un var.ini dans %1</source>
+        <translation>kein Benutzerordner mit einer var.ini in %1</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="1245"/>
+        <source>Utilisateur %1 (%2)</source>
+        <translation>Benutzer %1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="1253"/>
+        <source>pas de dossier d&apos;utilisateur %1</source>
+        <translation>kein Benutzerordner %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/check.cpp" line="85"/>
+        <source>de l&apos;onglet &quot;%1&quot; (%2)</source>
+        <translation>auf der Registerkarte &quot;%1&quot; (%2)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/check.cpp" line="86"/>
+        <source>&quot;%1&quot; de l&apos;onglet &quot;%2&quot; (%3)</source>
+        <translation>&quot;%1&quot; auf der Registerkarte &quot;%2&quot; (%3)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/check.cpp" line="97"/>
+        <source> (onglet &quot;%1&quot;, %2)</source>
+        <translation> (Registerkarte &quot;%1&quot;, %2)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/check.cpp" line="98"/>
+        <source> (&quot;%1&quot;, onglet &quot;%2&quot;, %3)</source>
+        <translation> (&quot;%1&quot;, Registerkarte &quot;%2&quot;, %3)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/check.cpp" line="126"/>
+        <source>gardé hors de la fenêtre (%1)</source>
+        <translation>außerhalb des Fensters geführt (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/check.cpp" line="221"/>
+        <source>%1 = &quot;%2&quot; : ne correspond à aucun de ses choix ; l&apos;éditeur le garde sans le montrer (%3) ; OK écrirait &quot;%4&quot;</source>
+        <translation>%1 = &quot;%2&quot;: entspricht keiner seiner Auswahlmöglichkeiten; der Editor führt ihn, ohne ihn anzuzeigen (%3); OK würde &quot;%4&quot; schreiben</translation>
+    </message>
+    <message>
+        <location filename="../src/core/check.cpp" line="226"/>
+        <source>%1 = &quot;%2&quot; : ne correspond à aucun de ses choix ; l&apos;éditeur le garde sans le montrer (%3) ; OK n&apos;écrirait aucune ligne pour lui et laisserait var.ini tel quel</source>
+        <translation>%1 = &quot;%2&quot;: entspricht keiner seiner Auswahlmöglichkeiten; der Editor führt ihn, ohne ihn anzuzeigen (%3); OK würde keine Zeile dafür schreiben und var.ini unverändert lassen</translation>
+    </message>
+    <message>
+        <location filename="../src/core/check.cpp" line="233"/>
+        <source>%1 = &quot;%2&quot; : ne correspond à aucun de ses choix%3 ; OK écrirait &quot;%4&quot;</source>
+        <translation>%1 = &quot;%2&quot;: entspricht keiner seiner Auswahlmöglichkeiten%3; OK würde &quot;%4&quot; schreiben</translation>
+    </message>
+    <message>
+        <location filename="../src/core/check.cpp" line="237"/>
+        <source>%1 = &quot;%2&quot; : ne correspond à aucun de ses choix%3 ; OK n&apos;écrirait aucune ligne pour lui et laisserait var.ini tel quel</source>
+        <translation>%1 = &quot;%2&quot;: entspricht keiner seiner Auswahlmöglichkeiten%3; OK würde keine Zeile dafür schreiben und var.ini unverändert lassen</translation>
+    </message>
+    <message>
+        <location filename="../src/core/check.cpp" line="244"/>
+        <source>%1 = &quot;%2&quot; : l&apos;éditeur le garde sans le montrer (%3) ; sa case le changerait en &quot;%4&quot;, et OK le réécrit tel qu&apos;il est stocké</source>
+        <translation>%1 = &quot;%2&quot;: der Editor führt ihn, ohne ihn anzuzeigen (%3); sein Feld würde daraus &quot;%4&quot; machen, und OK schreibt ihn so zurück, wie er gespeichert ist</translation>
+    </message>
+    <message>
+        <location filename="../src/core/check.cpp" line="250"/>
+        <source>%1 = &quot;%2&quot; : sa case %3 le change en &quot;%4&quot; quand on la quitte ; OK l&apos;écrit tel qu&apos;il est stocké, sauf si la case est visitée</source>
+        <translation>%1 = &quot;%2&quot;: sein Feld %3 macht daraus &quot;%4&quot;, wenn man es verlässt; OK schreibt ihn so, wie er gespeichert ist, sofern das Feld nicht besucht wird</translation>
+    </message>
+    <message>
+        <location filename="../src/core/check.cpp" line="257"/>
+        <source>%1 = &quot;%2&quot; : pas un nombre ; l&apos;éditeur le garde sans le montrer (%3), et OK le réécrit tel qu&apos;il est stocké</source>
+        <translation>%1 = &quot;%2&quot;: keine Zahl; der Editor führt ihn, ohne ihn anzuzeigen (%3), und OK schreibt ihn so zurück, wie er gespeichert ist</translation>
+    </message>
+    <message>
+        <location filename="../src/core/check.cpp" line="261"/>
+        <source>%1 = &quot;%2&quot; : pas un nombre : sa case %3 le refuse tant qu&apos;il n&apos;est pas corrigé ; OK l&apos;écrit tel qu&apos;il est stocké, sauf si la case est visitée</source>
+        <translation>%1 = &quot;%2&quot;: keine Zahl: sein Feld %3 weist ihn zurück, bis er korrigiert ist; OK schreibt ihn so, wie er gespeichert ist, sofern das Feld nicht besucht wird</translation>
+    </message>
+    <message>
+        <location filename="../src/core/check.cpp" line="269"/>
+        <source>%1 = &quot;%2&quot; : pas un nombre ; l&apos;éditeur le garde sans le montrer (%3) : --write n&apos;enregistre rien, et OK propose de remettre sa valeur par défaut d&apos;origine &quot;%4&quot; (sa ligne LISP porterait le texte comme du code)</source>
+        <translation>%1 = &quot;%2&quot;: keine Zahl; der Editor führt ihn, ohne ihn anzuzeigen (%3): --write speichert nichts, und OK bietet an, seine eingebaute Vorgabe &quot;%4&quot; wiederherzustellen (seine LISP-Zeile würde den Text als Code enthalten)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/check.cpp" line="276"/>
+        <source>%1 = &quot;%2&quot; : pas un nombre ; l&apos;éditeur le garde sans le montrer (%3) : --write n&apos;enregistre rien, et OK propose de remettre sa valeur par défaut (sa ligne LISP porterait le texte comme du code)</source>
+        <translation>%1 = &quot;%2&quot;: keine Zahl; der Editor führt ihn, ohne ihn anzuzeigen (%3): --write speichert nichts, und OK bietet an, seine Vorgabe wiederherzustellen (seine LISP-Zeile würde den Text als Code enthalten)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/check.cpp" line="284"/>
+        <source>%1 = &quot;%2&quot; : pas un nombre : sa case %3 le change en &quot;%4&quot; quand on la quitte, et OK et --write n&apos;enregistrent rien tant qu&apos;elle ne contient pas un nombre (sa ligne LISP porterait le texte comme du code)</source>
+        <translation>%1 = &quot;%2&quot;: keine Zahl: sein Feld %3 macht daraus &quot;%4&quot;, wenn man es verlässt, und OK und --write speichern nichts, solange es keine Zahl enthält (seine LISP-Zeile würde den Text als Code enthalten)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/check.cpp" line="290"/>
+        <source>%1 = &quot;%2&quot; : pas un nombre : sa case %3 le refuse, et OK et --write n&apos;enregistrent rien tant qu&apos;elle ne contient pas un nombre (sa ligne LISP porterait le texte comme du code)</source>
+        <translation>%1 = &quot;%2&quot;: keine Zahl: sein Feld %3 weist ihn zurück, und OK und --write speichern nichts, solange es keine Zahl enthält (seine LISP-Zeile würde den Text als Code enthalten)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/check.cpp" line="301"/>
+        <source>%1 contient %2 caractères : seuls les 254 premiers sont lus, et OK les réécrit coupés</source>
+        <translation>%1 enthält %2 Zeichen: Nur die ersten 254 werden gelesen, und OK schreibt sie gekürzt zurück</translation>
+    </message>
+    <message>
+        <location filename="../src/core/check.cpp" line="305"/>
+        <source>%1, non montré, contient %2 caractères : seuls les 254 premiers sont lus, et OK les réécrit coupés</source>
+        <translation>%1, nicht angezeigt, enthält %2 Zeichen: Nur die ersten 254 werden gelesen, und OK schreibt sie gekürzt zurück</translation>
+    </message>
+    <message>
+        <location filename="../src/core/check.cpp" line="311"/>
+        <source>%1 %2 contient %3 caractères : seuls les 254 premiers sont lus, et OK les réécrit coupés</source>
+        <translation>%1 %2 enthält %3 Zeichen: Nur die ersten 254 werden gelesen, und OK schreibt sie gekürzt zurück</translation>
+    </message>
+    <message>
+        <location filename="../src/core/check.cpp" line="315"/>
+        <source>%1 %2, non montré, contient %3 caractères : seuls les 254 premiers sont lus, et OK les réécrit coupés</source>
+        <translation>%1 %2, nicht angezeigt, enthält %3 Zeichen: Nur die ersten 254 werden gelesen, und OK schreibt sie gekürzt zurück</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="20"/>
+        <source>ce n&apos;est pas un fichier ordinaire</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="22"/>
+        <source>Le lien symbolique %1 mène à un fichier absent (%2)</source>
+        <translation>Die symbolische Verknüpfung %1 führt zu einer fehlenden Datei (%2)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="24"/>
+        <source>Le lien symbolique %1 mène à un fichier absent</source>
+        <translation>Die symbolische Verknüpfung %1 führt zu einer fehlenden Datei</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="26"/>
+        <source>propriétaire du fichier impossible à reporter (%1)</source>
+        <translation>der Eigentümer der Datei lässt sich nicht übernehmen (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="28"/>
+        <source>droits du fichier impossibles à reporter (%1)</source>
+        <translation>die Zugriffsrechte der Datei lassen sich nicht übernehmen (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="30"/>
+        <source>propriétaire du dossier %1 introuvable (%2)</source>
+        <translation>der Eigentümer des Ordners %1 lässt sich nicht bestimmen (%2)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="32"/>
+        <source>le dossier %1 est un lien : un administrateur n&apos;écrit pas à travers lui</source>
+        <translation>der Ordner %1 ist ein Link: ein Administrator schreibt nicht durch ihn hindurch</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="35"/>
+        <source>%1 n&apos;est pas un dossier</source>
+        <translation>%1 ist kein Ordner</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="37"/>
+        <source>impossible d&apos;agir avec les droits du propriétaire de %1</source>
+        <translation>kann nicht mit den Rechten des Eigentümers von %1 handeln</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="39"/>
+        <source>tenu par un autre enregistrement : attente abandonnée</source>
+        <translation>von einer anderen Speicherung belegt: Warten abgebrochen</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="41"/>
+        <source>tenu par un autre enregistrement depuis plus de %1 s</source>
+        <translation>seit mehr als %1 s von einer anderen Speicherung belegt</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="43"/>
+        <source>Verrou %1 : %2</source>
+        <translation>Sperre %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="45"/>
+        <source>Un dossier porte le nom de ce fichier.</source>
+        <translation>An der Stelle dieser Datei steht ein Ordner.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="47"/>
+        <source>Permission refusée.</source>
+        <translation>Zugriff verweigert.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="49"/>
+        <source>Le disque est plein.</source>
+        <translation>Der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="51"/>
+        <source>Chemin d&apos;accès introuvable.</source>
+        <translation>Der Pfad wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="53"/>
+        <source>Le fichier est utilisé par un autre programme.</source>
+        <translation>Die Datei wird von einem anderen Programm verwendet.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="55"/>
+        <source>Erreur d&apos;écriture</source>
+        <translation>Schreibfehler</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="57"/>
+        <source>Erreur d&apos;écriture (%1)</source>
+        <translation>Schreibfehler (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="59"/>
+        <source>Le fichier deviendrait trop grand (%1 octets ; le programme n&apos;en lit pas plus de %2 Mio)</source>
+        <translation>Die Datei würde zu groß (%1 Byte; das Programm liest höchstens %2 MiB)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="63"/>
+        <source>La valeur de %1 (« %2 ») n&apos;est pas un nombre : elle entrerait telle quelle dans le code LISP de %3.</source>
+        <translation>Der Wert von %1 („%2“) ist keine Zahl: Er käme unverändert in den LISP-Code von %3.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="66"/>
+        <source>Ce n&apos;est pas un fichier ordinaire (un dossier, un tube ou un périphérique ?)</source>
+        <translation>Das ist keine gewöhnliche Datei (ein Ordner, eine Pipe oder ein Gerät?)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="69"/>
+        <source>Fichier trop grand (%1 octets ; le programme n&apos;en lit pas plus de %2 Mio)</source>
+        <translation>Datei zu groß (%1 Byte; das Programm liest höchstens %2 MiB)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="72"/>
+        <source>Lecture du fichier impossible</source>
+        <translation>Die Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="74"/>
+        <source>Lecture du fichier impossible (%1)</source>
+        <translation>Die Datei kann nicht gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="76"/>
+        <source>Lecture du fichier impossible (lien symbolique vers un fichier absent)</source>
+        <translation>Die Datei kann nicht gelesen werden (symbolische Verknüpfung zu einer fehlenden Datei)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="79"/>
+        <source>fichier absent</source>
+        <translation>Datei fehlt</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="81"/>
+        <source>fichier de plus de %1 Mio</source>
+        <translation>Datei größer als %1 MiB</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="83"/>
+        <source>lecture impossible</source>
+        <translation>nicht lesbar</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="85"/>
+        <source>lecture impossible (%1)</source>
+        <translation>nicht lesbar (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="87"/>
+        <source>lecture impossible (lien symbolique vers un fichier absent)</source>
+        <translation>nicht lesbar (symbolische Verknüpfung zu einer fehlenden Datei)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="91"/>
+        <source>zarvel.ini ne désigne aucun dossier des variables : il faut la clé Variables de la section [Chemins].</source>
+        <translation>zarvel.ini nennt keinen Variablenordner: Es braucht den Schlüssel Variables im Abschnitt [Chemins].</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="94"/>
+        <source>zarvel.ini ne désigne aucun dossier des variables (%1) : il faut la clé Variables de la section [Chemins].</source>
+        <translation>zarvel.ini nennt keinen Variablenordner (%1): Es braucht den Schlüssel Variables im Abschnitt [Chemins].</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="97"/>
+        <source>zarvel.ini ne désigne aucun dossier des variables (%1 : %2) : il faut la clé Variables de la section [Chemins].</source>
+        <translation>zarvel.ini nennt keinen Variablenordner (%1: %2): Es braucht den Schlüssel Variables im Abschnitt [Chemins].</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="101"/>
+        <source>Le nom d&apos;utilisateur « %1 » de zarvel.ini n&apos;est pas un simple nom de dossier : il ne peut contenir ni séparateur ni « .. ».</source>
+        <translation>Der Benutzername „%1“ in zarvel.ini ist kein einfacher Ordnername: Er darf weder Trennzeichen noch „..“ enthalten.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="105"/>
+        <source>Le nom d&apos;utilisateur « %1 » de zarvel.ini (%2) n&apos;est pas un simple nom de dossier : il ne peut contenir ni séparateur ni « .. ».</source>
+        <translation>Der Benutzername „%1“ in zarvel.ini (%2) ist kein einfacher Ordnername: Er darf weder Trennzeichen noch „..“ enthalten.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="108"/>
+        <source>Le nom d&apos;utilisateur « %1 » de zarvel.ini (%2 : %3) n&apos;est pas un simple nom de dossier : il ne peut contenir ni séparateur ni « .. ».</source>
+        <translation>Der Benutzername „%1“ in zarvel.ini (%2: %3) ist kein einfacher Ordnername: Er darf weder Trennzeichen noch „..“ enthalten.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="155"/>
+        <source>Le fichier %1 ne peut pas être lu :</source>
+        <translation>Die Datei %1 kann nicht gelesen werden:</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="160"/>
+        <source>Les valeurs affichées sont celles par défaut, pas les vôtres : rien ne sera enregistré.</source>
+        <translation>Die angezeigten Werte sind die Vorgaben, nicht Ihre: Es wird nichts gespeichert.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="180"/>
+        <source>Rien n&apos;a été enregistré.</source>
+        <translation>Nichts wurde gespeichert.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="183"/>
+        <source>Les fichiers %1 et var.ini ont été écrits, mais le dossier %2 n&apos;a pas pu être synchronisé sur le disque :</source>
+        <translation>Die Dateien %1 und var.ini wurden geschrieben, aber der Ordner %2 konnte nicht auf den Datenträger synchronisiert werden:</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="188"/>
+        <source>Une coupure de courant pourrait encore ramener les anciens fichiers.</source>
+        <translation>Ein Stromausfall könnte noch die alten Dateien zurückbringen.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="193"/>
+        <source>Le fichier %1 a été écrit, mais %2 n&apos;a pas pu être mis à jour :</source>
+        <translation>Die Datei %1 wurde geschrieben, aber %2 konnte nicht aktualisiert werden:</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="197"/>
+        <source>L&apos;éditeur montrera les anciennes valeurs à sa prochaine ouverture.</source>
+        <translation>Der Editor zeigt beim nächsten Öffnen die alten Werte.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="200"/>
+        <source>Impossible d&apos;écrire le fichier %1</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
     <name>zarvel::ui</name>
     <message>
         <location filename="../src/app/startup.cpp" line="102"/>
@@ -2862,7 +3462,7 @@ Das Programm beenden?</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../src/ui/context.cpp" line="40"/>
+        <location filename="../src/ui/context.cpp" line="43"/>
         <source>%1 est introuvable : les libellés de cette fenêtre restent vides.
 
 Arrêter le programme ?</source>
@@ -2871,7 +3471,7 @@ Arrêter le programme ?</source>
 Das Programm beenden?</translation>
     </message>
     <message>
-        <location filename="../src/ui/context.cpp" line="47"/>
+        <location filename="../src/ui/context.cpp" line="50"/>
         <source>%1 ne peut pas être lu : les libellés de cette fenêtre restent vides.
 
 Arrêter le programme ?</source>
@@ -2880,7 +3480,7 @@ Arrêter le programme ?</source>
 Das Programm beenden?</translation>
     </message>
     <message>
-        <location filename="../src/ui/context.cpp" line="54"/>
+        <location filename="../src/ui/context.cpp" line="57"/>
         <source>%1 n&apos;a que %2 lignes : les libellés de cette fenêtre qui viennent après restent vides.
 
 Arrêter le programme ?</source>

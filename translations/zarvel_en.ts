@@ -2823,6 +2823,606 @@
     </message>
 </context>
 <context>
+    <name>zarvel</name>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="201"/>
+        <source>une seule des options --write, --check, --export, --apply, --help, --version à la fois</source>
+        <translation>only one of --write, --check, --export, --apply, --help, --version at a time</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="204"/>
+        <source>indiquez --write, --check, --export ou --apply</source>
+        <translation>say --write, --check, --export or --apply</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="212"/>
+        <source>--against va avec --check</source>
+        <translation>--against goes with --check</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="220"/>
+        <source>%1 demande le fichier de valeurs (fait par --export)</source>
+        <translation>%1 needs the file of values (made by --export)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="228"/>
+        <source>--keys va avec --apply ou --check --against</source>
+        <translation>--keys goes with --apply or --check --against</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="234"/>
+        <source>--keys prend des noms de clés séparés par des virgules</source>
+        <translation>--keys takes key names separated by commas</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="242"/>
+        <source>--decimal-separator prend &quot;,&quot; ou &quot;.&quot;</source>
+        <translation>--decimal-separator takes &quot;,&quot; or &quot;.&quot;</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="252"/>
+        <source>module inconnu &apos;%1&apos; ; cette version a %2</source>
+        <translation>unknown module &apos;%1&apos;; this version has %2</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="260"/>
+        <source>--user prend un nom d&apos;utilisateur, et &apos;%1&apos; est un module : indiquez --user NAME %1</source>
+        <translation>--user takes a user name, and &apos;%1&apos; is a module: say --user NAME %1</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="265"/>
+        <source>nommez au moins un module : %1</source>
+        <translation>name at least one module: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="268"/>
+        <source>--export écrit de l&apos;INI, pas du JSON : --json va avec --write, --check ou --apply</source>
+        <translation>--export prints INI, not JSON: --json goes with --write, --check or --apply</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="271"/>
+        <source>--export prend les valeurs d&apos;un seul utilisateur : --user NAME, pas --all-users</source>
+        <translation>--export takes one user&apos;s values: --user NAME, not --all-users</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="275"/>
+        <source>--user et --all-users ne vont pas ensemble</source>
+        <translation>--user and --all-users cannot go together</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="279"/>
+        <source>--user prend un simple nom de dossier, sans séparateur ni &quot;..&quot;</source>
+        <translation>--user takes a plain folder name, without separators or &quot;..&quot;</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="425"/>
+        <source>Installation : %1 est introuvable : les libellés ci-dessous sont les libellés français de conception, et ceux des fenêtres restent vides</source>
+        <translation>Installation: %1 not found: the captions below are the French design captions, and the windows&apos; captions stay empty</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="429"/>
+        <source>Installation : %1 ne peut pas être lu : les libellés ci-dessous sont les libellés français de conception, et ceux des fenêtres restent vides</source>
+        <translation>Installation: %1 cannot be read: the captions below are the French design captions, and the windows&apos; captions stay empty</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="443"/>
+        <source>Installation : %1 n&apos;a que %2 lignes là où les éditeurs en demandent %3 : les libellés au-delà de sa fin sont donnés en libellés français de conception, et restent vides dans les fenêtres</source>
+        <translation>Installation: %1 has only %2 lines where the editors need %3: the captions past its end are shown as the French design captions, and stay empty in the windows</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="538"/>
+        <source>%1 : rien n&apos;a été écrit : pas un nombre là où %2 en demande un (le texte serait du code LISP) : %3 ; corrigez-le dans %4 ou dans l&apos;éditeur</source>
+        <translation>%1: nothing written: not a number where %2 needs one (the text would be LISP code): %3; correct it in %4 or in the editor</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="557"/>
+        <source>%1 : var.ini n&apos;a pas été mis à jour : %2</source>
+        <translation>%1: var.ini not updated: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="559"/>
+        <source>%1 : écrit, mais pas synchronisé : %2</source>
+        <translation>%1: written, not synced: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="560"/>
+        <source>%1 : rien n&apos;a été écrit : %2</source>
+        <translation>%1: nothing written: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="575"/>
+        <source>%1 : %2 écrit, ainsi que la section %3 de %4</source>
+        <translation>%1: wrote %2 and section %3 of %4</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="579"/>
+        <source>%1 : 1 valeur de %6 appliquée ; %2 écrit, ainsi que la section %3 de %4</source>
+        <translation>%1: applied 1 value of %6; wrote %2 and section %3 of %4</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="583"/>
+        <source>%1 : %5 valeurs de %6 appliquées ; %2 écrit, ainsi que la section %3 de %4</source>
+        <translation>%1: applied %5 values of %6; wrote %2 and section %3 of %4</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="605"/>
+        <source>%1 : rien n&apos;a été écrit : impossible de lire %2 : %3</source>
+        <translation>%1: nothing written: cannot read %2: %3</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="606"/>
+        <source>%1 : rien n&apos;a été comparé : impossible de lire %2 : %3</source>
+        <translation>%1: not compared: cannot read %2: %3</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="670"/>
+        <location filename="../src/app/command_line.cpp" line="742"/>
+        <location filename="../src/app/command_line.cpp" line="1157"/>
+        <source>Impossible de lire %1 : %2</source>
+        <translation>cannot read %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="677"/>
+        <source>Pas de var.ini dans %1 : les éditeurs montrent leurs valeurs par défaut ; rien à signaler</source>
+        <translation>No var.ini in %1: the editors show their defaults; nothing to report</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="717"/>
+        <source>Rien à signaler dans %1</source>
+        <translation>Nothing to report in %1</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="739"/>
+        <source>Impossible de lire %1 : fichier absent</source>
+        <translation>cannot read %1: no such file</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="755"/>
+        <source>%1 : [%2] n&apos;est la section d&apos;aucun module de cette version</source>
+        <translation>%1: [%2] is not the section of a module of this version</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="760"/>
+        <source>%1 : [%2] %3 n&apos;est pas une clé de %4</source>
+        <translation>%1: [%2] %3 is not a key of %4</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="764"/>
+        <source>%1 : [%2] %3 dépasse les 254 caractères qu&apos;une valeur peut avoir</source>
+        <translation>%1: [%2] %3 is longer than the 254 characters that a value may have</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="781"/>
+        <source>--keys nomme %1, que %2 ne contient pas</source>
+        <translation>--keys names %1, which %2 does not hold</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="784"/>
+        <source>%1 ne contient aucune valeur des modules nommés</source>
+        <translation>%1 holds no value of the modules named</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="825"/>
+        <source>pas un nombre</source>
+        <translation>not a number</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="830"/>
+        <source>pas un nombre là où le fichier LISP en demande un</source>
+        <translation>not a number where the LISP file needs one</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="833"/>
+        <source>aucun de ses choix</source>
+        <translation>none of its choices</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="837"/>
+        <source>plus long que 254 caractères</source>
+        <translation>longer than 254 characters</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="857"/>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="869"/>
+        <source>%1 : rien n&apos;a été écrit : %2 contient des valeurs que l&apos;éditeur refuse : %3</source>
+        <translation>%1: nothing written: %2 holds values that the editor refuses: %3</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="937"/>
+        <source>(non enregistré)</source>
+        <translation>(not saved)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="956"/>
+        <source>Rien ne diffère de %1 dans %2</source>
+        <translation>Nothing differs from %1 in %2</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="980"/>
+        <source>Rien n&apos;a été exporté : impossible de lire %1 : %2</source>
+        <translation>nothing exported: cannot read %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="1129"/>
+        <source>%1 (voir zarvel-vars --help)</source>
+        <translation>%1 (see zarvel-vars --help)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="1148"/>
+        <source>pas de zarvel.ini : cherché en %1 (la variable d&apos;environnement ZARVEL_WINDIR désigne le dossier qui le contient)</source>
+        <translation>no zarvel.ini: looked for %1 (the environment variable ZARVEL_WINDIR names the folder that holds it)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="1192"/>
+        <source>Rien n&apos;a été fait : %1</source>
+        <translation>nothing done: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="1207"/>
+        <source>impossible de lister %1 : %2</source>
+        <translation>cannot list %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="1214"/>
+        <source>%1 laissé de côté : ce n&apos;est pas un simple nom de dossier (&quot;/&quot;, &quot;\&quot;, &quot;:&quot; ou des points seuls) : ses fichiers ne sont pas touchés</source>
+        <translation>skipped %1: a name that is not a plain folder name (&quot;/&quot;, &quot;\&quot;, &quot;:&quot; or dots alone): its files are not touched</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="1226"/>
+        <source>Sans var.ini, donc à aucun utilisateur (rien n&apos;a été fait) : %1</source>
+        <translation>Without var.ini, so no user&apos;s (nothing done): %1</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="1237"/>
+        <source>aucun dossier d&apos;utilisateur avec un var.ini dans %1</source>
+        <translation>no user folder with a var.ini in %1</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="1245"/>
+        <source>Utilisateur %1 (%2)</source>
+        <translation>User %1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="1253"/>
+        <source>pas de dossier d&apos;utilisateur %1</source>
+        <translation>no user folder %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/check.cpp" line="85"/>
+        <source>de l&apos;onglet &quot;%1&quot; (%2)</source>
+        <translation>on tab &quot;%1&quot; (%2)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/check.cpp" line="86"/>
+        <source>&quot;%1&quot; de l&apos;onglet &quot;%2&quot; (%3)</source>
+        <translation>&quot;%1&quot; on tab &quot;%2&quot; (%3)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/check.cpp" line="97"/>
+        <source> (onglet &quot;%1&quot;, %2)</source>
+        <translation> (tab &quot;%1&quot;, %2)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/check.cpp" line="98"/>
+        <source> (&quot;%1&quot;, onglet &quot;%2&quot;, %3)</source>
+        <translation> (&quot;%1&quot;, tab &quot;%2&quot;, %3)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/check.cpp" line="126"/>
+        <source>gardé hors de la fenêtre (%1)</source>
+        <translation>kept off the window (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/check.cpp" line="221"/>
+        <source>%1 = &quot;%2&quot; : ne correspond à aucun de ses choix ; l&apos;éditeur le garde sans le montrer (%3) ; OK écrirait &quot;%4&quot;</source>
+        <translation>%1 = &quot;%2&quot;: matches none of its choices; the editor carries it without showing it (%3); OK would write &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <location filename="../src/core/check.cpp" line="226"/>
+        <source>%1 = &quot;%2&quot; : ne correspond à aucun de ses choix ; l&apos;éditeur le garde sans le montrer (%3) ; OK n&apos;écrirait aucune ligne pour lui et laisserait var.ini tel quel</source>
+        <translation>%1 = &quot;%2&quot;: matches none of its choices; the editor carries it without showing it (%3); OK would write no line for it and leave var.ini as it is</translation>
+    </message>
+    <message>
+        <location filename="../src/core/check.cpp" line="233"/>
+        <source>%1 = &quot;%2&quot; : ne correspond à aucun de ses choix%3 ; OK écrirait &quot;%4&quot;</source>
+        <translation>%1 = &quot;%2&quot;: matches none of its choices%3; OK would write &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <location filename="../src/core/check.cpp" line="237"/>
+        <source>%1 = &quot;%2&quot; : ne correspond à aucun de ses choix%3 ; OK n&apos;écrirait aucune ligne pour lui et laisserait var.ini tel quel</source>
+        <translation>%1 = &quot;%2&quot;: matches none of its choices%3; OK would write no line for it and leave var.ini as it is</translation>
+    </message>
+    <message>
+        <location filename="../src/core/check.cpp" line="244"/>
+        <source>%1 = &quot;%2&quot; : l&apos;éditeur le garde sans le montrer (%3) ; sa case le changerait en &quot;%4&quot;, et OK le réécrit tel qu&apos;il est stocké</source>
+        <translation>%1 = &quot;%2&quot;: the editor carries it without showing it (%3); its box would turn it into &quot;%4&quot;, and OK writes it back as stored</translation>
+    </message>
+    <message>
+        <location filename="../src/core/check.cpp" line="250"/>
+        <source>%1 = &quot;%2&quot; : sa case %3 le change en &quot;%4&quot; quand on la quitte ; OK l&apos;écrit tel qu&apos;il est stocké, sauf si la case est visitée</source>
+        <translation>%1 = &quot;%2&quot;: its box %3 turns it into &quot;%4&quot; when left; OK writes it as stored unless the box is visited</translation>
+    </message>
+    <message>
+        <location filename="../src/core/check.cpp" line="257"/>
+        <source>%1 = &quot;%2&quot; : pas un nombre ; l&apos;éditeur le garde sans le montrer (%3), et OK le réécrit tel qu&apos;il est stocké</source>
+        <translation>%1 = &quot;%2&quot;: not a number; the editor carries it without showing it (%3), and OK writes it back as stored</translation>
+    </message>
+    <message>
+        <location filename="../src/core/check.cpp" line="261"/>
+        <source>%1 = &quot;%2&quot; : pas un nombre : sa case %3 le refuse tant qu&apos;il n&apos;est pas corrigé ; OK l&apos;écrit tel qu&apos;il est stocké, sauf si la case est visitée</source>
+        <translation>%1 = &quot;%2&quot;: not a number: its box %3 refuses it until it is corrected; OK writes it as stored unless the box is visited</translation>
+    </message>
+    <message>
+        <location filename="../src/core/check.cpp" line="269"/>
+        <source>%1 = &quot;%2&quot; : pas un nombre ; l&apos;éditeur le garde sans le montrer (%3) : --write n&apos;enregistre rien, et OK propose de remettre sa valeur par défaut d&apos;origine &quot;%4&quot; (sa ligne LISP porterait le texte comme du code)</source>
+        <translation>%1 = &quot;%2&quot;: not a number; the editor carries it without showing it (%3): --write saves nothing, and OK offers to put back its built-in default &quot;%4&quot; (its LISP line would carry the text as code)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/check.cpp" line="276"/>
+        <source>%1 = &quot;%2&quot; : pas un nombre ; l&apos;éditeur le garde sans le montrer (%3) : --write n&apos;enregistre rien, et OK propose de remettre sa valeur par défaut (sa ligne LISP porterait le texte comme du code)</source>
+        <translation>%1 = &quot;%2&quot;: not a number; the editor carries it without showing it (%3): --write saves nothing, and OK offers to put back its default (its LISP line would carry the text as code)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/check.cpp" line="284"/>
+        <source>%1 = &quot;%2&quot; : pas un nombre : sa case %3 le change en &quot;%4&quot; quand on la quitte, et OK et --write n&apos;enregistrent rien tant qu&apos;elle ne contient pas un nombre (sa ligne LISP porterait le texte comme du code)</source>
+        <translation>%1 = &quot;%2&quot;: not a number: its box %3 turns it into &quot;%4&quot; when left, and OK and --write save nothing until it holds a number (its LISP line would carry the text as code)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/check.cpp" line="290"/>
+        <source>%1 = &quot;%2&quot; : pas un nombre : sa case %3 le refuse, et OK et --write n&apos;enregistrent rien tant qu&apos;elle ne contient pas un nombre (sa ligne LISP porterait le texte comme du code)</source>
+        <translation>%1 = &quot;%2&quot;: not a number: its box %3 refuses it, and OK and --write save nothing until it holds a number (its LISP line would carry the text as code)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/check.cpp" line="301"/>
+        <source>%1 contient %2 caractères : seuls les 254 premiers sont lus, et OK les réécrit coupés</source>
+        <translation>%1 holds %2 characters: only the first 254 are read, and OK writes them back cut</translation>
+    </message>
+    <message>
+        <location filename="../src/core/check.cpp" line="305"/>
+        <source>%1, non montré, contient %2 caractères : seuls les 254 premiers sont lus, et OK les réécrit coupés</source>
+        <translation>%1, not shown, holds %2 characters: only the first 254 are read, and OK writes them back cut</translation>
+    </message>
+    <message>
+        <location filename="../src/core/check.cpp" line="311"/>
+        <source>%1 %2 contient %3 caractères : seuls les 254 premiers sont lus, et OK les réécrit coupés</source>
+        <translation>%1 %2 holds %3 characters: only the first 254 are read, and OK writes them back cut</translation>
+    </message>
+    <message>
+        <location filename="../src/core/check.cpp" line="315"/>
+        <source>%1 %2, non montré, contient %3 caractères : seuls les 254 premiers sont lus, et OK les réécrit coupés</source>
+        <translation>%1 %2, not shown, holds %3 characters: only the first 254 are read, and OK writes them back cut</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="20"/>
+        <source>ce n&apos;est pas un fichier ordinaire</source>
+        <translation>not an ordinary file</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="22"/>
+        <source>Le lien symbolique %1 mène à un fichier absent (%2)</source>
+        <translation>The symbolic link %1 leads to a missing file (%2)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="24"/>
+        <source>Le lien symbolique %1 mène à un fichier absent</source>
+        <translation>The symbolic link %1 leads to a missing file</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="26"/>
+        <source>propriétaire du fichier impossible à reporter (%1)</source>
+        <translation>the file&apos;s owner cannot be kept (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="28"/>
+        <source>droits du fichier impossibles à reporter (%1)</source>
+        <translation>the file&apos;s permissions cannot be kept (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="30"/>
+        <source>propriétaire du dossier %1 introuvable (%2)</source>
+        <translation>the owner of the folder %1 cannot be determined (%2)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="32"/>
+        <source>le dossier %1 est un lien : un administrateur n&apos;écrit pas à travers lui</source>
+        <translation>the folder %1 is a link: an administrator does not write through it</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="35"/>
+        <source>%1 n&apos;est pas un dossier</source>
+        <translation>%1 is not a folder</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="37"/>
+        <source>impossible d&apos;agir avec les droits du propriétaire de %1</source>
+        <translation>cannot act with the rights of the owner of %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="39"/>
+        <source>tenu par un autre enregistrement : attente abandonnée</source>
+        <translation>held by another save: waiting given up</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="41"/>
+        <source>tenu par un autre enregistrement depuis plus de %1 s</source>
+        <translation>held by another save for more than %1 s</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="43"/>
+        <source>Verrou %1 : %2</source>
+        <translation>Lock %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="45"/>
+        <source>Un dossier porte le nom de ce fichier.</source>
+        <translation>A folder stands where this file should be.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="47"/>
+        <source>Permission refusée.</source>
+        <translation>Permission denied.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="49"/>
+        <source>Le disque est plein.</source>
+        <translation>The disk is full.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="51"/>
+        <source>Chemin d&apos;accès introuvable.</source>
+        <translation>Path not found.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="53"/>
+        <source>Le fichier est utilisé par un autre programme.</source>
+        <translation>The file is in use by another program.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="55"/>
+        <source>Erreur d&apos;écriture</source>
+        <translation>Write error</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="57"/>
+        <source>Erreur d&apos;écriture (%1)</source>
+        <translation>Write error (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="59"/>
+        <source>Le fichier deviendrait trop grand (%1 octets ; le programme n&apos;en lit pas plus de %2 Mio)</source>
+        <translation>The file would become too large (%1 bytes; the program reads no more than %2 MiB)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="63"/>
+        <source>La valeur de %1 (« %2 ») n&apos;est pas un nombre : elle entrerait telle quelle dans le code LISP de %3.</source>
+        <translation>The value of %1 (&quot;%2&quot;) is not a number: it would go as it is into the LISP code of %3.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="66"/>
+        <source>Ce n&apos;est pas un fichier ordinaire (un dossier, un tube ou un périphérique ?)</source>
+        <translation>This is not an ordinary file (a folder, a pipe or a device?)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="69"/>
+        <source>Fichier trop grand (%1 octets ; le programme n&apos;en lit pas plus de %2 Mio)</source>
+        <translation>File too large (%1 bytes; the program reads no more than %2 MiB)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="72"/>
+        <source>Lecture du fichier impossible</source>
+        <translation>The file cannot be read</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="74"/>
+        <source>Lecture du fichier impossible (%1)</source>
+        <translation>The file cannot be read (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="76"/>
+        <source>Lecture du fichier impossible (lien symbolique vers un fichier absent)</source>
+        <translation>The file cannot be read (symbolic link to a missing file)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="79"/>
+        <source>fichier absent</source>
+        <translation>no such file</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="81"/>
+        <source>fichier de plus de %1 Mio</source>
+        <translation>file larger than %1 MiB</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="83"/>
+        <source>lecture impossible</source>
+        <translation>cannot be read</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="85"/>
+        <source>lecture impossible (%1)</source>
+        <translation>cannot be read (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="87"/>
+        <source>lecture impossible (lien symbolique vers un fichier absent)</source>
+        <translation>cannot be read (symbolic link to a missing file)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="91"/>
+        <source>zarvel.ini ne désigne aucun dossier des variables : il faut la clé Variables de la section [Chemins].</source>
+        <translation>zarvel.ini names no variables folder: it needs the key Variables of the section [Chemins].</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="94"/>
+        <source>zarvel.ini ne désigne aucun dossier des variables (%1) : il faut la clé Variables de la section [Chemins].</source>
+        <translation>zarvel.ini names no variables folder (%1): it needs the key Variables of the section [Chemins].</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="97"/>
+        <source>zarvel.ini ne désigne aucun dossier des variables (%1 : %2) : il faut la clé Variables de la section [Chemins].</source>
+        <translation>zarvel.ini names no variables folder (%1: %2): it needs the key Variables of the section [Chemins].</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="101"/>
+        <source>Le nom d&apos;utilisateur « %1 » de zarvel.ini n&apos;est pas un simple nom de dossier : il ne peut contenir ni séparateur ni « .. ».</source>
+        <translation>The user name &quot;%1&quot; of zarvel.ini is not a plain folder name: it may hold neither a separator nor &quot;..&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="105"/>
+        <source>Le nom d&apos;utilisateur « %1 » de zarvel.ini (%2) n&apos;est pas un simple nom de dossier : il ne peut contenir ni séparateur ni « .. ».</source>
+        <translation>The user name &quot;%1&quot; of zarvel.ini (%2) is not a plain folder name: it may hold neither a separator nor &quot;..&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="108"/>
+        <source>Le nom d&apos;utilisateur « %1 » de zarvel.ini (%2 : %3) n&apos;est pas un simple nom de dossier : il ne peut contenir ni séparateur ni « .. ».</source>
+        <translation>The user name &quot;%1&quot; of zarvel.ini (%2: %3) is not a plain folder name: it may hold neither a separator nor &quot;..&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="155"/>
+        <source>Le fichier %1 ne peut pas être lu :</source>
+        <translation>The file %1 cannot be read:</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="160"/>
+        <source>Les valeurs affichées sont celles par défaut, pas les vôtres : rien ne sera enregistré.</source>
+        <translation>The values shown are the defaults, not yours: nothing will be saved.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="180"/>
+        <source>Rien n&apos;a été enregistré.</source>
+        <translation>Nothing was saved.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="183"/>
+        <source>Les fichiers %1 et var.ini ont été écrits, mais le dossier %2 n&apos;a pas pu être synchronisé sur le disque :</source>
+        <translation>The files %1 and var.ini were written, but the folder %2 could not be synchronised to the disk:</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="188"/>
+        <source>Une coupure de courant pourrait encore ramener les anciens fichiers.</source>
+        <translation>A power cut could still bring back the old files.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="193"/>
+        <source>Le fichier %1 a été écrit, mais %2 n&apos;a pas pu être mis à jour :</source>
+        <translation>The file %1 was written, but %2 could not be updated:</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="197"/>
+        <source>L&apos;éditeur montrera les anciennes valeurs à sa prochaine ouverture.</source>
+        <translation>The editor will show the old values the next time it opens.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="200"/>
+        <source>Impossible d&apos;écrire le fichier %1</source>
+        <translation>Cannot write the file %1</translation>
+    </message>
+</context>
+<context>
     <name>zarvel::ui</name>
     <message>
         <location filename="../src/app/startup.cpp" line="102"/>
@@ -2862,7 +3462,7 @@ End the program?</translation>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../src/ui/context.cpp" line="40"/>
+        <location filename="../src/ui/context.cpp" line="43"/>
         <source>%1 est introuvable : les libellés de cette fenêtre restent vides.
 
 Arrêter le programme ?</source>
@@ -2871,7 +3471,7 @@ Arrêter le programme ?</source>
 End the program?</translation>
     </message>
     <message>
-        <location filename="../src/ui/context.cpp" line="47"/>
+        <location filename="../src/ui/context.cpp" line="50"/>
         <source>%1 ne peut pas être lu : les libellés de cette fenêtre restent vides.
 
 Arrêter le programme ?</source>
@@ -2880,7 +3480,7 @@ Arrêter le programme ?</source>
 End the program?</translation>
     </message>
     <message>
-        <location filename="../src/ui/context.cpp" line="54"/>
+        <location filename="../src/ui/context.cpp" line="57"/>
         <source>%1 n&apos;a que %2 lignes : les libellés de cette fenêtre qui viennent après restent vides.
 
 Arrêter le programme ?</source>

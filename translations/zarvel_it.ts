@@ -2823,6 +2823,606 @@
     </message>
 </context>
 <context>
+    <name>zarvel</name>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="201"/>
+        <source>une seule des options --write, --check, --export, --apply, --help, --version à la fois</source>
+        <translation>una sola delle opzioni --write, --check, --export, --apply, --help, --version alla volta</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="204"/>
+        <source>indiquez --write, --check, --export ou --apply</source>
+        <translation>indicare --write, --check, --export o --apply</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="212"/>
+        <source>--against va avec --check</source>
+        <translation>--against va con --check</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="220"/>
+        <source>%1 demande le fichier de valeurs (fait par --export)</source>
+        <translation>%1 richiede il file dei valori (creato da --export)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="228"/>
+        <source>--keys va avec --apply ou --check --against</source>
+        <translation>--keys va con --apply o --check --against</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="234"/>
+        <source>--keys prend des noms de clés séparés par des virgules</source>
+        <translation>--keys accetta nomi di chiavi separati da virgole</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="242"/>
+        <source>--decimal-separator prend &quot;,&quot; ou &quot;.&quot;</source>
+        <translation>--decimal-separator accetta &quot;,&quot; o &quot;.&quot;</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="252"/>
+        <source>module inconnu &apos;%1&apos; ; cette version a %2</source>
+        <translation>modulo sconosciuto &apos;%1&apos;; questa versione ha %2</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="260"/>
+        <source>--user prend un nom d&apos;utilisateur, et &apos;%1&apos; est un module : indiquez --user NAME %1</source>
+        <translation>--user accetta un nome utente, e &apos;%1&apos; è un modulo: indicare --user NAME %1</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="265"/>
+        <source>nommez au moins un module : %1</source>
+        <translation>indicare almeno un modulo: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="268"/>
+        <source>--export écrit de l&apos;INI, pas du JSON : --json va avec --write, --check ou --apply</source>
+        <translation>--export stampa INI, non JSON: --json va con --write, --check o --apply</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="271"/>
+        <source>--export prend les valeurs d&apos;un seul utilisateur : --user NAME, pas --all-users</source>
+        <translation>--export prende i valori di un solo utente: --user NAME, non --all-users</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="275"/>
+        <source>--user et --all-users ne vont pas ensemble</source>
+        <translation>--user e --all-users non possono andare insieme</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="279"/>
+        <source>--user prend un simple nom de dossier, sans séparateur ni &quot;..&quot;</source>
+        <translation>--user accetta un semplice nome di cartella, senza separatori né &quot;..&quot;</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="425"/>
+        <source>Installation : %1 est introuvable : les libellés ci-dessous sont les libellés français de conception, et ceux des fenêtres restent vides</source>
+        <translation>Installazione: %1 non trovato: le didascalie qui sotto sono quelle francesi di progetto, e quelle delle finestre restano vuote</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="429"/>
+        <source>Installation : %1 ne peut pas être lu : les libellés ci-dessous sont les libellés français de conception, et ceux des fenêtres restent vides</source>
+        <translation>Installazione: %1 non può essere letto: le didascalie qui sotto sono quelle francesi di progetto, e quelle delle finestre restano vuote</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="443"/>
+        <source>Installation : %1 n&apos;a que %2 lignes là où les éditeurs en demandent %3 : les libellés au-delà de sa fin sont donnés en libellés français de conception, et restent vides dans les fenêtres</source>
+        <translation>Installazione: %1 ha solo %2 righe dove gli editor ne richiedono %3: le didascalie oltre la fine sono mostrate come didascalie francesi di progetto e restano vuote nelle finestre</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="538"/>
+        <source>%1 : rien n&apos;a été écrit : pas un nombre là où %2 en demande un (le texte serait du code LISP) : %3 ; corrigez-le dans %4 ou dans l&apos;éditeur</source>
+        <translation>%1: non è stato scritto nulla: non è un numero dove %2 ne richiede uno (il testo sarebbe codice LISP): %3; correggerlo in %4 o nell&apos;editor</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="557"/>
+        <source>%1 : var.ini n&apos;a pas été mis à jour : %2</source>
+        <translation>%1: var.ini non aggiornato: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="559"/>
+        <source>%1 : écrit, mais pas synchronisé : %2</source>
+        <translation>%1: scritto, ma non sincronizzato: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="560"/>
+        <source>%1 : rien n&apos;a été écrit : %2</source>
+        <translation>%1: non è stato scritto nulla: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="575"/>
+        <source>%1 : %2 écrit, ainsi que la section %3 de %4</source>
+        <translation>%1: scritti %2 e la sezione %3 di %4</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="579"/>
+        <source>%1 : 1 valeur de %6 appliquée ; %2 écrit, ainsi que la section %3 de %4</source>
+        <translation>%1: applicato 1 valore di %6; scritti %2 e la sezione %3 di %4</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="583"/>
+        <source>%1 : %5 valeurs de %6 appliquées ; %2 écrit, ainsi que la section %3 de %4</source>
+        <translation>%1: applicati %5 valori di %6; scritti %2 e la sezione %3 di %4</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="605"/>
+        <source>%1 : rien n&apos;a été écrit : impossible de lire %2 : %3</source>
+        <translation>%1: non è stato scritto nulla: impossibile leggere %2: %3</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="606"/>
+        <source>%1 : rien n&apos;a été comparé : impossible de lire %2 : %3</source>
+        <translation>%1: non confrontato: impossibile leggere %2: %3</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="670"/>
+        <location filename="../src/app/command_line.cpp" line="742"/>
+        <location filename="../src/app/command_line.cpp" line="1157"/>
+        <source>Impossible de lire %1 : %2</source>
+        <translation>impossibile leggere %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="677"/>
+        <source>Pas de var.ini dans %1 : les éditeurs montrent leurs valeurs par défaut ; rien à signaler</source>
+        <translation>Nessun var.ini in %1: gli editor mostrano i valori predefiniti; niente da segnalare</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="717"/>
+        <source>Rien à signaler dans %1</source>
+        <translation>Niente da segnalare in %1</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="739"/>
+        <source>Impossible de lire %1 : fichier absent</source>
+        <translation>impossibile leggere %1: file mancante</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="755"/>
+        <source>%1 : [%2] n&apos;est la section d&apos;aucun module de cette version</source>
+        <translation>%1: [%2] non è la sezione di alcun modulo di questa versione</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="760"/>
+        <source>%1 : [%2] %3 n&apos;est pas une clé de %4</source>
+        <translation>%1: [%2] %3 non è una chiave di %4</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="764"/>
+        <source>%1 : [%2] %3 dépasse les 254 caractères qu&apos;une valeur peut avoir</source>
+        <translation>%1: [%2] %3 supera i 254 caratteri che un valore può avere</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="781"/>
+        <source>--keys nomme %1, que %2 ne contient pas</source>
+        <translation>--keys indica %1, che %2 non contiene</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="784"/>
+        <source>%1 ne contient aucune valeur des modules nommés</source>
+        <translation>%1 non contiene alcun valore dei moduli indicati</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="825"/>
+        <source>pas un nombre</source>
+        <translation>non è un numero</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="830"/>
+        <source>pas un nombre là où le fichier LISP en demande un</source>
+        <translation>non è un numero dove il file LISP ne richiede uno</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="833"/>
+        <source>aucun de ses choix</source>
+        <translation>nessuna delle sue scelte</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="837"/>
+        <source>plus long que 254 caractères</source>
+        <translation>più lungo di 254 caratteri</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="857"/>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="869"/>
+        <source>%1 : rien n&apos;a été écrit : %2 contient des valeurs que l&apos;éditeur refuse : %3</source>
+        <translation>%1: non è stato scritto nulla: %2 contiene valori che l&apos;editor rifiuta: %3</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="937"/>
+        <source>(non enregistré)</source>
+        <translation>(non salvato)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="956"/>
+        <source>Rien ne diffère de %1 dans %2</source>
+        <translation>Niente differisce da %1 in %2</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="980"/>
+        <source>Rien n&apos;a été exporté : impossible de lire %1 : %2</source>
+        <translation>non è stato esportato nulla: impossibile leggere %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="1129"/>
+        <source>%1 (voir zarvel-vars --help)</source>
+        <translation>%1 (vedere zarvel-vars --help)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="1148"/>
+        <source>pas de zarvel.ini : cherché en %1 (la variable d&apos;environnement ZARVEL_WINDIR désigne le dossier qui le contient)</source>
+        <translation>nessun zarvel.ini: cercato in %1 (la variabile d&apos;ambiente ZARVEL_WINDIR indica la cartella che lo contiene)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="1192"/>
+        <source>Rien n&apos;a été fait : %1</source>
+        <translation>non è stato fatto nulla: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="1207"/>
+        <source>impossible de lister %1 : %2</source>
+        <translation>impossibile elencare %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="1214"/>
+        <source>%1 laissé de côté : ce n&apos;est pas un simple nom de dossier (&quot;/&quot;, &quot;\&quot;, &quot;:&quot; ou des points seuls) : ses fichiers ne sont pas touchés</source>
+        <translation>%1 saltato: non è un semplice nome di cartella (&quot;/&quot;, &quot;\&quot;, &quot;:&quot; o solo punti): i suoi file non vengono toccati</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="1226"/>
+        <source>Sans var.ini, donc à aucun utilisateur (rien n&apos;a été fait) : %1</source>
+        <translation>Senza var.ini, quindi di nessun utente (non è stato fatto nulla): %1</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="1237"/>
+        <source>aucun dossier d&apos;utilisateur avec un var.ini dans %1</source>
+        <translation>nessuna cartella utente con un var.ini in %1</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="1245"/>
+        <source>Utilisateur %1 (%2)</source>
+        <translation>Utente %1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="1253"/>
+        <source>pas de dossier d&apos;utilisateur %1</source>
+        <translation>nessuna cartella utente %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/check.cpp" line="85"/>
+        <source>de l&apos;onglet &quot;%1&quot; (%2)</source>
+        <translation>nella scheda &quot;%1&quot; (%2)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/check.cpp" line="86"/>
+        <source>&quot;%1&quot; de l&apos;onglet &quot;%2&quot; (%3)</source>
+        <translation>&quot;%1&quot; nella scheda &quot;%2&quot; (%3)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/check.cpp" line="97"/>
+        <source> (onglet &quot;%1&quot;, %2)</source>
+        <translation> (scheda &quot;%1&quot;, %2)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/check.cpp" line="98"/>
+        <source> (&quot;%1&quot;, onglet &quot;%2&quot;, %3)</source>
+        <translation> (&quot;%1&quot;, scheda &quot;%2&quot;, %3)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/check.cpp" line="126"/>
+        <source>gardé hors de la fenêtre (%1)</source>
+        <translation>tenuto fuori dalla finestra (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/check.cpp" line="221"/>
+        <source>%1 = &quot;%2&quot; : ne correspond à aucun de ses choix ; l&apos;éditeur le garde sans le montrer (%3) ; OK écrirait &quot;%4&quot;</source>
+        <translation>%1 = &quot;%2&quot;: non corrisponde a nessuna delle sue scelte; l&apos;editor lo conserva senza mostrarlo (%3); OK scriverebbe &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <location filename="../src/core/check.cpp" line="226"/>
+        <source>%1 = &quot;%2&quot; : ne correspond à aucun de ses choix ; l&apos;éditeur le garde sans le montrer (%3) ; OK n&apos;écrirait aucune ligne pour lui et laisserait var.ini tel quel</source>
+        <translation>%1 = &quot;%2&quot;: non corrisponde a nessuna delle sue scelte; l&apos;editor lo conserva senza mostrarlo (%3); OK non scriverebbe alcuna riga per esso e lascerebbe var.ini così com&apos;è</translation>
+    </message>
+    <message>
+        <location filename="../src/core/check.cpp" line="233"/>
+        <source>%1 = &quot;%2&quot; : ne correspond à aucun de ses choix%3 ; OK écrirait &quot;%4&quot;</source>
+        <translation>%1 = &quot;%2&quot;: non corrisponde a nessuna delle sue scelte%3; OK scriverebbe &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <location filename="../src/core/check.cpp" line="237"/>
+        <source>%1 = &quot;%2&quot; : ne correspond à aucun de ses choix%3 ; OK n&apos;écrirait aucune ligne pour lui et laisserait var.ini tel quel</source>
+        <translation>%1 = &quot;%2&quot;: non corrisponde a nessuna delle sue scelte%3; OK non scriverebbe alcuna riga per esso e lascerebbe var.ini così com&apos;è</translation>
+    </message>
+    <message>
+        <location filename="../src/core/check.cpp" line="244"/>
+        <source>%1 = &quot;%2&quot; : l&apos;éditeur le garde sans le montrer (%3) ; sa case le changerait en &quot;%4&quot;, et OK le réécrit tel qu&apos;il est stocké</source>
+        <translation>%1 = &quot;%2&quot;: l&apos;editor lo conserva senza mostrarlo (%3); la sua casella lo trasformerebbe in &quot;%4&quot;, e OK lo riscrive così come è memorizzato</translation>
+    </message>
+    <message>
+        <location filename="../src/core/check.cpp" line="250"/>
+        <source>%1 = &quot;%2&quot; : sa case %3 le change en &quot;%4&quot; quand on la quitte ; OK l&apos;écrit tel qu&apos;il est stocké, sauf si la case est visitée</source>
+        <translation>%1 = &quot;%2&quot;: la sua casella %3 lo trasforma in &quot;%4&quot; quando la si lascia; OK lo scrive così come è memorizzato, a meno che la casella non venga visitata</translation>
+    </message>
+    <message>
+        <location filename="../src/core/check.cpp" line="257"/>
+        <source>%1 = &quot;%2&quot; : pas un nombre ; l&apos;éditeur le garde sans le montrer (%3), et OK le réécrit tel qu&apos;il est stocké</source>
+        <translation>%1 = &quot;%2&quot;: non è un numero; l&apos;editor lo conserva senza mostrarlo (%3), e OK lo riscrive così come è memorizzato</translation>
+    </message>
+    <message>
+        <location filename="../src/core/check.cpp" line="261"/>
+        <source>%1 = &quot;%2&quot; : pas un nombre : sa case %3 le refuse tant qu&apos;il n&apos;est pas corrigé ; OK l&apos;écrit tel qu&apos;il est stocké, sauf si la case est visitée</source>
+        <translation>%1 = &quot;%2&quot;: non è un numero: la sua casella %3 lo rifiuta finché non viene corretto; OK lo scrive così come è memorizzato, a meno che la casella non venga visitata</translation>
+    </message>
+    <message>
+        <location filename="../src/core/check.cpp" line="269"/>
+        <source>%1 = &quot;%2&quot; : pas un nombre ; l&apos;éditeur le garde sans le montrer (%3) : --write n&apos;enregistre rien, et OK propose de remettre sa valeur par défaut d&apos;origine &quot;%4&quot; (sa ligne LISP porterait le texte comme du code)</source>
+        <translation>%1 = &quot;%2&quot;: non è un numero; l&apos;editor lo conserva senza mostrarlo (%3): --write non salva nulla, e OK propone di ripristinare il suo valore predefinito originale &quot;%4&quot; (la sua riga LISP conterrebbe il testo come codice)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/check.cpp" line="276"/>
+        <source>%1 = &quot;%2&quot; : pas un nombre ; l&apos;éditeur le garde sans le montrer (%3) : --write n&apos;enregistre rien, et OK propose de remettre sa valeur par défaut (sa ligne LISP porterait le texte comme du code)</source>
+        <translation>%1 = &quot;%2&quot;: non è un numero; l&apos;editor lo conserva senza mostrarlo (%3): --write non salva nulla, e OK propone di ripristinare il suo valore predefinito (la sua riga LISP conterrebbe il testo come codice)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/check.cpp" line="284"/>
+        <source>%1 = &quot;%2&quot; : pas un nombre : sa case %3 le change en &quot;%4&quot; quand on la quitte, et OK et --write n&apos;enregistrent rien tant qu&apos;elle ne contient pas un nombre (sa ligne LISP porterait le texte comme du code)</source>
+        <translation>%1 = &quot;%2&quot;: non è un numero: la sua casella %3 lo trasforma in &quot;%4&quot; quando la si lascia, e OK e --write non salvano nulla finché non contiene un numero (la sua riga LISP conterrebbe il testo come codice)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/check.cpp" line="290"/>
+        <source>%1 = &quot;%2&quot; : pas un nombre : sa case %3 le refuse, et OK et --write n&apos;enregistrent rien tant qu&apos;elle ne contient pas un nombre (sa ligne LISP porterait le texte comme du code)</source>
+        <translation>%1 = &quot;%2&quot;: non è un numero: la sua casella %3 lo rifiuta, e OK e --write non salvano nulla finché non contiene un numero (la sua riga LISP conterrebbe il testo come codice)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/check.cpp" line="301"/>
+        <source>%1 contient %2 caractères : seuls les 254 premiers sont lus, et OK les réécrit coupés</source>
+        <translation>%1 contiene %2 caratteri: vengono letti solo i primi 254, e OK li riscrive troncati</translation>
+    </message>
+    <message>
+        <location filename="../src/core/check.cpp" line="305"/>
+        <source>%1, non montré, contient %2 caractères : seuls les 254 premiers sont lus, et OK les réécrit coupés</source>
+        <translation>%1, non mostrato, contiene %2 caratteri: vengono letti solo i primi 254, e OK li riscrive troncati</translation>
+    </message>
+    <message>
+        <location filename="../src/core/check.cpp" line="311"/>
+        <source>%1 %2 contient %3 caractères : seuls les 254 premiers sont lus, et OK les réécrit coupés</source>
+        <translation>%1 %2 contiene %3 caratteri: vengono letti solo i primi 254, e OK li riscrive troncati</translation>
+    </message>
+    <message>
+        <location filename="../src/core/check.cpp" line="315"/>
+        <source>%1 %2, non montré, contient %3 caractères : seuls les 254 premiers sont lus, et OK les réécrit coupés</source>
+        <translation>%1 %2, non mostrato, contiene %3 caratteri: vengono letti solo i primi 254, e OK li riscrive troncati</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="20"/>
+        <source>ce n&apos;est pas un fichier ordinaire</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="22"/>
+        <source>Le lien symbolique %1 mène à un fichier absent (%2)</source>
+        <translation>Il collegamento simbolico %1 porta a un file mancante (%2)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="24"/>
+        <source>Le lien symbolique %1 mène à un fichier absent</source>
+        <translation>Il collegamento simbolico %1 porta a un file mancante</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="26"/>
+        <source>propriétaire du fichier impossible à reporter (%1)</source>
+        <translation>impossibile mantenere il proprietario del file (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="28"/>
+        <source>droits du fichier impossibles à reporter (%1)</source>
+        <translation>impossibile mantenere i permessi del file (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="30"/>
+        <source>propriétaire du dossier %1 introuvable (%2)</source>
+        <translation>impossibile determinare il proprietario della cartella %1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="32"/>
+        <source>le dossier %1 est un lien : un administrateur n&apos;écrit pas à travers lui</source>
+        <translation>la cartella %1 è un collegamento: un amministratore non scrive attraverso di essa</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="35"/>
+        <source>%1 n&apos;est pas un dossier</source>
+        <translation>%1 non è una cartella</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="37"/>
+        <source>impossible d&apos;agir avec les droits du propriétaire de %1</source>
+        <translation>impossibile agire con i diritti del proprietario di %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="39"/>
+        <source>tenu par un autre enregistrement : attente abandonnée</source>
+        <translation>tenuto da un altro salvataggio: attesa abbandonata</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="41"/>
+        <source>tenu par un autre enregistrement depuis plus de %1 s</source>
+        <translation>tenuto da un altro salvataggio da più di %1 s</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="43"/>
+        <source>Verrou %1 : %2</source>
+        <translation>Blocco %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="45"/>
+        <source>Un dossier porte le nom de ce fichier.</source>
+        <translation>Al posto di questo file c&apos;è una cartella.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="47"/>
+        <source>Permission refusée.</source>
+        <translation>Permesso negato.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="49"/>
+        <source>Le disque est plein.</source>
+        <translation>Il disco è pieno.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="51"/>
+        <source>Chemin d&apos;accès introuvable.</source>
+        <translation>Percorso non trovato.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="53"/>
+        <source>Le fichier est utilisé par un autre programme.</source>
+        <translation>Il file è in uso da un altro programma.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="55"/>
+        <source>Erreur d&apos;écriture</source>
+        <translation>Errore di scrittura</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="57"/>
+        <source>Erreur d&apos;écriture (%1)</source>
+        <translation>Errore di scrittura (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="59"/>
+        <source>Le fichier deviendrait trop grand (%1 octets ; le programme n&apos;en lit pas plus de %2 Mio)</source>
+        <translation>Il file diventerebbe troppo grande (%1 byte; il programma non ne legge più di %2 MiB)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="63"/>
+        <source>La valeur de %1 (« %2 ») n&apos;est pas un nombre : elle entrerait telle quelle dans le code LISP de %3.</source>
+        <translation>Il valore di %1 («%2») non è un numero: entrerebbe così com&apos;è nel codice LISP di %3.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="66"/>
+        <source>Ce n&apos;est pas un fichier ordinaire (un dossier, un tube ou un périphérique ?)</source>
+        <translation>Non è un file normale (una cartella, una pipe o un dispositivo?)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="69"/>
+        <source>Fichier trop grand (%1 octets ; le programme n&apos;en lit pas plus de %2 Mio)</source>
+        <translation>File troppo grande (%1 byte; il programma non ne legge più di %2 MiB)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="72"/>
+        <source>Lecture du fichier impossible</source>
+        <translation>Impossibile leggere il file</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="74"/>
+        <source>Lecture du fichier impossible (%1)</source>
+        <translation>Impossibile leggere il file (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="76"/>
+        <source>Lecture du fichier impossible (lien symbolique vers un fichier absent)</source>
+        <translation>Impossibile leggere il file (collegamento simbolico a un file mancante)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="79"/>
+        <source>fichier absent</source>
+        <translation>file mancante</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="81"/>
+        <source>fichier de plus de %1 Mio</source>
+        <translation>file più grande di %1 MiB</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="83"/>
+        <source>lecture impossible</source>
+        <translation>illeggibile</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="85"/>
+        <source>lecture impossible (%1)</source>
+        <translation>illeggibile (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="87"/>
+        <source>lecture impossible (lien symbolique vers un fichier absent)</source>
+        <translation>illeggibile (collegamento simbolico a un file mancante)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="91"/>
+        <source>zarvel.ini ne désigne aucun dossier des variables : il faut la clé Variables de la section [Chemins].</source>
+        <translation>zarvel.ini non indica alcuna cartella delle variabili: serve la chiave Variables della sezione [Chemins].</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="94"/>
+        <source>zarvel.ini ne désigne aucun dossier des variables (%1) : il faut la clé Variables de la section [Chemins].</source>
+        <translation>zarvel.ini non indica alcuna cartella delle variabili (%1): serve la chiave Variables della sezione [Chemins].</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="97"/>
+        <source>zarvel.ini ne désigne aucun dossier des variables (%1 : %2) : il faut la clé Variables de la section [Chemins].</source>
+        <translation>zarvel.ini non indica alcuna cartella delle variabili (%1: %2): serve la chiave Variables della sezione [Chemins].</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="101"/>
+        <source>Le nom d&apos;utilisateur « %1 » de zarvel.ini n&apos;est pas un simple nom de dossier : il ne peut contenir ni séparateur ni « .. ».</source>
+        <translation>Il nome utente «%1» di zarvel.ini non è un semplice nome di cartella: non può contenere né separatori né «..».</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="105"/>
+        <source>Le nom d&apos;utilisateur « %1 » de zarvel.ini (%2) n&apos;est pas un simple nom de dossier : il ne peut contenir ni séparateur ni « .. ».</source>
+        <translation>Il nome utente «%1» di zarvel.ini (%2) non è un semplice nome di cartella: non può contenere né separatori né «..».</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="108"/>
+        <source>Le nom d&apos;utilisateur « %1 » de zarvel.ini (%2 : %3) n&apos;est pas un simple nom de dossier : il ne peut contenir ni séparateur ni « .. ».</source>
+        <translation>Il nome utente «%1» di zarvel.ini (%2: %3) non è un semplice nome di cartella: non può contenere né separatori né «..».</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="155"/>
+        <source>Le fichier %1 ne peut pas être lu :</source>
+        <translation>Il file %1 non può essere letto:</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="160"/>
+        <source>Les valeurs affichées sont celles par défaut, pas les vôtres : rien ne sera enregistré.</source>
+        <translation>I valori mostrati sono quelli predefiniti, non i vostri: non verrà salvato nulla.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="180"/>
+        <source>Rien n&apos;a été enregistré.</source>
+        <translation>Non è stato salvato nulla.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="183"/>
+        <source>Les fichiers %1 et var.ini ont été écrits, mais le dossier %2 n&apos;a pas pu être synchronisé sur le disque :</source>
+        <translation>I file %1 e var.ini sono stati scritti, ma la cartella %2 non è stata sincronizzata sul disco:</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="188"/>
+        <source>Une coupure de courant pourrait encore ramener les anciens fichiers.</source>
+        <translation>Un&apos;interruzione di corrente potrebbe ancora riportare i vecchi file.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="193"/>
+        <source>Le fichier %1 a été écrit, mais %2 n&apos;a pas pu être mis à jour :</source>
+        <translation>Il file %1 è stato scritto, ma %2 non è stato aggiornato:</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="197"/>
+        <source>L&apos;éditeur montrera les anciennes valeurs à sa prochaine ouverture.</source>
+        <translation>L&apos;editor mostrerà i vecchi valori alla prossima apertura.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="200"/>
+        <source>Impossible d&apos;écrire le fichier %1</source>
+        <translation>Impossibile scrivere il file %1</translation>
+    </message>
+</context>
+<context>
     <name>zarvel::ui</name>
     <message>
         <location filename="../src/app/startup.cpp" line="102"/>
@@ -2862,7 +3462,7 @@ Terminare il programma?</translation>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../src/ui/context.cpp" line="40"/>
+        <location filename="../src/ui/context.cpp" line="43"/>
         <source>%1 est introuvable : les libellés de cette fenêtre restent vides.
 
 Arrêter le programme ?</source>
@@ -2871,7 +3471,7 @@ Arrêter le programme ?</source>
 Terminare il programma?</translation>
     </message>
     <message>
-        <location filename="../src/ui/context.cpp" line="47"/>
+        <location filename="../src/ui/context.cpp" line="50"/>
         <source>%1 ne peut pas être lu : les libellés de cette fenêtre restent vides.
 
 Arrêter le programme ?</source>
@@ -2880,7 +3480,7 @@ Arrêter le programme ?</source>
 Terminare il programma?</translation>
     </message>
     <message>
-        <location filename="../src/ui/context.cpp" line="54"/>
+        <location filename="../src/ui/context.cpp" line="57"/>
         <source>%1 n&apos;a que %2 lignes : les libellés de cette fenêtre qui viennent après restent vides.
 
 Arrêter le programme ?</source>

@@ -4,7 +4,7 @@
 #include "core/check.h"
 #include "core/encoding.h"
 #include "core/ini.h"
-#include "core/phrases.h"
+#include "core/messages.h"
 #include "core/platform/platform.h"
 #include "core/save.h"
 #include "core/store.h"
@@ -45,6 +45,7 @@ std::string foldedKey(std::string_view name) {
             c = static_cast<char>(c - 'A' + 'a');
     return folded;
 }
+
 
 // ---- the options -----------------------------------------------------------------------
 
@@ -188,7 +189,7 @@ void addEditor(Request& request, const EditorEntry* editor) {
 }
 
 // Checks what was parsed; "" when it makes a request, else what is wrong, in one line.
-std::string makeRequest(const CLI::App& app, const Options& o, Request& request) {
+std::string makeRequest(const CLI::App& app, const Options& o, Request& request, const Translator& tr) {
     const std::pair<bool, const char*> modes[] = {
         {o.write, "--write"},         {o.check, "--check"},
         {o.exportValues, "--export"}, {app.count("--apply") > 0, "--apply"},
@@ -197,9 +198,10 @@ std::string makeRequest(const CLI::App& app, const Options& o, Request& request)
     for (const auto& [on, name] : modes)
         given += on ? 1 : 0;
     if (given > 1)
-        return "only one of --write, --check, --export, --apply, --help, --version at a time";
+        return said(tr, ZARVEL_TR_NOOP("zarvel", "une seule des options --write, --check, --export, --apply, "
+                                                 "--help, --version à la fois"));
     if (given == 0)
-        return "say --write, --check, --export or --apply";
+        return said(tr, ZARVEL_TR_NOOP("zarvel", "indiquez --write, --check, --export ou --apply"));
     request.json = o.json;
     if (o.help || o.version) {
         request.mode = o.help ? Request::Mode::Help : Request::Mode::Version;
@@ -207,7 +209,7 @@ std::string makeRequest(const CLI::App& app, const Options& o, Request& request)
     }
     const bool against = app.count("--against") > 0;
     if (against && !o.check)
-        return "--against goes with --check";
+        return said(tr, ZARVEL_TR_NOOP("zarvel", "--against va avec --check"));
     request.mode = o.write          ? Request::Mode::Write
                    : o.exportValues ? Request::Mode::Export
                    : o.check        ? (against ? Request::Mode::Against : Request::Mode::Check)
@@ -215,20 +217,21 @@ std::string makeRequest(const CLI::App& app, const Options& o, Request& request)
     request.standard = request.mode == Request::Mode::Apply ? o.apply : o.against;
     if (request.mode == Request::Mode::Apply || request.mode == Request::Mode::Against) {
         if (request.standard.empty())
-            return std::string(request.mode == Request::Mode::Apply ? "--apply" : "--against") +
-                   " needs the file of values (made by --export)";
+            return said(tr, ZARVEL_TR_NOOP("zarvel", "%1 demande le fichier de valeurs (fait par --export)"),
+                        {request.mode == Request::Mode::Apply ? "--apply" : "--against"});
     }
     request.userGiven = app.count("--user") > 0;
     request.allUsers = o.allUsers;
     request.user = o.user;
     if (app.count("--keys") > 0) {
         if (request.mode != Request::Mode::Apply && request.mode != Request::Mode::Against)
-            return "--keys goes with --apply or --check --against";
+            return said(tr, ZARVEL_TR_NOOP("zarvel", "--keys va avec --apply ou --check --against"));
         for (std::size_t start = 0;;) {
             const std::size_t comma = o.keys.find(',', start);
             request.keys.push_back(o.keys.substr(start, comma - start));
             if (request.keys.back().empty())
-                return "--keys takes key names separated by commas";
+                return said(
+                    tr, ZARVEL_TR_NOOP("zarvel", "--keys prend des noms de clés séparés par des virgules"));
             if (comma == std::string::npos)
                 break;
             start = comma + 1;
@@ -236,7 +239,7 @@ std::string makeRequest(const CLI::App& app, const Options& o, Request& request)
     }
     if (app.count("--decimal-separator") > 0) {
         if (o.separator != "," && o.separator != ".")
-            return "--decimal-separator takes \",\" or \".\"";
+            return said(tr, ZARVEL_TR_NOOP("zarvel", "--decimal-separator prend \",\" ou \".\""));
         request.decimalSeparator = o.separator.front();
     }
     for (const std::string& name : o.modules) {
@@ -246,25 +249,34 @@ std::string makeRequest(const CLI::App& app, const Options& o, Request& request)
         } else if (const EditorEntry* editor = builtEditor(name)) {
             addEditor(request, editor);
         } else {
-            return "unknown module '" + name + "'; this version has " + moduleNames();
+            return said(tr, ZARVEL_TR_NOOP("zarvel", "module inconnu '%1' ; cette version a %2"),
+                        {name, moduleNames()});
         }
     }
     const bool needsModules = request.mode != Request::Mode::Apply && request.mode != Request::Mode::Against;
     if (request.userGiven && (builtEditor(request.user) || request.user == "all") && o.modules.empty() &&
         needsModules)
-        return "--user takes a user name, and '" + request.user + "' is a module: say --user NAME " +
-               request.user;
+        return said(tr,
+                    ZARVEL_TR_NOOP("zarvel",
+                                   "--user prend un nom d'utilisateur, et '%1' est un module : indiquez "
+                                   "--user NAME %1"),
+                    {request.user});
     if (needsModules && request.editors.empty())
-        return "name at least one module: " + moduleNames();
+        return said(tr, ZARVEL_TR_NOOP("zarvel", "nommez au moins un module : %1"), {moduleNames()});
     if (request.json && request.mode == Request::Mode::Export)
-        return "--export prints INI, not JSON: --json goes with --write, --check or --apply";
+        return said(tr,
+                    ZARVEL_TR_NOOP("zarvel", "--export écrit de l'INI, pas du JSON : --json va avec --write, "
+                                             "--check ou --apply"));
     if (request.allUsers && request.mode == Request::Mode::Export)
-        return "--export takes one user's values: --user NAME, not --all-users";
+        return said(tr, ZARVEL_TR_NOOP("zarvel",
+                                       "--export prend les valeurs d'un seul utilisateur : --user NAME, "
+                                       "pas --all-users"));
     if (request.userGiven && request.allUsers)
-        return "--user and --all-users cannot go together";
+        return said(tr, ZARVEL_TR_NOOP("zarvel", "--user et --all-users ne vont pas ensemble"));
     // The name is a folder inside the variables folder, never a way out of it.
     if (request.userGiven && (request.user.empty() || !isPlainName(request.user)))
-        return "--user takes a plain folder name, without separators or \"..\"";
+        return said(
+            tr, ZARVEL_TR_NOOP("zarvel", "--user prend un simple nom de dossier, sans séparateur ni \"..\""));
     return {};
 }
 
@@ -376,14 +388,16 @@ std::string quoted(const std::string& text) {
 
 // ---- one user ------------------------------------------------------------------------------
 
-// The messages of the saves speak the language of the user whose files these are, as his
-// editors would; English when his var.ini does not name one that the program speaks.
-void speakUserLanguage(const IniFile& varIni) {
-    Language language = Language::English;
-    if (const EditorEntry* general = builtEditor("VGene"); general && varIni.problem.empty())
-        language = languageOfCode(varIni.doc.read(general->tables().module->sectionRead, "x_lang"))
-                       .value_or(Language::English);
-    setMessageLanguage(language);
+// The run speaks the language of the user whose files these are, as his editors would;
+// English when his var.ini does not name one that the program speaks.
+std::string userLanguage(const IniFile& varIni) {
+    if (const EditorEntry* general = builtEditor("VGene"); general && varIni.problem.empty()) {
+        const std::string code = varIni.doc.read(general->tables().module->sectionRead, "x_lang");
+        for (const char* known : {"FRA", "ENG", "DEU", "ITA"})
+            if (code == known)
+                return code;
+    }
+    return "ENG";
 }
 
 // Legend questions have nobody to answer them here: a missing legend file leaves the
@@ -403,12 +417,19 @@ class NoQuestions : public UserQuestions {
 
 // What is wrong with the installation's legend file, in one line, or "": missing,
 // unreadable, or without the lines the editors' captions need.
-std::string legendFileFault(const NoQuestions& load, const LegendTable& legends,
+std::string legendFileFault(const Translator& tr, const NoQuestions& load, const LegendTable& legends,
                             std::span<const EditorEntry* const> editors) {
     if (load.fault)
-        return "Installation: " + load.path +
-               (load.fault == UserQuestions::LegendFault::Missing ? " not found" : " cannot be read") +
-               ": the captions below are the French design captions, and the windows' captions stay empty";
+        return said(tr,
+                    load.fault == UserQuestions::LegendFault::Missing
+                        ? ZARVEL_TR_NOOP("zarvel",
+                                         "Installation : %1 est introuvable : les libellés ci-dessous "
+                                         "sont les libellés français de conception, et ceux des "
+                                         "fenêtres restent vides")
+                        : ZARVEL_TR_NOOP("zarvel", "Installation : %1 ne peut pas être lu : les libellés "
+                                                   "ci-dessous sont les libellés français de conception, et "
+                                                   "ceux des fenêtres restent vides"),
+                    {load.path});
     int needed = 0;
     for (const EditorEntry* editor : editors) {
         for (const ControlPlace& place : editor->places().places)
@@ -418,21 +439,23 @@ std::string legendFileFault(const NoQuestions& load, const LegendTable& legends,
     }
     if (legends.size() >= needed)
         return {};
-    return "Installation: " + legends.path() + " has only " + std::to_string(legends.size()) +
-           " lines where the editors need " + std::to_string(needed) +
-           ": the captions past its end are shown as the French design captions, and stay empty in the "
-           "windows";
+    return said(tr,
+                ZARVEL_TR_NOOP("zarvel",
+                               "Installation : %1 n'a que %2 lignes là où les éditeurs en demandent "
+                               "%3 : les libellés au-delà de sa fin sont donnés en libellés français "
+                               "de conception, et restent vides dans les fenêtres"),
+                {legends.path(), std::to_string(legends.size()), std::to_string(needed)});
 }
 
 // One user's files as the run reads them: var.ini once for every module, and the legends
 // of his language when a box must be named.
 class UserRun {
   public:
-    UserRun(const Environment& env, char decimalSeparator, std::span<const EditorEntry* const> editors)
+    UserRun(const Environment& env, char decimalSeparator, std::span<const EditorEntry* const> editors,
+            const Translators& translators)
         : env(env), separator(decimalSeparator), iniPath(VarIniPath(env)), editors_(editors) {
-        setMessageLanguage(Language::English);
         varIni = readIniFile(iniPath);
-        speakUserLanguage(varIni);
+        tr = translators(userLanguage(varIni));
     }
 
     const LegendTable& legends() {
@@ -448,7 +471,7 @@ class UserRun {
             NoQuestions questions;
             legends_.LoadLegends(LegendFolder(env),
                                  store.slot(module.sectionRead, "x_lang").render(separator), questions);
-            legendFault_ = legendFileFault(questions, legends_, editors_);
+            legendFault_ = legendFileFault(tr, questions, legends_, editors_);
         }
         return legends_;
     }
@@ -468,6 +491,7 @@ class UserRun {
     char separator;
     std::string iniPath;
     IniFile varIni;
+    Translator tr; // the user's language
 
   private:
     std::span<const EditorEntry* const> editors_;
@@ -477,8 +501,9 @@ class UserRun {
 };
 
 // A value named as the user meets it: key = "value" ("caption" on tab "tab" (Control)).
-std::string namedValue(const std::string& key, const std::string& value, const KeyPlace& place) {
-    const std::string where = describePlace(place);
+std::string namedValue(const std::string& key, const std::string& value, const KeyPlace& place,
+                       const Translator& tr) {
+    const std::string where = describePlace(place, tr);
     return key + " = " + quoted(value) + (where.empty() ? std::string() : " (" + where + ")");
 }
 
@@ -497,39 +522,70 @@ SavePlan planOf(const EditorEntry& editor, const VariableStore& store, char sepa
 bool refusePlan(Report& report, UserRun& run, const EditorEntry& editor, const SavePlan& plan) {
     if (plan.refused.empty())
         return false;
-    std::string line = std::string(editor.keyword) + ": nothing written: not a number where " +
-                       plan.lispFile + " needs one (the text would be LISP code): ";
+    std::string values;
     for (const RefusedValue& r : plan.refused) {
         const KeyPlace place = keyPlace(editor.places(), run.legends(), r.key);
-        line += (&r == &plan.refused.front() ? "" : ", ") + namedValue(r.key, r.value, place);
+        values += (&r == &plan.refused.front() ? "" : ", ") + namedValue(r.key, r.value, place, run.tr);
         Json item = placeJson(place);
         item["module"] = editor.keyword;
         item["key"] = r.key;
         item["value"] = r.value;
         report.add("refused", std::move(item));
     }
-    report.error("refused", line + "; correct it in " + run.iniPath + " or in the editor", run.iniPath,
-                 editor.keyword);
+    report.error(
+        "refused",
+        said(run.tr,
+             ZARVEL_TR_NOOP("zarvel", "%1 : rien n'a été écrit : pas un nombre là où %2 en demande un (le "
+                                      "texte serait du code LISP) : %3 ; corrigez-le dans %4 ou dans "
+                                      "l'éditeur"),
+             {std::string(editor.keyword), plan.lispFile, values, run.iniPath}),
+        run.iniPath, editor.keyword);
     return true;
 }
 
 // Says what a save of the module wrote, or why it did not.
+// What a save applied before it wrote (--apply): the number of values and their file.
+struct Applying {
+    std::string value; // "" for --write
+    std::string from;
+};
+
 bool reportSave(Report& report, UserRun& run, const EditorEntry& editor, const SavePlan& plan,
-                const std::optional<SaveError>& error, const std::string& what) {
+                const std::optional<SaveError>& error, const Applying& what) {
     if (error) {
+        const char* french = error->kind == SaveError::Kind::VarIniNotUpdated
+                                 ? ZARVEL_TR_NOOP("zarvel", "%1 : var.ini n'a pas été mis à jour : %2")
+                             : error->kind == SaveError::Kind::NotSynced
+                                 ? ZARVEL_TR_NOOP("zarvel", "%1 : écrit, mais pas synchronisé : %2")
+                                 : ZARVEL_TR_NOOP("zarvel", "%1 : rien n'a été écrit : %2");
         report.error("save",
-                     std::string(editor.keyword) +
-                         (error->kind == SaveError::Kind::VarIniNotUpdated ? ": var.ini not updated: "
-                          : error->kind == SaveError::Kind::NotSynced      ? ": written, not synced: "
-                                                                           : ": nothing written: ") +
-                         oneLine(saveErrorMessage(*error)),
+                     said(run.tr, french, {std::string(editor.keyword), oneLine(describe(*error, run.tr))}),
                      error->file, editor.keyword);
         return false;
     }
     const std::string lisp = UserFilePath(run.env, plan.lispFile);
-    if (std::ostream* out = report.lines())
-        *out << editor.keyword << ": " << what << "wrote " << lisp << " and section "
-             << editor.tables().module->sectionWritten << " of " << run.iniPath << "\n";
+    if (std::ostream* out = report.lines()) {
+        const std::vector<std::string> args = {std::string(editor.keyword),
+                                               lisp,
+                                               std::string(editor.tables().module->sectionWritten),
+                                               run.iniPath,
+                                               what.value,
+                                               what.from};
+        *out << (what.value.empty()
+                     ? said(run.tr, ZARVEL_TR_NOOP("zarvel", "%1 : %2 écrit, ainsi que la section %3 de %4"),
+                            args)
+                 : what.value == "1"
+                     ? said(run.tr,
+                            ZARVEL_TR_NOOP("zarvel", "%1 : 1 valeur de %6 appliquée ; %2 écrit, ainsi que la "
+                                                     "section %3 de %4"),
+                            args)
+                     : said(run.tr,
+                            ZARVEL_TR_NOOP("zarvel",
+                                           "%1 : %5 valeurs de %6 appliquées ; %2 écrit, ainsi que la "
+                                           "section %3 de %4"),
+                            args))
+             << "\n";
+    }
     report.add("written", {{"module", editor.keyword},
                            {"lispFile", lisp},
                            {"varIni", run.iniPath},
@@ -539,13 +595,17 @@ bool reportSave(Report& report, UserRun& run, const EditorEntry& editor, const S
 
 // As OK saves nothing from an editor that could not read var.ini: it would write the
 // defaults over the user's values.
-bool refuseUnread(Report& report, UserRun& run, const EditorEntry& editor, const char* what) {
+// written: true for --write and --apply, false for --against (nothing compared).
+bool refuseUnread(Report& report, UserRun& run, const EditorEntry& editor, bool written) {
     if (run.varIni.problem.empty())
         return false;
-    report.error("var.ini",
-                 std::string(editor.keyword) + ": " + what + ": cannot read " + run.iniPath + ": " +
-                     run.varIni.problem,
-                 run.iniPath, editor.keyword);
+    report.error(
+        "var.ini",
+        said(run.tr,
+             written ? ZARVEL_TR_NOOP("zarvel", "%1 : rien n'a été écrit : impossible de lire %2 : %3")
+                     : ZARVEL_TR_NOOP("zarvel", "%1 : rien n'a été comparé : impossible de lire %2 : %3"),
+             {std::string(editor.keyword), run.iniPath, oneLine(describe(run.varIni.problem, run.tr))}),
+        run.iniPath, editor.keyword);
     return true;
 }
 
@@ -554,7 +614,7 @@ bool refuseUnread(Report& report, UserRun& run, const EditorEntry& editor, const
 // what was written or why not.
 int saveModules(Report& report, UserRun& run, std::span<const EditorEntry* const> editors,
                 const std::function<std::optional<SavePlan>(const EditorEntry&, const IniFile&)>& plan,
-                const std::function<std::string(const EditorEntry&)>& what) {
+                const std::function<Applying(const EditorEntry&)>& what) {
     std::vector<const EditorEntry*> saving;
     const UserSave saved = commitUserSave(run.env, [&](const IniFile& varIni) {
         std::vector<SavePlan> plans;
@@ -587,7 +647,7 @@ int writeModules(const Request& request, Report& report, UserRun& run) {
     int status = kDone;
     std::vector<const EditorEntry*> editors;
     for (const EditorEntry* editor : request.editors) {
-        if (refuseUnread(report, run, *editor, "nothing written"))
+        if (refuseUnread(report, run, *editor, true))
             status = kFailed;
         else
             editors.push_back(editor);
@@ -601,17 +661,24 @@ int writeModules(const Request& request, Report& report, UserRun& run) {
                                     run.load(editor, varIni, store);
                                     return std::optional(planOf(editor, store, run.separator));
                                 },
-                                [](const EditorEntry&) { return std::string(); }));
+                                [](const EditorEntry&) { return Applying{}; }));
 }
 
 int checkModules(const Request& request, Report& report, UserRun& run) {
     if (!run.varIni.problem.empty()) {
-        report.error("var.ini", "cannot read " + run.iniPath + ": " + run.varIni.problem, run.iniPath);
+        report.error("var.ini",
+                     said(run.tr, ZARVEL_TR_NOOP("zarvel", "Impossible de lire %1 : %2"),
+                          {run.iniPath, oneLine(describe(run.varIni.problem, run.tr))}),
+                     run.iniPath);
         return kFailed;
     }
     if (run.varIni.missing) {
-        report.say() << "No var.ini in " << UserFolder(run.env)
-                     << ": the editors show their defaults; nothing to report\n";
+        report.say() << said(run.tr,
+                             ZARVEL_TR_NOOP("zarvel",
+                                            "Pas de var.ini dans %1 : les éditeurs montrent leurs valeurs "
+                                            "par défaut ; rien à signaler"),
+                             {UserFolder(run.env)})
+                     << "\n";
         report.userStatus("no-var-ini");
         return kDone;
     }
@@ -628,8 +695,8 @@ int checkModules(const Request& request, Report& report, UserRun& run) {
              checkEditor(tables, editor->places(), run.legends(), store, run.varIni.doc, run.separator)) {
             found = true;
             if (std::ostream* out = report.lines())
-                *out << editor->keyword << " [" << tables.module->sectionRead << "] " << describeFinding(f)
-                     << "\n";
+                *out << editor->keyword << " [" << tables.module->sectionRead << "] "
+                     << describeFinding(f, run.tr) << "\n";
             report.add("findings", {{"user", run.env.currentUser},
                                     {"module", editor->keyword},
                                     {"section", tables.module->sectionRead},
@@ -642,12 +709,12 @@ int checkModules(const Request& request, Report& report, UserRun& run) {
                                     {"stored", f.stored},
                                     {"result", f.result ? Json(*f.result) : Json(nullptr)},
                                     {"offered", f.offered ? Json(*f.offered) : Json(nullptr)},
-                                    {"message", describeFinding(f)}});
+                                    {"message", describeFinding(f, run.tr)}});
         }
     }
     if (!found) {
         if (std::ostream* out = report.lines())
-            *out << "Nothing to report in " << run.iniPath << "\n";
+            *out << said(run.tr, ZARVEL_TR_NOOP("zarvel", "Rien à signaler dans %1"), {run.iniPath}) << "\n";
     } else {
         report.userStatus("found");
     }
@@ -665,13 +732,15 @@ struct Standard {
 
 // Reads and checks the file of values: each section a module's, each key one its editor
 // keeps; --keys narrows it (a key it names must be in the file). "" or what is wrong.
-std::string readStandard(const Request& request, Standard& standard) {
+std::string readStandard(const Request& request, Standard& standard, const Translator& tr) {
     standard.path = request.standard;
     standard.file = readIniFile(request.standard);
     if (standard.file.missing)
-        return "cannot read " + request.standard + ": no such file";
+        return said(tr, ZARVEL_TR_NOOP("zarvel", "Impossible de lire %1 : fichier absent"),
+                    {request.standard});
     if (!standard.file.problem.empty())
-        return "cannot read " + request.standard + ": " + oneLine(standard.file.problem);
+        return said(tr, ZARVEL_TR_NOOP("zarvel", "Impossible de lire %1 : %2"),
+                    {request.standard, oneLine(describe(standard.file.problem, tr))});
     std::set<std::string> wanted;
     for (const std::string& key : request.keys)
         wanted.insert(foldedKey(key));
@@ -682,15 +751,20 @@ std::string readStandard(const Request& request, Standard& standard) {
             if (sameName(entry.tables().module->sectionRead, section))
                 editor = &entry;
         if (!editor)
-            return request.standard + ": [" + section + "] is not the section of a module of this version";
+            return said(
+                tr, ZARVEL_TR_NOOP("zarvel", "%1 : [%2] n'est la section d'aucun module de cette version"),
+                {request.standard, section});
         std::vector<std::string> keys;
         for (const std::string& key : standard.file.doc.keys(section)) {
             if (!catalogEntry(*editor->tables().module, key))
-                return request.standard + ": [" + section + "] " + key + " is not a key of " +
-                       std::string(editor->keyword);
+                return said(tr, ZARVEL_TR_NOOP("zarvel", "%1 : [%2] %3 n'est pas une clé de %4"),
+                            {request.standard, section, key, std::string(editor->keyword)});
             if (standard.file.doc.valueLength(section, key) > 254)
-                return request.standard + ": [" + section + "] " + key +
-                       " is longer than the 254 characters that a value may have";
+                return said(tr,
+                            ZARVEL_TR_NOOP("zarvel",
+                                           "%1 : [%2] %3 dépasse les 254 caractères qu'une valeur peut "
+                                           "avoir"),
+                            {request.standard, section, key});
             seen.insert(foldedKey(key));
             if (wanted.empty() || wanted.count(foldedKey(key)))
                 keys.push_back(key);
@@ -704,9 +778,11 @@ std::string readStandard(const Request& request, Standard& standard) {
     }
     for (const std::string& key : request.keys)
         if (!seen.count(foldedKey(key)))
-            return "--keys names " + key + ", which " + request.standard + " does not hold";
+            return said(tr, ZARVEL_TR_NOOP("zarvel", "--keys nomme %1, que %2 ne contient pas"),
+                        {key, request.standard});
     if (standard.modules.empty())
-        return request.standard + " holds no value of the modules named";
+        return said(tr, ZARVEL_TR_NOOP("zarvel", "%1 ne contient aucune valeur des modules nommés"),
+                    {request.standard});
     return {};
 }
 
@@ -746,16 +822,19 @@ Applied applyValues(UserRun& run, const IniFile& varIni, const EditorEntry& edit
             break;
         case Finding::Kind::Refused:
             if (f.shown)
-                out.refused.emplace_back(f, "not a number");
+                out.refused.emplace_back(f, said(run.tr, ZARVEL_TR_NOOP("zarvel", "pas un nombre")));
             break;
         case Finding::Kind::Blocked:
-            out.refused.emplace_back(f, "not a number where the LISP file needs one");
+            out.refused.emplace_back(
+                f,
+                said(run.tr, ZARVEL_TR_NOOP("zarvel", "pas un nombre là où le fichier LISP en demande un")));
             break;
         case Finding::Kind::Choice:
-            out.refused.emplace_back(f, "none of its choices");
+            out.refused.emplace_back(f, said(run.tr, ZARVEL_TR_NOOP("zarvel", "aucun de ses choix")));
             break;
         case Finding::Kind::Cut:
-            out.refused.emplace_back(f, "longer than 254 characters");
+            out.refused.emplace_back(f,
+                                     said(run.tr, ZARVEL_TR_NOOP("zarvel", "plus long que 254 caractères")));
             break;
         }
     }
@@ -771,12 +850,12 @@ bool refuseValues(Report& report, UserRun& run, const EditorEntry& editor, const
                   const Applied& applied) {
     if (applied.refused.empty())
         return false;
-    std::string line = std::string(editor.keyword) + ": nothing written: " + standard.path +
-                       " holds values that the editor refuses: ";
+    std::string values;
     for (const auto& [f, why] : applied.refused) {
         const KeyPlace place = keyPlace(editor.places(), run.legends(), f.key);
-        line += (&f == &applied.refused.front().first ? "" : ", ") + namedValue(f.key, f.stored, place) +
-                ": " + why;
+        values += (&f == &applied.refused.front().first ? "" : ", ") +
+                  said(run.tr, ZARVEL_TR_NOOP("zarvel", "%1 : %2"),
+                       {namedValue(f.key, f.stored, place, run.tr), why});
         Json item = placeJson(place);
         item["module"] = editor.keyword;
         item["key"] = f.key;
@@ -784,7 +863,13 @@ bool refuseValues(Report& report, UserRun& run, const EditorEntry& editor, const
         item["reason"] = why;
         report.add("refused", std::move(item));
     }
-    report.error("refused", line, standard.path, editor.keyword);
+    report.error(
+        "refused",
+        said(run.tr,
+             ZARVEL_TR_NOOP("zarvel", "%1 : rien n'a été écrit : %2 contient des valeurs que l'éditeur "
+                                      "refuse : %3"),
+             {std::string(editor.keyword), standard.path, values}),
+        standard.path, editor.keyword);
     return true;
 }
 
@@ -800,7 +885,7 @@ int applyStandard(const Standard& standard, Report& report, UserRun& run) {
     int status = kDone;
     std::vector<const EditorEntry*> editors;
     for (const auto& [editor, keys] : standard.modules) {
-        if (refuseUnread(report, run, *editor, "nothing written"))
+        if (refuseUnread(report, run, *editor, true))
             status = kFailed;
         else
             editors.push_back(editor);
@@ -820,9 +905,7 @@ int applyStandard(const Standard& standard, Report& report, UserRun& run) {
                             return planOf(editor, applied.store, run.separator);
                         },
                         [&standard](const EditorEntry& editor) {
-                            const std::size_t n = keysOf(standard, editor).size();
-                            return "applied " + std::to_string(n) + (n == 1 ? " value" : " values") + " of " +
-                                   standard.path + "; ";
+                            return Applying{std::to_string(keysOf(standard, editor).size()), standard.path};
                         }));
 }
 
@@ -830,7 +913,7 @@ int checkAgainst(const Standard& standard, Report& report, UserRun& run) {
     int status = kDone;
     bool differs = false;
     for (const auto& [editor, keys] : standard.modules) {
-        if (refuseUnread(report, run, *editor, "not compared")) {
+        if (refuseUnread(report, run, *editor, false)) {
             status = kFailed;
             continue;
         }
@@ -850,11 +933,11 @@ int checkAgainst(const Standard& standard, Report& report, UserRun& run) {
                 continue;
             differs = true;
             const KeyPlace place = keyPlace(editor->places(), run.legends(), key);
-            const std::string where = describePlace(place);
+            const std::string where = describePlace(place, run.tr);
+            const std::string notSaved = said(run.tr, ZARVEL_TR_NOOP("zarvel", "(non enregistré)"));
             if (std::ostream* out = report.lines())
                 *out << editor->keyword << " [" << module.sectionRead << "] " << key << ": "
-                     << (old ? quoted(*old) : std::string("(not saved)")) << " -> "
-                     << (wanted ? quoted(*wanted) : std::string("(not saved)"))
+                     << (old ? quoted(*old) : notSaved) << " -> " << (wanted ? quoted(*wanted) : notSaved)
                      << (where.empty() ? std::string() : " (" + where + ")") << "\n";
             Json item = placeJson(place);
             item["module"] = editor->keyword;
@@ -870,7 +953,9 @@ int checkAgainst(const Standard& standard, Report& report, UserRun& run) {
         status = std::max(status, kFound);
     } else if (status == kDone) {
         if (std::ostream* out = report.lines())
-            *out << "Nothing differs from " << standard.path << " in " << run.iniPath << "\n";
+            *out << said(run.tr, ZARVEL_TR_NOOP("zarvel", "Rien ne diffère de %1 dans %2"),
+                         {standard.path, run.iniPath})
+                 << "\n";
     }
     return status;
 }
@@ -890,7 +975,10 @@ std::string today() {
 // that Windows-1252 lacks.
 int exportModules(const Request& request, Report& report, UserRun& run, std::ostream& out) {
     if (!run.varIni.problem.empty()) {
-        report.error("var.ini", "nothing exported: cannot read " + run.iniPath + ": " + run.varIni.problem,
+        report.error("var.ini",
+                     said(run.tr,
+                          ZARVEL_TR_NOOP("zarvel", "Rien n'a été exporté : impossible de lire %1 : %2"),
+                          {run.iniPath, oneLine(describe(run.varIni.problem, run.tr))}),
                      run.iniPath);
         return kFailed;
     }
@@ -949,7 +1037,7 @@ int runForUser(const Request& request, const Standard& standard, Report& report,
 // and those without var.ini (no user's).
 struct UserFolders {
     std::vector<std::string> users;
-    std::vector<std::pair<std::string, std::string>> skipped; // name, why
+    std::vector<std::string> skipped; // names that are not plain folder names
     std::vector<std::string> withoutVarIni;
     std::string problem; // the variables folder could not be listed (whole or in part)
 };
@@ -969,9 +1057,7 @@ UserFolders userFolders(const Environment& env) {
         const std::u8string name8 = it->path().filename().u8string();
         const std::string name(name8.begin(), name8.end());
         if (!isPlainName(name)) {
-            found.skipped.emplace_back(name,
-                                       "a name that is not a plain folder name (\"/\", \"\\\", \":\" or "
-                                       "dots alone): its files are not touched");
+            found.skipped.push_back(name);
             continue;
         }
         // A var.ini that is a link leading nowhere is a user's var.ini that cannot be read.
@@ -1015,13 +1101,11 @@ std::vector<std::string> commandLineOptions() {
 }
 
 int runCommandLine(const std::vector<std::string>& arguments, const std::string& windowsFolder,
-                   char decimalSeparator, std::ostream& out, std::ostream& err) {
-    // English until a user's var.ini names his language; as it was afterwards.
-    struct LanguageKept {
-        Language before = messageLanguage();
-        ~LanguageKept() { setMessageLanguage(before); }
-    } kept;
-    setMessageLanguage(Language::English);
+                   char decimalSeparator, std::ostream& out, std::ostream& err, const Translators& given) {
+    // English until a user's var.ini names his language.
+    const Translators translators =
+        given ? given : Translators([](std::string_view) { return Translator(frenchText); });
+    const Translator english = translators("ENG");
 
     Options options;
     Request request;
@@ -1032,7 +1116,7 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
             // CLI11 takes the arguments last first.
             std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
             app->parse(reversed);
-            problem = makeRequest(*app, options, request);
+            problem = makeRequest(*app, options, request, english);
         } catch (const CLI::ParseError& e) {
             problem = oneLine(e.what());
         }
@@ -1041,7 +1125,8 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
         // --json asked for a document: it comes, with the usage error in it.
         const bool json = std::find(arguments.begin(), arguments.end(), "--json") != arguments.end();
         Report report(json, "usage", out, err);
-        report.error("usage", problem + " (see zarvel-vars --help)");
+        report.error("usage",
+                     said(english, ZARVEL_TR_NOOP("zarvel", "%1 (voir zarvel-vars --help)"), {problem}));
         return report.finish(kFailed);
     }
     if (request.mode == Request::Mode::Help) {
@@ -1057,15 +1142,20 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
 
     const std::string zarvelIni = windowsFolder + platform::pathSeparator() + "zarvel.ini";
     if (platform::fileInfo(zarvelIni).kind == platform::FileKind::Missing) {
-        report.error("installation",
-                     "no zarvel.ini: looked for " + zarvelIni +
-                         " (the environment variable ZARVEL_WINDIR names the folder that holds it)",
-                     zarvelIni);
+        report.error(
+            "installation",
+            said(english,
+                 ZARVEL_TR_NOOP("zarvel", "pas de zarvel.ini : cherché en %1 (la variable d'environnement "
+                                          "ZARVEL_WINDIR désigne le dossier qui le contient)"),
+                 {zarvelIni}),
+            zarvelIni);
         return report.finish(kFailed);
     }
     Environment env = ReadZarvelIni(windowsFolder);
     if (!env.iniProblem.empty()) {
-        report.error("installation", "cannot read " + env.iniFile + ": " + oneLine(env.iniProblem),
+        report.error("installation",
+                     said(english, ZARVEL_TR_NOOP("zarvel", "Impossible de lire %1 : %2"),
+                          {env.iniFile, oneLine(describe(env.iniProblem, english))}),
                      env.iniFile);
         return report.finish(kFailed);
     }
@@ -1074,13 +1164,14 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
         env.currentUser = env.userIsDefault ? std::string() : request.user;
     }
     // Nothing is read from or written to a user folder that zarvel.ini does not name.
-    if (const std::string folderProblem = userFolderProblem(env); !folderProblem.empty()) {
-        report.error("installation", oneLine(folderProblem), env.iniFile);
+    if (const Problem folderProblem = userFolderProblem(env); !folderProblem.empty()) {
+        report.error("installation", oneLine(describe(folderProblem, english)), env.iniFile);
         return report.finish(kFailed);
     }
     Standard standard;
     if (request.mode == Request::Mode::Apply || request.mode == Request::Mode::Against) {
-        if (const std::string standardProblem = readStandard(request, standard); !standardProblem.empty()) {
+        if (const std::string standardProblem = readStandard(request, standard, english);
+            !standardProblem.empty()) {
             report.error("standard", standardProblem, request.standard);
             return report.finish(kFailed);
         }
@@ -1094,13 +1185,16 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
     const auto runUser = [&](const std::string& name) {
         report.openUser(name);
         // An administrator reads and writes a user's files with the user's own rights.
-        std::string rightsProblem;
+        Problem rightsProblem;
         const platform::OwnerRights rights(UserFolder(env), rightsProblem);
         if (!rightsProblem.empty()) {
-            report.error("user-folder", "nothing done: " + rightsProblem, UserFolder(env));
+            report.error("user-folder",
+                         said(english, ZARVEL_TR_NOOP("zarvel", "Rien n'a été fait : %1"),
+                              {describe(rightsProblem, english)}),
+                         UserFolder(env));
             status = kFailed;
         } else {
-            UserRun run(env, separator, request.editors);
+            UserRun run(env, separator, request.editors, translators);
             status = std::max(status, runForUser(request, standard, report, run, out));
         }
         report.closeUser();
@@ -1109,33 +1203,55 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
         // Every sub-folder is run, or named with the reason it is not.
         const UserFolders folders = userFolders(env);
         if (!folders.problem.empty())
-            report.error("user-folder", "cannot list " + env.variablesFolder + ": " + folders.problem,
+            report.error("user-folder",
+                         said(english, ZARVEL_TR_NOOP("zarvel", "impossible de lister %1 : %2"),
+                              {env.variablesFolder, folders.problem}),
                          env.variablesFolder);
-        for (const auto& [name, why] : folders.skipped) {
-            report.error("user-folder", "skipped " + name + ": " + why,
-                         env.variablesFolder + platform::pathSeparator() + name);
+        for (const std::string& name : folders.skipped) {
+            report.error(
+                "user-folder",
+                said(english,
+                     ZARVEL_TR_NOOP("zarvel", "%1 laissé de côté : ce n'est pas un simple nom de dossier "
+                                              "(\"/\", \"\\\", \":\" ou des points seuls) : ses "
+                                              "fichiers ne sont pas touchés"),
+                     {name}),
+                env.variablesFolder + platform::pathSeparator() + name);
             status = kFailed;
         }
         if (!folders.withoutVarIni.empty()) {
             std::string names;
             for (const std::string& name : folders.withoutVarIni)
                 names += (names.empty() ? "" : ", ") + name;
-            report.say() << "Without var.ini, so no user's (nothing done): " << names << "\n";
+            report.say() << said(english,
+                                 ZARVEL_TR_NOOP("zarvel",
+                                                "Sans var.ini, donc à aucun utilisateur (rien n'a été "
+                                                "fait) : %1"),
+                                 {names})
+                         << "\n";
         }
         if (folders.users.empty()) {
             if (folders.problem.empty())
-                report.error("user-folder", "no user folder with a var.ini in " + env.variablesFolder,
-                             env.variablesFolder);
+                report.error(
+                    "user-folder",
+                    said(english,
+                         ZARVEL_TR_NOOP("zarvel", "aucun dossier d'utilisateur avec un var.ini dans %1"),
+                         {env.variablesFolder}),
+                    env.variablesFolder);
             status = kFailed;
         }
         for (const std::string& user : folders.users) {
             env.currentUser = user;
             if (std::ostream* lines = report.lines())
-                *lines << "User " << user << " (" << UserFolder(env) << ")\n";
+                *lines << said(english, ZARVEL_TR_NOOP("zarvel", "Utilisateur %1 (%2)"),
+                               {user, UserFolder(env)})
+                       << "\n";
             runUser(user);
         }
     } else if (platform::fileInfo(UserFolder(env)).kind != platform::FileKind::Folder) {
-        report.error("user-folder", "no user folder " + UserFolder(env), UserFolder(env));
+        report.error(
+            "user-folder",
+            said(english, ZARVEL_TR_NOOP("zarvel", "pas de dossier d'utilisateur %1"), {UserFolder(env)}),
+            UserFolder(env));
         status = kFailed;
     } else {
         runUser(env.currentUser);

@@ -7,6 +7,7 @@
 #include "ui/platform.h"
 #include "ui/program_style.h"
 #include "ui/services.h"
+#include "ui/translations.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -41,7 +42,8 @@ int main(int argc, char** argv) {
     if (zarvel::app::isCommandLine(words)) {
         zarvel::platform::useParentConsole();
         return zarvel::app::runCommandLine(words, zarvel::platform::WindowsFolder(),
-                                           zarvel::ui::Context::decimalSeparator(), std::cout, std::cerr);
+                                           zarvel::ui::Context::decimalSeparator(), std::cout, std::cerr,
+                                           zarvel::ui::languageTranslator);
     }
     if (!displayAvailable()) {
         std::fprintf(stderr, "zarvel-vars: no display found (DISPLAY and WAYLAND_DISPLAY are not set); "

@@ -103,7 +103,7 @@ QWidget* Main(const QString& argument) {
                                   "%1 ne peut pas être lu : %2.\n\nLe programme cherche zarvel.ini "
                                   "dans le dossier %3 : sans lui, il ne trouve ni l'installation ni "
                                   "les réglages de l'utilisateur.\n\nArrêter le programme ?"))
-                .arg(QString::fromStdString(env.iniFile), QString::fromStdString(env.iniProblem), folder);
+                .arg(QString::fromStdString(env.iniFile), ui::problemText(env.iniProblem), folder);
         if (ui::MessageBox::show(ui::MessageBox::Icon::Error, ui::MessageBox::Buttons::YesNo,
                                  QStringLiteral("Zarvel"), text) != ui::MessageBox::Answer::No) {
             ui::ProgramEnd::request(1);

@@ -1,6 +1,7 @@
 #include "core/check.h"
 
 #include "core/field_rules.h"
+#include "core/messages.h"
 #include "core/save.h"
 
 #include <algorithm>
@@ -75,26 +76,26 @@ void placeFinding(Finding& f, const EditorTables& tables, const EditorPlaces& pl
 }
 
 // Where the finding's control is: "Transversal [cm]" on tab "Recouvrement" (Text1).
-std::string where(const Finding& f) {
-    std::string text;
-    if (!f.caption.empty())
-        text += quoted(f.caption) + " ";
-    if (!f.tab.empty())
-        text += "on tab " + quoted(f.tab) + " ";
-    return text + (f.control.empty() ? std::string() : "(" + f.control + ")");
+std::string where(const Finding& f, const Translator& tr) {
+    if (f.caption.empty() && f.tab.empty())
+        return f.control.empty() ? std::string() : "(" + f.control + ")";
+    if (f.tab.empty())
+        return quoted(f.caption) + " (" + f.control + ")";
+    if (f.caption.empty())
+        return said(tr, ZARVEL_TR_NOOP("zarvel", "de l'onglet \"%1\" (%2)"), {f.tab, f.control});
+    return said(tr, ZARVEL_TR_NOOP("zarvel", "\"%1\" de l'onglet \"%2\" (%3)"),
+                {f.caption, f.tab, f.control});
 }
 
 // The same, for a group of options: ("Nappe", tab "Générale", Frame1).
-std::string listed(const Finding& f) {
-    std::string text;
-    const auto add = [&text](const std::string& part) { text += (text.empty() ? "" : ", ") + part; };
-    if (!f.caption.empty())
-        add(quoted(f.caption));
-    if (!f.tab.empty())
-        add("tab " + quoted(f.tab));
-    if (!f.control.empty())
-        add(f.control);
-    return text.empty() ? text : " (" + text + ")";
+std::string listed(const Finding& f, const Translator& tr) {
+    if (f.caption.empty() && f.tab.empty())
+        return f.control.empty() ? std::string() : " (" + f.control + ")";
+    if (f.tab.empty())
+        return " (" + quoted(f.caption) + (f.control.empty() ? "" : ", " + f.control) + ")";
+    if (f.caption.empty())
+        return said(tr, ZARVEL_TR_NOOP("zarvel", " (onglet \"%1\", %2)"), {f.tab, f.control});
+    return said(tr, ZARVEL_TR_NOOP("zarvel", " (\"%1\", onglet \"%2\", %3)"), {f.caption, f.tab, f.control});
 }
 
 } // namespace
@@ -120,13 +121,13 @@ KeyPlace keyPlace(const EditorPlaces& places, const LegendTable& legends, std::s
     return where;
 }
 
-std::string describePlace(const KeyPlace& place) {
+std::string describePlace(const KeyPlace& place, const Translator& tr) {
     if (!place.shown)
-        return "kept off the window (" + place.control + ")";
+        return said(tr, ZARVEL_TR_NOOP("zarvel", "gardé hors de la fenêtre (%1)"), {place.control});
     Finding f{Finding::Kind::Choice, {}, place.control, {}, std::nullopt};
     f.tab = place.tab;
     f.caption = place.caption;
-    return where(f);
+    return where(f, tr);
 }
 
 std::vector<Finding> checkEditor(const EditorTables& tables, const EditorPlaces& places,
@@ -209,42 +210,115 @@ std::vector<Finding> checkEditor(const EditorTables& tables, const EditorPlaces&
     return findings;
 }
 
-std::string describeFinding(const Finding& f) {
-    const std::string head = f.key + " = " + quoted(f.stored) + ": ";
-    const std::string place = where(f);
-    // A key the editor carries without showing it: the user cannot visit its box.
-    const std::string hidden = "the editor carries it without showing it (" + f.control + ")";
+std::string describeFinding(const Finding& f, const Translator& tr) {
+    const std::string place = where(f, tr);
+    const std::string result = f.result.value_or("");
     switch (f.kind) {
     case Finding::Kind::Choice:
-        return head + "matches none of its choices" + (f.shown ? listed(f) : "; " + hidden) +
-               "; OK would write " +
-               (f.result ? quoted(*f.result) : std::string("no line for it and leave var.ini as it is"));
+        if (!f.shown)
+            return f.result
+                       ? said(tr,
+                              ZARVEL_TR_NOOP("zarvel", "%1 = \"%2\" : ne correspond à aucun de ses choix ; "
+                                                       "l'éditeur le garde sans le montrer (%3) ; OK "
+                                                       "écrirait \"%4\""),
+                              {f.key, f.stored, f.control, result})
+                       : said(tr,
+                              ZARVEL_TR_NOOP("zarvel", "%1 = \"%2\" : ne correspond à aucun de ses choix ; "
+                                                       "l'éditeur le garde sans le montrer (%3) ; OK "
+                                                       "n'écrirait aucune ligne pour lui et laisserait "
+                                                       "var.ini tel quel"),
+                              {f.key, f.stored, f.control});
+        return f.result
+                   ? said(tr,
+                          ZARVEL_TR_NOOP("zarvel", "%1 = \"%2\" : ne correspond à aucun de ses choix%3 ; OK "
+                                                   "écrirait \"%4\""),
+                          {f.key, f.stored, listed(f, tr), result})
+                   : said(tr,
+                          ZARVEL_TR_NOOP("zarvel", "%1 = \"%2\" : ne correspond à aucun de ses choix%3 ; OK "
+                                                   "n'écrirait aucune ligne pour lui et laisserait var.ini "
+                                                   "tel quel"),
+                          {f.key, f.stored, listed(f, tr)});
     case Finding::Kind::Repaired:
         if (!f.shown)
-            return head + hidden + "; its box would turn it into " + quoted(f.result.value_or("")) +
-                   ", and OK writes it back as stored";
-        return head + "its box " + place + " turns it into " + quoted(f.result.value_or("")) +
-               " when left; OK writes it as stored unless the box is visited";
+            return said(tr,
+                        ZARVEL_TR_NOOP("zarvel",
+                                       "%1 = \"%2\" : l'éditeur le garde sans le montrer (%3) ; sa case "
+                                       "le changerait en \"%4\", et OK le réécrit tel qu'il est "
+                                       "stocké"),
+                        {f.key, f.stored, f.control, result});
+        return said(tr,
+                    ZARVEL_TR_NOOP("zarvel",
+                                   "%1 = \"%2\" : sa case %3 le change en \"%4\" quand on la quitte ; "
+                                   "OK l'écrit tel qu'il est stocké, sauf si la case est visitée"),
+                    {f.key, f.stored, place, result});
     case Finding::Kind::Refused:
         if (!f.shown)
-            return head + "not a number; " + hidden + ", and OK writes it back as stored";
-        return head + "not a number: its box " + place +
-               " refuses it until it is corrected; OK writes it as stored unless the box is visited";
+            return said(tr,
+                        ZARVEL_TR_NOOP("zarvel", "%1 = \"%2\" : pas un nombre ; l'éditeur le garde sans le "
+                                                 "montrer (%3), et OK le réécrit tel qu'il est stocké"),
+                        {f.key, f.stored, f.control});
+        return said(tr,
+                    ZARVEL_TR_NOOP("zarvel",
+                                   "%1 = \"%2\" : pas un nombre : sa case %3 le refuse tant qu'il "
+                                   "n'est pas corrigé ; OK l'écrit tel qu'il est stocké, sauf si la "
+                                   "case est visitée"),
+                    {f.key, f.stored, place});
     case Finding::Kind::Blocked:
         if (!f.shown)
-            return head + "not a number; " + hidden + ": --write saves nothing, and OK offers to put back " +
-                   (f.offered ? "its built-in default " + quoted(*f.offered) : std::string("its default")) +
-                   " (its LISP line would carry the text as code)";
-        return head + "not a number: its box " + place + " " +
-               (f.result ? "turns it into " + quoted(*f.result) + " when left" : std::string("refuses it")) +
-               ", and OK and --write save nothing until it holds a number (its LISP line would carry the "
-               "text as code)";
-    case Finding::Kind::Cut:
-        return f.key + (place.empty() ? std::string() : " " + place) + (f.shown ? "" : ", not shown,") +
-               " holds " + std::to_string(f.length) +
-               " characters: only the first 254 are read, and OK writes them back cut";
+            return f.offered ? said(tr,
+                                    ZARVEL_TR_NOOP("zarvel",
+                                                   "%1 = \"%2\" : pas un nombre ; l'éditeur le garde sans le "
+                                                   "montrer (%3) : --write n'enregistre rien, et OK propose "
+                                                   "de remettre sa valeur par défaut d'origine \"%4\" (sa "
+                                                   "ligne LISP porterait le texte comme du code)"),
+                                    {f.key, f.stored, f.control, *f.offered})
+                             : said(tr,
+                                    ZARVEL_TR_NOOP("zarvel",
+                                                   "%1 = \"%2\" : pas un nombre ; l'éditeur le garde sans le "
+                                                   "montrer (%3) : --write n'enregistre rien, et OK propose "
+                                                   "de remettre sa valeur par défaut (sa ligne LISP "
+                                                   "porterait le texte comme du code)"),
+                                    {f.key, f.stored, f.control});
+        return f.result
+                   ? said(tr,
+                          ZARVEL_TR_NOOP("zarvel", "%1 = \"%2\" : pas un nombre : sa case %3 le change en "
+                                                   "\"%4\" quand on la quitte, et OK et --write "
+                                                   "n'enregistrent rien tant qu'elle ne contient pas un "
+                                                   "nombre (sa ligne LISP porterait le texte comme du code)"),
+                          {f.key, f.stored, place, result})
+                   : said(tr,
+                          ZARVEL_TR_NOOP("zarvel",
+                                         "%1 = \"%2\" : pas un nombre : sa case %3 le refuse, et OK "
+                                         "et --write n'enregistrent rien tant qu'elle ne contient "
+                                         "pas un nombre (sa ligne LISP porterait le texte comme "
+                                         "du code)"),
+                          {f.key, f.stored, place});
+    case Finding::Kind::Cut: {
+        const std::string length = std::to_string(f.length);
+        if (place.empty())
+            return f.shown
+                       ? said(tr,
+                              ZARVEL_TR_NOOP("zarvel", "%1 contient %2 caractères : seuls les 254 premiers "
+                                                       "sont lus, et OK les réécrit coupés"),
+                              {f.key, length})
+                       : said(tr,
+                              ZARVEL_TR_NOOP("zarvel",
+                                             "%1, non montré, contient %2 caractères : seuls les 254 "
+                                             "premiers sont lus, et OK les réécrit coupés"),
+                              {f.key, length});
+        return f.shown
+                   ? said(tr,
+                          ZARVEL_TR_NOOP("zarvel", "%1 %2 contient %3 caractères : seuls les 254 premiers "
+                                                   "sont lus, et OK les réécrit coupés"),
+                          {f.key, place, length})
+                   : said(tr,
+                          ZARVEL_TR_NOOP("zarvel",
+                                         "%1 %2, non montré, contient %3 caractères : seuls les 254 "
+                                         "premiers sont lus, et OK les réécrit coupés"),
+                          {f.key, place, length});
     }
-    return head;
+    }
+    return f.key + " = " + quoted(f.stored);
 }
 
 const char* findingKindName(Finding::Kind kind) {

@@ -5,6 +5,7 @@
 #include "core/form_state.h"
 #include "core/ini.h"
 #include "core/legends.h"
+#include "core/texts.h"
 
 #include <optional>
 #include <span>
@@ -77,7 +78,7 @@ struct KeyPlace {
 KeyPlace keyPlace(const EditorPlaces& places, const LegendTable& legends, std::string_view key);
 // The place in words: "Transversal [cm]" on tab "Recouvrement" (Text1); for a key not
 // shown: kept off the window (Text4).
-std::string describePlace(const KeyPlace& place);
+std::string describePlace(const KeyPlace& place, const Translator& translate);
 
 // The findings for one editor, in the order of its load, then the cut values in the order
 // of its catalog. var.ini is the file as read; store holds the module as its load reads it.
@@ -86,9 +87,9 @@ std::vector<Finding> checkEditor(const EditorTables& tables, const EditorPlaces&
                                  const LegendTable& legends, const VariableStore& store,
                                  const IniDocument& varIni, char decimalSeparator);
 
-// The finding in plain words: what is stored, where the editor shows it, and what the
-// editor does with it.
-std::string describeFinding(const Finding& finding);
+// The finding in plain words, in the translator's language: what is stored, where the
+// editor shows it, and what the editor does with it.
+std::string describeFinding(const Finding& finding, const Translator& translate);
 
 // "choice", "repaired", "refused", "blocks-save", "cut".
 const char* findingKindName(Finding::Kind kind);

@@ -1,7 +1,6 @@
 #include "core/environment.h"
 
 #include "core/ini.h"
-#include "core/phrases.h"
 #include "core/platform/platform.h"
 
 #include <array>
@@ -33,21 +32,23 @@ Environment ReadZarvelIni(const std::string& windowsFolder) {
     return env;
 }
 
-std::string readProblem(const platform::ReadResult& read) {
+Problem readProblem(const platform::ReadResult& read) {
     switch (read.status) {
     case platform::ReadStatus::Ok:
         return {};
     case platform::ReadStatus::Missing:
-        return phrase("fichier absent");
+        return Problem(Cause::ZarvelIniMissing);
     case platform::ReadStatus::NotAFile:
-        return phrase("ce n'est pas un fichier ordinaire");
+        return Problem(Cause::NotAnOrdinaryFile);
     case platform::ReadStatus::TooLarge:
-        return phrase("fichier de plus de %1 Mio", {std::to_string(platform::kMaxFileBytes >> 20)});
+        return Problem(Cause::ZarvelIniTooLarge, {std::to_string(platform::kMaxFileBytes >> 20)});
     case platform::ReadStatus::Failed:
         break;
     }
-    return read.systemText.empty() ? phrase("lecture impossible")
-                                   : phrase("lecture impossible (%1)", {read.systemText});
+    if (read.linkToMissingFile)
+        return Problem(Cause::ZarvelIniLinkToMissingFile);
+    return read.systemText.empty() ? Problem(Cause::ZarvelIniUnreadable)
+                                   : Problem(Cause::ZarvelIniUnreadableSaid, {read.systemText});
 }
 
 bool isPlainName(std::string_view name) {
@@ -57,21 +58,22 @@ bool isPlainName(std::string_view name) {
            (name.empty() || name.find_first_not_of(". ") != std::string_view::npos);
 }
 
-std::string userFolderProblem(const Environment& env) {
-    const std::string where =
-        env.iniFile.empty()
-            ? std::string()
-            : " (" + env.iniFile + (env.iniProblem.empty() ? "" : " : " + env.iniProblem) + ")";
+Problem userFolderProblem(const Environment& env) {
+    // Where zarvel.ini was looked for, and why it could not be read, when known.
+    std::vector<std::string> where;
+    std::vector<Problem> why;
+    if (!env.iniFile.empty()) {
+        where.push_back(env.iniFile);
+        if (!env.iniProblem.empty())
+            why.push_back(env.iniProblem);
+    }
     // Without a variables folder the files would go to the root of the drive.
     if (env.variablesFolder.empty())
-        return phrase("zarvel.ini ne désigne aucun dossier des variables%1 : il faut la clé Variables de la "
-                      "section [Chemins].",
-                      {where});
-    if (!isPlainName(env.currentUser))
-        return phrase(
-            "Le nom d'utilisateur « %1 » de zarvel.ini%2 n'est pas un simple nom de dossier : il ne "
-            "peut contenir ni séparateur ni « .. ».",
-            {env.currentUser, where});
+        return Problem(Cause::NoVariablesFolder, where, why);
+    if (!isPlainName(env.currentUser)) {
+        where.insert(where.begin(), env.currentUser);
+        return Problem(Cause::UserNameNotPlain, where, why);
+    }
     return {};
 }
 

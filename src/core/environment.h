@@ -1,5 +1,7 @@
 #pragma once
 // Where the add-on is installed and where the user's files live (zarvel.ini).
+#include "core/messages.h"
+
 #include <string>
 #include <string_view>
 
@@ -16,8 +18,8 @@ struct Environment {
     std::string zarvelVersion;   // [VZarvel] No_version_zarvel
     std::string acadVersion;     // [VZarvel] No_version_acad
 
-    std::string iniFile;    // where zarvel.ini was looked for
-    std::string iniProblem; // why it could not be read ("" when it was)
+    std::string iniFile; // where zarvel.ini was looked for
+    Problem iniProblem;  // why it could not be read (empty when it was)
     // actuel held "Default", or was empty or missing: the user folder is the variables
     // folder itself.
     bool userIsDefault = false;
@@ -27,13 +29,13 @@ struct Environment {
 // section or key gives "".
 Environment ReadZarvelIni(const std::string& windowsFolder);
 
-// Why the user folder may not take a save, in words for the user ("" when it may):
+// Why the user folder may not take a save (empty when it may):
 // zarvel.ini names no variables folder, or the user name is not a plain folder name and
 // would lead out of the variables folder. An empty user is the variables folder itself.
-std::string userFolderProblem(const Environment& env);
+Problem userFolderProblem(const Environment& env);
 
-// What kept a file from being read, in words for the user ("" when it was read).
-std::string readProblem(const platform::ReadResult& read);
+// What kept zarvel.ini from being read (empty when it was read).
+Problem readProblem(const platform::ReadResult& read);
 
 // A name that stays inside the folder it is put in: no path separator, no drive colon,
 // not made of dots and blanks alone ("..").

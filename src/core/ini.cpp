@@ -1,7 +1,6 @@
 #include "core/ini.h"
 
 #include "core/encoding.h"
-#include "core/phrases.h"
 #include "core/platform/platform.h"
 
 #include <algorithm>
@@ -699,21 +698,23 @@ std::string IniDocument::plainText() const {
     return out;
 }
 
-std::string readFailureReason(const platform::ReadResult& read) {
+Problem readFailureReason(const platform::ReadResult& read) {
     switch (read.status) {
     case platform::ReadStatus::Ok:
     case platform::ReadStatus::Missing:
         return {};
     case platform::ReadStatus::NotAFile:
-        return phrase("Ce n'est pas un fichier ordinaire (un dossier, un tube ou un périphérique ?)");
+        return Problem(Cause::IniNotAnOrdinaryFile);
     case platform::ReadStatus::TooLarge:
-        return phrase("Fichier trop grand (%1 octets ; le programme n'en lit pas plus de %2 Mio)",
-                      {std::to_string(read.size), std::to_string(platform::kMaxFileBytes >> 20)});
+        return Problem(Cause::IniTooLarge,
+                       {std::to_string(read.size), std::to_string(platform::kMaxFileBytes >> 20)});
     case platform::ReadStatus::Failed:
         break;
     }
-    return read.systemText.empty() ? phrase("Lecture du fichier impossible")
-                                   : phrase("Lecture du fichier impossible (%1)", {read.systemText});
+    if (read.linkToMissingFile)
+        return Problem(Cause::IniLinkToMissingFile);
+    return read.systemText.empty() ? Problem(Cause::IniUnreadable)
+                                   : Problem(Cause::IniUnreadableSaid, {read.systemText});
 }
 
 IniFile readIniFile(const std::string& path) {
@@ -739,7 +740,7 @@ std::string ReadIniText(const std::string& path, std::string_view section, std::
 
 bool WriteIniText(const std::string& path, std::string_view section, std::string_view key,
                   std::string_view value) {
-    std::string reason;
+    Problem reason;
     const std::optional<std::string> target = platform::writeTarget(path, reason);
     if (!target || platform::isReadOnly(*target))
         return false;

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/messages.h"
 // var.ini and zarvel.ini: the Windows private-profile read and write rules, reproduced.
 //
 // The document keeps the file's bytes line by line; a line that no write touches is
@@ -128,12 +129,12 @@ class IniDocument {
 struct IniFile {
     IniDocument doc;
     bool missing = false; // nothing at the path (not even a link): an empty document
-    std::string problem;  // why a file that is there could not be read, in French ("" when read)
+    Problem problem;      // why a file that is there could not be read (empty when read)
 };
 IniFile readIniFile(const std::string& path);
 
-// Why a read gave no bytes, in French ("" for Ok and Missing).
-std::string readFailureReason(const platform::ReadResult& read);
+// Why a read gave no bytes (nothing for Ok and Missing).
+Problem readFailureReason(const platform::ReadResult& read);
 
 // One read, as GetPrivateProfileString with default "" and a 255-character buffer.
 std::string ReadIniText(const std::string& path, std::string_view section, std::string_view key);

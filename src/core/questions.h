@@ -8,7 +8,9 @@ namespace zarvel {
 class UserQuestions {
   public:
     virtual ~UserQuestions() = default;
-    // An error box with Yes and No; true for Yes.
+    // An error box with Yes and No, the text shown as asked (the add-on's own French
+    // question); true for Yes. The program's own questions come as causes (legendFault)
+    // and are said in the user's language where they are answered.
     virtual bool askYesNo(const std::string& title, const std::string& text) = 0;
     // Ends the program at once (after the user chose to stop).
     virtual void endProgram() = 0;

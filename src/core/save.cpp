@@ -3,7 +3,6 @@
 #include "core/ini.h"
 #include "core/lisp_file.h"
 #include "core/number_text.h"
-#include "core/phrases.h"
 #include "core/platform/platform.h"
 
 #include <algorithm>
@@ -14,29 +13,29 @@ namespace zarvel {
 
 namespace {
 
-// What went wrong, in the user's language: each cause the system names in its own phrase,
-// another one in the system's own words.
-std::string causePhrase(SaveError::Cause cause) {
+// The program's own words for a cause the system names.
+Cause causeProblem(SaveError::Cause cause) {
     switch (cause) {
     case SaveError::Cause::IsAFolder:
-        return phrase("Un dossier porte le nom de ce fichier.");
+        return Cause::IsAFolder;
     case SaveError::Cause::PermissionDenied:
-        return phrase("Permission refusée.");
+        return Cause::PermissionDenied;
     case SaveError::Cause::DiskFull:
-        return phrase("Le disque est plein.");
+        return Cause::DiskFull;
     case SaveError::Cause::PathNotFound:
-        return phrase("Chemin d'accès introuvable.");
+        return Cause::PathNotFound;
     case SaveError::Cause::InUse:
-        return phrase("Le fichier est utilisé par un autre programme.");
+        return Cause::InUse;
     case SaveError::Cause::Other:
         break;
     }
-    return {};
+    return Cause::None;
 }
 
 // The cause of a failure whose reason carries the system's words, as far as they say.
-SaveError::Cause causeOf(const std::string& systemText) {
-    switch (platform::failureKindOf(systemText)) {
+SaveError::Cause causeOf(const Problem& reason) {
+    const platform::FailureKind kind = platform::failureKindOf(reason);
+    switch (kind) {
     case platform::FailureKind::IsAFolder:
         return SaveError::Cause::IsAFolder;
     case platform::FailureKind::PermissionDenied:
@@ -53,35 +52,39 @@ SaveError::Cause causeOf(const std::string& systemText) {
     return SaveError::Cause::Other;
 }
 
-// A file operation that failed, with the system's words: the cause they name, in its
-// phrase; reason (already in the user's language) for another cause.
-SaveError failed(const std::string& file, const std::string& reason, const std::string& systemText) {
+// The system's own words a reason carries, if it is made of them.
+std::string systemWords(const Problem& reason) {
+    return reason.cause == Cause::System && !reason.args.empty() ? reason.args.front() : std::string();
+}
+
+// A file operation that failed, with the reason the system gave: the cause it names, in
+// the program's own words; that reason for another cause.
+SaveError failed(const std::string& file, const Problem& reason, const Problem& systemReason) {
     SaveError error{file, reason};
-    error.cause = causeOf(systemText);
-    error.systemText = systemText;
+    error.cause = causeOf(systemReason);
+    error.systemText = systemWords(systemReason);
     if (error.cause != SaveError::Cause::Other)
-        error.reason = causePhrase(error.cause);
+        error.reason = Problem(causeProblem(error.cause));
     return error;
 }
 
 SaveError failed(const std::string& file, SaveError::Cause cause) {
-    SaveError error{file, causePhrase(cause)};
+    SaveError error{file, Problem(causeProblem(cause))};
     error.cause = cause;
     return error;
 }
 
 // A write, a close or a rename that failed. A folder in the file's place is said as such
 // (Windows calls it "access denied").
-SaveError writeFailed(const std::string& file, const std::string& systemText) {
+SaveError writeFailed(const std::string& file, const Problem& reason) {
     if (platform::fileInfo(file).kind == platform::FileKind::Folder) {
         SaveError error = failed(file, SaveError::Cause::IsAFolder);
-        error.systemText = systemText;
+        error.systemText = systemWords(reason);
         return error;
     }
     return failed(file,
-                  systemText.empty() ? phrase("Erreur d'écriture")
-                                     : phrase("Erreur d'écriture (%1)", {systemText}),
-                  systemText);
+                  reason.empty() ? Problem(Cause::WriteError) : Problem(Cause::WriteErrorSaid, {}, {reason}),
+                  reason);
 }
 
 bool folderExists(const std::string& folder) {
@@ -183,12 +186,8 @@ SavePlan composeSave(const ModuleInfo& module, std::span<const SaveRow> rows, co
 namespace {
 
 SaveError refusedValueError(const std::string& lispPath, const RefusedValue& value) {
-    return SaveError{
-        lispPath,
-        phrase("La valeur de %1 (« %2 ») n'est pas un nombre : elle entrerait telle quelle dans le "
-               "code LISP de %3.",
-               {value.key, value.value, lispPath}),
-        SaveError::Kind::Refused};
+    return SaveError{lispPath, Problem(Cause::NotANumber, {value.key, value.value, lispPath}),
+                     SaveError::Kind::Refused};
 }
 
 // The lock that guards var.ini: beside the file that a save replaces, so that two user
@@ -196,7 +195,7 @@ SaveError refusedValueError(const std::string& lispPath, const RefusedValue& val
 // is no such file yet (or its links lead nowhere: the read says why).
 std::string lockPathFor(const Environment& env) {
     const std::string iniPath = VarIniPath(env);
-    std::string reason;
+    Problem reason;
     if (platform::fileInfo(iniPath).kind == platform::FileKind::Regular)
         if (const std::optional<std::string> target = platform::writeTarget(iniPath, reason))
             return folderOf(*target) + platform::pathSeparator() + kLockFileName;
@@ -228,7 +227,7 @@ platform::LockWaiting& saveLockWaiting() {
 UserSave commitUserSave(const Environment& env, const ComposeSaves& compose) {
     UserSave result;
     const std::string iniPath = VarIniPath(env);
-    if (const std::string problem = userFolderProblem(env); !problem.empty()) {
+    if (const Problem problem = userFolderProblem(env); !problem.empty()) {
         result.error = SaveError{env.iniFile, problem, SaveError::Kind::Refused};
         return result;
     }
@@ -237,7 +236,7 @@ UserSave commitUserSave(const Environment& env, const ComposeSaves& compose) {
         return result;
     }
     // An administrator saves a user's files with the user's own rights.
-    std::string rightsProblem;
+    Problem rightsProblem;
     const platform::OwnerRights rights(UserFolder(env), rightsProblem);
     if (!rightsProblem.empty()) {
         result.error = SaveError{UserFolder(env), rightsProblem, SaveError::Kind::Refused};
@@ -246,7 +245,7 @@ UserSave commitUserSave(const Environment& env, const ComposeSaves& compose) {
 
     // One save of this var.ini at a time, from its read to the last rename: what is saved
     // is composed from what is read under the lock, never from an earlier read.
-    std::string systemText;
+    Problem systemText;
     const std::string lockPath = lockPathFor(env);
     bool cancelled = false;
     const std::optional<platform::FileLock> lock =
@@ -254,8 +253,8 @@ UserSave commitUserSave(const Environment& env, const ComposeSaves& compose) {
     if (!lock) {
         // The lock's own reason (another save holds it, the lock file cannot be made):
         // not that of var.ini.
-        SaveError error{iniPath, phrase("Verrou %1 : %2", {lockPath, systemText})};
-        error.systemText = systemText;
+        SaveError error{iniPath, Problem(Cause::LockUnavailable, {lockPath}, {systemText})};
+        error.systemText = systemWords(systemText);
         if (cancelled)
             error.kind = SaveError::Kind::Cancelled;
         result.error = error;
@@ -335,11 +334,9 @@ UserSave commitUserSave(const Environment& env, const ComposeSaves& compose) {
             const std::string bytes = file.doc.bytes();
             // A file the program would refuse to read at the next start.
             if (bytes.size() > platform::kMaxFileBytes)
-                return failAll(SaveError{
-                    iniPath,
-                    phrase("Le fichier deviendrait trop grand (%1 octets ; le programme n'en lit pas plus "
-                           "de %2 Mio)",
-                           {std::to_string(bytes.size()), std::to_string(platform::kMaxFileBytes >> 20)})});
+                return failAll(SaveError{iniPath, Problem(Cause::WouldGrowTooLarge,
+                                                          {std::to_string(bytes.size()),
+                                                           std::to_string(platform::kMaxFileBytes >> 20)})});
             platform::removeStaleTemps(*iniTarget);
             iniTemp = platform::writeTempBeside(*iniTarget, bytes, systemText);
             if (!iniTemp)
@@ -381,7 +378,7 @@ UserSave commitUserSave(const Environment& env, const ComposeSaves& compose) {
     if (iniTemp && !platform::replaceWith(*iniTemp, *iniTarget, systemText)) {
         const SaveError error = writeFailed(iniPath, systemText);
         iniFailure = error;
-        iniFailure.systemText = systemText;
+        iniFailure.systemText = systemWords(systemText);
     }
 
     // The renames are made durable.
@@ -420,7 +417,7 @@ std::optional<SaveError> commitSave(const Environment& env, const SavePlan& plan
     // Refusals: nothing is tried.
     if (!plan.refused.empty())
         return refusedValueError(lispPath, plan.refused.front());
-    if (const std::string problem = userFolderProblem(env); !problem.empty())
+    if (const Problem problem = userFolderProblem(env); !problem.empty())
         return SaveError{env.iniFile, problem, SaveError::Kind::Refused};
     // Faults that can be seen beforehand: nothing is written at all.
     if (!folderExists(UserFolder(env)))
@@ -430,28 +427,6 @@ std::optional<SaveError> commitSave(const Environment& env, const SavePlan& plan
     if (saved.error)
         return saved.error;
     return saved.modules.front();
-}
-
-std::string saveErrorMessage(const SaveError& error) {
-    switch (error.kind) {
-    case SaveError::Kind::NothingWritten:
-        break;
-    case SaveError::Kind::Refused:
-    case SaveError::Kind::Cancelled:
-        return phrase("Rien n'a été enregistré.") + "\r\n" + error.reason;
-    case SaveError::Kind::NotSynced:
-        return phrase("Les fichiers %1 et var.ini ont été écrits, mais le dossier %2 n'a pas pu être "
-                      "synchronisé sur le disque :",
-                      {error.lispFile, error.file}) +
-               "\r\n" + error.reason + "\r\n" +
-               phrase("Une coupure de courant pourrait encore ramener les anciens fichiers.");
-    case SaveError::Kind::VarIniNotUpdated:
-        return phrase("Le fichier %1 a été écrit, mais %2 n'a pas pu être mis à jour :",
-                      {error.lispFile, error.file}) +
-               "\r\n" + error.reason + "\r\n" +
-               phrase("L'éditeur montrera les anciennes valeurs à sa prochaine ouverture.");
-    }
-    return phrase("Impossible d'écrire le fichier %1", {error.file}) + "\r\n" + error.reason;
 }
 
 } // namespace zarvel

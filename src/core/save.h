@@ -2,6 +2,7 @@
 // OK of an editor: every LISP line and var.ini write composed first, then both files
 // replaced, each through a temporary file in the same folder.
 #include "core/environment.h"
+#include "core/messages.h"
 #include "core/module.h"
 #include "core/platform/platform.h"
 
@@ -48,8 +49,8 @@ struct SaveError {
         NotSynced,        // both files are new, but their folder (`file`) could not be synced:
                           // a power cut may still bring the old ones back
     };
-    std::string file;   // full path of the file concerned
-    std::string reason; // French, for the user
+    std::string file; // full path of the file concerned
+    Problem reason;   // why, said by describe
     Kind kind = Kind::NothingWritten;
     std::string lispFile{}; // VarIniNotUpdated: the LISP file that was written
     // What the system said went wrong, when it said so: each cause has its own phrase in
@@ -111,8 +112,9 @@ struct UserSave {
 // a failure once the temporary files are written, saves nothing at all.
 UserSave commitUserSave(const Environment& env, const ComposeSaves& compose);
 
-// The message shown for a failed save.
-std::string saveErrorMessage(const SaveError& error);
+// The message shown for a failed save, in the translator's language: what was and was not
+// written, why, and what it means for the user, one line each.
+std::string describe(const SaveError& error, const Translator& translate);
 
 // ---- save rows: a module's save Part as a table -------------------------------------
 

@@ -2,7 +2,6 @@
 
 #include "core/ini.h"
 #include "core/number_text.h"
-#include "core/phrases.h"
 #include "core/platform/platform.h"
 
 #include <cctype>
@@ -81,25 +80,24 @@ void VariableStore::set(std::string_view section, std::string_view key, Slot val
     slots_[slotName(section, key)] = std::move(value);
 }
 
-const std::string& VariableStore::loadProblem(std::string_view section) const {
-    static const std::string kNone;
+const Problem& VariableStore::loadProblem(std::string_view section) const {
+    static const Problem kNone;
     const auto it = loadProblems_.find(slotName(section, {}));
     return it == loadProblems_.end() ? kNone : it->second;
 }
 
-void VariableStore::setLoadProblem(std::string_view section, std::string problem) {
+void VariableStore::setLoadProblem(std::string_view section, Problem problem) {
     if (problem.empty())
         loadProblems_.erase(slotName(section, {}));
     else
         loadProblems_[slotName(section, {})] = std::move(problem);
 }
 
-std::string loadProblemMessage(const std::string& varIniPath, const std::string& reason) {
-    return phrase("Le fichier %1 ne peut pas être lu :", {varIniPath}) + "\r\n" + reason + "\r\n" +
-           phrase("Les valeurs affichées sont celles par défaut, pas les vôtres : rien ne sera enregistré.");
+Problem loadProblemMessage(const std::string& varIniPath, const Problem& reason) {
+    return Problem(Cause::VarIniUnread, {varIniPath}, {reason});
 }
 
-std::string loadModuleVariables(VariableStore& store, const ModuleInfo& module) {
+Problem loadModuleVariables(VariableStore& store, const ModuleInfo& module) {
     // A user folder that zarvel.ini does not name, or that would lie outside the variables
     // folder, is not read from (its save is refused too): every key takes its default.
     if (!userFolderProblem(store.env).empty())
@@ -107,9 +105,9 @@ std::string loadModuleVariables(VariableStore& store, const ModuleInfo& module) 
     return loadModuleVariables(store, module, readIniFile(VarIniPath(store.env)));
 }
 
-std::string loadModuleVariables(VariableStore& store, const ModuleInfo& module, const IniFile& varIni) {
-    const std::string problem =
-        varIni.problem.empty() ? std::string() : loadProblemMessage(VarIniPath(store.env), varIni.problem);
+Problem loadModuleVariables(VariableStore& store, const ModuleInfo& module, const IniFile& varIni) {
+    const Problem problem =
+        varIni.problem.empty() ? Problem() : loadProblemMessage(VarIniPath(store.env), varIni.problem);
     store.setLoadProblem(module.sectionRead, problem);
     const IniDocument& ini = varIni.doc;
     for (const CatalogEntry& entry : module.catalog) {

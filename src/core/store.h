@@ -45,15 +45,16 @@ class VariableStore {
     void set(std::string_view section, std::string_view key, Slot value);
 
     // Why the last load of a module (by its section as read) could not read var.ini: the
-    // whole message for the user, "" when it could (or when there is no var.ini at all).
+    // whole message for the user (VarIniUnread), empty when it could (or when there is no
+    // var.ini at all).
     // An editor whose load failed so saves nothing: it would put the defaults it shows in
     // place of the user's values.
-    const std::string& loadProblem(std::string_view section) const;
-    void setLoadProblem(std::string_view section, std::string problem);
+    const Problem& loadProblem(std::string_view section) const;
+    void setLoadProblem(std::string_view section, Problem problem);
 
   private:
     std::map<std::string, Slot> slots_;
-    std::map<std::string, std::string> loadProblems_;
+    std::map<std::string, Problem> loadProblems_;
 };
 
 struct IniFile;
@@ -64,11 +65,11 @@ struct IniFile;
 // but cannot be read (an error, a link that leads nowhere or round in a circle, no
 // permission, not a regular file, too large) gives every key its default too, and is a
 // load problem: returned, and kept in the store for the module's section.
-std::string loadModuleVariables(VariableStore& store, const ModuleInfo& module);
+Problem loadModuleVariables(VariableStore& store, const ModuleInfo& module);
 // The same from var.ini as already read (a run that loads several modules reads it once).
-std::string loadModuleVariables(VariableStore& store, const ModuleInfo& module, const IniFile& varIni);
+Problem loadModuleVariables(VariableStore& store, const ModuleInfo& module, const IniFile& varIni);
 
 // The message for a var.ini that a load could not read.
-std::string loadProblemMessage(const std::string& varIniPath, const std::string& reason);
+Problem loadProblemMessage(const std::string& varIniPath, const Problem& reason);
 
 } // namespace zarvel

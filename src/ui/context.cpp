@@ -17,9 +17,12 @@ namespace zarvel::ui {
 bool MessageBoxQuestions::askYesNo(const std::string& title, const std::string& text) {
     if (ProgramEnd::requested())
         return false; // the user already chose to stop
-    // The core's legend questions come as causes (legendFault); any other is shown as asked.
+    // The core's legend questions come as causes (legendFault), said in the user's language
+    // there; a question asked as text (the add-on's own) is shown as asked, never taken as a
+    // source to translate.
     return MessageBox::show(MessageBox::Icon::Error, MessageBox::Buttons::YesNo,
-                            QString::fromStdString(title), translated(text)) == MessageBox::Answer::Yes;
+                            QString::fromStdString(title),
+                            QString::fromStdString(text)) == MessageBox::Answer::Yes;
 }
 
 bool MessageBoxQuestions::legendFault(LegendFault fault, const std::string& path, int, int size) {

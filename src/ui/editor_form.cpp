@@ -362,9 +362,9 @@ void EditorForm::load() {
     loadedValues_ = values();
     // A var.ini that is there but could not be read: the boxes show defaults, and OK
     // would put them in place of the user's values. Said once here; OK then saves nothing.
-    if (const std::string& problem = ctx.store.loadProblem(tables.module->sectionRead); !problem.empty())
+    if (const Problem& problem = ctx.store.loadProblem(tables.module->sectionRead); !problem.empty())
         MessageBox::show(MessageBox::Icon::Error, MessageBox::Buttons::Ok, windowTitle(),
-                         QString::fromStdString(problem));
+                         problemText(problem));
 }
 
 void EditorForm::applyState(const FormState& state) {
@@ -582,10 +582,9 @@ bool EditorForm::SaveAndExit() {
     if (refusalStops())
         return false;
     const EditorTables& tables = *definition_.tables;
-    if (const std::string& problem = context().store.loadProblem(tables.module->sectionRead);
-        !problem.empty()) {
+    if (const Problem& problem = context().store.loadProblem(tables.module->sectionRead); !problem.empty()) {
         MessageBox::show(MessageBox::Icon::Error, MessageBox::Buttons::Ok, windowTitle(),
-                         QString::fromStdString(problem));
+                         problemText(problem));
         return false;
     }
     SavePlan plan = composeSave(*tables.module, tables.save, reader(), Context::decimalSeparator());

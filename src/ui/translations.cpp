@@ -1,6 +1,5 @@
 #include "ui/translations.h"
 
-#include "core/phrases.h"
 #include "core/save.h"
 #include "ui/texts.h"
 
@@ -69,21 +68,10 @@ bool useLanguage(std::string_view code) {
         install(1, language.isEmpty() || language == QLatin1String("fr")
                        ? QString()
                        : QStringLiteral(":/i18n/zarvel_") + language + QStringLiteral(".qm"));
-    // The messages of the saves and of the files read (French for a language without
-    // translations, as the windows).
-    setMessageLanguage(languageOfCode(code).value_or(Language::French));
     // The windows already open follow at once: the language change Qt has posted to each
     // window is delivered now (their kept texts, then what each puts back itself).
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     return qtOwn && program;
-}
-
-QString translated(const char* french) {
-    return QCoreApplication::translate(kTranslationContext, french);
-}
-
-QString translated(const std::string& french) {
-    return translated(french.c_str());
 }
 
 void markLegendCaption(QWidget* control) {
@@ -92,9 +80,30 @@ void markLegendCaption(QWidget* control) {
 }
 
 QString saveFailureText(const SaveError& error) {
-    // Composed by the save in the message language, which useLanguage sets: the command
-    // line says the same phrases.
-    return QString::fromStdString(saveErrorMessage(error));
+    // The core's own sentences, in the language installed: the command line says the same.
+    return QString::fromStdString(describe(error, currentTranslator()));
+}
+
+QString problemText(const Problem& problem) {
+    return QString::fromStdString(describe(problem, currentTranslator()));
+}
+
+Translator languageTranslator(std::string_view code) {
+    const QString language = qtLanguageOf(code);
+    if (language.isEmpty() || language == QLatin1String("fr"))
+        return frenchText;
+    auto translator = std::make_shared<QTranslator>();
+    if (!translator->load(QStringLiteral(":/i18n/zarvel_") + language + QStringLiteral(".qm")))
+        return frenchText;
+    return [translator](const char* context, const char* source) {
+        const QString text = translator->translate(context, source);
+        return text.isEmpty() ? frenchText(context, source) : text.toStdString();
+    };
+}
+
+Translator currentTranslator() {
+    return
+        [](const char* context, const char* source) { return translatedText(context, source).toStdString(); };
 }
 
 } // namespace zarvel::ui

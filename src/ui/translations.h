@@ -12,8 +12,11 @@
 
 class QWidget;
 
+#include "core/texts.h"
+
 namespace zarvel {
 struct SaveError;
+struct Problem;
 }
 
 namespace zarvel::ui {
@@ -33,10 +36,6 @@ bool useLanguage(std::string_view code);
 // empty text for a code the program does not know.
 QString qtLanguageOf(std::string_view code);
 
-// A text of the program in the current language, from its French source.
-QString translated(const char* french);
-QString translated(const std::string& french);
-
 // Marks a control whose caption is put from a legend (or from data), not kept by the
 // translations.
 void markLegendCaption(QWidget* control);
@@ -45,5 +44,13 @@ void markLegendCaption(QWidget* control);
 // each cause the system names in its own phrase, the system's words only for another
 // cause.
 QString saveFailureText(const SaveError& error);
+// Why something could not be done (a var.ini or zarvel.ini not read), in the current language.
+QString problemText(const Problem& problem);
+// Qt's translations as the core's Translator: the current language.
+Translator currentTranslator();
+// The program's own translations of one language (an x_lang code) as a Translator, loaded
+// from the program's resources, needing no application object (the command line): the
+// French source for French, and for a code the program does not know.
+Translator languageTranslator(std::string_view code);
 
 } // namespace zarvel::ui

@@ -2,7 +2,7 @@
 #include "app/command_line.h"
 #include "core/check.h"
 #include "core/ini.h"
-#include "core/phrases.h"
+#include "core/messages.h"
 #include "core/save.h"
 #include "modules/metal/tables.h"
 #include "modules/treillis/tables.h"
@@ -124,7 +124,8 @@ TEST_F(CommandLine, AMissingUserFolderIsAnErrorThatNamesIt) {
         const std::string user = args[1] == "--user" ? "Typo" : "Jean";
         fs::remove_all(userFolder());
         EXPECT_EQ(run(args), 2) << args[1];
-        EXPECT_EQ(err_.str(), "zarvel-vars: no user folder " + userFolder(user).string() + "\n") << args[1];
+        EXPECT_EQ(err_.str(), "zarvel-vars: pas de dossier d'utilisateur " + userFolder(user).string() + "\n")
+            << args[1];
         if (args[1] == "--json") {
             const Json doc = json();
             EXPECT_EQ(doc["status"], 2);
@@ -140,11 +141,11 @@ TEST_F(CommandLine, AMissingUserFolderIsAnErrorThatNamesIt) {
     // An existing folder without var.ini: the defaults, and --check says it found none.
     fs::create_directories(userFolder());
     EXPECT_EQ(run({"--check", "all"}), 0);
-    EXPECT_EQ(out_.str(), "No var.ini in " + userFolder().string() +
-                              ": the editors show their defaults; nothing to report\n");
+    EXPECT_EQ(out_.str(), "Pas de var.ini dans " + userFolder().string() +
+                              " : les éditeurs montrent leurs valeurs par défaut ; rien à signaler\n");
     EXPECT_EQ(run({"--check", "--json", "all"}), 0);
     EXPECT_EQ(userIn(json(), "Jean")["status"], "no-var-ini");
-    EXPECT_NE(err_.str().find("No var.ini in"), std::string::npos);
+    EXPECT_NE(err_.str().find("Pas de var.ini dans"), std::string::npos);
 }
 
 TEST_F(CommandLine, NothingIsWrittenForAModuleWhoseCommitFails) {
@@ -204,7 +205,7 @@ TEST_F(CommandLine, UsageErrorsAreOneLineAndStatusTwo) {
     EXPECT_FALSE(fs::exists(dir_.path() / "vars" / "other"));
     // A module given where a user's name was expected is said as such.
     EXPECT_EQ(run({"--check", "--user", "VTreil"}), 2);
-    EXPECT_NE(err_.str().find("'VTreil' is a module"), std::string::npos) << err_.str();
+    EXPECT_NE(err_.str().find("'VTreil' est un module"), std::string::npos) << err_.str();
 }
 
 TEST_F(CommandLine, HelpVersionAndAMissingZarvelIni) {
@@ -225,8 +226,9 @@ TEST_F(CommandLine, HelpVersionAndAMissingZarvelIni) {
     const std::string looked = (dir_.path() / "windows" / "zarvel.ini").string();
     fs::remove(looked);
     EXPECT_EQ(run({"--check", "all"}), 2);
-    EXPECT_EQ(err_.str(), "zarvel-vars: no zarvel.ini: looked for " + looked +
-                              " (the environment variable ZARVEL_WINDIR names the folder that holds it)\n");
+    EXPECT_EQ(err_.str(),
+              "zarvel-vars: pas de zarvel.ini : cherché en " + looked +
+                  " (la variable d'environnement ZARVEL_WINDIR désigne le dossier qui le contient)\n");
 }
 
 // The usage is made from the options' definitions; the manual page and README name every
@@ -308,17 +310,19 @@ TEST_F(CommandLine, AllUsersRunsEachUserFolderInNameOrder) {
 
     EXPECT_EQ(run({"--write", "--all-users", "VTreil"}), 2);
     const std::string out = out_.str();
-    const std::size_t anna = out.find("User Anna ("), marc = out.find("User Marc ("),
-                      zoe = out.find("User Zoe (");
+    const std::size_t anna = out.find("Utilisateur Anna ("), marc = out.find("Utilisateur Marc ("),
+                      zoe = out.find("Utilisateur Zoe (");
     ASSERT_NE(anna, std::string::npos) << out;
     ASSERT_NE(marc, std::string::npos) << out;
     ASSERT_NE(zoe, std::string::npos) << out;
     EXPECT_LT(anna, marc);
     EXPECT_LT(marc, zoe);
     // A folder without var.ini is no user's: said once, nothing done there.
-    EXPECT_EQ(out.find("User Empty"), std::string::npos);
-    EXPECT_NE(out.find("Without var.ini, so no user's (nothing done): Empty\n"), std::string::npos) << out;
-    EXPECT_NE(err_.str().find("nothing written"), std::string::npos) << err_.str();
+    EXPECT_EQ(out.find("Utilisateur Empty"), std::string::npos);
+    EXPECT_NE(out.find("Sans var.ini, donc à aucun utilisateur (rien n'a été fait) : Empty\n"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(err_.str().find("rien n'a été écrit"), std::string::npos) << err_.str();
     EXPECT_NE(err_.str().find((userFolder("Anna") / "var.ini").string()), std::string::npos) << err_.str();
     EXPECT_FALSE(fs::exists(userFolder("Anna") / "VAR_TREI.LSP"));
     EXPECT_EQ(readBytes(userFolder("Marc") / "VAR_TREI.LSP"), expected("treillis_fresh.lsp"));
@@ -337,7 +341,7 @@ TEST_F(CommandLine, AllUsersRunsEachUserFolderInNameOrder) {
     EXPECT_EQ(userIn(doc, "Anna")["findings"][0]["user"], "Anna");
     EXPECT_EQ(userIn(doc, "Zoe")["status"], "ok");
     EXPECT_FALSE(userIn(doc, "Zoe").contains("findings"));
-    EXPECT_EQ(out_.str().find("User "), std::string::npos) << out_.str();
+    EXPECT_EQ(out_.str().find("Utilisateur "), std::string::npos) << out_.str();
 
     // --write --json: what was written for whom, and what was refused, by its box.
     EXPECT_EQ(run({"--write", "--json", "--all-users", "VTreil"}), 2);
@@ -354,9 +358,10 @@ TEST_F(CommandLine, AllUsersRunsEachUserFolderInNameOrder) {
     fs::remove(userFolder("Anna") / "var.ini");
     fs::create_directories(userFolder("Anna") / "var.ini");
     EXPECT_EQ(run({"--check", "--all-users", "VTreil"}), 2);
-    EXPECT_NE(err_.str().find("cannot read " + (userFolder("Anna") / "var.ini").string()), std::string::npos)
+    EXPECT_NE(err_.str().find("Impossible de lire " + (userFolder("Anna") / "var.ini").string()),
+              std::string::npos)
         << err_.str();
-    EXPECT_NE(out_.str().find("Nothing to report in " + (userFolder("Zoe") / "var.ini").string()),
+    EXPECT_NE(out_.str().find("Rien à signaler dans " + (userFolder("Zoe") / "var.ini").string()),
               std::string::npos)
         << out_.str();
     // In JSON the user whose var.ini cannot be read is there, failed, with his error.
@@ -374,7 +379,8 @@ TEST_F(CommandLine, AllUsersRunsEachUserFolderInNameOrder) {
     fs::remove_all(dir_.path() / "vars");
     fs::create_directories(dir_.path() / "vars");
     EXPECT_EQ(run({"--write", "--all-users", "VTreil"}), 2);
-    EXPECT_NE(err_.str().find("no user folder with a var.ini"), std::string::npos) << err_.str();
+    EXPECT_NE(err_.str().find("aucun dossier d'utilisateur avec un var.ini"), std::string::npos)
+        << err_.str();
 }
 
 // --all-users leaves no folder out in silence: a name it does not take as a user's, or a
@@ -404,11 +410,13 @@ TEST_F(CommandLine, AllUsersNamesEveryFolderItLeavesOut) {
     EXPECT_EQ(run({"--write", "--all-users", "VTreil"}), leftOut);
     const std::string e = err_.str();
     for (const std::string& name : odd) {
-        EXPECT_NE(e.find("zarvel-vars: skipped " + name + ": "), std::string::npos) << name << "\n" << e;
+        EXPECT_NE(e.find("zarvel-vars: " + name + " laissé de côté : "), std::string::npos) << name << "\n"
+                                                                                            << e;
         EXPECT_FALSE(fs::exists(dir_.path() / "vars" / name / "VAR_TREI.LSP")) << name;
     }
     if (links) {
-        EXPECT_NE(e.find("zarvel-vars: Dangling: VTreil: nothing written: cannot read"), std::string::npos)
+        EXPECT_NE(e.find("zarvel-vars: Dangling: VTreil : rien n'a été écrit : impossible de lire"),
+                  std::string::npos)
             << e;
     }
     for (const char* user : {"Good", "Jean..old"})
@@ -423,7 +431,8 @@ TEST_F(CommandLine, AllUsersNamesEveryFolderItLeavesOut) {
     }
     std::size_t skipped = 0;
     for (const Json& error : doc["errors"])
-        skipped += error["message"].get<std::string>().rfind("skipped ", 0) == 0 ? 1 : 0;
+        skipped +=
+            error["message"].get<std::string>().find(" laissé de côté : ") != std::string::npos ? 1 : 0;
     EXPECT_EQ(skipped, odd.size()) << doc.dump(1);
 }
 
@@ -440,11 +449,11 @@ TEST_F(CommandLine, CheckReportsABrokenLegendFile) {
         const char* said;
     };
     const Case cases[] = {
-        {"missing", [&] { fs::remove(file); }, " not found: "},
-        {"a folder", [&] { fs::remove(file), fs::create_directories(file); }, " cannot be read: "},
-        {"empty", [&] { fs::remove_all(file), writeBytes(file, ""); }, " cannot be read: "},
+        {"missing", [&] { fs::remove(file); }, " est introuvable : "},
+        {"a folder", [&] { fs::remove(file), fs::create_directories(file); }, " ne peut pas être lu : "},
+        {"empty", [&] { fs::remove_all(file), writeBytes(file, ""); }, " ne peut pas être lu : "},
         {"short", [&] { writeBytes(file, "0001 a\r\n0002 b\r\n"); },
-         " has only 2 lines where the editors need "},
+         " n'a que 2 lignes là où les éditeurs en demandent "},
     };
     for (const Case& c : cases) {
         c.make();
@@ -454,9 +463,9 @@ TEST_F(CommandLine, CheckReportsABrokenLegendFile) {
                 args.insert(args.begin() + 1, "--json");
             EXPECT_EQ(run(args), 1) << c.what;
             const std::string said = asJson ? err_.str() : out_.str();
-            const std::string line = "Installation: " + file.string() + c.said;
+            const std::string line = "Installation : " + file.string() + c.said;
             EXPECT_EQ(said.find(line), 0u) << c.what << "\n" << said;
-            EXPECT_EQ(said.find("Installation: ", 1), std::string::npos) << c.what << "\n" << said;
+            EXPECT_EQ(said.find("Installation : ", 1), std::string::npos) << c.what << "\n" << said;
             if (asJson) {
                 const Json doc = json();
                 ASSERT_EQ(doc["errors"].size(), 1u) << c.what;
@@ -492,34 +501,35 @@ TEST_F(CommandLine, CheckReportsEachFaultOnce) {
     const std::string report = "\n" + out_.str();
     // Without a legend file the captions and tab titles are the windows' French design ones.
     const char* lines[] = {
-        "VTreil [Var_treil] ch_artec = \"x\": matches none of its choices (tab \"Marque\", Option11); OK "
-        "would "
-        "write \"8\"",
-        "VTreil [Var_treil] layere = \"xyz\": matches none of its choices (\"Nappe\", tab \"Générale\", "
-        "Frame1); "
-        "OK would write \"Sup\"",
-        "VTreil [Var_treil] cotat_tr = \"2\": matches none of its choices (\"Cotation entre plaques lors de "
-        "la "
-        "pose par champ\", tab \"Générale\", Check1); OK would write \"1\"",
-        "VTreil [Var_treil] rec_min_trans = \"-5\": its box \"Transversal [cm]\" on tab \"Recouvrement\" "
-        "(Text1) "
-        "turns it into \"5\"",
-        "VTreil [Var_treil] rec_min_long = \"abc\": not a number: its box \"Longitudinal [cm]\" on tab "
-        "\"Recouvrement\" (Text2) refuses it",
-        "VTreil [Var_treil] fact_ins_tpast = \".5\": its box \"Facteur d'insertion\" on tab \"Pastille\" "
-        "(Text3) "
-        "turns it into \"0.5\"",
+        "VTreil [Var_treil] ch_artec = \"x\" : ne correspond à aucun de ses choix (onglet \"Marque\", "
+        "Option11) ; "
+        "OK écrirait \"8\"",
+        "VTreil [Var_treil] layere = \"xyz\" : ne correspond à aucun de ses choix (\"Nappe\", onglet "
+        "\"Générale\", "
+        "Frame1) ; OK écrirait \"Sup\"",
+        "VTreil [Var_treil] cotat_tr = \"2\" : ne correspond à aucun de ses choix (\"Cotation entre plaques "
+        "lors de "
+        "la pose par champ\", onglet \"Générale\", Check1) ; OK écrirait \"1\"",
+        "VTreil [Var_treil] rec_min_trans = \"-5\" : sa case \"Transversal [cm]\" de l'onglet "
+        "\"Recouvrement\" "
+        "(Text1) le change en \"5\"",
+        "VTreil [Var_treil] rec_min_long = \"abc\" : pas un nombre : sa case \"Longitudinal [cm]\" de "
+        "l'onglet "
+        "\"Recouvrement\" (Text2) le refuse",
+        "VTreil [Var_treil] fact_ins_tpast = \".5\" : sa case \"Facteur d'insertion\" de l'onglet "
+        "\"Pastille\" "
+        "(Text3) le change en \"0.5\"",
         // A box of the grid by its row and its column.
-        "VMetal [Var_metal] xm_co_axes = \"-3\": its box \"Axes - Couleur\" on tab \"Général\" (Text6) turns "
-        "it into \"3\"",
-        "VMetal [Var_metal] xm_tl_vu \"Trait vu - Type ligne\" on tab \"Général\" (Text11) holds 300 "
-        "characters: "
-        "only the first 254 are read",
+        "VMetal [Var_metal] xm_co_axes = \"-3\" : sa case \"Axes - Couleur\" de l'onglet \"Général\" (Text6) "
+        "le "
+        "change en \"3\"",
+        "VMetal [Var_metal] xm_tl_vu \"Trait vu - Type ligne\" de l'onglet \"Général\" (Text11) contient 300 "
+        "caractères : seuls les 254 premiers sont lus",
     };
     for (const char* line : lines)
         EXPECT_NE(report.find(std::string("\n") + line), std::string::npos) << line << "\nin:\n" << report;
     // The missing legend file is said once, before the findings, as the installation's fault.
-    EXPECT_EQ(report.find("\nInstallation: "), 0u) << report;
+    EXPECT_EQ(report.find("\nInstallation : "), 0u) << report;
     EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 10) << report;
     EXPECT_EQ(readBytes(userFolder() / "var.ini"), ini); // nothing written
     EXPECT_FALSE(fs::exists(userFolder() / "VAR_TREI.LSP"));
@@ -529,9 +539,9 @@ TEST_F(CommandLine, CheckUsesTheUsersDecimalSeparator) {
     writeBytes(userFolder() / "var.ini", "[Var_treil]\r\nrec_min_trans=2,5\r\nrec_min_long=2.5\r\n");
     EXPECT_EQ(run({"--check", "VTreil"}, ','), 1);
     EXPECT_EQ(out_.str().find("rec_min_trans"), std::string::npos) << out_.str();
-    EXPECT_NE(out_.str().find("rec_min_long = \"2.5\": not a number"), std::string::npos) << out_.str();
+    EXPECT_NE(out_.str().find("rec_min_long = \"2.5\" : pas un nombre"), std::string::npos) << out_.str();
     EXPECT_EQ(run({"--check", "VTreil"}, '.'), 1);
-    EXPECT_NE(out_.str().find("rec_min_trans = \"2,5\": not a number"), std::string::npos) << out_.str();
+    EXPECT_NE(out_.str().find("rec_min_trans = \"2,5\" : pas un nombre"), std::string::npos) << out_.str();
 }
 
 TEST_F(CommandLine, CheckAsJson) {
@@ -547,7 +557,7 @@ TEST_F(CommandLine, CheckAsJson) {
     EXPECT_EQ(findings[0], Json::parse(R"({"user": "Jean", "module": "VTreil", "section": "Var_treil",
         "key": "ch_artec", "control": "Option11", "tab": "Marque", "caption": "", "shown": true,
         "finding": "choice", "stored": "q\\", "result": "8", "offered": null,
-        "message": "ch_artec = \"q\\\": matches none of its choices (tab \"Marque\", Option11); OK would write \"8\""})"));
+        "message": "ch_artec = \"q\\\" : ne correspond à aucun de ses choix (onglet \"Marque\", Option11) ; OK écrirait \"8\""})"));
     EXPECT_EQ(findings[1]["key"], "rec_min_trans");
     EXPECT_EQ(findings[1]["caption"], "Transversal [cm]");
     EXPECT_EQ(findings[1]["finding"], "blocks-save");
@@ -585,19 +595,20 @@ TEST_F(CommandLine, CheckNamesBoxesInTheUsersLanguageAndSaysWhatTheEditorDoesNot
     EXPECT_EQ(run({"--check", "VTreil", "VGene"}, ','), 1);
     const std::string report = out_.str();
     for (const char* line : {
-             "VTreil [Var_treil] rec_min_trans = \"-5\": its box \"L977\" on tab \"L968\" (Text1) turns it "
-             "into "
-             "\"5\" when left",
-             "VTreil [Var_treil] layere = \"xyz\": matches none of its choices (\"L420\", tab \"L315\", "
+             "VTreil [Var_treil] rec_min_trans = \"-5\" : sa case \"L977\" de l'onglet \"L968\" (Text1) le "
+             "change "
+             "en \"5\" quand on la quitte",
+             "VTreil [Var_treil] layere = \"xyz\" : ne correspond à aucun de ses choix (\"L420\", onglet "
+             "\"L315\", "
              "Frame1)",
              // Boxes kept off the window: the user cannot correct them there; OK offers the
              // built-in default in place of a value it may not write.
-             "VGene [Var_gene] x_ht_gcc = \"3.5 ; mm\": not a number; the editor carries it without showing "
-             "it "
-             "(Text4): --write saves nothing, and OK offers to put back its built-in default \"3,5\"",
-             "VGene [Var_gene] x_color_gcc = \"-4\": the editor carries it without showing it (Text19); its "
-             "box "
-             "would turn it into \"4\", and OK writes it back as stored",
+             "VGene [Var_gene] x_ht_gcc = \"3.5 ; mm\" : pas un nombre ; l'éditeur le garde sans le montrer "
+             "(Text4) : --write n'enregistre rien, et OK propose de remettre sa valeur par défaut d'origine "
+             "\"3,5\"",
+             "VGene [Var_gene] x_color_gcc = \"-4\" : l'éditeur le garde sans le montrer (Text19) ; sa case "
+             "le "
+             "changerait en \"4\", et OK le réécrit tel qu'il est stocké",
          })
         EXPECT_NE(report.find(line), std::string::npos) << line << "\nin:\n" << report;
 
@@ -626,7 +637,7 @@ TEST_F(CommandLine, WriteRefusesAModuleWhoseLispLineWouldCarryCode) {
     writeBytes(userFolder() / "var.ini", ini);
     EXPECT_EQ(run({"--write", "all"}), 2);
     const std::string e = err_.str();
-    EXPECT_NE(e.find("VTreil: nothing written"), std::string::npos) << e;
+    EXPECT_NE(e.find("VTreil : rien n'a été écrit"), std::string::npos) << e;
     EXPECT_NE(e.find("rec_min_trans"), std::string::npos) << e;
     EXPECT_NE(e.find("rec_min_long"), std::string::npos) << e;
     EXPECT_EQ(std::count(e.begin(), e.end(), '\n'), 1) << e;
@@ -636,33 +647,29 @@ TEST_F(CommandLine, WriteRefusesAModuleWhoseLispLineWouldCarryCode) {
     EXPECT_EQ(readBytes(userFolder() / "var.ini").find("[Var_Treil]"), std::string::npos);
 
     EXPECT_EQ(run({"--check", "VTreil"}), 1);
-    EXPECT_NE(
-        out_.str().find("rec_min_long = \"50 ; cm\": not a number: its box \"Longitudinal [cm]\" on tab "
-                        "\"Recouvrement\" (Text2) refuses it, and OK and --write save nothing"),
-        std::string::npos)
+    EXPECT_NE(out_.str().find(
+                  "rec_min_long = \"50 ; cm\" : pas un nombre : sa case \"Longitudinal [cm]\" de l'onglet "
+                  "\"Recouvrement\" (Text2) le refuse, et OK et --write n'enregistrent rien"),
+              std::string::npos)
         << out_.str();
 }
 
-// A failed save says the window's phrase, in the language of the user whose files these
-// are; English when his var.ini names none the program speaks.
-TEST_F(CommandLine, AFailedWriteSaysTheWindowsPhraseInTheUserLanguage) {
+// A failed save's line is said wholly through the translator of the language of the user
+// whose files these are; English's when his var.ini names none the program speaks. (The
+// program's own translators are tried in the GUI tests: here each one marks what it said.)
+TEST_F(CommandLine, AFailedWriteSaysItsLineWhollyInTheUserLanguage) {
     struct Case {
         const char* varIni;
-        const char* said; // the message, after "VTreil: nothing written: "
+        const char* language; // the translator asked for
     } cases[] = {
-        {"[Var_gene]\r\nx_lang=DEU\r\n",
-         "Die Datei %F kann nicht geschrieben werden - An der Stelle dieser Datei steht ein Ordner."},
-        {"[Var_gene]\r\nx_lang=ITA\r\n",
-         "Impossibile scrivere il file %F - Al posto di questo file c'è una cartella."},
-        {"[var_GENE]\r\nX_LANG=FRA\r\n",
-         "Impossible d'écrire le fichier %F - Un dossier porte le nom de ce fichier."},
-        {"[Var_gene]\r\nx_lang=ENG\r\n",
-         "Cannot write the file %F - A folder stands where this file should be."},
-        // No language known: English.
-        {"[Var_gene]\r\nx_lang=ESP\r\n",
-         "Cannot write the file %F - A folder stands where this file should be."},
-        {"[Var_treil]\r\nrec_min_trans=44\r\n",
-         "Cannot write the file %F - A folder stands where this file should be."},
+        {"[Var_gene]\r\nx_lang=DEU\r\n", "DEU"}, {"[Var_gene]\r\nx_lang=ITA\r\n", "ITA"},
+        {"[var_GENE]\r\nX_LANG=FRA\r\n", "FRA"}, {"[Var_gene]\r\nx_lang=ENG\r\n", "ENG"},
+        {"[Var_gene]\r\nx_lang=ESP\r\n", "ENG"}, {"[Var_treil]\r\nrec_min_trans=44\r\n", "ENG"},
+    };
+    const app::Translators marking = [](std::string_view code) -> Translator {
+        return [language = std::string(code)](const char*, const char* french) {
+            return "<" + language + ">" + french;
+        };
     };
     // A folder in the place of the LISP file.
     const fs::path lisp = userFolder() / "VAR_TREI.LSP";
@@ -670,23 +677,29 @@ TEST_F(CommandLine, AFailedWriteSaysTheWindowsPhraseInTheUserLanguage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.varIni);
         writeBytes(userFolder() / "var.ini", c.varIni);
-        setMessageLanguage(Language::Italian); // what the program spoke before
-        EXPECT_EQ(run({"--write", "VTreil"}), 2);
-        std::string said = c.said;
-        said.replace(said.find("%F"), 2, lisp.string());
-        EXPECT_EQ(err_.str(), "zarvel-vars: VTreil: nothing written: " + said + "\n");
+        out_.str({});
+        err_.str({});
+        EXPECT_EQ(app::runCommandLine({"--write", "VTreil"}, (dir_.path() / "windows").string(), '.', out_,
+                                      err_, marking),
+                  2);
+        const std::string l = std::string("<") + c.language + ">";
+        EXPECT_EQ(err_.str(), "zarvel-vars: " + l + "VTreil : rien n'a été écrit : " + l +
+                                  "Impossible d'écrire le fichier " + lisp.string() + " - " + l +
+                                  "Un dossier porte le nom de ce fichier.\n");
         EXPECT_EQ(readBytes(userFolder() / "var.ini"), c.varIni);
-        // The program speaks as before once the command line is done.
-        EXPECT_EQ(messageLanguage(), Language::Italian);
     }
-    setMessageLanguage(Language::French);
+    // Without translators: French.
+    writeBytes(userFolder() / "var.ini", "[Var_gene]\r\nx_lang=DEU\r\n");
+    EXPECT_EQ(run({"--write", "VTreil"}), 2);
+    EXPECT_EQ(err_.str(), "zarvel-vars: VTreil : rien n'a été écrit : Impossible d'écrire le fichier " +
+                              lisp.string() + " - Un dossier porte le nom de ce fichier.\n");
 }
 
 TEST_F(CommandLine, ReadOnlyVarIniStillGetsTheLispFileWrittenAndSaysSo) {
     writeBytes(userFolder() / "var.ini", "[Var_treil]\r\nrec_min_trans=44\r\n");
     fs::permissions(userFolder() / "var.ini", fs::perms::owner_read);
     EXPECT_EQ(run({"--write", "VTreil"}), 2);
-    EXPECT_NE(err_.str().find("VTreil: var.ini not updated"), std::string::npos) << err_.str();
+    EXPECT_NE(err_.str().find("VTreil : var.ini n'a pas été mis à jour"), std::string::npos) << err_.str();
     EXPECT_NE(readBytes(userFolder() / "VAR_TREI.LSP").find("(setq rec_min_trans 44) "), std::string::npos);
     EXPECT_EQ(readBytes(userFolder() / "var.ini"), "[Var_treil]\r\nrec_min_trans=44\r\n");
 }
@@ -752,15 +765,15 @@ TEST_F(CommandLine, FifosAndHugeFilesAreRefusedWithoutWaiting) {
     for (const auto& make : makers) {
         make(zarvelIni);
         EXPECT_EQ(run({"--check", "all"}), 2);
-        EXPECT_NE(err_.str().find("cannot read"), std::string::npos) << err_.str();
+        EXPECT_NE(err_.str().find("Impossible de lire"), std::string::npos) << err_.str();
         fs::remove(zarvelIni);
         writeBytes(zarvelIni, good);
 
         make(userFolder() / "var.ini");
         EXPECT_EQ(run({"--check", "all"}), 2);
-        EXPECT_NE(err_.str().find("cannot read"), std::string::npos) << err_.str();
+        EXPECT_NE(err_.str().find("Impossible de lire"), std::string::npos) << err_.str();
         EXPECT_EQ(run({"--write", "VTreil"}), 2);
-        EXPECT_NE(err_.str().find("nothing written"), std::string::npos) << err_.str();
+        EXPECT_NE(err_.str().find("rien n'a été écrit"), std::string::npos) << err_.str();
         EXPECT_FALSE(fs::exists(userFolder() / "VAR_TREI.LSP"));
         fs::remove(userFolder() / "var.ini");
     }
@@ -788,7 +801,7 @@ TEST_F(CommandLine, AnOkAndAWriteAllAtOnceKeepEachOthersUpdate) {
         const int status =
             app::runCommandLine({"--write", "all"}, (dir_.path() / "windows").string(), '.', out, err);
         window.join();
-        ASSERT_FALSE(okError.has_value()) << saveErrorMessage(*okError);
+        ASSERT_FALSE(okError.has_value()) << describe(*okError, frenchText);
         ASSERT_EQ(status, 0) << err.str();
         const IniFile after = readIniFile((userFolder() / "var.ini").string());
         lost += after.doc.read("Var_treil", "rec_min_trans") != typed ? 1 : 0;
@@ -826,8 +839,8 @@ TEST_F(CommandLine, FoldersSharingVarIniByALinkShareItsLock) {
         std::thread other([&] { paulError = commitSave(paul, metal); });
         const std::optional<SaveError> jeanError = commitSave(jean, treillis);
         other.join();
-        ASSERT_FALSE(jeanError.has_value()) << saveErrorMessage(*jeanError);
-        ASSERT_FALSE(paulError.has_value()) << saveErrorMessage(*paulError);
+        ASSERT_FALSE(jeanError.has_value()) << describe(*jeanError, frenchText);
+        ASSERT_FALSE(paulError.has_value()) << describe(*paulError, frenchText);
         const IniFile after = readIniFile((userFolder() / "var.ini").string());
         lost += after.doc.read("Var_treil", "rec_min_trans") != n ||
                 after.doc.read("Var_metal", "xm_co_axes") != n;
@@ -914,9 +927,9 @@ TEST_F(OfficeStandard, ExportGivesTheUsersValuesAsVarIniHoldsThem) {
     writeBytes(userFolder("Fresh") / "var.ini", "[Var_treil]\r\nrec_min_long=50 ; cm\r\n");
     EXPECT_EQ(run({"--export", "--user", "Fresh", "VTreil"}), 2);
     EXPECT_EQ(out_.str(), "");
-    EXPECT_NE(
-        err_.str().find("rec_min_long = \"50 ; cm\" (\"Longitudinal [cm]\" on tab \"Recouvrement\" (Text2))"),
-        std::string::npos)
+    EXPECT_NE(err_.str().find(
+                  "rec_min_long = \"50 ; cm\" (\"Longitudinal [cm]\" de l'onglet \"Recouvrement\" (Text2))"),
+              std::string::npos)
         << err_.str();
 }
 
@@ -940,7 +953,7 @@ TEST_F(OfficeStandard, ApplyWritesWhatOkWritesAndKeepsTheRest) {
     for (const User& u : users_) {
         SCOPED_TRACE(u.name);
         ASSERT_EQ(run({"--apply", standardFile().string(), "--user", u.name}), 0) << err_.str();
-        EXPECT_NE(out_.str().find("VTreil: applied 2 values of " + standardFile().string() + "; wrote "),
+        EXPECT_NE(out_.str().find("VTreil : 2 valeurs de " + standardFile().string() + " appliquées ; "),
                   std::string::npos)
             << out_.str();
         // The twin: the values typed (the box turns -30 into 30 when left), then OK.
@@ -1000,9 +1013,10 @@ TEST_F(OfficeStandard, CheckAgainstListsWhatDiffersPerUser) {
     EXPECT_EQ(run({"--check", "--against", standardFile().string(), "--all-users"}), 1);
     const std::string out = out_.str();
     // Custom differs in layere only; Wide in both (41); Fresh has no var.ini: not a user.
-    EXPECT_NE(out.find("User Custom ("), std::string::npos) << out;
+    EXPECT_NE(out.find("Utilisateur Custom ("), std::string::npos) << out;
     EXPECT_NE(
-        out.find("VTreil [Var_treil] layere: \"Inf\" -> \"Sup\" (\"Nappe\" on tab \"Générale\" (Frame1))"),
+        out.find(
+            "VTreil [Var_treil] layere: \"Inf\" -> \"Sup\" (\"Nappe\" de l'onglet \"Générale\" (Frame1))"),
         std::string::npos)
         << out;
     EXPECT_EQ(out.find("rec_min_trans: \"44\""), std::string::npos) << out;
@@ -1037,13 +1051,11 @@ TEST_F(OfficeStandard, RefusalsStopTheUserAndNameTheBox) {
         const char* said;
     };
     const Case beforeAnyUser[] = {
-        {"[Var_treil]\r\nrec_min_trans=30\r\n", {"--keys", "rec_min_long"}, "--keys names rec_min_long"},
-        {"[Var_nothing]\r\nx=1\r\n", {}, "[Var_nothing] is not the section of a module"},
-        {"[Var_treil]\r\nno_such_key=1\r\n", {}, "no_such_key is not a key of VTreil"},
-        {"[Var_metal]\r\nxm_lay_metal=" + std::string(300, 'x') + "\r\n",
-         {},
-         "longer than the 254 characters"},
-        {"", {}, "holds no value"},
+        {"[Var_treil]\r\nrec_min_trans=30\r\n", {"--keys", "rec_min_long"}, "--keys nomme rec_min_long"},
+        {"[Var_nothing]\r\nx=1\r\n", {}, "[Var_nothing] n'est la section d'aucun module"},
+        {"[Var_treil]\r\nno_such_key=1\r\n", {}, "no_such_key n'est pas une clé de VTreil"},
+        {"[Var_metal]\r\nxm_lay_metal=" + std::string(300, 'x') + "\r\n", {}, "dépasse les 254 caractères"},
+        {"", {}, "ne contient aucune valeur"},
     };
     for (const Case& c : beforeAnyUser) {
         writeBytes(standardFile(), c.standard);
@@ -1055,7 +1067,7 @@ TEST_F(OfficeStandard, RefusalsStopTheUserAndNameTheBox) {
     }
     fs::remove(standardFile());
     EXPECT_EQ(run({"--apply", file}), 2);
-    EXPECT_NE(err_.str().find("cannot read " + file), std::string::npos) << err_.str();
+    EXPECT_NE(err_.str().find("Impossible de lire " + file), std::string::npos) << err_.str();
 
     // Values the editor refuses: not a number in a number box, a choice it does not offer.
     const auto before = [&] {
@@ -1069,15 +1081,14 @@ TEST_F(OfficeStandard, RefusalsStopTheUserAndNameTheBox) {
     const std::string e = err_.str();
     // Each user stopped is named (Fresh, without var.ini, is not one of --all-users).
     for (const char* user : {"Custom", "Wide"})
-        EXPECT_NE(e.find("zarvel-vars: " + std::string(user) + ": VTreil: nothing written: "),
+        EXPECT_NE(e.find("zarvel-vars: " + std::string(user) + ": VTreil : rien n'a été écrit : "),
                   std::string::npos)
             << e;
-    EXPECT_NE(
-        e.find(
-            "rec_min_long = \"abc\" (\"Longitudinal [cm]\" on tab \"Recouvrement\" (Text2)): not a number"),
-        std::string::npos)
+    EXPECT_NE(e.find("rec_min_long = \"abc\" (\"Longitudinal [cm]\" de l'onglet \"Recouvrement\" (Text2)) : "
+                     "pas un nombre"),
+              std::string::npos)
         << e;
-    EXPECT_NE(e.find("ch_artec = \"x\" (on tab \"Marque\" (Option11)): none of its choices"),
+    EXPECT_NE(e.find("ch_artec = \"x\" (de l'onglet \"Marque\" (Option11)) : aucun de ses choix"),
               std::string::npos)
         << e;
     for (const User& u : users_)
@@ -1116,7 +1127,7 @@ TEST_F(OfficeStandard, FiftyUsersInOneCommandEach) {
     const std::string said = out_.str();
     for (int i = 0; i < 50; ++i)
         EXPECT_NE(said.find((userFolder("User" + std::to_string(100 + i)) / "VAR_TREI.LSP").string() +
-                            " and section Var_Treil"),
+                            " écrit, ainsi que la section Var_Treil"),
                   std::string::npos)
             << i;
     EXPECT_EQ(run({"--check", "--json", "--against", standardFile().string(), "--all-users"}), 0)

@@ -85,7 +85,8 @@ TEST_P(FileReading, ZarvelIniReadsAsEmptyAndSaysWhy) {
     EXPECT_EQ(env.currentUser, "");
     EXPECT_EQ(env.iniFile, (dir_.path() / "zarvel.ini").string());
     EXPECT_FALSE(env.iniProblem.empty());
-    EXPECT_NE(userFolderProblem(env).find(env.iniProblem), std::string::npos) << userFolderProblem(env);
+    const std::string said = describe(userFolderProblem(env), frenchText);
+    EXPECT_NE(said.find(describe(env.iniProblem, frenchText)), std::string::npos) << said;
 }
 
 TEST_P(FileReading, VarIniGivesTheDefaults) {

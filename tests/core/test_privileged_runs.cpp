@@ -5,7 +5,7 @@
 // by the test; skipped, named, otherwise.
 #include "app/command_line.h"
 #include "core/environment.h"
-#include "core/phrases.h"
+#include "core/messages.h"
 #include "core/platform/platform.h"
 #include "core/save.h"
 
@@ -42,7 +42,7 @@ class PrivilegedRun : public ::testing::Test {
     void SetUp() override {
         if (!platform::runsPrivileged())
             GTEST_SKIP() << "not run as root: the administrator's runs are not tested here";
-        setMessageLanguage(Language::English);
+
         // The user may go through the test's folders, as through an office's shares.
         fs::permissions(dir_.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                          fs::perms::others_read | fs::perms::others_exec);
@@ -58,7 +58,6 @@ class PrivilegedRun : public ::testing::Test {
         writeBytes(victim(), "root's own\n");
         ::chmod(victim().c_str(), 0644);
     }
-    void TearDown() override { setMessageLanguage(Language::French); }
     fs::path folder(const std::string& user = "Marie") const { return dir_.path() / "vars" / user; }
     fs::path victim() const { return dir_.path() / "root-only" / "profile"; }
     void makeUserFolder(const std::string& user) {
@@ -104,7 +103,7 @@ TEST_F(PrivilegedRun, NoLinkAUserPlantedIsWrittenThrough) {
         ::lchown((folder() / planted).c_str(), kUser, kGroup);
 
         EXPECT_EQ(run({"--write", "--all-users", "all"}), 2);
-        EXPECT_NE(err_.str().find("Marie: VTreil: "), std::string::npos) << err_.str();
+        EXPECT_NE(err_.str().find("Marie: VTreil : "), std::string::npos) << err_.str();
         EXPECT_EQ(readBytes(victim()), "root's own\n");
         const std::optional<SaveError> ok = okSave();
         EXPECT_TRUE(ok.has_value());
@@ -118,7 +117,7 @@ TEST_F(PrivilegedRun, NoLinkAUserPlantedIsWrittenThrough) {
     ::chmod(victim().c_str(), 0600);
     fs::create_symlink(victim(), folder() / "var.ini");
     EXPECT_EQ(run({"--check", "--all-users", "all"}), 2);
-    EXPECT_NE(err_.str().find("cannot read"), std::string::npos) << err_.str();
+    EXPECT_NE(err_.str().find("Impossible de lire"), std::string::npos) << err_.str();
     EXPECT_EQ(out_.str().find("root's own"), std::string::npos);
 }
 
@@ -130,7 +129,7 @@ TEST_F(PrivilegedRun, FilesItCreatesAreTheUsers) {
     const std::optional<SaveError> ok = okSave();
     ::umask(umask);
     ASSERT_EQ(written, 0) << err_.str();
-    EXPECT_FALSE(ok.has_value()) << (ok ? saveErrorMessage(*ok) : "");
+    EXPECT_FALSE(ok.has_value()) << (ok ? describe(*ok, frenchText) : "");
     int files = 0;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder())) {
         struct stat st {};
@@ -153,7 +152,7 @@ TEST_F(PrivilegedRun, AUserFolderThatIsALinkIsRefused) {
     fs::create_symlink(dir_.path() / "elsewhere", folder("Evil"));
     userFile("var.ini", "[Var_treil]\r\nrec_min_trans=40\r\n");
     EXPECT_EQ(run({"--write", "--all-users", "all"}), 2);
-    EXPECT_NE(err_.str().find("Evil: nothing done: "), std::string::npos) << err_.str();
+    EXPECT_NE(err_.str().find("Evil: Rien n'a été fait : "), std::string::npos) << err_.str();
     EXPECT_NE(err_.str().find(folder("Evil").string()), std::string::npos) << err_.str();
     EXPECT_FALSE(fs::exists(dir_.path() / "elsewhere" / "VAR_TREI.LSP"));
     EXPECT_TRUE(fs::exists(folder() / "VAR_TREI.LSP")); // Marie is written
@@ -175,13 +174,13 @@ TEST_F(PrivilegedRun, AnOwnerOrGroupThatCannotBeKeptFailsTheSave) {
     ASSERT_EQ(::chown((folder() / "var.ini").c_str(), kUser, kOtherGroup), 0);
     const std::optional<SaveError> ok = okSave();
     ASSERT_TRUE(ok.has_value());
-    EXPECT_NE(saveErrorMessage(*ok).find("owner"), std::string::npos) << saveErrorMessage(*ok);
+    EXPECT_NE(describe(*ok, frenchText).find("propriétaire"), std::string::npos) << describe(*ok, frenchText);
     EXPECT_EQ(readBytes(folder() / "var.ini"), "[Var_treil]\r\nrec_min_trans=40\r\n");
     struct stat st {};
     ASSERT_EQ(::stat((folder() / "var.ini").c_str(), &st), 0);
     EXPECT_EQ(st.st_gid, kOtherGroup);
     EXPECT_EQ(run({"--write", "--all-users", "VTreil"}), 2);
-    EXPECT_NE(err_.str().find("owner"), std::string::npos) << err_.str();
+    EXPECT_NE(err_.str().find("propriétaire"), std::string::npos) << err_.str();
 }
 
 // The lock: one that another account left, which the user may not open, does not block
@@ -201,8 +200,10 @@ TEST_F(PrivilegedRun, TheLockFileNeverBlocksForGoodAndSaysItsCause) {
     const std::optional<SaveError> error = okSave();
     ::chmod(folder().c_str(), 0755);
     ASSERT_TRUE(error.has_value());
-    EXPECT_NE(error->reason.find("Permission denied"), std::string::npos) << error->reason;
-    EXPECT_EQ(error->reason.find("No such file"), std::string::npos) << error->reason;
+    EXPECT_NE(describe(error->reason, frenchText).find("Permission denied"), std::string::npos)
+        << describe(error->reason, frenchText);
+    EXPECT_EQ(describe(error->reason, frenchText).find("No such file"), std::string::npos)
+        << describe(error->reason, frenchText);
 }
 
 #endif

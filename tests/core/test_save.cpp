@@ -271,7 +271,7 @@ TEST_F(CommitSaveTest, MissingUserFolderWritesNothing) {
     ASSERT_TRUE(error.has_value());
     const auto absent = (dir.path() / "Variables" / "Absent" / "VAR_TREI.LSP").u8string();
     EXPECT_EQ(error->file, std::string(absent.begin(), absent.end()));
-    EXPECT_EQ(error->reason, "Chemin d'accès introuvable.");
+    EXPECT_EQ(describe(error->reason, frenchText), "Chemin d'accès introuvable.");
     EXPECT_FALSE(fs::exists(dir.path() / "Variables" / "Absent"));
     EXPECT_TRUE(entries().empty());
 }
@@ -298,7 +298,7 @@ TEST_P(CommitSaveReadOnlyTest, ReportsTheFileAndChangesNeither) {
 
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->file, readOnly);
-    EXPECT_EQ(error->reason, "Permission refusée.");
+    EXPECT_EQ(describe(error->reason, frenchText), "Permission refusée.");
     EXPECT_EQ(test::readBytes(lispPath()), kOldLisp);
     EXPECT_EQ(test::readBytes(iniPath()), kOldIni);
     EXPECT_EQ(entries(), (std::set<std::string>{"VAR_TREI.LSP", "var.ini"}));
@@ -321,7 +321,7 @@ TEST_F(CommitSaveTest, LispFileThatCannotBeReplacedLeavesVarIniAlone) {
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->file, lispPath());
     // Said as it is: no disk is full.
-    EXPECT_EQ(error->reason, "Un dossier porte le nom de ce fichier.");
+    EXPECT_EQ(describe(error->reason, frenchText), "Un dossier porte le nom de ce fichier.");
     EXPECT_EQ(error->cause, SaveError::Cause::IsAFolder);
     EXPECT_TRUE(fs::is_directory(lispPath()));
     EXPECT_EQ(test::readBytes(iniPath()), kOldIni);
@@ -339,14 +339,14 @@ TEST_F(CommitSaveTest, VarIniThatIsAFolderKeepsTheLispFileAsItWas) {
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->file, iniPath());
     EXPECT_EQ(error->kind, SaveError::Kind::NothingWritten);
-    EXPECT_EQ(error->reason, "Un dossier porte le nom de ce fichier.");
+    EXPECT_EQ(describe(error->reason, frenchText), "Un dossier porte le nom de ce fichier.");
     EXPECT_EQ(test::readBytes(lispPath()), kOldLisp);
     EXPECT_TRUE(fs::is_directory(iniPath()));
     EXPECT_EQ(entries(), (std::set<std::string>{"VAR_TREI.LSP", "var.ini"}));
 }
 
 TEST(SaveErrorMessage, NamesTheFileAndTheReason) {
-    EXPECT_EQ(saveErrorMessage({"C:\\Vars\\Dupont\\VAR_TREI.LSP", "Permission refusée"}),
+    EXPECT_EQ(describe({"C:\\Vars\\Dupont\\VAR_TREI.LSP", "Permission refusée"}, frenchText),
               "Impossible d'écrire le fichier C:\\Vars\\Dupont\\VAR_TREI.LSP\r\nPermission refusée");
 }
 
@@ -391,7 +391,8 @@ TEST_F(RefusedValueTest, ComposedLinesRefuseWhatIsNotANumberAndNothingIsWritten)
     const auto error = commitSave(env, plan);
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->kind, SaveError::Kind::Refused);
-    EXPECT_NE(error->reason.find("rec_min_trans"), std::string::npos) << error->reason;
+    EXPECT_NE(describe(error->reason, frenchText).find("rec_min_trans"), std::string::npos)
+        << describe(error->reason, frenchText);
     EXPECT_EQ(test::readBytes(lispPath()), kOldLisp);
     EXPECT_EQ(test::readBytes(iniPath()), kOldIni);
 
@@ -432,8 +433,10 @@ TEST_P(UserFolderTest, RefusedUnlessZarvelIniNamesAFolderInsideVariables) {
     }
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->kind, SaveError::Kind::Refused);
-    EXPECT_NE(error->reason.find("zarvel.ini"), std::string::npos) << error->reason;
-    EXPECT_NE(error->reason.find("/etc/zarvel/zarvel.ini"), std::string::npos) << error->reason;
+    EXPECT_NE(describe(error->reason, frenchText).find("zarvel.ini"), std::string::npos)
+        << describe(error->reason, frenchText);
+    EXPECT_NE(describe(error->reason, frenchText).find("/etc/zarvel/zarvel.ini"), std::string::npos)
+        << describe(error->reason, frenchText);
     EXPECT_EQ(fs::exists("/VAR_TREI.LSP"), rootHadFile);
     EXPECT_TRUE(fs::is_empty(dir.path() / "escape"));
     EXPECT_TRUE(entries().empty());
@@ -491,8 +494,9 @@ TEST_P(CommitSaveVarIniTest, LispFileWrittenVarIniLeftAndReported) {
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->kind, SaveError::Kind::VarIniNotUpdated);
     EXPECT_EQ(error->file, iniPath());
-    EXPECT_NE(error->reason.find(c.reason), std::string::npos) << error->reason;
-    const std::string message = saveErrorMessage(*error);
+    EXPECT_NE(describe(error->reason, frenchText).find(c.reason), std::string::npos)
+        << describe(error->reason, frenchText);
+    const std::string message = describe(*error, frenchText);
     EXPECT_NE(message.find(lispPath()), std::string::npos) << message;
     EXPECT_NE(message.find(iniPath()), std::string::npos) << message;
     EXPECT_NE(message.find("anciennes valeurs"), std::string::npos) << message;
@@ -551,7 +555,8 @@ TEST_F(CommitSaveTest, VarIniThatCannotBeReadKeepsEverythingAsItWas) {
         ASSERT_TRUE(error.has_value());
         EXPECT_EQ(error->kind, SaveError::Kind::NothingWritten);
         EXPECT_EQ(error->file, iniPath());
-        EXPECT_NE(error->reason.find(c.reason), std::string::npos) << error->reason;
+        EXPECT_NE(describe(error->reason, frenchText).find(c.reason), std::string::npos)
+            << describe(error->reason, frenchText);
         EXPECT_EQ(test::readBytes(lispPath()), kOldLisp);
         EXPECT_EQ(entries(), (std::set<std::string>{"VAR_TREI.LSP", "var.ini"}));
     }
@@ -742,7 +747,8 @@ TEST_F(CommitSaveTest, InjectedFailuresLeaveOldFilesOrAreReported) {
 
         EXPECT_EQ(error ? std::optional(error->kind) : std::nullopt, c.kind);
         if (error) {
-            EXPECT_NE(saveErrorMessage(*error).find(c.path), std::string::npos) << saveErrorMessage(*error);
+            EXPECT_NE(describe(*error, frenchText).find(c.path), std::string::npos)
+                << describe(*error, frenchText);
         }
         EXPECT_EQ(test::readBytes(lispPath()) != kOldLisp, c.lispNew);
         EXPECT_EQ(test::readBytes(iniPath()) != kOldIni, c.iniNew);

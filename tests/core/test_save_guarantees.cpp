@@ -5,7 +5,7 @@
 // var.ini per run, UTF-16 and UTF-8 files, failed syncs and closes, temporary names.
 #include "app/command_line.h"
 #include "core/ini.h"
-#include "core/phrases.h"
+#include "core/messages.h"
 #include "core/platform/platform.h"
 #include "core/save.h"
 #include "core/store.h"
@@ -172,13 +172,13 @@ std::string tooLarge(const fs::path& ini, Fault&) {
 
 // A var.ini that cannot be read names no language: the command line speaks English.
 const UnreadableCase kUnreadable[] = {
-    {"OneOffEio", oneOffEio, "The file cannot be read"},
-    {"DanglingLink", danglingLink, "symbolic link to a missing file"},
-    {"LinkLoop", linkLoop, "The file cannot be read"},
-    {"ModeNone", noPermission, "The file cannot be read"},
-    {"NoPermission", injectedPermission, "The file cannot be read"},
-    {"Folder", folder, "not an ordinary file"},
-    {"TooLarge", tooLarge, "67108865 bytes"},
+    {"OneOffEio", oneOffEio, "Lecture du fichier impossible"},
+    {"DanglingLink", danglingLink, "lien symbolique vers un fichier absent"},
+    {"LinkLoop", linkLoop, "Lecture du fichier impossible"},
+    {"ModeNone", noPermission, "Lecture du fichier impossible"},
+    {"NoPermission", injectedPermission, "Lecture du fichier impossible"},
+    {"Folder", folder, "pas un fichier ordinaire"},
+    {"TooLarge", tooLarge, "67108865 octets"},
 };
 
 class UnreadableVarIni : public SaveGuarantees, public ::testing::WithParamInterface<UnreadableCase> {};
@@ -204,21 +204,16 @@ TEST_P(UnreadableVarIni, WriteRefusesCheckReportsAndNothingChanges) {
     gFault = fault;
     EXPECT_EQ(run({"--check", "VTreil"}), 2) << out_.str();
     EXPECT_NE(err_.str().find(iniPath()), std::string::npos) << err_.str();
-    EXPECT_EQ(out_.str().find("Nothing to report"), std::string::npos) << out_.str();
+    EXPECT_EQ(out_.str().find("Rien à signaler"), std::string::npos) << out_.str();
 
-    // The load says so (the window shows it, and its OK saves nothing) ... (in English here
-    // too, as a window whose user speaks it)
-    struct English {
-        English() { setMessageLanguage(Language::English); }
-        ~English() { setMessageLanguage(Language::French); }
-    } english;
+    // The load says so (the window shows it, and its OK saves nothing) ...
     gFault = fault;
     VariableStore store;
     store.env = env_;
-    const std::string problem = loadModuleVariables(store, treillis::module());
+    const std::string problem = describe(loadModuleVariables(store, treillis::module()), frenchText);
     EXPECT_NE(problem.find(iniPath()), std::string::npos) << problem;
     EXPECT_NE(problem.find(c.reason), std::string::npos) << problem;
-    EXPECT_EQ(store.loadProblem("VAR_TREIL"), problem);
+    EXPECT_EQ(describe(store.loadProblem("VAR_TREIL"), frenchText), problem);
     // ... and the save's own read agrees: nothing is written.
     gFault = fault;
     const auto error = commitSave(env_, composeSave(treillis::module(), treillis::kSaveRows,
@@ -235,8 +230,8 @@ INSTANTIATE_TEST_SUITE_P(Files, UnreadableVarIni, ::testing::ValuesIn(kUnreadabl
 TEST_F(SaveGuarantees, MissingVarIniGivesTheDefaultsSilently) {
     VariableStore store;
     store.env = env_;
-    EXPECT_EQ(loadModuleVariables(store, treillis::module()), "");
-    EXPECT_EQ(store.loadProblem("Var_treil"), "");
+    EXPECT_TRUE(loadModuleVariables(store, treillis::module()).empty());
+    EXPECT_TRUE(store.loadProblem("Var_treil").empty());
     EXPECT_EQ(store.slot("Var_treil", "rec_min_trans").render('.'), "30");
 
     ASSERT_EQ(run({"--write", "VTreil"}), 0) << err_.str();
@@ -333,8 +328,8 @@ TEST_F(SaveGuarantees, TwoSavesAtOnceKeepEachOthersUpdates) {
         treillisError =
             commitSave(env_, composeSave(treillis::module(), treillis::kSaveRows, treillisForm(a), '.'));
         other.join();
-        ASSERT_FALSE(treillisError.has_value()) << saveErrorMessage(*treillisError);
-        ASSERT_FALSE(metalError.has_value()) << saveErrorMessage(*metalError);
+        ASSERT_FALSE(treillisError.has_value()) << describe(*treillisError, frenchText);
+        ASSERT_FALSE(metalError.has_value()) << describe(*metalError, frenchText);
         ++rounds;
         const IniDocument ini = IniDocument::fromBytes(readBytes(iniPath()));
         const bool kept = ini.read("Var_treil", "rec_min_trans") == std::to_string(a) &&
@@ -359,10 +354,10 @@ TEST_F(SaveGuarantees, TwoSavesAtOnceKeepEachOthersUpdates) {
 TEST_F(SaveGuarantees, ASaveWaitsABoundedTimeForAnotherThenFailsNamingTheLock) {
     writeBytes(iniPath(), kUserIni);
     writeBytes(lispPath(), kOldLisp);
-    std::string reason;
+    Problem reason;
     const auto held =
         platform::lockFile((userFolder() / kLockFileName).string(), std::chrono::milliseconds(0), reason);
-    ASSERT_TRUE(held.has_value()) << reason;
+    ASSERT_TRUE(held.has_value()) << describe(reason, frenchText);
     saveLockWait() = std::chrono::milliseconds(200);
 
     const auto error =
@@ -371,7 +366,8 @@ TEST_F(SaveGuarantees, ASaveWaitsABoundedTimeForAnotherThenFailsNamingTheLock) {
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->kind, SaveError::Kind::NothingWritten);
     EXPECT_EQ(error->file, iniPath());
-    EXPECT_NE(error->reason.find(kLockFileName), std::string::npos) << error->reason;
+    EXPECT_NE(describe(error->reason, frenchText).find(kLockFileName), std::string::npos)
+        << describe(error->reason, frenchText);
     EXPECT_EQ(readBytes(lispPath()), kOldLisp);
     EXPECT_EQ(readBytes(iniPath()), kUserIni);
 }
@@ -403,7 +399,7 @@ TEST_F(SaveGuarantees, ANumberBeyondADoubleIsRefusedForItsUnquotedLine) {
                       std::string::npos);
         }
         EXPECT_EQ(run({"--check", "VTreil"}), c.refused ? 1 : 0);
-        EXPECT_EQ(out_.str().find("rec_min_trans = \"" + std::string(c.stored) + "\": not a number") !=
+        EXPECT_EQ(out_.str().find("rec_min_trans = \"" + std::string(c.stored) + "\" : pas un nombre") !=
                       std::string::npos,
                   c.refused)
             << out_.str();
@@ -422,14 +418,14 @@ TEST_F(SaveGuarantees, PermissionsOrACloseThatFailLeaveTheOldFiles) {
         int error;
         std::string reason;
     } cases[] = {
-        // The command line speaks English to a user whose var.ini names no language.
-        {"fchmod", "VAR_TREI.LSP", EPERM, "- Permission denied."},
-        {"fchmod", "var.ini", EPERM, "- Permission denied."},
+        // French here, where the command line has no translations.
+        {"fchmod", "VAR_TREI.LSP", EPERM, "- Permission refusée."},
+        {"fchmod", "var.ini", EPERM, "- Permission refusée."},
         {"fchmod", "var.ini", EIO,
-         "the file's permissions cannot be kept (" + std::string(std::strerror(EIO))},
-        {"fchmod", "VAR_TREI.LSP", EACCES, "- Permission denied."},
-        {"close", "VAR_TREI.LSP", EIO, "- Write error (" + std::string(std::strerror(EIO)) + ")"},
-        {"close", "var.ini", EDQUOT, "- The disk is full."},
+         "Erreur d'écriture (droits du fichier impossibles à reporter (" + std::string(std::strerror(EIO))},
+        {"fchmod", "VAR_TREI.LSP", EACCES, "- Permission refusée."},
+        {"close", "VAR_TREI.LSP", EIO, "- Erreur d'écriture (" + std::string(std::strerror(EIO)) + ")"},
+        {"close", "var.ini", EDQUOT, "- Le disque est plein."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.operation) + " " + c.file);
@@ -444,7 +440,7 @@ TEST_F(SaveGuarantees, PermissionsOrACloseThatFailLeaveTheOldFiles) {
         EXPECT_EQ(status, 2);
         EXPECT_NE(err_.str().find(c.file), std::string::npos) << err_.str();
         EXPECT_NE(err_.str().find(c.reason), std::string::npos) << err_.str();
-        EXPECT_NE(err_.str().find("nothing written"), std::string::npos) << err_.str();
+        EXPECT_NE(err_.str().find("rien n'a été écrit"), std::string::npos) << err_.str();
         EXPECT_EQ(readBytes(lispPath()), kOldLisp);
         EXPECT_EQ(readBytes(iniPath()), kUserIni);
         EXPECT_EQ(fs::status(iniPath()).permissions() & fs::perms::mask,
@@ -490,9 +486,10 @@ TEST_F(SaveGuarantees, ASaveThatWouldMakeVarIniTooLargeToReadIsRefused) {
         ASSERT_TRUE(error.has_value());
         EXPECT_EQ(error->kind, SaveError::Kind::NothingWritten);
         EXPECT_EQ(error->file, iniPath());
-        EXPECT_NE(error->reason.find(std::to_string(platform::kMaxFileBytes + 1) + " octets"),
-                  std::string::npos)
-            << error->reason;
+        EXPECT_NE(
+            describe(error->reason, frenchText).find(std::to_string(platform::kMaxFileBytes + 1) + " octets"),
+            std::string::npos)
+            << describe(error->reason, frenchText);
         EXPECT_EQ(fs::file_size(iniPath()), platform::kMaxFileBytes - growth + 1);
         EXPECT_EQ(readBytes(lispPath()), kOldLisp);
         EXPECT_EQ(entries(), (std::set<std::string>{"VAR_TREI.LSP", "var.ini"}));

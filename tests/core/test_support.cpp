@@ -20,6 +20,12 @@
 #include <unistd.h>
 #endif
 
+namespace zarvel {
+std::ostream& operator<<(std::ostream& out, const Problem& problem) {
+    return out << describe(problem, frenchText);
+}
+} // namespace zarvel
+
 namespace zarvel::test {
 
 TempDir::TempDir() {

@@ -1,9 +1,17 @@
 #pragma once
 // Small helpers shared by the tests.
+#include "core/messages.h"
+
 #include <cstdint>
 #include <filesystem>
+#include <iosfwd>
 #include <string>
 #include <string_view>
+
+namespace zarvel {
+// A problem as a test's message shows it: in French.
+std::ostream& operator<<(std::ostream& out, const Problem& problem);
+} // namespace zarvel
 
 namespace zarvel::test {
 

@@ -213,10 +213,10 @@ TEST_F(WindowActionsTest, OkWaitsForAnotherSaveWithTheWindowAlive) {
     ui::RuledLineEdit* box = refusingBox(form);
     ASSERT_NE(box, nullptr);
     typeInto(box, "7");
-    std::string reason;
+    Problem reason;
     std::optional<platform::FileLock> other =
         platform::lockFile((userFolder() / kLockFileName).string(), std::chrono::milliseconds(0), reason);
-    ASSERT_TRUE(other.has_value()) << reason;
+    ASSERT_TRUE(other.has_value()) << describe(reason, frenchText);
 
     // A person who sees the box and gives up; meanwhile the window keeps handling events.
     int ticks = 0;

@@ -1,5 +1,7 @@
 #pragma once
 // Everything that differs between Windows and other systems, behind plain functions.
+#include "core/messages.h"
+
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -47,9 +49,10 @@ enum class ReadStatus { Ok, Missing, NotAFile, TooLarge, Failed };
 
 struct ReadResult {
     ReadStatus status = ReadStatus::Missing;
-    std::string bytes;      // Ok only
-    std::string systemText; // the system's words for Failed
-    std::uint64_t size = 0; // TooLarge: the size found
+    std::string bytes;              // Ok only
+    std::string systemText;         // the system's words for Failed
+    bool linkToMissingFile = false; // Failed: a symbolic link that leads nowhere
+    std::uint64_t size = 0;         // TooLarge: the size found
 };
 
 // Reads a regular file of at most kMaxFileBytes, links followed. Anything else (a folder,
@@ -71,7 +74,7 @@ bool isReadOnly(const std::string& utf8Path);
 // The file a write to path replaces: path itself, or the file its symbolic links lead
 // to (so that a link stays a link and its target is the file that changes). Nothing,
 // with reason set, when the links go round in a circle or lead to a missing file.
-std::optional<std::string> writeTarget(const std::string& utf8Path, std::string& reason);
+std::optional<std::string> writeTarget(const std::string& utf8Path, Problem& reason);
 
 // A temporary file written beside the file it is to replace, named "." + the target's
 // name + ".zarvel-tmp-" + six letters or digits (a name no user gives a file). It stays open
@@ -90,8 +93,8 @@ class TempFile {
     const std::string& path() const { return path_; }
 
   private:
-    friend bool closeTemp(TempFile& temp, std::string& reason);
-    friend bool replaceWith(TempFile& temp, const std::string& target, std::string& reason);
+    friend bool closeTemp(TempFile& temp, Problem& reason);
+    friend bool replaceWith(TempFile& temp, const std::string& target, Problem& reason);
     void close(); // keeps the file
     void drop();  // removes the file, if it is still the temporary one, and closes it
 
@@ -104,16 +107,15 @@ class TempFile {
 // cannot be kept is a failure: the file would otherwise change hands or change who may
 // read it); without a target it gets the usual permissions of a new file. On failure sets reason
 // and leaves nothing behind.
-std::optional<TempFile> writeTempBeside(const std::string& target, const std::string& bytes,
-                                        std::string& reason);
+std::optional<TempFile> writeTempBeside(const std::string& target, const std::string& bytes, Problem& reason);
 
 // Closes temp: a failed close is a failed write (a network folder reports it there). On
 // failure sets reason; temp is then still there, and removed when it is dropped.
-bool closeTemp(TempFile& temp, std::string& reason);
+bool closeTemp(TempFile& temp, Problem& reason);
 
 // Renames temp over target (replacing it), closing it first where closeTemp has not. On
 // failure sets reason; temp is then still there, and removed when it is dropped.
-bool replaceWith(TempFile& temp, const std::string& target, std::string& reason);
+bool replaceWith(TempFile& temp, const std::string& target, Problem& reason);
 
 // Removes the temporary files that an interrupted save left beside target: names of
 // this program's pattern only (see TempFile), not held by a save still running (POSIX:
@@ -123,7 +125,7 @@ void removeStaleTemps(const std::string& target);
 // Makes renames in the folder of file survive a power cut (POSIX: the folder is synced;
 // Windows renames write through already). False, with reason set, when it could not be
 // done.
-bool syncFolderOf(const std::string& utf8Path, std::string& reason);
+bool syncFolderOf(const std::string& utf8Path, Problem& reason);
 
 // An exclusive lock on a lock file (POSIX: flock; Windows: LockFileEx), held until the
 // object goes. Saves of one user folder hold the lock of its lock file from reading
@@ -157,9 +159,8 @@ using LockWaiting = std::function<bool(std::chrono::milliseconds waited)>;
 // Locks the file at path (created, empty, when it is not there), waiting at most wait
 // while another holds it; with waiting, as long as waiting says (cancelled is then set
 // when it gave up). Nothing, with reason set, when it cannot be opened or stays held.
-std::optional<FileLock> lockFile(const std::string& utf8Path, std::chrono::milliseconds wait,
-                                 std::string& reason, const LockWaiting* waiting = nullptr,
-                                 bool* cancelled = nullptr);
+std::optional<FileLock> lockFile(const std::string& utf8Path, std::chrono::milliseconds wait, Problem& reason,
+                                 const LockWaiting* waiting = nullptr, bool* cancelled = nullptr);
 
 void removeQuietly(const std::string& utf8Path);
 
@@ -175,7 +176,7 @@ bool runsPrivileged();
 // cannot be determined.
 class OwnerRights {
   public:
-    OwnerRights(const std::string& utf8Folder, std::string& problem);
+    OwnerRights(const std::string& utf8Folder, Problem& problem);
     ~OwnerRights();
     OwnerRights(const OwnerRights&) = delete;
     OwnerRights& operator=(const OwnerRights&) = delete;
@@ -200,7 +201,7 @@ FailureKind lastFailureKind();
 void clearFailureKind();
 // The kind of the failure whose system text reason carries (a reason a platform function
 // gave), or Other when reason does not come from the last failure.
-FailureKind failureKindOf(const std::string& reason);
+FailureKind failureKindOf(const Problem& reason);
 
 // Tests: called before each file operation of a save ("read", "write", "fchown", "fchmod",
 // "fsync", "close", "rename", "syncFolder", "lock") with the path it concerns; a non-zero

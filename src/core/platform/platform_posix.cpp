@@ -1,8 +1,6 @@
 // Linux and other POSIX systems.
 #include "core/platform/platform.h"
 
-#include "core/phrases.h"
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -210,7 +208,8 @@ ReadResult readRegularFile(const std::string& utf8Path) {
         // A link that leads nowhere (a share gone offline) is there: it cannot be read.
         if (result.status == ReadStatus::Missing && isDanglingLink(utf8Path)) {
             result.status = ReadStatus::Failed;
-            result.systemText = phrase("lien symbolique vers un fichier absent");
+            result.systemText.clear();
+            result.linkToMissingFile = true;
         }
         return result;
     }
@@ -307,7 +306,7 @@ bool isReadOnly(const std::string& utf8Path) {
     return statReadOnly(utf8Path, st);
 }
 
-std::optional<std::string> writeTarget(const std::string& utf8Path, std::string& reason) {
+std::optional<std::string> writeTarget(const std::string& utf8Path, Problem& reason) {
     std::string current = utf8Path;
     // As many links as the system itself follows before it gives up.
     for (int hops = 0; hops <= 40; ++hops) {
@@ -317,7 +316,7 @@ std::optional<std::string> writeTarget(const std::string& utf8Path, std::string&
             if (isMissing(error) && hops == 0)
                 return current; // a new file
             if (isMissing(error)) {
-                reason = phrase("Le lien symbolique %1 mène à un fichier absent (%2)", {utf8Path, current});
+                reason = Problem(Cause::LinkToMissingFile, {utf8Path, current});
                 return std::nullopt;
             }
             reason = systemText(error);
@@ -367,7 +366,7 @@ TempFile::~TempFile() {
 }
 
 std::optional<TempFile> writeTempBeside(const std::string& target, const std::string& bytes,
-                                        std::string& reason) {
+                                        Problem& reason) {
     struct stat old {};
     const bool replacing = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
     // A new file gets the usual permissions (0666 less the umask, applied by the system);
@@ -423,7 +422,7 @@ std::optional<TempFile> writeTempBeside(const std::string& target, const std::st
             if (error == 0 && ::fchown(fd, old.st_uid, old.st_gid) != 0)
                 error = errno;
             if (error != 0) {
-                reason = phrase("propriétaire du fichier impossible à reporter (%1)", {systemText(error)});
+                reason = Problem(Cause::OwnerNotKept, {systemText(error)});
                 clearFailureKind(); // said as such, not as a plain "permission denied"
                 return std::nullopt;
             }
@@ -432,7 +431,7 @@ std::optional<TempFile> writeTempBeside(const std::string& target, const std::st
         if (error == 0 && ::fchmod(fd, old.st_mode & 07777) != 0)
             error = errno;
         if (error != 0) {
-            reason = phrase("droits du fichier impossibles à reporter (%1)", {systemText(error)});
+            reason = Problem(Cause::PermissionsNotKept, {systemText(error)});
             return std::nullopt;
         }
     }
@@ -446,7 +445,7 @@ std::optional<TempFile> writeTempBeside(const std::string& target, const std::st
     return temp;
 }
 
-bool closeTemp(TempFile& temp, std::string& reason) {
+bool closeTemp(TempFile& temp, Problem& reason) {
     if (temp.handle_ < 0)
         return true;
     int error = injected("close", temp.path());
@@ -460,7 +459,7 @@ bool closeTemp(TempFile& temp, std::string& reason) {
     return true;
 }
 
-bool replaceWith(TempFile& temp, const std::string& target, std::string& reason) {
+bool replaceWith(TempFile& temp, const std::string& target, Problem& reason) {
     if (!closeTemp(temp, reason))
         return false;
     int error = injected("rename", target);
@@ -505,7 +504,7 @@ void removeStaleTemps(const std::string& target) {
     ::closedir(dir);
 }
 
-bool syncFolderOf(const std::string& utf8Path, std::string& reason) {
+bool syncFolderOf(const std::string& utf8Path, Problem& reason) {
     const std::string folder = folderOf(utf8Path);
     if (const int error = injected("syncFolder", folder); error != 0) {
         reason = systemText(error);
@@ -534,8 +533,8 @@ void FileLock::release() {
     handle_ = -1;
 }
 
-std::optional<FileLock> lockFile(const std::string& utf8Path, std::chrono::milliseconds wait,
-                                 std::string& reason, const LockWaiting* waiting, bool* cancelled) {
+std::optional<FileLock> lockFile(const std::string& utf8Path, std::chrono::milliseconds wait, Problem& reason,
+                                 const LockWaiting* waiting, bool* cancelled) {
     if (const int error = injected("lock", utf8Path); error != 0) {
         reason = systemText(error);
         return std::nullopt;
@@ -570,7 +569,7 @@ std::optional<FileLock> lockFile(const std::string& utf8Path, std::chrono::milli
     FileLock lock(fd);
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        reason = phrase("ce n'est pas un fichier ordinaire");
+        reason = Problem(Cause::NotAnOrdinaryFile);
         return std::nullopt;
     }
     const auto start = std::chrono::steady_clock::now();
@@ -589,12 +588,11 @@ std::optional<FileLock> lockFile(const std::string& utf8Path, std::chrono::milli
             if (!(*waiting)(waited)) {
                 if (cancelled)
                     *cancelled = true;
-                reason = phrase("tenu par un autre enregistrement : attente abandonnée");
+                reason = Problem(Cause::LockHeldGivenUp);
                 return std::nullopt;
             }
         } else if (std::chrono::steady_clock::now() >= deadline) {
-            reason = phrase("tenu par un autre enregistrement depuis plus de %1 s",
-                            {std::to_string(wait.count() / 1000)});
+            reason = Problem(Cause::LockHeldTooLong, {std::to_string(wait.count() / 1000)});
             return std::nullopt;
         }
         const timespec ts{0, static_cast<long>(std::chrono::nanoseconds(pause).count())};
@@ -611,7 +609,7 @@ bool runsPrivileged() {
     return ::geteuid() == 0;
 }
 
-OwnerRights::OwnerRights(const std::string& utf8Folder, std::string& problem) {
+OwnerRights::OwnerRights(const std::string& utf8Folder, Problem& problem) {
     if (!runsPrivileged())
         return;
     // The folder itself, not what a link of that name leads to ("link/" would follow it).
@@ -620,16 +618,15 @@ OwnerRights::OwnerRights(const std::string& utf8Folder, std::string& problem) {
         folder.pop_back();
     struct stat st {};
     if (::lstat(folder.c_str(), &st) != 0) {
-        problem = phrase("propriétaire du dossier %1 introuvable (%2)", {utf8Folder, systemText(errno)});
+        problem = Problem(Cause::FolderOwnerUnknown, {utf8Folder, systemText(errno)});
         return;
     }
     if (S_ISLNK(st.st_mode)) {
-        problem =
-            phrase("le dossier %1 est un lien : un administrateur n'écrit pas à travers lui", {utf8Folder});
+        problem = Problem(Cause::FolderIsALink, {utf8Folder});
         return;
     }
     if (!S_ISDIR(st.st_mode)) {
-        problem = phrase("%1 n'est pas un dossier", {utf8Folder});
+        problem = Problem(Cause::NotAFolder, {utf8Folder});
         return;
     }
     if (st.st_uid == 0)
@@ -641,13 +638,13 @@ OwnerRights::OwnerRights(const std::string& utf8Folder, std::string& problem) {
     // setfsuid says nothing of a failure: the current value, asked with an invalid one.
     if (::setfsuid(static_cast<uid_t>(-1)) != static_cast<int>(st.st_uid) ||
         ::setfsgid(static_cast<gid_t>(-1)) != static_cast<int>(st.st_gid)) {
-        problem = phrase("impossible d'agir avec les droits du propriétaire de %1", {utf8Folder});
+        problem = Problem(Cause::OwnerRightsRefused, {utf8Folder});
         ::setfsuid(static_cast<uid_t>(previousUser_));
         ::setfsgid(static_cast<gid_t>(previousGroup_));
         previousUser_ = previousGroup_ = -1;
     }
 #else
-    problem = phrase("impossible d'agir avec les droits du propriétaire de %1", {utf8Folder});
+    problem = Problem(Cause::OwnerRightsRefused, {utf8Folder});
 #endif
 }
 
@@ -708,8 +705,8 @@ void clearFailureKind() {
     gFailureText.clear();
 }
 
-FailureKind failureKindOf(const std::string& reason) {
-    if (gFailureText.empty() || reason.find(gFailureText) == std::string::npos)
+FailureKind failureKindOf(const Problem& reason) {
+    if (gFailureText.empty() || !reason.mentions(gFailureText))
         return FailureKind::Other;
     return gFailureKind;
 }

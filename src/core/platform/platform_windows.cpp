@@ -1,8 +1,6 @@
 // Windows.
 #include "core/platform/platform.h"
 
-#include "core/phrases.h"
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -209,7 +207,8 @@ ReadResult readRegularFile(const std::string& utf8Path) {
         // A link that leads nowhere (a share gone offline) is there: it cannot be read.
         if (isLinkItself(utf8Path)) {
             result.status = ReadStatus::Failed;
-            result.systemText = phrase("lien symbolique vers un fichier absent");
+            result.systemText.clear();
+            result.linkToMissingFile = true;
         } else {
             result.status = ReadStatus::Missing;
         }
@@ -303,15 +302,15 @@ bool isReadOnly(const std::string& utf8Path) {
     return info.kind == FileKind::Regular && info.readOnly;
 }
 
-std::optional<std::string> writeTarget(const std::string& utf8Path, std::string& reason) {
+std::optional<std::string> writeTarget(const std::string& utf8Path, Problem& reason) {
     const DWORD attributes = GetFileAttributesW(wide(utf8Path).c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT))
         return utf8Path; // a new file, or no link
     HANDLE h = openForInfo(utf8Path);
     if (h == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
-        reason = isMissing(error) ? phrase("Le lien symbolique %1 mène à un fichier absent", {utf8Path})
-                                  : errorText(error);
+        reason =
+            isMissing(error) ? Problem(Cause::LinkToMissingTarget, {utf8Path}) : Problem(errorText(error));
         return std::nullopt;
     }
     std::wstring target(MAX_PATH, L'\0');
@@ -364,7 +363,7 @@ TempFile::~TempFile() {
 }
 
 std::optional<TempFile> writeTempBeside(const std::string& target, const std::string& bytes,
-                                        std::string& reason) {
+                                        Problem& reason) {
     static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     unsigned long long seed =
         (static_cast<unsigned long long>(GetCurrentProcessId()) << 32) ^ GetTickCount64();
@@ -411,7 +410,7 @@ std::optional<TempFile> writeTempBeside(const std::string& target, const std::st
     return std::nullopt;
 }
 
-bool closeTemp(TempFile& temp, std::string& reason) {
+bool closeTemp(TempFile& temp, Problem& reason) {
     if (temp.handle_ == -1)
         return true;
     int error = injected("close", temp.path());
@@ -425,7 +424,7 @@ bool closeTemp(TempFile& temp, std::string& reason) {
     return true;
 }
 
-bool replaceWith(TempFile& temp, const std::string& target, std::string& reason) {
+bool replaceWith(TempFile& temp, const std::string& target, Problem& reason) {
     if (const int error = injected("rename", target); error != 0) {
         reason = errnoText(error);
         return false;
@@ -503,7 +502,7 @@ void removeStaleTemps(const std::string& target) {
     FindClose(search);
 }
 
-bool syncFolderOf(const std::string& utf8Path, std::string& reason) {
+bool syncFolderOf(const std::string& utf8Path, Problem& reason) {
     // Renames are made with MOVEFILE_WRITE_THROUGH / ReplaceFileW on flushed files.
     if (const int error = injected("syncFolder", folderOf(utf8Path)); error != 0) {
         reason = errnoText(error);
@@ -518,8 +517,8 @@ void FileLock::release() {
     handle_ = -1;
 }
 
-std::optional<FileLock> lockFile(const std::string& utf8Path, std::chrono::milliseconds wait,
-                                 std::string& reason, const LockWaiting* waiting, bool* cancelled) {
+std::optional<FileLock> lockFile(const std::string& utf8Path, std::chrono::milliseconds wait, Problem& reason,
+                                 const LockWaiting* waiting, bool* cancelled) {
     if (const int error = injected("lock", utf8Path); error != 0) {
         reason = errnoText(error);
         return std::nullopt;
@@ -538,7 +537,7 @@ std::optional<FileLock> lockFile(const std::string& utf8Path, std::chrono::milli
     }
     FileLock lock(reinterpret_cast<std::intptr_t>(h));
     if (GetFileType(h) != FILE_TYPE_DISK) {
-        reason = phrase("ce n'est pas un fichier ordinaire");
+        reason = Problem(Cause::NotAnOrdinaryFile);
         return std::nullopt;
     }
     const ULONGLONG start = GetTickCount64();
@@ -557,12 +556,11 @@ std::optional<FileLock> lockFile(const std::string& utf8Path, std::chrono::milli
             if (!(*waiting)(std::chrono::milliseconds(GetTickCount64() - start))) {
                 if (cancelled)
                     *cancelled = true;
-                reason = phrase("tenu par un autre enregistrement : attente abandonnée");
+                reason = Problem(Cause::LockHeldGivenUp);
                 return std::nullopt;
             }
         } else if (GetTickCount64() >= deadline) {
-            reason = phrase("tenu par un autre enregistrement depuis plus de %1 s",
-                            {std::to_string(wait.count() / 1000)});
+            reason = Problem(Cause::LockHeldTooLong, {std::to_string(wait.count() / 1000)});
             return std::nullopt;
         }
         Sleep(pause);
@@ -581,7 +579,7 @@ bool runsPrivileged() {
     return false;
 }
 
-OwnerRights::OwnerRights(const std::string&, std::string&) {}
+OwnerRights::OwnerRights(const std::string&, Problem&) {}
 
 OwnerRights::~OwnerRights() = default;
 
@@ -632,8 +630,8 @@ void clearFailureKind() {
     gFailureText.clear();
 }
 
-FailureKind failureKindOf(const std::string& reason) {
-    if (gFailureText.empty() || reason.find(gFailureText) == std::string::npos)
+FailureKind failureKindOf(const Problem& reason) {
+    if (gFailureText.empty() || !reason.mentions(gFailureText))
         return FailureKind::Other;
     return gFailureKind;
 }

@@ -141,14 +141,14 @@ TEST_P(PathNames, FilesAreFoundReadAndDescribed) {
     EXPECT_EQ(info.size, 10u);
     EXPECT_EQ(platform::fileInfo(folderUtf8()).kind, platform::FileKind::Folder);
     EXPECT_EQ(platform::readFile(file), "[S]\r\nk=1\r\n");
-    std::string reason;
+    Problem reason;
     EXPECT_EQ(platform::writeTarget(file, reason), file) << reason;
 }
 
 TEST_P(PathNames, AReplacementLandsUnderThatName) {
     fs::create_directories(folder());
     const std::string file = folderUtf8() + "\\" + GetParam().utf8 + ".LSP";
-    std::string reason;
+    Problem reason;
     for (const std::string bytes : {"first\r\n", "second\r\n"}) {
         auto temp = platform::writeTempBeside(file, bytes, reason);
         ASSERT_TRUE(temp) << reason;
@@ -213,7 +213,7 @@ TEST(ReadOnlyAttribute, ReadOnlyTargetIsNotReplaced) {
     const fs::path file = dir.path() / L"VAR_TREI.LSP";
     test::writeBytes(file, "old");
     ASSERT_TRUE(SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_READONLY));
-    std::string reason;
+    Problem reason;
     auto temp = platform::writeTempBeside(utf8Of(file), "new", reason);
     ASSERT_TRUE(temp) << reason;
     EXPECT_FALSE(platform::replaceWith(*temp, utf8Of(file), reason));
@@ -242,7 +242,7 @@ TEST(Replacement, KeepsTheAttributesOfTheReplacedFile) {
         const DWORD mask = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
         const DWORD before = attributesOf(file) & mask;
         EXPECT_EQ(before & FILE_ATTRIBUTE_HIDDEN, attributes & FILE_ATTRIBUTE_HIDDEN);
-        std::string reason;
+        Problem reason;
         auto temp = platform::writeTempBeside(utf8Of(file), "new", reason);
         ASSERT_TRUE(temp) << reason;
         ASSERT_TRUE(platform::replaceWith(*temp, utf8Of(file), reason)) << reason;
@@ -257,7 +257,7 @@ TEST(Replacement, KeepsTheAttributesOfTheReplacedFile) {
 TEST(Replacement, ANewFileIsMovedIntoPlace) {
     test::TempDir dir;
     const fs::path file = dir.path() / L"VAR_MET.LSP";
-    std::string reason;
+    Problem reason;
     auto temp = platform::writeTempBeside(utf8Of(file), "(setq a 1)\r\n", reason);
     ASSERT_TRUE(temp) << reason;
     ASSERT_TRUE(platform::replaceWith(*temp, utf8Of(file), reason)) << reason;
@@ -269,7 +269,7 @@ TEST(Replacement, AFolderInThePlaceIsNotReplaced) {
     test::TempDir dir;
     const fs::path file = dir.path() / L"VAR_TREI.LSP";
     fs::create_directory(file);
-    std::string reason;
+    Problem reason;
     auto temp = platform::writeTempBeside(utf8Of(file), "new", reason);
     ASSERT_TRUE(temp) << reason;
     EXPECT_FALSE(platform::replaceWith(*temp, utf8Of(file), reason));
@@ -285,7 +285,7 @@ TEST(Replacement, AFileOpenedByAnotherProgramWithoutSharingStaysAsItWas) {
     test::TempDir dir;
     const fs::path file = dir.path() / L"var.ini";
     test::writeBytes(file, "old");
-    std::string reason;
+    Problem reason;
     auto temp = platform::writeTempBeside(utf8Of(file), "new", reason);
     ASSERT_TRUE(temp) << reason;
     {
@@ -315,7 +315,7 @@ TEST(TemporaryFiles, AreNamedAfterTheirTargetAndHeldUntilTheReplacement) {
     test::TempDir dir;
     const std::wstring target = L"VAR_TREI \u00e9.LSP";
     const std::string path = utf8Of(dir.path() / target);
-    std::string reason;
+    Problem reason;
     auto first = platform::writeTempBeside(path, "a", reason);
     auto second = platform::writeTempBeside(path, "b", reason);
     ASSERT_TRUE(first && second) << reason;
