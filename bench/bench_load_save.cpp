@@ -12,6 +12,7 @@
 //
 // ZARVEL_BENCH_ROUNDS=n sets the number of rounds.
 #include "core/large_var_ini.h"
+#include "core/messages.h"
 #include "core/save.h"
 #include "core/store.h"
 
@@ -233,7 +234,7 @@ int main() {
 
         const SavePlan plan = test::scalingPlan();
         if (auto error = commitSave(size.env, plan))
-            fail(saveErrorMessage(*error));
+            fail(describe(*error, frenchText));
         // The floor writes what the save leaves: after the first save, every later one
         // writes these same bytes.
         const std::string lisp = readWhole(size.folder / plan.lispFile);
@@ -242,7 +243,7 @@ int main() {
             rounds,
             [&] {
                 if (auto error = commitSave(size.env, plan))
-                    fail(saveErrorMessage(*error));
+                    fail(describe(*error, frenchText));
             },
             [&] { floorCommit(size.folder, VarIniPath(size.env), lisp, ini); });
         if (readWhole(VarIniPath(size.env)) != ini || readWhole(size.folder / "plancher.ini") != ini)
