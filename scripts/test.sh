@@ -155,10 +155,15 @@ trap '"$wine_dir/wineserver" -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
 "$wine_dir/wine64" wineboot -i >/dev/null 2>&1
 # Tahoma where a Windows machine has it (Debian's Wine ships it but does not show it).
 cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
+# No window manager runs on the tests' Xvfb: Wine's windows unmanaged, else Wine waits for
+# one at every window shown or hidden (about a second each).
+"$wine_dir/wine64" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+# The core's tests, and the GUI tests on the windows platform, each shard on its own Xvfb
+# and copy of this Wine installation (tests/drive/private_display.sh).
 rm -rf build/win/results
 (cd build/win && ctest --output-on-failure -j"$jobs" --timeout 600)
 bash tests/test_results.sh build/win/results
-stage_end "core tests under Wine"
+stage_end "core and GUI tests under Wine"
 
 if [ $windows_gui = ON ]; then
     echo "== the Windows program under Wine against the Linux build (command line, editors, dialogs, MSI)"
