@@ -117,6 +117,7 @@ stage_end "unit and GUI tests"
 # Qt for Windows is built once into a cache outside the work tree (about 35 minutes on two
 # cores the first time, nothing afterwards). ZARVEL_QT_WINDOWS=skip leaves it out when it is
 # not there yet: the Windows build is then the core and its tests only.
+windows_start=$(date +%s)
 qt_windows=$(bash scripts/build-qt-windows.sh --path)
 if [ ! -f "$qt_windows/.complete" ] && [ "${ZARVEL_QT_WINDOWS:-build}" != skip ]; then
     echo "== Qt for Windows, built once into its cache ($qt_windows)"
@@ -170,6 +171,14 @@ if [ $windows_gui = ON ]; then
     LSAN_OPTIONS=suppressions=$(pwd)/tests/lsan.supp \
         bash tests/drive/wine_program.sh . build/test build/win build/win/zarvel-vars-*-win64.msi
     stage_end "Windows program under Wine"
+    echo "== real keystrokes into each editor's window: the Windows program under Wine against the Linux build (xcb)"
+    # The release build's program: no sanitizer of its own reporting the X libraries.
+    bash tests/drive/keystrokes.sh . build/bench build/win
+    stage_end "keystrokes"
+fi
+if [ $windows_gui = ON ]; then
+    windows_took=$(($(date +%s) - windows_start))
+    echo "   the Windows stages together: $windows_took s ($((windows_took * 100 / fresh_budget))% of the ${fresh_budget} s budget)"
 fi
 total=$(($(date +%s) - test_start))
 if ((total <= cached_budget)); then

@@ -19,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QStringList>
 #include <QStyle>
+#include <QTabWidget>
 #include <QWidget>
 
 #include <algorithm>
@@ -103,6 +104,20 @@ int main(int argc, char** argv) {
     for (const QString& step : std::as_const(steps)) {
         if (ProgramEnd::requested())
             break;
+        if (step == QLatin1String("focus")) { // each page's controls in the Tab key's order
+            QWidget* form = QApplication::activeWindow();
+            auto* tabs = form ? form->findChild<QTabWidget*>("SSTab1") : nullptr;
+            for (int i = 0; tabs && i < tabs->count(); ++i) {
+                QWidget* page = tabs->widget(i);
+                QWidget* w = page;
+                for (int n = 0; n < 400 && (w = w->nextInFocusChain()) != page; ++n)
+                    if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && !w->isHidden() &&
+                        w->isEnabled())
+                        std::printf("focus %d %s %s\n", i, w->metaObject()->className(),
+                                    qPrintable(w->objectName()));
+            }
+            continue;
+        }
         const QString windowName = step.section('/', 0, 0);
         const QString buttonName = step.section('/', 1);
         QWidget* window = openWindow(windowName);
