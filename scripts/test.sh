@@ -175,6 +175,10 @@ if [ $windows_gui = ON ]; then
     # The release build's program: no sanitizer of its own reporting the X libraries.
     bash tests/drive/keystrokes.sh . build/bench build/win
     stage_end "keystrokes"
+    echo "== the chooser and the editors under Wine at 96, 144 and 192 dpi (pictures in build/win/high-dpi)"
+    rm -rf build/win/high-dpi
+    bash tests/drive/high_dpi.sh . build/win build/win/high-dpi
+    stage_end "high DPI"
 fi
 if [ $windows_gui = ON ]; then
     windows_took=$(($(date +%s) - windows_start))
