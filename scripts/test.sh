@@ -179,6 +179,9 @@ if [ $windows_gui = ON ]; then
     rm -rf build/win/high-dpi
     bash tests/drive/high_dpi.sh . build/win build/win/high-dpi
     stage_end "high DPI"
+    echo "== start-up under Wine: each editor against a bare window of its size (medians, ratio bounded)"
+    bash tests/drive/startup_windows.sh . build/win
+    stage_end "start-up under Wine"
 fi
 if [ $windows_gui = ON ]; then
     windows_took=$(($(date +%s) - windows_start))
