@@ -18,8 +18,9 @@ ZARVEL_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine64 googletest)
 # The packages (scripts/package.sh) and the Windows program's tests: the MSI is made with
 # wixl; the .deb's dependencies are found by dpkg-shlibdeps (dpkg-dev), which also
 # fetches Qt's source for Windows; Qt for Windows is built with ccache; Wine shows the
-# Windows program's windows on a virtual X display, with the fonts Windows has (fonts-wine).
-ZARVEL_PACKAGING_PACKAGES=(wixl msitools dpkg-dev ccache xvfb fonts-wine)
+# Windows program's windows on a virtual X display, with the fonts Windows has (fonts-wine);
+# xdotool types the keystroke tests' keys through that display.
+ZARVEL_PACKAGING_PACKAGES=(wixl msitools dpkg-dev ccache xvfb fonts-wine xdotool)
 
 # The packages of ZARVEL_PACKAGES and of the arguments that are not installed, one a line.
 zarvel_missing_packages() {

@@ -118,6 +118,7 @@ stage_end "unit and GUI tests"
 # Qt for Windows is built once into a cache outside the work tree (about 35 minutes on two
 # cores the first time, nothing afterwards). ZARVEL_QT_WINDOWS=skip leaves it out when it is
 # not there yet: the Windows build is then the core and its tests only.
+windows_start=$(date +%s)
 qt_windows=$(bash scripts/build-qt-windows.sh --path)
 if [ ! -f "$qt_windows/.complete" ] && [ "${ZARVEL_QT_WINDOWS:-build}" != skip ]; then
     echo "== Qt for Windows, built once into its cache ($qt_windows)"
@@ -156,16 +157,36 @@ trap '"$wine_dir/wineserver" -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
 "$wine_dir/wine64" wineboot -i >/dev/null 2>&1
 # Tahoma where a Windows machine has it (Debian's Wine ships it but does not show it).
 cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
+# No window manager runs on the tests' Xvfb: Wine's windows unmanaged, else Wine waits for
+# one at every window shown or hidden (about a second each).
+"$wine_dir/wine64" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+# The core's tests, and the GUI tests on the windows platform, each shard on its own Xvfb
+# and copy of this Wine installation (tests/drive/private_display.sh).
 rm -rf build/win/results
 (cd build/win && ctest --output-on-failure -j"$jobs" --timeout 600)
 bash tests/test_results.sh build/win/results
-stage_end "core tests under Wine"
+stage_end "core and GUI tests under Wine"
 
 if [ $windows_gui = ON ]; then
     echo "== the Windows program under Wine against the Linux build (command line, editors, dialogs, MSI)"
     LSAN_OPTIONS=suppressions=$(pwd)/tests/lsan.supp \
         bash tests/drive/wine_program.sh . build/test build/win build/win/zarvel-vars-*-win64.msi
     stage_end "Windows program under Wine"
+    echo "== real keystrokes into each editor's window: the Windows program under Wine against the Linux build (xcb)"
+    # The release build's program: no sanitizer of its own reporting the X libraries.
+    bash tests/drive/keystrokes.sh . build/bench build/win
+    stage_end "keystrokes"
+    echo "== the chooser and the editors under Wine at 96, 144 and 192 dpi (pictures in build/win/high-dpi)"
+    rm -rf build/win/high-dpi
+    bash tests/drive/high_dpi.sh . build/win build/win/high-dpi
+    stage_end "high DPI"
+    echo "== start-up under Wine: each editor against a bare window of its size (medians, ratio bounded)"
+    bash tests/drive/startup_windows.sh . build/win
+    stage_end "start-up under Wine"
+fi
+if [ $windows_gui = ON ]; then
+    windows_took=$(($(date +%s) - windows_start))
+    echo "   the Windows stages together: $windows_took s ($((windows_took * 100 / fresh_budget))% of the ${fresh_budget} s budget)"
 fi
 total=$(($(date +%s) - test_start))
 if ((total <= cached_budget)); then

@@ -4,10 +4,11 @@
 #   1. the command line: --version, --check --json all and --write all;
 #   2. each editor opened and closed with OK, a table over the seven keywords; the dialogs
 #      open (chooser, about, bar list, automatic reinforcement);
-#   3. the MSI installs silently into a throw-away Wine installation (the default folder
-#      and INSTALLDIR=), the installed program answers --version and, with zarvel.ini in
-#      the Windows folder, writes the demo's files; a newer MSI replaces it; the
-#      uninstall leaves the installation folder empty.
+#   3. the MSI installs silently into a throw-away Wine installation (per machine,
+#      ALLUSERS=1, into the default folder, and into INSTALLDIR=), the installed program
+#      answers --version and, with zarvel.ini in the Windows folder, writes the demo's files;
+#      a newer MSI replaces it; the uninstall (by the MSI file, and by the product code)
+#      leaves the installation folder empty.
 #
 #   wine_program.sh SOURCE_DIR LINUX_BUILD WINDOWS_BUILD [MSI]
 # LINUX_BUILD and WINDOWS_BUILD each hold zarvel-vars and zarvel-drive (.exe for Windows).
@@ -276,8 +277,16 @@ if [ -n "$msi" ]; then
             [ "$left" -eq 0 ] && echo "   uninstalled: the installation folder is $([ -d "$folder" ] && echo empty || echo gone)"
         }
 
+        # The product code of the installed product: the name of its Uninstall key.
+        product_code() {
+            "$wine" reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null |
+                strip_cr | awk '/^HKEY/ {key = $0} /Zarvel variables editor/ {print key}' |
+                grep -oE '\{[0-9A-Fa-f-]+\}' | head -n 1
+        }
+
+        # Per machine and silent, as an office deploys it.
         folder="$prefix/drive_c/Program Files/Zarvel"
-        "$wine" msiexec /i "$msi_windows" /qn
+        "$wine" msiexec /i "$msi_windows" ALLUSERS=1 /qn
         "$wine_dir/wineserver" -w
         check_installed "$folder" || exit 0
         echo "   registered versions: $(products)"
@@ -295,7 +304,11 @@ if [ -n "$msi" ]; then
         "$wine" msiexec /i "$msi_windows" /qn 'INSTALLDIR=C:\Zarvel Custom'
         "$wine_dir/wineserver" -w
         check_installed "$folder" || exit 0
-        "$wine" msiexec /x "$msi_windows" /qn
+        # Removed by its product code, as a deployment tool does (no MSI file at hand).
+        code=$(product_code)
+        [ -n "$code" ] || echo "FAIL: no product code registered"
+        echo "   removed by its product code $code"
+        "$wine" msiexec /x "$code" /qn
         "$wine_dir/wineserver" -w
         check_removed "$folder"
         echo "   MSI checks complete"

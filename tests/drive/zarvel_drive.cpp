@@ -16,13 +16,19 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
 #include <QStringList>
 #include <QStyle>
+#include <QTabWidget>
 #include <QWidget>
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -77,6 +83,71 @@ void report(const QString& step) {
     std::fflush(stdout);
 }
 
+// The controls a user reads or operates (not the line pieces of a preview drawing).
+bool operableOrCaption(QWidget* w) {
+    if (auto* label = qobject_cast<QLabel*>(w))
+        return !label->text().isEmpty();
+    return qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w);
+}
+
+// The active window checked on every page as it shows at this screen's DPI: each caption's
+// text fits its label, no two controls overlap, the window fits the screen; a picture of each
+// page is saved as PREFIX-<page>.png. Prints "geometry" lines, "geometry fault" for each fault.
+void checkGeometry(const QString& prefix) {
+    QWidget* form = QApplication::activeWindow();
+    if (!form)
+        form = QApplication::topLevelWidgets().value(0);
+    if (!form) {
+        std::printf("geometry fault: no window\n");
+        return;
+    }
+    const QScreen* screen = form->screen();
+    const qreal ratio = form->devicePixelRatioF();
+    const QSize device = form->frameGeometry().size() * ratio;
+    const QSize screenSize = screen->geometry().size() * screen->devicePixelRatio();
+    std::printf("geometry %s: %d dpi, ratio %.2f, window %dx%d on a %dx%d screen\n",
+                qPrintable(form->objectName()),
+                qRound(screen->logicalDotsPerInch() * screen->devicePixelRatio()), ratio, device.width(),
+                device.height(), screenSize.width(), screenSize.height());
+    if (device.width() > screenSize.width() || device.height() > screenSize.height())
+        std::printf("geometry fault: the window is larger than the screen\n");
+    auto* tabs = form->findChild<QTabWidget*>("SSTab1");
+    const int pages = tabs ? tabs->count() : 1;
+    for (int page = 0; page < pages; ++page) {
+        if (tabs)
+            tabs->setCurrentIndex(page);
+        settle();
+        std::vector<QWidget*> shown;
+        for (QWidget* w : form->findChildren<QWidget*>())
+            if (w->isVisible() && operableOrCaption(w))
+                shown.push_back(w);
+        for (QWidget* w : shown) {
+            if (auto* label = qobject_cast<QLabel*>(w);
+                label && !label->wordWrap() && label->textFormat() != Qt::RichText) {
+                const int needed = label->fontMetrics().horizontalAdvance(label->text().remove('&'));
+                const int room = label->contentsRect().width() - 2 * label->margin() - label->indent();
+                if (needed > room)
+                    std::printf("geometry fault: page %d: %s \"%s\" needs %d px, has %d\n", page,
+                                qPrintable(label->objectName()), label->text().toUtf8().constData(), needed,
+                                room);
+            }
+        }
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            const QRect a(shown[i]->mapTo(form, QPoint(0, 0)), shown[i]->size());
+            for (std::size_t j = i + 1; j < shown.size(); ++j) {
+                if (shown[i]->isAncestorOf(shown[j]) || shown[j]->isAncestorOf(shown[i]))
+                    continue; // a combo box's own entry box
+                const QRect b(shown[j]->mapTo(form, QPoint(0, 0)), shown[j]->size());
+                if (a.intersects(b))
+                    std::printf("geometry fault: page %d: %s and %s overlap\n", page,
+                                qPrintable(shown[i]->objectName()), qPrintable(shown[j]->objectName()));
+            }
+        }
+        form->grab().save(QStringLiteral("%1-%2.png").arg(prefix).arg(page));
+    }
+    std::fflush(stdout);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -103,6 +174,24 @@ int main(int argc, char** argv) {
     for (const QString& step : std::as_const(steps)) {
         if (ProgramEnd::requested())
             break;
+        if (step == QLatin1String("focus")) { // each page's controls in the Tab key's order
+            QWidget* form = QApplication::activeWindow();
+            auto* tabs = form ? form->findChild<QTabWidget*>("SSTab1") : nullptr;
+            for (int i = 0; tabs && i < tabs->count(); ++i) {
+                QWidget* page = tabs->widget(i);
+                QWidget* w = page;
+                for (int n = 0; n < 400 && (w = w->nextInFocusChain()) != page; ++n)
+                    if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && !w->isHidden() &&
+                        w->isEnabled())
+                        std::printf("focus %d %s %s\n", i, w->metaObject()->className(),
+                                    qPrintable(w->objectName()));
+            }
+            continue;
+        }
+        if (step.startsWith(QLatin1String("geometry="))) {
+            checkGeometry(step.section('=', 1));
+            continue;
+        }
         const QString windowName = step.section('/', 0, 0);
         const QString buttonName = step.section('/', 1);
         QWidget* window = openWindow(windowName);

@@ -37,7 +37,7 @@ void writeNumberedLegends(const std::filesystem::path& file, int lines) {
 }
 
 void GuiTest::SetUp() {
-    ::setenv("ZARVEL_WINDIR", (dir_.path() / "windows").c_str(), 1);
+    setEnvironment("ZARVEL_WINDIR", (dir_.path() / "windows").string().c_str());
     std::filesystem::create_directories(dir_.path() / "windows");
     std::filesystem::create_directories(dir_.path() / "install" / "Lang");
     std::filesystem::copy_file(std::filesystem::path(ZARVEL_SOURCE_DIR) / "data" / "Lang" /

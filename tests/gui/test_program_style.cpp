@@ -36,9 +36,30 @@ QImage render(QGroupBox& box) {
     return image;
 }
 
+// The style the tests run under (the system's: Fusion on Linux, windowsvista on Windows),
+// put back with the program's touch when a test is done with another one.
+class StyleKept {
+  public:
+    StyleKept() {
+        const QStyle* style = QApplication::style();
+        if (const auto* proxy = qobject_cast<const QProxyStyle*>(style))
+            style = proxy->baseStyle();
+        name_ = style->name();
+    }
+    ~StyleKept() {
+        QApplication::setStyle(QStyleFactory::create(name_));
+        ui::installProgramStyle();
+    }
+
+  private:
+    QString name_;
+};
+
 TEST(ProgramStyle, GroupBoxFramesAreEtchedLinesBelowTheirTitle) {
-    ASSERT_TRUE(qobject_cast<QProxyStyle*>(QApplication::style()))
-        << "the tests run under the program's style";
+    const StyleKept kept;
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    ui::installProgramStyle();
+    ASSERT_TRUE(qobject_cast<QProxyStyle*>(QApplication::style())) << "Fusion has the program's frames";
     QGroupBox titled("Coffrage");
     titled.setLayout(new QVBoxLayout);
     titled.layout()->addWidget(new QLabel("x"));
@@ -64,11 +85,11 @@ TEST(ProgramStyle, GroupBoxFramesAreEtchedLinesBelowTheirTitle) {
 }
 
 TEST(ProgramStyle, AnotherStyleIsLeftAsItIs) {
+    const StyleKept kept; // back to the tests' style for what follows
     QApplication::setStyle(QStyleFactory::create("Windows"));
     ui::installProgramStyle();
     EXPECT_EQ(qobject_cast<QProxyStyle*>(QApplication::style()), nullptr);
     EXPECT_EQ(QApplication::style()->name().toLower(), "windows");
-    // Back to the program's style for what follows.
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     ui::installProgramStyle();
     EXPECT_NE(qobject_cast<QProxyStyle*>(QApplication::style()), nullptr);

@@ -265,6 +265,9 @@ TEST_F(TreillisTest, FailedWritesAreReportedAndLeaveTheOldFiles) {
         }
         delete form;
         settle();
+        // Windows removes no read-only file: writable again for the next case.
+        std::filesystem::permissions(userFolder() / c.readOnly, std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::add);
     }
 }
 
