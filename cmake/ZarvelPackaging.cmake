@@ -47,9 +47,12 @@ if(WIN32)
   configure_file(${ZARVEL_PACKAGING_DIR}/windows/zarvel-vars.wxs.in ${CMAKE_BINARY_DIR}/zarvel-vars.wxs.gen @ONLY)
   file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/zarvel-vars.wxs INPUT ${CMAKE_BINARY_DIR}/zarvel-vars.wxs.gen)
   find_program(ZARVEL_WIXL wixl)
+  find_program(ZARVEL_MSIBUILD msibuild)
   set(ZARVEL_MSI ${CMAKE_BINARY_DIR}/zarvel-vars-${PROJECT_VERSION}-win64.msi)
   add_custom_command(OUTPUT ${ZARVEL_MSI}
     COMMAND ${ZARVEL_WIXL} --arch x64 -o ${ZARVEL_MSI} ${CMAKE_BINARY_DIR}/zarvel-vars.wxs
+    # wixl writes the registry root HKMU as 4; Windows Installer's HKMU is -1.
+    COMMAND ${ZARVEL_MSIBUILD} ${ZARVEL_MSI} -q "UPDATE Registry SET Root = -1 WHERE Root = 4"
     DEPENDS zarvel-vars ${CMAKE_BINARY_DIR}/zarvel-vars.wxs ${ZARVEL_LEGEND_FILES}
             ${ZARVEL_PACKAGING_DIR}/icons/zarvel-vars.ico
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}

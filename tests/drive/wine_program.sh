@@ -5,7 +5,8 @@
 #   2. each editor opened and closed with OK, a table over the seven keywords; the dialogs
 #      open (chooser, about, bar list, automatic reinforcement);
 #   3. the MSI installs silently into a throw-away Wine installation (per machine,
-#      ALLUSERS=1, into the default folder, and into INSTALLDIR=), the installed program
+#      ALLUSERS=1, into the default folder, and into INSTALLDIR=; per user, into the user's
+#      programs folder with its remembered folder in HKCU), the installed program
 #      answers --version and, with zarvel.ini in the Windows folder, writes the demo's files;
 #      a newer MSI replaces it; the uninstall (by the MSI file, and by the product code)
 #      leaves the installation folder empty.
@@ -229,22 +230,38 @@ if [ -n "$msi" ]; then
         wxs=$(dirname "$msi")/zarvel-vars.wxs
         newer_wxs=$(dirname "$msi")/zarvel-vars-newer-test.wxs
         sed 's/Version="\([0-9]*\)\.\([0-9]*\)\.0"/Version="\1.\2.1"/' "$wxs" >"$newer_wxs"
-        (cd "$(dirname "$msi")" && wixl --arch x64 -o "$work/newer.msi" "$newer_wxs") ||
+        # As the "msi" target makes it: wixl, then the registry root HKMU set right.
+        (cd "$(dirname "$msi")" && wixl --arch x64 -o "$work/newer.msi" "$newer_wxs" &&
+            msibuild "$work/newer.msi" -q "UPDATE Registry SET Root = -1 WHERE Root = 4") ||
             echo "FAIL: the newer MSI could not be made"
         rm -f "$newer_wxs"
         newer_windows=$(windows_path "$work/newer.msi")
+        # Windows registers a per-user product under HKCU, Wine under HKLM: both are read.
+        uninstall_keys() {
+            local root
+            for root in HKLM HKCU; do
+                "$wine" reg query "$root\Software\Microsoft\Windows\CurrentVersion\Uninstall" /s 2>/dev/null
+            done
+        }
         products() {
-            "$wine" reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null |
+            uninstall_keys |
                 strip_cr | grep -A12 'Zarvel variables editor' | grep -oE 'DisplayVersion +REG_SZ +[0-9.]+' |
                 awk '{print $3}' | sort | tr '\n' ' '
         }
+        # Where the installation folder is remembered: HKLM per machine, HKCU per user.
+        scope_root=HKLM
+        other_root=HKCU
         check_installed() { # folder
             local folder=$1 installed_version
             [ -f "$folder/zarvel-vars.exe" ] || { echo "FAIL: msiexec /qn installed nothing in $folder"; return 1; }
             echo "   installed in ${folder#"$prefix/drive_c/"}: $(cd "$folder" && find . -type f | sort | tr '\n' ' ')"
-            "$wine" reg query 'HKLM\Software\Zarvel\Variables editor' /v InstallDir 2>/dev/null | strip_cr |
-                grep -q 'InstallDir' || echo "FAIL: the installation folder is not remembered"
-            [ -n "$(shortcut)" ] && echo "   Start-menu shortcut: ${shortcut_path:=$(shortcut | sed "s|$prefix/drive_c/||")}" ||
+            remembered=$("$wine" reg query "$scope_root\Software\Zarvel\Variables editor" /v InstallDir 2>/dev/null |
+                strip_cr | sed -n 's/^ *InstallDir *REG_SZ *//p')
+            [ -n "$remembered" ] && echo "   remembered in $scope_root: $remembered" ||
+                echo "FAIL: the installation folder is not remembered in $scope_root"
+            ! "$wine" reg query "$other_root\Software\Zarvel\Variables editor" /v InstallDir >/dev/null 2>&1 ||
+                echo "FAIL: the installation folder is remembered in $other_root too"
+            [ -n "$(shortcut)" ] && echo "   Start-menu shortcut: $(shortcut | sed "s|$prefix/drive_c/||")" ||
                 echo "FAIL: no Start-menu shortcut"
             installed_version=$("$wine" "$folder/zarvel-vars.exe" --version | strip_cr)
             [ "$installed_version" = "$linux_version" ] || echo "FAIL: the installed program says \"$installed_version\""
@@ -272,14 +289,17 @@ if [ -n "$msi" ]; then
             [ "$left" -eq 0 ] || { echo "FAIL: the uninstall left $left entries in $folder"; find "$folder"; }
             [ -z "$(shortcut)" ] || echo "FAIL: the uninstall left the shortcut"
             [ -z "$(products)" ] || echo "FAIL: still registered after the uninstall: $(products)"
-            ! "$wine" reg query 'HKLM\Software\Zarvel\Variables editor' /v InstallDir >/dev/null 2>&1 ||
-                echo "FAIL: the uninstall left the remembered installation folder in the registry"
+            local root
+            for root in HKLM HKCU; do
+                ! "$wine" reg query "$root\Software\Zarvel\Variables editor" /v InstallDir >/dev/null 2>&1 ||
+                    echo "FAIL: the uninstall left the remembered installation folder in $root"
+            done
             [ "$left" -eq 0 ] && echo "   uninstalled: the installation folder is $([ -d "$folder" ] && echo empty || echo gone)"
         }
 
         # The product code of the installed product: the name of its Uninstall key.
         product_code() {
-            "$wine" reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null |
+            uninstall_keys |
                 strip_cr | awk '/^HKEY/ {key = $0} /Zarvel variables editor/ {print key}' |
                 grep -oE '\{[0-9A-Fa-f-]+\}' | head -n 1
         }
@@ -309,6 +329,30 @@ if [ -n "$msi" ]; then
         [ -n "$code" ] || echo "FAIL: no product code registered"
         echo "   removed by its product code $code"
         "$wine" msiexec /x "$code" /qn
+        "$wine_dir/wineserver" -w
+        check_removed "$folder"
+
+        # Per user, without administrator rights. On Windows (Installer 5):
+        #   msiexec /i X.msi ALLUSERS=2 MSIINSTALLPERUSER=1 /qn
+        # puts the program in %LOCALAPPDATA%\Programs\Zarvel (Program Files redirected), the
+        # shortcut in the user's Start menu, HKMU's value in HKCU, and the uninstall finds the
+        # context by itself. Wine's msiexec ignores MSIINSTALLPERUSER (ALLUSERS=2 is per machine
+        # there), installs per user only with ALLUSERS empty, does not redirect Program Files
+        # (so the user's programs folder is given as INSTALLDIR), and its uninstall must be
+        # told ALLUSERS empty again, else it looks for the value in HKLM and leaves it in HKCU.
+        scope_root=HKCU
+        other_root=HKLM
+        local_app_data=$("$wine" cmd /c echo '%LOCALAPPDATA%' | strip_cr)
+        user_folder="$local_app_data\\Programs\\Zarvel"
+        folder=$prefix/drive_c/$(printf '%s' "${user_folder#C:\\}" | tr '\\' /)
+        echo "   per user, into $user_folder"
+        "$wine" msiexec /i "$msi_windows" 'ALLUSERS=""' "INSTALLDIR=$user_folder" /qn
+        "$wine_dir/wineserver" -w
+        check_installed "$folder" || exit 0
+        [ -z "$(find "$prefix/drive_c/Program Files" -path '*Zarvel*')" ] ||
+            echo "FAIL: the per-user install wrote into Program Files"
+        echo "   registered versions: $(products)"
+        "$wine" msiexec /x "$msi_windows" 'ALLUSERS=""' /qn
         "$wine_dir/wineserver" -w
         check_removed "$folder"
         echo "   MSI checks complete"
