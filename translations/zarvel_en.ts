@@ -142,7 +142,7 @@
     <name>CArmatureForm</name>
     <message>
         <location filename="../src/modules/armature/armature_form.cpp" line="32"/>
-        <location filename="../src/modules/armature/armature_form.cpp" line="261"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="248"/>
         <source>Armature</source>
         <translation>Reinforcement</translation>
     </message>
@@ -152,470 +152,308 @@
         <translation>Choose</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="117"/>
-        <location filename="../src/modules/armature/armature_form.cpp" line="329"/>
-        <location filename="../src/modules/armature/armature_form.cpp" line="388"/>
-        <location filename="../src/modules/armature/armature_form.cpp" line="407"/>
-        <source>Valeurs</source>
-        <translation>Values</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="145"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="133"/>
         <source>Nappe I - indice</source>
         <translation>Layer I - index</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="146"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="134"/>
         <source>Nappe 1 - couleur</source>
         <translation>Layer 1 - colour</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="146"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="134"/>
         <source>Nappe 1 - indice</source>
         <translation>Layer 1 - index</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="147"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="135"/>
         <source>Nappe II - indice</source>
         <translation>Layer II - index</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="148"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="136"/>
         <source>Nappe 2</source>
         <translation>Layer 2</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="148"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="136"/>
         <source>Nappe 2 - indice</source>
         <translation>Layer 2 - index</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="149"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="137"/>
         <source>Nappe III - indice</source>
         <translation>Layer III - index</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="150"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="138"/>
         <source>Nappe 3</source>
         <translation>Layer 3</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="150"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="138"/>
         <source>Nappe 3 - indice</source>
         <translation>Layer 3 - index</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="151"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="139"/>
         <source>Nappe IV - indice</source>
         <translation>Layer IV - index</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="152"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="140"/>
         <source>Nappe 4</source>
         <translation>Layer 4</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="152"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="140"/>
         <source>Nappe 4 - indice</source>
         <translation>Layer 4 - index</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="225"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="213"/>
         <source>Acier</source>
         <translation>Steel</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="234"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="222"/>
         <source>Coffrage</source>
         <translation>Formwork</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="237"/>
-        <location filename="../src/modules/armature/armature_form.cpp" line="501"/>
-        <source>Unités du dessin</source>
-        <translation>Drawing units</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="248"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="235"/>
         <source>Parcourir...</source>
         <translation>Browse...</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="271"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="258"/>
         <source>Texte champ</source>
         <translation>Field text</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="281"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="268"/>
         <source>Style de texte des champs</source>
         <translation>Text style of the fields</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="291"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="278"/>
         <source>pose des champs en biais</source>
         <translation>placing skewed fields</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="296"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="283"/>
         <source>Petit côté</source>
         <translation>Short side</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="297"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="284"/>
         <source>Milieu</source>
         <translation>Middle</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="298"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="285"/>
         <source>Grand côté</source>
         <translation>Long side</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="315"/>
-        <location filename="../src/modules/armature/armature_form.cpp" line="353"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="302"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="325"/>
         <source>Couleurs</source>
         <translation>Colours</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="320"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="307"/>
         <source>Couleur de la flèche</source>
         <translation>Colour of the arrow</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="321"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="308"/>
         <source>Couleur de la ligne de rappel de la flèche</source>
         <translation>Colour of the arrow&apos;s leader line</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="330"/>
-        <location filename="../src/modules/armature/armature_form.cpp" line="378"/>
-        <location filename="../src/modules/armature/armature_form.cpp" line="389"/>
-        <location filename="../src/modules/armature/armature_form.cpp" line="408"/>
-        <source>mm papier</source>
-        <translation>mm on paper</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="331"/>
-        <source>Aperçu de la flèche</source>
-        <translation>Arrow preview</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="332"/>
-        <source>Longueur de la flèche</source>
-        <translation>Arrow length</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="333"/>
-        <source>Largeur de la flèche</source>
-        <translation>Arrow width</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="334"/>
-        <source>Largeur de la marque</source>
-        <translation>Mark width</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="335"/>
-        <source>Epaisseur de la marque</source>
-        <translation>Mark thickness</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="336"/>
-        <source>Flèche : Tête ouverte avec marque</source>
-        <translation>Arrow: open head with mark</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="337"/>
-        <source>Flèche : Tête fermée avec marque</source>
-        <translation>Arrow: closed head with mark</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="338"/>
-        <source>Flèche : Tête pleine avec marque</source>
-        <translation>Arrow: solid head with mark</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="339"/>
-        <source>Flèche : Tête ouverte sans marque</source>
-        <translation>Arrow: open head without mark</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="340"/>
-        <source>Flèche : Tête fermée sans marque</source>
-        <translation>Arrow: closed head without mark</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="341"/>
-        <source>Flèche : Tête pleine sans marque</source>
-        <translation>Arrow: solid head without mark</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="346"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="321"/>
         <source>Type de marque</source>
         <translation>Mark type</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="349"/>
-        <source>Bâton : rond plein</source>
-        <translation>Stick: filled circle</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="350"/>
-        <source>Bâton : rond vide</source>
-        <translation>Stick: hollow circle</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="351"/>
-        <source>Bâton : barre</source>
-        <translation>Stick: bar</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="357"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="329"/>
         <source>Couleur de la marque</source>
         <translation>Colour of the mark</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="358"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="330"/>
         <source>Couleur de la ligne de rappel de la marque</source>
         <translation>Colour of the mark&apos;s leader line</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="369"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="341"/>
         <source>Aperçu du bâton</source>
         <translation>Stick preview</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="371"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="343"/>
         <source>Longueur du bâton</source>
         <translation>Stick length</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="372"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="344"/>
         <source>Largeur du bâton</source>
         <translation>Stick width</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="373"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="345"/>
         <source>Epaisseur du bâton</source>
         <translation>Stick thickness</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="391"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="364"/>
         <source>No de couleur de l&apos;attache</source>
         <translation>Colour no. of the attachment</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="392"/>
-        <source>Largeur de l&apos;attache</source>
-        <translation>Attachment width</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="393"/>
-        <source>Aperçu de l&apos;attache</source>
-        <translation>Attachment preview</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="394"/>
-        <source>Attache : croix</source>
-        <translation>Attachment: cross</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="395"/>
-        <source>Attache : rond vide</source>
-        <translation>Attachment: hollow circle</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="396"/>
-        <source>Attache : rond plein</source>
-        <translation>Attachment: filled circle</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="410"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="379"/>
         <source>No de couleur du raccord</source>
         <translation>Colour no. of the connector</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="411"/>
-        <source>Largeur du raccord</source>
-        <translation>Connector width</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="412"/>
-        <source>Aperçu du raccord</source>
-        <translation>Connector preview</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="413"/>
-        <source>Raccord : croix</source>
-        <translation>Connector: cross</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="414"/>
-        <source>Raccord : rond vide</source>
-        <translation>Connector: hollow circle</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="415"/>
-        <source>Raccord : rond plein</source>
-        <translation>Connector: filled circle</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="428"/>
-        <source>Numéro de la pastille normal</source>
-        <translation>Bar mark number upright</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="429"/>
-        <source>Numéro de la pastille vertical</source>
-        <translation>Bar mark number vertical</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="433"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="394"/>
         <source>Origine</source>
         <translation>Origin</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="436"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="397"/>
         <source>Verticale</source>
         <translation>Vertical</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="441"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="402"/>
         <source>Active</source>
         <translation>Active</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="442"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="403"/>
         <source>Inactive</source>
         <translation>Inactive</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="460"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="421"/>
         <source>Commentaire proposé</source>
         <translation>Proposed comment</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="461"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="422"/>
         <source>Ajouter le commentaire</source>
         <translation>Add the comment</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="462"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="423"/>
         <source>Effacer le commentaire</source>
         <translation>Delete the comment</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="464"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="425"/>
         <source>Ecartement proposé</source>
         <translation>Proposed spacing</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="465"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="426"/>
         <source>Ajouter l&apos;écartement</source>
         <translation>Add the spacing</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="466"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="427"/>
         <source>Effacer l&apos;écartement</source>
         <translation>Delete the spacing</translation>
     </message>
     <message>
         <location filename="../src/modules/armature/armature_form.cpp" line="477"/>
-        <source>Ajouter</source>
-        <translation>Add</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="478"/>
-        <source>Effacer</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="519"/>
         <source>Supérieure</source>
         <translation>Top</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="520"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="478"/>
         <source>Inférieure</source>
         <translation>Bottom</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="524"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="482"/>
         <source>Romain</source>
         <translation>Roman</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="525"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="483"/>
         <source>Arabe</source>
         <translation>Arabic</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="536"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="494"/>
         <source>Zones armées</source>
         <translation>Reinforced zones</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="543"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="501"/>
         <source>indice</source>
         <translation>index</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="568"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="526"/>
         <source>Représentation des shémas</source>
         <translation>Shape sketches</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="571"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="529"/>
         <source>lors de la sortie de la liste d&apos;armature</source>
         <translation>when the bar list is output</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="575"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="533"/>
         <source>Rayon + angle (degrés)</source>
         <translation>Radius + angle (degrees)</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="577"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="535"/>
         <source>Rayon + angle (grades)</source>
         <translation>Radius + angle (gradians)</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="579"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="537"/>
         <source>Rayon + lg de l&apos;arc</source>
         <translation>Radius + arc length</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="589"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="547"/>
         <source>Impression des listes des fers</source>
         <translation>Printing of the bar lists</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="602"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="560"/>
         <source>Choisir le fichier gabarit</source>
         <translation>Choose the template file</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="604"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="562"/>
         <source>Choisir le fichier logo</source>
         <translation>Choose the logo file</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="642"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="600"/>
         <source>Choix du répertoire des modèles de barre</source>
         <translation>Choice of the bar templates folder</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="644"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="602"/>
         <source>Textes (*.TXT)|*.txt|Tous (*.*)|*.*</source>
         <translation>Texts (*.TXT)|*.txt|All (*.*)|*.*</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="648"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="606"/>
         <source>Sélecteur de fichiers</source>
         <translation>File chooser</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="649"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="607"/>
         <source>Vous avez choisi : %1</source>
         <translation>You chose: %1</translation>
     </message>
@@ -1983,92 +1821,12 @@
         <translation>Choose</translation>
     </message>
     <message>
-        <location filename="../src/modules/maps/maps_form.cpp" line="87"/>
-        <source>Flèche : Tête ouverte avec marque</source>
-        <translation>Arrow: open head with mark</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/maps/maps_form.cpp" line="88"/>
-        <source>Flèche : Tête fermée avec marque</source>
-        <translation>Arrow: closed head with mark</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/maps/maps_form.cpp" line="89"/>
-        <source>Flèche : Tête pleine avec marque</source>
-        <translation>Arrow: filled head with mark</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/maps/maps_form.cpp" line="90"/>
-        <source>Flèche : Tête ouverte sans marque</source>
-        <translation>Arrow: open head without mark</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/maps/maps_form.cpp" line="91"/>
-        <source>Flèche : Tête fermée sans marque</source>
-        <translation>Arrow: closed head without mark</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/maps/maps_form.cpp" line="92"/>
-        <source>Flèche : Tête pleine sans marque</source>
-        <translation>Arrow: filled head without mark</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/maps/maps_form.cpp" line="93"/>
-        <source>Attache : croix</source>
-        <translation>Attachment: cross</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/maps/maps_form.cpp" line="94"/>
-        <source>Attache : rond vide</source>
-        <translation>Attachment: hollow circle</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/maps/maps_form.cpp" line="95"/>
-        <source>Attache : rond plein</source>
-        <translation>Attachment: filled circle</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/maps/maps_form.cpp" line="96"/>
-        <source>Aperçu de la flèche</source>
-        <translation>Arrow preview</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/maps/maps_form.cpp" line="97"/>
-        <source>Longueur de la flèche</source>
-        <translation>Arrow length</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/maps/maps_form.cpp" line="98"/>
-        <source>Largeur de la flèche</source>
-        <translation>Arrow width</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/maps/maps_form.cpp" line="99"/>
-        <source>Largeur de la marque</source>
-        <translation>Mark width</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/maps/maps_form.cpp" line="100"/>
-        <source>Epaisseur de la marque</source>
-        <translation>Mark thickness</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/maps/maps_form.cpp" line="101"/>
+        <location filename="../src/modules/maps/maps_form.cpp" line="68"/>
         <source>Flèche - No de couleur</source>
         <translation>Arrow - Colour no.</translation>
     </message>
     <message>
-        <location filename="../src/modules/maps/maps_form.cpp" line="102"/>
-        <source>Aperçu de l&apos;attache</source>
-        <translation>Attachment preview</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/maps/maps_form.cpp" line="103"/>
-        <source>Largeur de l&apos;attache</source>
-        <translation>Attachment width</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/maps/maps_form.cpp" line="104"/>
+        <location filename="../src/modules/maps/maps_form.cpp" line="83"/>
         <source>Attache - No de couleur</source>
         <translation>Attachment - Colour no.</translation>
     </message>
@@ -2283,142 +2041,52 @@
     </message>
     <message>
         <location filename="../src/modules/prefa/prefa_form.cpp" line="78"/>
-        <source>Flèche : Tête ouverte avec marque</source>
-        <translation>Arrow: open head with mark</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="79"/>
-        <source>Flèche : Tête fermée avec marque</source>
-        <translation>Arrow: closed head with mark</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="80"/>
-        <source>Flèche : Tête pleine avec marque</source>
-        <translation>Arrow: filled head with mark</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="81"/>
-        <source>Flèche : Tête ouverte sans marque</source>
-        <translation>Arrow: open head without mark</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="82"/>
-        <source>Flèche : Tête fermée sans marque</source>
-        <translation>Arrow: closed head without mark</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="83"/>
-        <source>Flèche : Tête pleine sans marque</source>
-        <translation>Arrow: filled head without mark</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="84"/>
-        <source>Aperçu de la flèche</source>
-        <translation>Arrow preview</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="85"/>
-        <source>Longueur de la flèche</source>
-        <translation>Arrow length</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="86"/>
-        <source>Largeur de la flèche</source>
-        <translation>Arrow width</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="87"/>
-        <source>Largeur de la marque</source>
-        <translation>Mark width</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="88"/>
-        <source>Epaisseur de la marque</source>
-        <translation>Mark thickness</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="89"/>
         <source>Flèche - No de couleur</source>
         <translation>Arrow - Colour no.</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="90"/>
-        <source>Raccord : croix</source>
-        <translation>Connector: cross</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="91"/>
-        <source>Raccord : rond vide</source>
-        <translation>Connector: hollow circle</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="92"/>
-        <source>Raccord : rond plein</source>
-        <translation>Connector: filled circle</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="93"/>
-        <source>Aperçu du raccord</source>
-        <translation>Connector preview</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="94"/>
-        <source>Largeur du raccord</source>
-        <translation>Connector width</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="95"/>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="79"/>
         <source>Raccord - No de couleur</source>
         <translation>Connector - Colour no.</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="96"/>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="80"/>
         <source>Commentaire - Ajouter</source>
         <translation>Comment - Add</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="97"/>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="81"/>
         <source>Commentaire - Effacer</source>
         <translation>Comment - Delete</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="98"/>
-        <source>Numéro de la pastille normal</source>
-        <translation>Bar mark number, normal</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="99"/>
-        <source>Numéro de la pastille vertical</source>
-        <translation>Bar mark number, vertical</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="110"/>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="88"/>
         <location filename="../src/modules/prefa/tables.cpp" line="110"/>
         <source>Commentaire</source>
         <translation>Comment</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="119"/>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="97"/>
         <source>Egcotec</source>
         <translation>Egcotec</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="120"/>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="98"/>
         <source>Ebea</source>
         <translation>Ebea</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="121"/>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="99"/>
         <source>Comax</source>
         <translation>Comax</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="151"/>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="129"/>
         <source>Origine</source>
         <translation>Origin</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="153"/>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="131"/>
         <source>Verticale</source>
         <translation>Vertical</translation>
     </message>
@@ -2497,134 +2165,34 @@
         <translation>Choose</translation>
     </message>
     <message>
-        <location filename="../src/modules/ripa/ripa_form.cpp" line="80"/>
-        <source>Valeurs</source>
-        <translation>Values</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/ripa/ripa_form.cpp" line="81"/>
-        <source>mm papier</source>
-        <translation>mm on paper</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/ripa/ripa_form.cpp" line="130"/>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="105"/>
         <source>Bloc attente</source>
         <translation>Starter block</translation>
     </message>
     <message>
-        <location filename="../src/modules/ripa/ripa_form.cpp" line="131"/>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="106"/>
         <source>Bloc dalle</source>
         <translation>Slab block</translation>
     </message>
     <message>
-        <location filename="../src/modules/ripa/ripa_form.cpp" line="148"/>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="123"/>
         <source>Choix du type de dessin</source>
         <translation>Choice of the drawing type</translation>
     </message>
     <message>
-        <location filename="../src/modules/ripa/ripa_form.cpp" line="162"/>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="137"/>
         <source>No de couleur du bloc</source>
         <translation>Colour no. of the block</translation>
     </message>
     <message>
-        <location filename="../src/modules/ripa/ripa_form.cpp" line="176"/>
-        <source>Flèche : Tête ouverte avec marque</source>
-        <translation>Arrow: open head with mark</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/ripa/ripa_form.cpp" line="177"/>
-        <source>Flèche : Tête fermée avec marque</source>
-        <translation>Arrow: closed head with mark</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/ripa/ripa_form.cpp" line="178"/>
-        <source>Flèche : Tête pleine avec marque</source>
-        <translation>Arrow: solid head with mark</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/ripa/ripa_form.cpp" line="179"/>
-        <source>Flèche : Tête ouverte sans marque</source>
-        <translation>Arrow: open head without mark</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/ripa/ripa_form.cpp" line="180"/>
-        <source>Flèche : Tête fermée sans marque</source>
-        <translation>Arrow: closed head without mark</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/ripa/ripa_form.cpp" line="181"/>
-        <source>Flèche : Tête pleine sans marque</source>
-        <translation>Arrow: solid head without mark</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/ripa/ripa_form.cpp" line="185"/>
-        <source>Longueur de la flèche</source>
-        <translation>Arrow length</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/ripa/ripa_form.cpp" line="186"/>
-        <source>Largeur de la flèche</source>
-        <translation>Arrow width</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/ripa/ripa_form.cpp" line="187"/>
-        <source>Largeur de la marque</source>
-        <translation>Mark width</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/ripa/ripa_form.cpp" line="188"/>
-        <source>Epaisseur de la marque</source>
-        <translation>Mark thickness</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/ripa/ripa_form.cpp" line="189"/>
-        <source>Aperçu de la flèche</source>
-        <translation>Arrow preview</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/ripa/ripa_form.cpp" line="190"/>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="151"/>
         <source>No de couleur de la flèche</source>
         <translation>Colour no. of the arrow</translation>
     </message>
     <message>
-        <location filename="../src/modules/ripa/ripa_form.cpp" line="207"/>
-        <source>Raccord : croix</source>
-        <translation>Connector: cross</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/ripa/ripa_form.cpp" line="208"/>
-        <source>Raccord : rond vide</source>
-        <translation>Connector: hollow circle</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/ripa/ripa_form.cpp" line="209"/>
-        <source>Raccord : rond plein</source>
-        <translation>Connector: filled circle</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/ripa/ripa_form.cpp" line="212"/>
-        <source>Largeur du raccord</source>
-        <translation>Connector width</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/ripa/ripa_form.cpp" line="213"/>
-        <source>Aperçu du raccord</source>
-        <translation>Connector preview</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/ripa/ripa_form.cpp" line="214"/>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="170"/>
         <source>No de couleur du raccord</source>
         <translation>Colour no. of the connector</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/ripa/ripa_form.cpp" line="237"/>
-        <source>Ajouter</source>
-        <translation>Add</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/ripa/ripa_form.cpp" line="238"/>
-        <source>Effacer</source>
-        <translation>Delete</translation>
     </message>
     <message>
         <location filename="../src/modules/ripa/tables.cpp" line="21"/>

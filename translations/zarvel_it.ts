@@ -142,7 +142,7 @@
     <name>CArmatureForm</name>
     <message>
         <location filename="../src/modules/armature/armature_form.cpp" line="32"/>
-        <location filename="../src/modules/armature/armature_form.cpp" line="261"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="248"/>
         <source>Armature</source>
         <translation>Armatura</translation>
     </message>
@@ -152,470 +152,308 @@
         <translation>Scegli</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="117"/>
-        <location filename="../src/modules/armature/armature_form.cpp" line="329"/>
-        <location filename="../src/modules/armature/armature_form.cpp" line="388"/>
-        <location filename="../src/modules/armature/armature_form.cpp" line="407"/>
-        <source>Valeurs</source>
-        <translation>Valori</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="145"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="133"/>
         <source>Nappe I - indice</source>
         <translation>Strato I - indice</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="146"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="134"/>
         <source>Nappe 1 - couleur</source>
         <translation>Strato 1 - colore</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="146"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="134"/>
         <source>Nappe 1 - indice</source>
         <translation>Strato 1 - indice</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="147"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="135"/>
         <source>Nappe II - indice</source>
         <translation>Strato II - indice</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="148"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="136"/>
         <source>Nappe 2</source>
         <translation>Strato 2</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="148"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="136"/>
         <source>Nappe 2 - indice</source>
         <translation>Strato 2 - indice</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="149"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="137"/>
         <source>Nappe III - indice</source>
         <translation>Strato III - indice</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="150"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="138"/>
         <source>Nappe 3</source>
         <translation>Strato 3</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="150"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="138"/>
         <source>Nappe 3 - indice</source>
         <translation>Strato 3 - indice</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="151"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="139"/>
         <source>Nappe IV - indice</source>
         <translation>Strato IV - indice</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="152"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="140"/>
         <source>Nappe 4</source>
         <translation>Strato 4</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="152"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="140"/>
         <source>Nappe 4 - indice</source>
         <translation>Strato 4 - indice</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="225"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="213"/>
         <source>Acier</source>
         <translation>Acciaio</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="234"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="222"/>
         <source>Coffrage</source>
         <translation>Casseforme</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="237"/>
-        <location filename="../src/modules/armature/armature_form.cpp" line="501"/>
-        <source>Unités du dessin</source>
-        <translation>Unità del disegno</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="248"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="235"/>
         <source>Parcourir...</source>
         <translation>Sfoglia...</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="271"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="258"/>
         <source>Texte champ</source>
         <translation>Testo del campo</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="281"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="268"/>
         <source>Style de texte des champs</source>
         <translation>Stile di testo dei campi</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="291"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="278"/>
         <source>pose des champs en biais</source>
         <translation>posa dei campi obliqui</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="296"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="283"/>
         <source>Petit côté</source>
         <translation>Lato corto</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="297"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="284"/>
         <source>Milieu</source>
         <translation>Centro</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="298"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="285"/>
         <source>Grand côté</source>
         <translation>Lato lungo</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="315"/>
-        <location filename="../src/modules/armature/armature_form.cpp" line="353"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="302"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="325"/>
         <source>Couleurs</source>
         <translation>Colori</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="320"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="307"/>
         <source>Couleur de la flèche</source>
         <translation>Colore della freccia</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="321"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="308"/>
         <source>Couleur de la ligne de rappel de la flèche</source>
         <translation>Colore della linea di richiamo della freccia</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="330"/>
-        <location filename="../src/modules/armature/armature_form.cpp" line="378"/>
-        <location filename="../src/modules/armature/armature_form.cpp" line="389"/>
-        <location filename="../src/modules/armature/armature_form.cpp" line="408"/>
-        <source>mm papier</source>
-        <translation>mm su carta</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="331"/>
-        <source>Aperçu de la flèche</source>
-        <translation>Anteprima della freccia</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="332"/>
-        <source>Longueur de la flèche</source>
-        <translation>Lunghezza della freccia</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="333"/>
-        <source>Largeur de la flèche</source>
-        <translation>Larghezza della freccia</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="334"/>
-        <source>Largeur de la marque</source>
-        <translation>Larghezza del segno</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="335"/>
-        <source>Epaisseur de la marque</source>
-        <translation>Spessore del segno</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="336"/>
-        <source>Flèche : Tête ouverte avec marque</source>
-        <translation>Freccia: punta aperta con segno</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="337"/>
-        <source>Flèche : Tête fermée avec marque</source>
-        <translation>Freccia: punta chiusa con segno</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="338"/>
-        <source>Flèche : Tête pleine avec marque</source>
-        <translation>Freccia: punta piena con segno</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="339"/>
-        <source>Flèche : Tête ouverte sans marque</source>
-        <translation>Freccia: punta aperta senza segno</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="340"/>
-        <source>Flèche : Tête fermée sans marque</source>
-        <translation>Freccia: punta chiusa senza segno</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="341"/>
-        <source>Flèche : Tête pleine sans marque</source>
-        <translation>Freccia: punta piena senza segno</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="346"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="321"/>
         <source>Type de marque</source>
         <translation>Tipo di segno</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="349"/>
-        <source>Bâton : rond plein</source>
-        <translation>Bastone: cerchio pieno</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="350"/>
-        <source>Bâton : rond vide</source>
-        <translation>Bastone: cerchio vuoto</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="351"/>
-        <source>Bâton : barre</source>
-        <translation>Bastone: barra</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="357"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="329"/>
         <source>Couleur de la marque</source>
         <translation>Colore della marca</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="358"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="330"/>
         <source>Couleur de la ligne de rappel de la marque</source>
         <translation>Colore della linea di richiamo della marca</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="369"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="341"/>
         <source>Aperçu du bâton</source>
         <translation>Anteprima del bastone</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="371"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="343"/>
         <source>Longueur du bâton</source>
         <translation>Lunghezza del bastone</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="372"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="344"/>
         <source>Largeur du bâton</source>
         <translation>Larghezza del bastone</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="373"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="345"/>
         <source>Epaisseur du bâton</source>
         <translation>Spessore del bastone</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="391"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="364"/>
         <source>No de couleur de l&apos;attache</source>
         <translation>N. colore dell&apos;attacco</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="392"/>
-        <source>Largeur de l&apos;attache</source>
-        <translation>Larghezza dell&apos;attacco</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="393"/>
-        <source>Aperçu de l&apos;attache</source>
-        <translation>Anteprima dell&apos;attacco</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="394"/>
-        <source>Attache : croix</source>
-        <translation>Attacco: croce</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="395"/>
-        <source>Attache : rond vide</source>
-        <translation>Attacco: cerchio vuoto</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="396"/>
-        <source>Attache : rond plein</source>
-        <translation>Attacco: cerchio pieno</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="410"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="379"/>
         <source>No de couleur du raccord</source>
         <translation>N. colore del raccordo</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="411"/>
-        <source>Largeur du raccord</source>
-        <translation>Larghezza del raccordo</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="412"/>
-        <source>Aperçu du raccord</source>
-        <translation>Anteprima del raccordo</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="413"/>
-        <source>Raccord : croix</source>
-        <translation>Raccordo: croce</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="414"/>
-        <source>Raccord : rond vide</source>
-        <translation>Raccordo: cerchio vuoto</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="415"/>
-        <source>Raccord : rond plein</source>
-        <translation>Raccordo: cerchio pieno</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="428"/>
-        <source>Numéro de la pastille normal</source>
-        <translation>Numero dell&apos;etichetta normale</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="429"/>
-        <source>Numéro de la pastille vertical</source>
-        <translation>Numero dell&apos;etichetta verticale</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="433"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="394"/>
         <source>Origine</source>
         <translation>Origine</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="436"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="397"/>
         <source>Verticale</source>
         <translation>Verticale</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="441"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="402"/>
         <source>Active</source>
         <translation>Attiva</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="442"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="403"/>
         <source>Inactive</source>
         <translation>Inattiva</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="460"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="421"/>
         <source>Commentaire proposé</source>
         <translation>Commento proposto</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="461"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="422"/>
         <source>Ajouter le commentaire</source>
         <translation>Aggiungi il commento</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="462"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="423"/>
         <source>Effacer le commentaire</source>
         <translation>Elimina il commento</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="464"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="425"/>
         <source>Ecartement proposé</source>
         <translation>Interasse proposto</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="465"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="426"/>
         <source>Ajouter l&apos;écartement</source>
         <translation>Aggiungi l&apos;interasse</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="466"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="427"/>
         <source>Effacer l&apos;écartement</source>
         <translation>Elimina l&apos;interasse</translation>
     </message>
     <message>
         <location filename="../src/modules/armature/armature_form.cpp" line="477"/>
-        <source>Ajouter</source>
-        <translation>Aggiungi</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="478"/>
-        <source>Effacer</source>
-        <translation>Elimina</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="519"/>
         <source>Supérieure</source>
         <translation>Superiore</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="520"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="478"/>
         <source>Inférieure</source>
         <translation>Inferiore</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="524"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="482"/>
         <source>Romain</source>
         <translation>Romano</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="525"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="483"/>
         <source>Arabe</source>
         <translation>Arabo</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="536"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="494"/>
         <source>Zones armées</source>
         <translation>Zone armate</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="543"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="501"/>
         <source>indice</source>
         <translation>indice</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="568"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="526"/>
         <source>Représentation des shémas</source>
         <translation>Rappresentazione delle sagome</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="571"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="529"/>
         <source>lors de la sortie de la liste d&apos;armature</source>
         <translation>all&apos;uscita della distinta ferri</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="575"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="533"/>
         <source>Rayon + angle (degrés)</source>
         <translation>Raggio + angolo (gradi)</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="577"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="535"/>
         <source>Rayon + angle (grades)</source>
         <translation>Raggio + angolo (gradi centesimali)</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="579"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="537"/>
         <source>Rayon + lg de l&apos;arc</source>
         <translation>Raggio + lungh. dell&apos;arco</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="589"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="547"/>
         <source>Impression des listes des fers</source>
         <translation>Stampa delle distinte dei ferri</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="602"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="560"/>
         <source>Choisir le fichier gabarit</source>
         <translation>Scegli il file modello</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="604"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="562"/>
         <source>Choisir le fichier logo</source>
         <translation>Scegli il file del logo</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="642"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="600"/>
         <source>Choix du répertoire des modèles de barre</source>
         <translation>Scelta della cartella dei modelli di barra</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="644"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="602"/>
         <source>Textes (*.TXT)|*.txt|Tous (*.*)|*.*</source>
         <translation>Testi (*.TXT)|*.txt|Tutti (*.*)|*.*</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="648"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="606"/>
         <source>Sélecteur de fichiers</source>
         <translation>Selezione file</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="649"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="607"/>
         <source>Vous avez choisi : %1</source>
         <translation>Hai scelto: %1</translation>
     </message>
@@ -1983,92 +1821,12 @@
         <translation>Scegli</translation>
     </message>
     <message>
-        <location filename="../src/modules/maps/maps_form.cpp" line="87"/>
-        <source>Flèche : Tête ouverte avec marque</source>
-        <translation>Freccia: punta aperta con marca</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/maps/maps_form.cpp" line="88"/>
-        <source>Flèche : Tête fermée avec marque</source>
-        <translation>Freccia: punta chiusa con marca</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/maps/maps_form.cpp" line="89"/>
-        <source>Flèche : Tête pleine avec marque</source>
-        <translation>Freccia: punta piena con marca</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/maps/maps_form.cpp" line="90"/>
-        <source>Flèche : Tête ouverte sans marque</source>
-        <translation>Freccia: punta aperta senza marca</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/maps/maps_form.cpp" line="91"/>
-        <source>Flèche : Tête fermée sans marque</source>
-        <translation>Freccia: punta chiusa senza marca</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/maps/maps_form.cpp" line="92"/>
-        <source>Flèche : Tête pleine sans marque</source>
-        <translation>Freccia: punta piena senza marca</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/maps/maps_form.cpp" line="93"/>
-        <source>Attache : croix</source>
-        <translation>Attacco: croce</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/maps/maps_form.cpp" line="94"/>
-        <source>Attache : rond vide</source>
-        <translation>Attacco: cerchio vuoto</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/maps/maps_form.cpp" line="95"/>
-        <source>Attache : rond plein</source>
-        <translation>Attacco: cerchio pieno</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/maps/maps_form.cpp" line="96"/>
-        <source>Aperçu de la flèche</source>
-        <translation>Anteprima della freccia</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/maps/maps_form.cpp" line="97"/>
-        <source>Longueur de la flèche</source>
-        <translation>Lunghezza della freccia</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/maps/maps_form.cpp" line="98"/>
-        <source>Largeur de la flèche</source>
-        <translation>Larghezza della freccia</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/maps/maps_form.cpp" line="99"/>
-        <source>Largeur de la marque</source>
-        <translation>Larghezza del segno</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/maps/maps_form.cpp" line="100"/>
-        <source>Epaisseur de la marque</source>
-        <translation>Spessore del segno</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/maps/maps_form.cpp" line="101"/>
+        <location filename="../src/modules/maps/maps_form.cpp" line="68"/>
         <source>Flèche - No de couleur</source>
         <translation>Freccia - N. colore</translation>
     </message>
     <message>
-        <location filename="../src/modules/maps/maps_form.cpp" line="102"/>
-        <source>Aperçu de l&apos;attache</source>
-        <translation>Anteprima dell&apos;attacco</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/maps/maps_form.cpp" line="103"/>
-        <source>Largeur de l&apos;attache</source>
-        <translation>Larghezza dell&apos;attacco</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/maps/maps_form.cpp" line="104"/>
+        <location filename="../src/modules/maps/maps_form.cpp" line="83"/>
         <source>Attache - No de couleur</source>
         <translation>Attacco - N. colore</translation>
     </message>
@@ -2283,142 +2041,52 @@
     </message>
     <message>
         <location filename="../src/modules/prefa/prefa_form.cpp" line="78"/>
-        <source>Flèche : Tête ouverte avec marque</source>
-        <translation>Freccia: punta aperta con marca</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="79"/>
-        <source>Flèche : Tête fermée avec marque</source>
-        <translation>Freccia: punta chiusa con marca</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="80"/>
-        <source>Flèche : Tête pleine avec marque</source>
-        <translation>Freccia: punta piena con marca</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="81"/>
-        <source>Flèche : Tête ouverte sans marque</source>
-        <translation>Freccia: punta aperta senza marca</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="82"/>
-        <source>Flèche : Tête fermée sans marque</source>
-        <translation>Freccia: punta chiusa senza marca</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="83"/>
-        <source>Flèche : Tête pleine sans marque</source>
-        <translation>Freccia: punta piena senza marca</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="84"/>
-        <source>Aperçu de la flèche</source>
-        <translation>Anteprima della freccia</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="85"/>
-        <source>Longueur de la flèche</source>
-        <translation>Lunghezza della freccia</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="86"/>
-        <source>Largeur de la flèche</source>
-        <translation>Larghezza della freccia</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="87"/>
-        <source>Largeur de la marque</source>
-        <translation>Larghezza del segno</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="88"/>
-        <source>Epaisseur de la marque</source>
-        <translation>Spessore del segno</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="89"/>
         <source>Flèche - No de couleur</source>
         <translation>Freccia - N. colore</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="90"/>
-        <source>Raccord : croix</source>
-        <translation>Raccordo: croce</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="91"/>
-        <source>Raccord : rond vide</source>
-        <translation>Raccordo: cerchio vuoto</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="92"/>
-        <source>Raccord : rond plein</source>
-        <translation>Raccordo: cerchio pieno</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="93"/>
-        <source>Aperçu du raccord</source>
-        <translation>Anteprima del raccordo</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="94"/>
-        <source>Largeur du raccord</source>
-        <translation>Larghezza del raccordo</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="95"/>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="79"/>
         <source>Raccord - No de couleur</source>
         <translation>Raccordo - N. colore</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="96"/>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="80"/>
         <source>Commentaire - Ajouter</source>
         <translation>Commento - Aggiungi</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="97"/>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="81"/>
         <source>Commentaire - Effacer</source>
         <translation>Commento - Elimina</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="98"/>
-        <source>Numéro de la pastille normal</source>
-        <translation>Numero dell&apos;etichetta normale</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="99"/>
-        <source>Numéro de la pastille vertical</source>
-        <translation>Numero dell&apos;etichetta verticale</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="110"/>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="88"/>
         <location filename="../src/modules/prefa/tables.cpp" line="110"/>
         <source>Commentaire</source>
         <translation>Commento</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="119"/>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="97"/>
         <source>Egcotec</source>
         <translation>Egcotec</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="120"/>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="98"/>
         <source>Ebea</source>
         <translation>Ebea</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="121"/>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="99"/>
         <source>Comax</source>
         <translation>Comax</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="151"/>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="129"/>
         <source>Origine</source>
         <translation>Origine</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="153"/>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="131"/>
         <source>Verticale</source>
         <translation>Verticale</translation>
     </message>
@@ -2497,134 +2165,34 @@
         <translation>Scegli</translation>
     </message>
     <message>
-        <location filename="../src/modules/ripa/ripa_form.cpp" line="80"/>
-        <source>Valeurs</source>
-        <translation>Valori</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/ripa/ripa_form.cpp" line="81"/>
-        <source>mm papier</source>
-        <translation>mm su carta</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/ripa/ripa_form.cpp" line="130"/>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="105"/>
         <source>Bloc attente</source>
         <translation>Blocco di ripresa</translation>
     </message>
     <message>
-        <location filename="../src/modules/ripa/ripa_form.cpp" line="131"/>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="106"/>
         <source>Bloc dalle</source>
         <translation>Blocco soletta</translation>
     </message>
     <message>
-        <location filename="../src/modules/ripa/ripa_form.cpp" line="148"/>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="123"/>
         <source>Choix du type de dessin</source>
         <translation>Scelta del tipo di disegno</translation>
     </message>
     <message>
-        <location filename="../src/modules/ripa/ripa_form.cpp" line="162"/>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="137"/>
         <source>No de couleur du bloc</source>
         <translation>N. colore del blocco</translation>
     </message>
     <message>
-        <location filename="../src/modules/ripa/ripa_form.cpp" line="176"/>
-        <source>Flèche : Tête ouverte avec marque</source>
-        <translation>Freccia: punta aperta con segno</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/ripa/ripa_form.cpp" line="177"/>
-        <source>Flèche : Tête fermée avec marque</source>
-        <translation>Freccia: punta chiusa con segno</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/ripa/ripa_form.cpp" line="178"/>
-        <source>Flèche : Tête pleine avec marque</source>
-        <translation>Freccia: punta piena con segno</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/ripa/ripa_form.cpp" line="179"/>
-        <source>Flèche : Tête ouverte sans marque</source>
-        <translation>Freccia: punta aperta senza segno</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/ripa/ripa_form.cpp" line="180"/>
-        <source>Flèche : Tête fermée sans marque</source>
-        <translation>Freccia: punta chiusa senza segno</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/ripa/ripa_form.cpp" line="181"/>
-        <source>Flèche : Tête pleine sans marque</source>
-        <translation>Freccia: punta piena senza segno</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/ripa/ripa_form.cpp" line="185"/>
-        <source>Longueur de la flèche</source>
-        <translation>Lunghezza della freccia</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/ripa/ripa_form.cpp" line="186"/>
-        <source>Largeur de la flèche</source>
-        <translation>Larghezza della freccia</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/ripa/ripa_form.cpp" line="187"/>
-        <source>Largeur de la marque</source>
-        <translation>Larghezza del segno</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/ripa/ripa_form.cpp" line="188"/>
-        <source>Epaisseur de la marque</source>
-        <translation>Spessore del segno</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/ripa/ripa_form.cpp" line="189"/>
-        <source>Aperçu de la flèche</source>
-        <translation>Anteprima della freccia</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/ripa/ripa_form.cpp" line="190"/>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="151"/>
         <source>No de couleur de la flèche</source>
         <translation>N. colore della freccia</translation>
     </message>
     <message>
-        <location filename="../src/modules/ripa/ripa_form.cpp" line="207"/>
-        <source>Raccord : croix</source>
-        <translation>Raccordo: croce</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/ripa/ripa_form.cpp" line="208"/>
-        <source>Raccord : rond vide</source>
-        <translation>Raccordo: cerchio vuoto</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/ripa/ripa_form.cpp" line="209"/>
-        <source>Raccord : rond plein</source>
-        <translation>Raccordo: cerchio pieno</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/ripa/ripa_form.cpp" line="212"/>
-        <source>Largeur du raccord</source>
-        <translation>Larghezza del raccordo</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/ripa/ripa_form.cpp" line="213"/>
-        <source>Aperçu du raccord</source>
-        <translation>Anteprima del raccordo</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/ripa/ripa_form.cpp" line="214"/>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="170"/>
         <source>No de couleur du raccord</source>
         <translation>N. colore del raccordo</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/ripa/ripa_form.cpp" line="237"/>
-        <source>Ajouter</source>
-        <translation>Aggiungi</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/ripa/ripa_form.cpp" line="238"/>
-        <source>Effacer</source>
-        <translation>Elimina</translation>
     </message>
     <message>
         <location filename="../src/modules/ripa/tables.cpp" line="21"/>

@@ -111,22 +111,10 @@ RuledLineEdit* fieldBox(QGridLayout* grid, const char* labelName, std::string_vi
     grid->addWidget(b, row, 1, Qt::AlignLeft);
     return b;
 }
-// The unit note of a tab: the frame "Valeurs" holding the unit.
-QGroupBox* keptUnitNote(int frameIndex, int labelIndex, const char* unit, QWidget* parent) {
-    auto* note = unitNote(frameIndex, labelIndex, "", parent);
-    keep(note, QT_TRANSLATE_NOOP("CArmatureForm", "Valeurs"));
-    keep(note->findChild<QLabel*>(), unit);
-    return note;
-}
-
 // A text of a control the shared page builders made, found in form by name.
 void keepOn(QWidget* form, const char* name, TextRole role, const char* source) {
     if (auto* control = form->findChild<QWidget*>(QString::fromLatin1(name)))
         ui::keepText(control, role, kContext, source);
-}
-void keepPictureNameOn(QWidget* form, const char* name, const char* source) {
-    if (auto* control = form->findChild<QWidget*>(QString::fromLatin1(name)))
-        keepPictureName(control, source);
 }
 
 // The rows of the layers' colours and indices: the row's caption (in Roman numbering its
@@ -233,8 +221,7 @@ void CArmatureForm::buildGeneralTab(QWidget* page) {
 
     auto* formwork = keptFrame("Cadre4", QT_TRANSLATE_NOOP("CArmatureForm", "Coffrage"), page);
     auto* formworkGrid = new QGridLayout(formwork);
-    formworkGrid->addWidget(
-        keptUnitNote(4, 4, QT_TRANSLATE_NOOP("CArmatureForm", "Unités du dessin"), formwork), 0, 0, 1, 2);
+    formworkGrid->addWidget(unitNote(4, 4, kDrawingUnits, formwork), 0, 0, 1, 2);
     formworkGrid->addWidget(fieldCheck("Check6", "x_ded_enrob", formwork), 1, 0, 1, 2);
     fieldBox(formworkGrid, "Etiquette4", "epai_dalle", "Text2", formwork);
     fieldBox(formworkGrid, "Etiquette6", "enrob_arm", "Text3", formwork);
@@ -325,30 +312,15 @@ void CArmatureForm::buildArrowTab(QWidget* page) {
                     {"Line6_1", "Line7_2", "Line7_7", "Line7_8", "Line7_9", "Line7_19", "Line7_20"},
                     "Text12", "Text10", "Text11", "Text9", 0, 0},
                    colours);
-    keepOn(this, "Frame4",   TextRole::Text, captionOf("x_typ_fl"));
-    keepOn(this, "Frame7_0", TextRole::Text, QT_TRANSLATE_NOOP("CArmatureForm", "Valeurs"));
-    keepOn(this, "Label11_0", TextRole::Text, QT_TRANSLATE_NOOP("CArmatureForm", "mm papier"));
-    keepOn(this, "ArrowPreview", TextRole::AccessibleName, QT_TRANSLATE_NOOP("CArmatureForm", "Aperçu de la flèche"));
-    keepOn(this, "Text12", TextRole::AccessibleName, QT_TRANSLATE_NOOP("CArmatureForm", "Longueur de la flèche"));
-    keepOn(this, "Text10", TextRole::AccessibleName, QT_TRANSLATE_NOOP("CArmatureForm", "Largeur de la flèche"));
-    keepOn(this, "Text11", TextRole::AccessibleName, QT_TRANSLATE_NOOP("CArmatureForm", "Largeur de la marque"));
-    keepOn(this, "Text9",  TextRole::AccessibleName, QT_TRANSLATE_NOOP("CArmatureForm", "Epaisseur de la marque"));
-    keepPictureNameOn(this, "Image1", QT_TRANSLATE_NOOP("CArmatureForm", "Flèche : Tête ouverte avec marque"));
-    keepPictureNameOn(this, "Image2", QT_TRANSLATE_NOOP("CArmatureForm", "Flèche : Tête fermée avec marque"));
-    keepPictureNameOn(this, "Image3", QT_TRANSLATE_NOOP("CArmatureForm", "Flèche : Tête pleine avec marque"));
-    keepPictureNameOn(this, "Image4", QT_TRANSLATE_NOOP("CArmatureForm", "Flèche : Tête ouverte sans marque"));
-    keepPictureNameOn(this, "Image5", QT_TRANSLATE_NOOP("CArmatureForm", "Flèche : Tête fermée sans marque"));
-    keepPictureNameOn(this, "Image6", QT_TRANSLATE_NOOP("CArmatureForm", "Flèche : Tête pleine sans marque"));
     // clang-format on
+    // The shared page names its pictures, its preview and the size boxes on it.
+    keepOn(this, "Frame4", TextRole::Text, captionOf("x_typ_fl"));
 }
 
 void CArmatureForm::buildMarkTab(QWidget* page) {
     auto* type = keptFrame("Frame3", QT_TRANSLATE_NOOP("CArmatureForm", "Type de marque"), page);
     new ui::MarkStylePicker(this, kStickOptions, kStickPreview, type);
     imageRow(this, type, kStickOptions);
-    keepPictureNameOn(this, "Image9", QT_TRANSLATE_NOOP("CArmatureForm", "Bâton : rond plein"));
-    keepPictureNameOn(this, "Image8", QT_TRANSLATE_NOOP("CArmatureForm", "Bâton : rond vide"));
-    keepPictureNameOn(this, "Image7", QT_TRANSLATE_NOOP("CArmatureForm", "Bâton : barre"));
 
     auto* colours = keptFrame("Frame11", QT_TRANSLATE_NOOP("CArmatureForm", "Couleurs"), page);
     auto* colourGrid = new QGridLayout(colours);
@@ -374,8 +346,7 @@ void CArmatureForm::buildMarkTab(QWidget* page) {
     };
     for (const auto& [name, meaning] : sizes)
         keepOn(this, name, TextRole::AccessibleName, meaning);
-    placeMarker(page, type, preview,
-                keptUnitNote(1, 1, QT_TRANSLATE_NOOP("CArmatureForm", "mm papier"), page), colours);
+    placeMarker(page, type, preview, unitNote(1, 1, kPaperMillimetres, page), colours);
 }
 
 void CArmatureForm::buildAttachTab(QWidget* page) {
@@ -384,17 +355,13 @@ void CArmatureForm::buildAttachTab(QWidget* page) {
                     {CirclePage::Kind::Attach, "Frame5", "", kAttachOptions, kAttachPreview,
                      "AttachPreview", {"Line5_0", "Line5_1"}, "Shape1", "Shape4", "Text18", 2, 2,
                      "Label4_2", "Text19"});
-    keepOn(this, "Frame5",   TextRole::Text, captionOf("x_typ_ac"));
-    keepOn(this, "Frame7_2", TextRole::Text, QT_TRANSLATE_NOOP("CArmatureForm", "Valeurs"));
-    keepOn(this, "Label11_2", TextRole::Text, QT_TRANSLATE_NOOP("CArmatureForm", "mm papier"));
-    keepOn(this, "Label4_2", TextRole::Text, captionOf("x_color_ac"));
-    keepOn(this, "Text19", TextRole::AccessibleName, QT_TRANSLATE_NOOP("CArmatureForm", "No de couleur de l'attache"));
-    keepOn(this, "Text18", TextRole::AccessibleName, QT_TRANSLATE_NOOP("CArmatureForm", "Largeur de l'attache"));
-    keepOn(this, "AttachPreview", TextRole::AccessibleName, QT_TRANSLATE_NOOP("CArmatureForm", "Aperçu de l'attache"));
-    keepPictureNameOn(this, "Image10", QT_TRANSLATE_NOOP("CArmatureForm", "Attache : croix"));
-    keepPictureNameOn(this, "Image11", QT_TRANSLATE_NOOP("CArmatureForm", "Attache : rond vide"));
-    keepPictureNameOn(this, "Image12", QT_TRANSLATE_NOOP("CArmatureForm", "Attache : rond plein"));
     // clang-format on
+    // The shared page names its pictures, its preview and its size box; the frame, the colour's
+    // caption and the colour box's name are this editor's.
+    keepOn(this, "Frame5", TextRole::Text, captionOf("x_typ_ac"));
+    keepOn(this, "Label4_2", TextRole::Text, captionOf("x_color_ac"));
+    keepOn(this, "Text19", TextRole::AccessibleName,
+           QT_TRANSLATE_NOOP("CArmatureForm", "No de couleur de l'attache"));
 }
 
 void CArmatureForm::buildConnectorTab(QWidget* page) {
@@ -403,17 +370,13 @@ void CArmatureForm::buildConnectorTab(QWidget* page) {
                     {CirclePage::Kind::Connector, "Frame6", "", kConnectorOptions,
                      kConnectorPreview, "ConnectorPreview", {"Line5_2", "Line5_3"}, "Shape2", "Shape5",
                      "Text20", 3, 3, "Label4_3", "Text21"});
-    keepOn(this, "Frame6",   TextRole::Text, captionOf("x_typ_ra"));
-    keepOn(this, "Frame7_3", TextRole::Text, QT_TRANSLATE_NOOP("CArmatureForm", "Valeurs"));
-    keepOn(this, "Label11_3", TextRole::Text, QT_TRANSLATE_NOOP("CArmatureForm", "mm papier"));
-    keepOn(this, "Label4_3", TextRole::Text, captionOf("x_color_ra"));
-    keepOn(this, "Text21", TextRole::AccessibleName, QT_TRANSLATE_NOOP("CArmatureForm", "No de couleur du raccord"));
-    keepOn(this, "Text20", TextRole::AccessibleName, QT_TRANSLATE_NOOP("CArmatureForm", "Largeur du raccord"));
-    keepOn(this, "ConnectorPreview", TextRole::AccessibleName, QT_TRANSLATE_NOOP("CArmatureForm", "Aperçu du raccord"));
-    keepPictureNameOn(this, "Image13", QT_TRANSLATE_NOOP("CArmatureForm", "Raccord : croix"));
-    keepPictureNameOn(this, "Image14", QT_TRANSLATE_NOOP("CArmatureForm", "Raccord : rond vide"));
-    keepPictureNameOn(this, "Image15", QT_TRANSLATE_NOOP("CArmatureForm", "Raccord : rond plein"));
     // clang-format on
+    // The shared page names its pictures, its preview and its size box; the frame, the colour's
+    // caption and the colour box's name are this editor's.
+    keepOn(this, "Frame6", TextRole::Text, captionOf("x_typ_ra"));
+    keepOn(this, "Label4_3", TextRole::Text, captionOf("x_color_ra"));
+    keepOn(this, "Text21", TextRole::AccessibleName,
+           QT_TRANSLATE_NOOP("CArmatureForm", "No de couleur du raccord"));
 }
 
 void CArmatureForm::buildBarMarkTab(QWidget* page) {
@@ -425,8 +388,6 @@ void CArmatureForm::buildBarMarkTab(QWidget* page) {
     auto* orientation = keptFrame("Cadre3", captionOf("choi_mod_num"), page);
     auto* orientationGrid = new QGridLayout(orientation);
     new ui::OrientationPicker(this, kOrientationOptions, orientation);
-    keepPictureNameOn(this, "Image16", QT_TRANSLATE_NOOP("CArmatureForm", "Numéro de la pastille normal"));
-    keepPictureNameOn(this, "Image17", QT_TRANSLATE_NOOP("CArmatureForm", "Numéro de la pastille vertical"));
     orientationGrid->addWidget(findChild<QWidget*>("Image16"), 0, 0, Qt::AlignHCenter);
     orientationGrid->addWidget(findChild<QWidget*>("Image17"), 0, 1, Qt::AlignHCenter);
     orientationGrid->addWidget(
@@ -474,8 +435,6 @@ void CArmatureForm::buildBarMarkTab(QWidget* page) {
         auto* list = f->findChild<QComboBox*>(p.list);
         keepName(list, p.listName);
         keepName(list->lineEdit(), p.listName);
-        keepOn(f, p.add, TextRole::Text, QT_TRANSLATE_NOOP("CArmatureForm", "Ajouter"));
-        keepOn(f, p.remove, TextRole::Text, QT_TRANSLATE_NOOP("CArmatureForm", "Effacer"));
         keepOn(f, p.add, TextRole::AccessibleName, p.addName);
         keepOn(f, p.remove, TextRole::AccessibleName, p.removeName);
         frames[i] = f;
@@ -497,8 +456,7 @@ void CArmatureForm::buildBarMarkTab(QWidget* page) {
     defaultLabel->setBuddy(defaultSpacing);
     spacingsGrid->addWidget(defaultLabel, 2, 0);
     spacingsGrid->addWidget(defaultSpacing, 2, 1);
-    spacingsGrid->addWidget(
-        keptUnitNote(5, 5, QT_TRANSLATE_NOOP("CArmatureForm", "Unités du dessin"), spacings), 3, 0, 1, 2);
+    spacingsGrid->addWidget(unitNote(5, 5, kDrawingUnits, spacings), 3, 0, 1, 2);
 
     layout->addLayout(top, 0, 0);
     layout->addWidget(orientation, 1, 0);

@@ -64,7 +64,8 @@ CMapsForm::CMapsForm(QWidget* parent) : EditorForm(definition(), parent) {
                    {"Frame3", kArrowOptions, kArrowPreview,
                     {"Line6_10", "Line7_12", "Line7_13", "Line7_14", "Line7_15", "Line7_16", "Line7_23"},
                     "Text9", "Text7", "Text8", "Text6", 0, 0},
-                   colourNumber("Label4_0", "Text10", arrow));
+                   colourNumber("Label4_0", "Text10", kContext,
+                                QT_TRANSLATE_NOOP("CMapsForm", "Flèche - No de couleur"), arrow));
     buildCirclePage(this, attach,
                     {CirclePage::Kind::Attach, "Frame4", "", kAttachOptions, kAttachPreview,
                      "AttachPreview", {"Line5_2", "Line5_3"}, "Shape1", "Shape2", "Text11", 2, 2,
@@ -75,41 +76,11 @@ CMapsForm::CMapsForm(QWidget* parent) : EditorForm(definition(), parent) {
     keepCaption(findChild<QLabel*>("Label4_0"), "xm_color_fl");
     keepCaption(findChild<QGroupBox*>("Frame4"), "xm_typ_ac");
     keepCaption(findChild<QLabel*>("Label4_2"), "xm_color_ac");
-    // What a screen reader says of the controls without a caption of their own, and of the
-    // two colour boxes that share theirs; a picture choice shows its name as its tooltip.
-    struct Named {
-        const char* control;
-        const char* name;
-        bool picture = false;
-    };
-    // clang-format off
-    static constexpr Named kNamed[] = {
-        {"Image1",        QT_TRANSLATE_NOOP("CMapsForm", "Flèche : Tête ouverte avec marque"), true},
-        {"Image2",        QT_TRANSLATE_NOOP("CMapsForm", "Flèche : Tête fermée avec marque"),  true},
-        {"Image3",        QT_TRANSLATE_NOOP("CMapsForm", "Flèche : Tête pleine avec marque"),  true},
-        {"Image4",        QT_TRANSLATE_NOOP("CMapsForm", "Flèche : Tête ouverte sans marque"), true},
-        {"Image5",        QT_TRANSLATE_NOOP("CMapsForm", "Flèche : Tête fermée sans marque"),  true},
-        {"Image6",        QT_TRANSLATE_NOOP("CMapsForm", "Flèche : Tête pleine sans marque"),  true},
-        {"Image7",        QT_TRANSLATE_NOOP("CMapsForm", "Attache : croix"),                   true},
-        {"Image8",        QT_TRANSLATE_NOOP("CMapsForm", "Attache : rond vide"),               true},
-        {"Image9",        QT_TRANSLATE_NOOP("CMapsForm", "Attache : rond plein"),              true},
-        {"ArrowPreview",  QT_TRANSLATE_NOOP("CMapsForm", "Aperçu de la flèche")},
-        {"Text9",         QT_TRANSLATE_NOOP("CMapsForm", "Longueur de la flèche")},
-        {"Text7",         QT_TRANSLATE_NOOP("CMapsForm", "Largeur de la flèche")},
-        {"Text8",         QT_TRANSLATE_NOOP("CMapsForm", "Largeur de la marque")},
-        {"Text6",         QT_TRANSLATE_NOOP("CMapsForm", "Epaisseur de la marque")},
-        {"Text10",        QT_TRANSLATE_NOOP("CMapsForm", "Flèche - No de couleur")},
-        {"AttachPreview", QT_TRANSLATE_NOOP("CMapsForm", "Aperçu de l'attache")},
-        {"Text11",        QT_TRANSLATE_NOOP("CMapsForm", "Largeur de l'attache")},
-        {"Text12",        QT_TRANSLATE_NOOP("CMapsForm", "Attache - No de couleur")},
-    };
-    // clang-format on
-    for (const Named& named : kNamed) {
-        QWidget* control = findChild<QWidget*>(named.control);
-        ui::keepText(control, ui::TextRole::AccessibleName, kContext, named.name);
-        if (named.picture)
-            ui::keepText(control, ui::TextRole::ToolTip, kContext, named.name);
-    }
+    // The shared pages name their pictures, previews and size boxes. The two colour boxes
+    // share their caption: each is named with what it colours, the attachment's in this
+    // window's words rather than its page's.
+    ui::keepText(findChild<QWidget*>("Text12"), ui::TextRole::AccessibleName, kContext,
+                 QT_TRANSLATE_NOOP("CMapsForm", "Attache - No de couleur"));
     load();
 }
 

@@ -66,45 +66,23 @@ CPrefaForm::CPrefaForm(QWidget* parent) : EditorForm(definition(), parent) {
     keepCaption(findChild<QLabel*>("Label4_3"), "xf_color_ra");
     keepCaption(findChild<QLabel*>("Etiquette5"), "fact_ins_past_f");
     keepCaption(findChild<QGroupBox*>("Frame3"), "lst_comm_f");
-    // What a screen reader says of the controls without a caption of their own, and of the
-    // two colour boxes that share theirs; a picture choice shows its name as its tooltip.
+    // The shared pages name their pictures, previews and size boxes; the two colour boxes
+    // share their caption, each is named with what it colours, and the comment list's
+    // buttons with the list's caption.
     struct Named {
         const char* control;
         const char* name;
-        bool picture = false;
     };
     // clang-format off
     static constexpr Named kNamed[] = {
-        {"Image3",           QT_TRANSLATE_NOOP("CPrefaForm", "Flèche : Tête ouverte avec marque"), true},
-        {"Image4",           QT_TRANSLATE_NOOP("CPrefaForm", "Flèche : Tête fermée avec marque"),  true},
-        {"Image5",           QT_TRANSLATE_NOOP("CPrefaForm", "Flèche : Tête pleine avec marque"),  true},
-        {"Image6",           QT_TRANSLATE_NOOP("CPrefaForm", "Flèche : Tête ouverte sans marque"), true},
-        {"Image7",           QT_TRANSLATE_NOOP("CPrefaForm", "Flèche : Tête fermée sans marque"),  true},
-        {"Image8",           QT_TRANSLATE_NOOP("CPrefaForm", "Flèche : Tête pleine sans marque"),  true},
-        {"ArrowPreview",     QT_TRANSLATE_NOOP("CPrefaForm", "Aperçu de la flèche")},
-        {"Text4",            QT_TRANSLATE_NOOP("CPrefaForm", "Longueur de la flèche")},
-        {"Text2",            QT_TRANSLATE_NOOP("CPrefaForm", "Largeur de la flèche")},
-        {"Text3",            QT_TRANSLATE_NOOP("CPrefaForm", "Largeur de la marque")},
-        {"Text1",            QT_TRANSLATE_NOOP("CPrefaForm", "Epaisseur de la marque")},
-        {"Text5",            QT_TRANSLATE_NOOP("CPrefaForm", "Flèche - No de couleur")},
-        {"Image9",           QT_TRANSLATE_NOOP("CPrefaForm", "Raccord : croix"),                   true},
-        {"Image10",          QT_TRANSLATE_NOOP("CPrefaForm", "Raccord : rond vide"),               true},
-        {"Image11",          QT_TRANSLATE_NOOP("CPrefaForm", "Raccord : rond plein"),              true},
-        {"ConnectorPreview", QT_TRANSLATE_NOOP("CPrefaForm", "Aperçu du raccord")},
-        {"Text6",            QT_TRANSLATE_NOOP("CPrefaForm", "Largeur du raccord")},
-        {"Text7",            QT_TRANSLATE_NOOP("CPrefaForm", "Raccord - No de couleur")},
-        {"Commande2",        QT_TRANSLATE_NOOP("CPrefaForm", "Commentaire - Ajouter")},
-        {"Commande1",        QT_TRANSLATE_NOOP("CPrefaForm", "Commentaire - Effacer")},
-        {"Image16",          QT_TRANSLATE_NOOP("CPrefaForm", "Numéro de la pastille normal"),      true},
-        {"Image17",          QT_TRANSLATE_NOOP("CPrefaForm", "Numéro de la pastille vertical"),    true},
+        {"Text5",     QT_TRANSLATE_NOOP("CPrefaForm", "Flèche - No de couleur")},
+        {"Text7",     QT_TRANSLATE_NOOP("CPrefaForm", "Raccord - No de couleur")},
+        {"Commande2", QT_TRANSLATE_NOOP("CPrefaForm", "Commentaire - Ajouter")},
+        {"Commande1", QT_TRANSLATE_NOOP("CPrefaForm", "Commentaire - Effacer")},
     };
     // clang-format on
-    for (const Named& named : kNamed) {
-        QWidget* control = findChild<QWidget*>(named.control);
-        ui::keepText(control, ui::TextRole::AccessibleName, kContext, named.name);
-        if (named.picture)
-            ui::keepText(control, ui::TextRole::ToolTip, kContext, named.name);
-    }
+    for (const Named& named : kNamed)
+        ui::keepText(findChild<QWidget*>(named.control), ui::TextRole::AccessibleName, kContext, named.name);
     // The comment list's box is named by its frame's caption.
     ui::keepText(findChild<QComboBox*>("LstModif1")->lineEdit(), ui::TextRole::AccessibleName, kContext,
                  QT_TRANSLATE_NOOP("CPrefaForm", "Commentaire"));

@@ -56,31 +56,6 @@ void keep(QWidget* control, const char* source) {
     ui::keepText(control, TextRole::Text, kContext, source);
 }
 
-// A control's own name, for what has no caption beside it or whose caption is not its
-// own alone in the window.
-struct Name {
-    const char* control;
-    const char* name;
-};
-void keepNames(QWidget* in, std::span<const Name> names) {
-    for (const Name& n : names)
-        ui::keepText(named(in, n.control), TextRole::AccessibleName, kContext, n.name);
-}
-// A picture choice: its name, and the same text as its tooltip.
-void keepPictureNames(QWidget* in, std::span<const Name> names) {
-    for (const Name& n : names) {
-        QWidget* picture = named(in, n.control);
-        ui::keepText(picture, TextRole::AccessibleName, kContext, n.name);
-        ui::keepText(picture, TextRole::ToolTip, kContext, n.name);
-    }
-}
-
-// The unit note of a marker's page ("Valeurs", "mm papier"; legends replace both).
-void keepUnitNote(QWidget* in, const char* frame, const char* label) {
-    keep(named(in, frame), QT_TRANSLATE_NOOP("CRipaForm", "Valeurs"));
-    keep(named(in, label), QT_TRANSLATE_NOOP("CRipaForm", "mm papier"));
-}
-
 } // namespace
 
 PageFields ripaFields() {
@@ -171,30 +146,13 @@ void buildArrowTab(QWidget* form, QWidget* page, const PageFields& fields) {
                    {"Frame1", kArrowOptions, kArrowPreview,
                     {"Line6_1", "Line7_2", "Line7_7", "Line7_8", "Line7_9", "Line7_19", "Line7_20"},
                     "Text4", "Text2", "Text3", "Text1", 0, 2},
-                   colourNumber("Label4_0", "Text5", page));
-    static constexpr Name kPictures[] = {
-        {"Image3", QT_TRANSLATE_NOOP("CRipaForm", "Flèche : Tête ouverte avec marque")},
-        {"Image4", QT_TRANSLATE_NOOP("CRipaForm", "Flèche : Tête fermée avec marque")},
-        {"Image5", QT_TRANSLATE_NOOP("CRipaForm", "Flèche : Tête pleine avec marque")},
-        {"Image6", QT_TRANSLATE_NOOP("CRipaForm", "Flèche : Tête ouverte sans marque")},
-        {"Image7", QT_TRANSLATE_NOOP("CRipaForm", "Flèche : Tête fermée sans marque")},
-        {"Image8", QT_TRANSLATE_NOOP("CRipaForm", "Flèche : Tête pleine sans marque")},
-    };
-    // The size boxes stand on the preview, without a caption of their own.
-    static constexpr Name kNames[] = {
-        {"Text4",        QT_TRANSLATE_NOOP("CRipaForm", "Longueur de la flèche")},
-        {"Text2",        QT_TRANSLATE_NOOP("CRipaForm", "Largeur de la flèche")},
-        {"Text3",        QT_TRANSLATE_NOOP("CRipaForm", "Largeur de la marque")},
-        {"Text1",        QT_TRANSLATE_NOOP("CRipaForm", "Epaisseur de la marque")},
-        {"ArrowPreview", QT_TRANSLATE_NOOP("CRipaForm", "Aperçu de la flèche")},
-        {"Text5",        QT_TRANSLATE_NOOP("CRipaForm", "No de couleur de la flèche")},
-    };
+                   // The window has three colour numbers: each is named with what it colours.
+                   colourNumber("Label4_0", "Text5", kContext,
+                                QT_TRANSLATE_NOOP("CRipaForm", "No de couleur de la flèche"), page));
     // clang-format on
+    // The shared page names its pictures, its preview and the size boxes on it.
     keepFieldCaption(named(page, "Frame1"), fields, "Frame1");
     keepFieldCaption(named(page, "Label4_0"), fields, "Text5");
-    keepUnitNote(page, "Frame7_0", "Label11_2");
-    keepPictureNames(form, kPictures);
-    keepNames(page, kNames);
 }
 
 void buildConnectorTab(QWidget* form, QWidget* page, const PageFields& fields) {
@@ -203,22 +161,13 @@ void buildConnectorTab(QWidget* form, QWidget* page, const PageFields& fields) {
                     {CirclePage::Kind::Connector, "Frame2", "", kConnectorOptions,
                      kConnectorPreview, "ConnectorPreview", {"Line5_2", "Line5_3"}, "Shape2", "Shape1",
                      "Text6", 1, 0, "Label4_3", "Text7"});
-    static constexpr Name kPictures[] = {
-        {"Image9",  QT_TRANSLATE_NOOP("CRipaForm", "Raccord : croix")},
-        {"Image10", QT_TRANSLATE_NOOP("CRipaForm", "Raccord : rond vide")},
-        {"Image11", QT_TRANSLATE_NOOP("CRipaForm", "Raccord : rond plein")},
-    };
-    static constexpr Name kNames[] = {
-        {"Text6",            QT_TRANSLATE_NOOP("CRipaForm", "Largeur du raccord")},
-        {"ConnectorPreview", QT_TRANSLATE_NOOP("CRipaForm", "Aperçu du raccord")},
-        {"Text7",            QT_TRANSLATE_NOOP("CRipaForm", "No de couleur du raccord")},
-    };
     // clang-format on
+    // The shared page names its pictures, its preview and its size box; its colour box is
+    // named in this window's words.
     keepFieldCaption(named(page, "Frame2"), fields, "Frame2");
     keepFieldCaption(named(page, "Label4_3"), fields, "Text7");
-    keepUnitNote(page, "Frame7_1", "Label11_0");
-    keepPictureNames(form, kPictures);
-    keepNames(page, kNames);
+    ui::keepText(named(page, "Text7"), TextRole::AccessibleName, kContext,
+                 QT_TRANSLATE_NOOP("CRipaForm", "No de couleur du raccord"));
 }
 
 QGridLayout* buildBarMarkTab(QWidget* page, const PageFields& fields) {
@@ -230,15 +179,14 @@ QGridLayout* buildBarMarkTab(QWidget* page, const PageFields& fields) {
     QGroupBox* comments = proposalFrame("Frame3", "", "LstModif1", "Commande2", "Commande1", false, page);
     keepFieldCaption(comments, fields, "LstModif1");
     // The list's entry box is named with the list's caption; each button reads its own
-    // (the window has one list).
+    // caption (the window has one list).
     if (const FieldRow* field = fieldOfControl(fields.rows, "LstModif1"))
         ui::keepText(comments->findChild<QComboBox*>("LstModif1")->lineEdit(), TextRole::AccessibleName,
                      fields.context, field->caption);
-    for (const auto& [name, caption] : {std::pair{"Commande2", QT_TRANSLATE_NOOP("CRipaForm", "Ajouter")},
-                                        std::pair{"Commande1", QT_TRANSLATE_NOOP("CRipaForm", "Effacer")}}) {
+    for (const char* name : {"Commande2", "Commande1"}) {
         QWidget* button = named(comments, name);
+        ui::forgetText(button, TextRole::AccessibleName);
         button->setAccessibleName({});
-        keep(button, caption);
     }
     layout->addWidget(comments, 0, 1, 2, 1, Qt::AlignTop);
     layout->setColumnStretch(2, 1);
