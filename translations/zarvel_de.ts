@@ -3122,22 +3122,22 @@ Stattdessen ihren Vorgabewert %4 speichern?</translation>
     <message>
         <location filename="../src/ui/form_widgets.cpp" line="253"/>
         <source>Largeur de l&apos;attache</source>
-        <translation>Breite des Anschlusses</translation>
+        <translation>Breite der Anbindung</translation>
     </message>
     <message>
         <location filename="../src/ui/form_widgets.cpp" line="254"/>
         <source>Largeur du raccord</source>
-        <translation>Breite der Verbindung</translation>
+        <translation>Breite des Anschlusses</translation>
     </message>
     <message>
         <location filename="../src/ui/form_widgets.cpp" line="258"/>
         <source>Aperçu de l&apos;attache</source>
-        <translation>Anschlussvorschau</translation>
+        <translation>Vorschau der Anbindung</translation>
     </message>
     <message>
         <location filename="../src/ui/form_widgets.cpp" line="259"/>
         <source>Aperçu du raccord</source>
-        <translation>Verbindungsvorschau</translation>
+        <translation>Vorschau des Anschlusses</translation>
     </message>
     <message>
         <location filename="../src/ui/form_widgets.cpp" line="266"/>
@@ -3147,12 +3147,12 @@ Stattdessen ihren Vorgabewert %4 speichern?</translation>
     <message>
         <location filename="../src/ui/form_widgets.cpp" line="267"/>
         <source>Attache : No de couleur</source>
-        <translation>Anschluss: Farbnummer</translation>
+        <translation>Anbindung: Farbnummer</translation>
     </message>
     <message>
         <location filename="../src/ui/form_widgets.cpp" line="268"/>
         <source>Raccord : No de couleur</source>
-        <translation>Verbindung: Farbnummer</translation>
+        <translation>Anschluss: Farbnummer</translation>
     </message>
     <message>
         <location filename="../src/ui/form_widgets.cpp" line="279"/>
@@ -3232,32 +3232,32 @@ Stattdessen ihren Vorgabewert %4 speichern?</translation>
     <message>
         <location filename="../src/ui/style_pickers.cpp" line="223"/>
         <source>Attache : croix</source>
-        <translation>Anschluss: Kreuz</translation>
+        <translation>Anbindung: Kreuz</translation>
     </message>
     <message>
         <location filename="../src/ui/style_pickers.cpp" line="224"/>
         <source>Attache : rond vide</source>
-        <translation>Anschluss: leerer Kreis</translation>
+        <translation>Anbindung: leerer Kreis</translation>
     </message>
     <message>
         <location filename="../src/ui/style_pickers.cpp" line="225"/>
         <source>Attache : rond plein</source>
-        <translation>Anschluss: gefüllter Kreis</translation>
+        <translation>Anbindung: gefüllter Kreis</translation>
     </message>
     <message>
         <location filename="../src/ui/style_pickers.cpp" line="226"/>
         <source>Raccord : croix</source>
-        <translation>Verbindung: Kreuz</translation>
+        <translation>Anschluss: Kreuz</translation>
     </message>
     <message>
         <location filename="../src/ui/style_pickers.cpp" line="227"/>
         <source>Raccord : rond vide</source>
-        <translation>Verbindung: leerer Kreis</translation>
+        <translation>Anschluss: leerer Kreis</translation>
     </message>
     <message>
         <location filename="../src/ui/style_pickers.cpp" line="228"/>
         <source>Raccord : rond plein</source>
-        <translation>Verbindung: gefüllter Kreis</translation>
+        <translation>Anschluss: gefüllter Kreis</translation>
     </message>
     <message>
         <location filename="../src/ui/style_pickers.cpp" line="263"/>
