@@ -11,6 +11,7 @@
 #include "ui/style_picker.h"
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -77,11 +78,12 @@ class SteelMeshPrecastNames : public GuiTest {
     }
 
     // Every named control of the window; labels and frames are read as part of the
-    // controls they caption.
+    // controls they caption, a list's entry box as part of its list (Windows names both).
     static std::vector<QWidget*> namedControls(QWidget* form) {
         std::vector<QWidget*> out;
         for (QWidget* w : form->findChildren<QWidget*>())
-            if (!qobject_cast<QLabel*>(w) && !qobject_cast<QGroupBox*>(w) && !nameOf(w).isEmpty())
+            if (!qobject_cast<QLabel*>(w) && !qobject_cast<QGroupBox*>(w) &&
+                !qobject_cast<QComboBox*>(w->parentWidget()) && !nameOf(w).isEmpty())
                 out.push_back(w);
         return out;
     }
