@@ -20,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QScreen>
 #include <QStringList>
 #include <QStyle>
@@ -143,7 +144,14 @@ void checkGeometry(const QString& prefix) {
                                 qPrintable(shown[i]->objectName()), qPrintable(shown[j]->objectName()));
             }
         }
-        form->grab().save(QStringLiteral("%1-%2.png").arg(prefix).arg(page));
+        // The picture is what the screen shows: a widget's own grab() at a device pixel ratio
+        // such as 1.5 (144 dpi) draws its text and frame lines broken, where the window on the
+        // screen has them whole.
+        QCoreApplication::processEvents();
+        QPixmap shot = form->screen()->grabWindow(form->winId());
+        if (shot.isNull())
+            shot = form->grab();
+        shot.save(QStringLiteral("%1-%2.png").arg(prefix).arg(page));
     }
     std::fflush(stdout);
 }
