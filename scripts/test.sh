@@ -168,11 +168,6 @@ bash tests/test_results.sh build/win/results
 stage_end "core and GUI tests under Wine"
 
 if [ $windows_gui = ON ]; then
-    # The pictures at three dpi need a display and a copy of the Wine installation of their
-    # own, and wait on windows more than they compute: they run beside the next two stages.
-    rm -rf build/win/high-dpi
-    bash tests/drive/high_dpi.sh . build/win build/win/high-dpi >build/win/high-dpi.log 2>&1 &
-    high_dpi_pid=$!
     echo "== the Windows program under Wine against the Linux build (command line, editors, dialogs, MSI)"
     LSAN_OPTIONS=suppressions=$(pwd)/tests/lsan.supp \
         bash tests/drive/wine_program.sh . build/test build/win build/win/zarvel-vars-*-win64.msi
@@ -181,12 +176,12 @@ if [ $windows_gui = ON ]; then
     # The release build's program: no sanitizer of its own reporting the X libraries.
     bash tests/drive/keystrokes.sh . build/bench build/win
     stage_end "keystrokes"
-    echo "== the chooser and the editors under Wine at 96, 144 and 192 dpi (pictures in build/win/high-dpi; ran beside the two stages above)"
-    high_dpi_status=0
-    wait "$high_dpi_pid" || high_dpi_status=$?
-    cat build/win/high-dpi.log
-    [ "$high_dpi_status" = 0 ] || die "the windows at high dpi (see above)"
-    stage_end "high DPI (the wait for it)"
+    # One after the other: beside the keystrokes on two cores, a window under Wine was
+    # not up within the keystrokes' wait.
+    echo "== the chooser and the editors under Wine at 96, 144 and 192 dpi (pictures in build/win/high-dpi)"
+    rm -rf build/win/high-dpi
+    bash tests/drive/high_dpi.sh . build/win build/win/high-dpi
+    stage_end "high DPI"
     echo "== start-up under Wine: each editor against a bare window of its size (medians, ratio bounded)"
     ZARVEL_STARTUP_ROUNDS=${ZARVEL_STARTUP_ROUNDS:-3} bash tests/drive/startup_windows.sh . build/win
     stage_end "start-up under Wine"

@@ -64,7 +64,7 @@ windows_on() { DISPLAY=$1 xdotool search --onlyvisible --name '.' 2>/dev/null; }
 # Waits until display $1 shows $2 windows (at most about 30 s); the last one's id.
 wait_windows() {
     local display=$1 count=$2 ids
-    for _ in $(seq 300); do
+    for _ in $(seq 600); do # a minute: Wine on two busy cores takes its time
         ids=$(windows_on "$display")
         if [ "$(printf '%s' "$ids" | grep -c .)" -eq "$count" ]; then
             printf '%s\n' "$ids" | tail -n 1
