@@ -233,6 +233,12 @@ constexpr const FieldRow* fieldOf(std::span<const FieldRow> rows, std::string_vi
     return nullptr;
 }
 
+// The design caption of key's field ("" for a key without a row or a caption).
+constexpr const char* fieldCaption(std::span<const FieldRow> rows, std::string_view key) {
+    const FieldRow* field = fieldOf(rows, key);
+    return field ? field->caption : "";
+}
+
 // The row whose control is control (a Field row), or nullptr.
 constexpr const FieldRow* fieldOfControl(std::span<const FieldRow> rows, std::string_view control) {
     for (const FieldRow& r : rows)

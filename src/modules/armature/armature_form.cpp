@@ -67,8 +67,7 @@ void keepPictureName(QWidget* control, const char* source) {
 
 // The design caption of a field (a legend replaces it where it has one).
 const char* captionOf(std::string_view key) {
-    const FieldRow* field = fieldOf(kFieldRows, key);
-    return field ? field->caption : "";
+    return fieldCaption(kFieldRows, key);
 }
 
 QGroupBox* keptFrame(const char* name, const char* source, QWidget* parent) {

@@ -55,8 +55,7 @@ QString utf8(std::string_view text) {
 
 // A field's design caption, from its row (a legend replaces it once the tab is shown).
 const char* fieldCaption(std::string_view key) {
-    const FieldRow* field = fieldOf(kFieldRows, key);
-    return field ? field->caption : "";
+    return zarvel::fieldCaption(kFieldRows, key);
 }
 
 void keep(QWidget* control, const char* source) {

@@ -44,8 +44,7 @@ const ui::EditorDefinition& definition() {
 // The caption of a field's control (its label, its frame) is its field's design caption,
 // until the legend replaces it.
 void keepCaption(QWidget* caption, std::string_view key) {
-    if (const FieldRow* field = fieldOf(kFieldRows, key))
-        ui::keepText(caption, ui::TextRole::Text, kContext, field->caption);
+    ui::keepText(caption, ui::TextRole::Text, kContext, fieldCaption(kFieldRows, key));
 }
 
 void keep(QWidget* control, const char* source) {

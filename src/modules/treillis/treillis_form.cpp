@@ -111,8 +111,7 @@ class OverlapSketch : public QWidget {
 
 // A control's caption: its field's design caption (the legend replaces it when it has one).
 void keepFieldCaption(QWidget* control, std::string_view key) {
-    if (const FieldRow* field = fieldOf(kFieldRows, key))
-        ui::keepText(control, ui::TextRole::Text, kContext, field->caption);
+    ui::keepText(control, ui::TextRole::Text, kContext, fieldCaption(kFieldRows, key));
 }
 
 void keep(QWidget* control, const char* source) {
