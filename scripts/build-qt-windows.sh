@@ -69,6 +69,13 @@ qt_options=(
     -DFEATURE_system_harfbuzz=OFF
     -DFEATURE_system_doubleconversion=OFF
     -DFEATURE_jpeg=OFF
+    # No HarfBuzz: the program shows only Latin text (French, English, German, Italian),
+    # which Qt lays out without it, from the font's own advances; HarfBuzz alone was an
+    # eighth of this build. No ICO reader (the program's icon is a resource of the .exe)
+    # and no style sheets (no window of the program sets one).
+    -DFEATURE_harfbuzz=OFF
+    -DFEATURE_ico=OFF
+    -DFEATURE_style_stylesheet=OFF
     # Debian's source leaves out the Wacom tablet header (wintab.h) that the windows
     # platform's tablet support needs; the program has no use for tablets.
     -DFEATURE_tabletevent=OFF

@@ -43,6 +43,10 @@ jobs=$(nproc 2>/dev/null || echo 2)
 fuzz_seconds=${ZARVEL_FUZZ_SECONDS:-20}
 # Every build goes through ccache: the second run rebuilds nothing that did not change.
 export CCACHE_BASEDIR=$(pwd) CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+# Objects with debug information are shared between clones too (ccache would otherwise
+# hash the build folder into them): a test binary's debug information may then name the
+# folder of the clone that compiled it first, which no test reads.
+export CCACHE_NOHASHDIR=true
 export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-5G}
 ccache=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 

@@ -25,7 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string fixture(const std::string& name) {
-    return test::readBytes(fs::path(ZARVEL_TEST_DATA) / "lisp" / name);
+    return test::readBytes(zarvel::test::testDataDir() / "lisp" / name);
 }
 
 class ArmatureTables : public test::EditorTablesFixture {
@@ -444,7 +444,7 @@ TEST(ArmatureLegends, TheFrenchFileHasEveryLegendTheEditorUses) {
     NoQuestions questions;
     LegendTable legends;
     ASSERT_GT(legends.loadFromBytes(
-                  test::readBytes(fs::path(ZARVEL_SOURCE_DIR) / "data/Lang/ZarvelMsg_FRA.txt"), questions),
+                  test::readBytes(zarvel::test::sourceDir() / "data/Lang/ZarvelMsg_FRA.txt"), questions),
               0);
 
     ASSERT_EQ(armature::kTabTitles.size(), 9u);

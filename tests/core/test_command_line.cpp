@@ -28,7 +28,7 @@ using test::writeBytes;
 using Json = nlohmann::json;
 
 std::string expected(const char* name) {
-    return readBytes(fs::path(ZARVEL_TEST_DATA) / "gui" / name);
+    return readBytes(zarvel::test::testDataDir() / "gui" / name);
 }
 
 class CommandLine : public ::testing::Test {
@@ -38,7 +38,7 @@ class CommandLine : public ::testing::Test {
         fs::create_directories(userFolder());
         // A whole installation: the French legend file in its place.
         fs::create_directories(dir_.path() / "install" / "Lang");
-        fs::copy_file(fs::path(ZARVEL_SOURCE_DIR) / "data" / "Lang" / "ZarvelMsg_FRA.txt", legendFile());
+        fs::copy_file(zarvel::test::sourceDir() / "data" / "Lang" / "ZarvelMsg_FRA.txt", legendFile());
         writeBytes(dir_.path() / "windows" / "zarvel.ini",
                    "[Chemins]\r\nZarvel=" + (dir_.path() / "install").string() +
                        "\r\nVariables=" + (dir_.path() / "vars").string() + "\r\n[Users]\r\nactuel=Jean\r\n");
@@ -237,8 +237,8 @@ TEST(CommandLineWords, EveryOptionIsInTheUsageTheManualPageAndReadme) {
     std::ostringstream out, err;
     ASSERT_EQ(app::runCommandLine({"--help"}, ".", '.', out, err), 0);
     const std::string manual =
-        readBytes(fs::path(ZARVEL_SOURCE_DIR) / "packaging" / "linux" / "zarvel-vars.1");
-    const std::string readme = readBytes(fs::path(ZARVEL_SOURCE_DIR) / "README.md");
+        readBytes(zarvel::test::sourceDir() / "packaging" / "linux" / "zarvel-vars.1");
+    const std::string readme = readBytes(zarvel::test::sourceDir() / "README.md");
     const std::vector<std::string> options = app::commandLineOptions();
     for (const char* known : {"--write", "--check", "--export", "--apply", "--against", "--keys", "--json"})
         EXPECT_NE(std::find(options.begin(), options.end(), known), options.end()) << known;
@@ -477,7 +477,7 @@ TEST_F(CommandLine, CheckReportsABrokenLegendFile) {
     }
     // A whole file: nothing to say.
     fs::remove(file);
-    fs::copy_file(fs::path(ZARVEL_SOURCE_DIR) / "data" / "Lang" / "ZarvelMsg_FRA.txt", file);
+    fs::copy_file(zarvel::test::sourceDir() / "data" / "Lang" / "ZarvelMsg_FRA.txt", file);
     EXPECT_EQ(run({"--check", "VTreil"}), 0) << out_.str();
 }
 

@@ -26,7 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string fixture(const std::string& name) {
-    return test::readBytes(fs::path(ZARVEL_TEST_DATA) / "general" / name);
+    return test::readBytes(zarvel::test::testDataDir() / "general" / name);
 }
 
 class GeneralTables : public test::EditorTablesFixture {
@@ -286,7 +286,7 @@ struct LegendFile {
 
 LegendFile readLegendFile(const std::string& language) {
     const std::string bytes =
-        test::readBytes(fs::path(ZARVEL_SOURCE_DIR) / "data" / "Lang" / ("ZarvelMsg_" + language + ".txt"));
+        test::readBytes(zarvel::test::sourceDir() / "data" / "Lang" / ("ZarvelMsg_" + language + ".txt"));
     LegendFile file;
     std::size_t start = 0;
     while (start < bytes.size()) {

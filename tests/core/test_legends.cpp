@@ -336,7 +336,7 @@ TEST_F(LegendsTest, LoadFromBytesAsksWhenThereIsNoLine) {
 TEST(InstalledFrenchLegends, HoldTheCaptionsOfTheForms) {
     FakeQuestions questions;
     LegendTable table;
-    const std::string folder = std::string(ZARVEL_SOURCE_DIR) + "/data/Lang";
+    const std::string folder = zarvel::test::sourceDir().string() + "/data/Lang";
     ASSERT_EQ(table.LoadLegends(folder, "FRA", questions), 2150);
 
     const std::pair<int, std::string> cases[] = {

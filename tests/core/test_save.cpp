@@ -183,7 +183,7 @@ FakeForm metalDefaults() {
 }
 
 std::string fixture(const std::string& name) {
-    return test::readBytes(fs::path(ZARVEL_TEST_DATA) / "lisp" / name);
+    return test::readBytes(zarvel::test::testDataDir() / "lisp" / name);
 }
 
 class CommitSaveTest : public ::testing::Test {

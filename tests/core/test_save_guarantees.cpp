@@ -73,7 +73,7 @@ class SaveGuarantees : public ::testing::Test {
         fs::create_directories(userFolder());
         // A whole installation: the French legend file in its place (--check would report it).
         fs::create_directories(dir_.path() / "install" / "Lang");
-        fs::copy_file(fs::path(ZARVEL_SOURCE_DIR) / "data" / "Lang" / "ZarvelMsg_FRA.txt",
+        fs::copy_file(zarvel::test::sourceDir() / "data" / "Lang" / "ZarvelMsg_FRA.txt",
                       dir_.path() / "install" / "Lang" / "ZarvelMsg_FRA.txt");
         writeZarvelIni("[Chemins]\r\nZarvel=" + (dir_.path() / "install").string() +
                        "\r\nVariables=" + (dir_.path() / "vars").string() + "\r\n[Users]\r\nactuel=Jean\r\n");

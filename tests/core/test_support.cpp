@@ -57,6 +57,10 @@ std::string TempDir::file(const std::string& name) const {
     return std::string(u8.begin(), u8.end());
 }
 
+std::filesystem::path sourceDir() { return std::filesystem::path(ZARVEL_SOURCE_DIR); }
+
+std::filesystem::path testDataDir() { return std::filesystem::path(ZARVEL_TEST_DATA); }
+
 std::string readBytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in)

@@ -31,6 +31,11 @@ class TempDir {
     std::filesystem::path path_;
 };
 
+// The project's folder and its test data (tests/data), as the build was configured: given
+// here alone, so that no other test file's object depends on where the project lies.
+std::filesystem::path sourceDir();
+std::filesystem::path testDataDir();
+
 // Whole files as bytes, no conversion.
 std::string readBytes(const std::filesystem::path& file);
 void writeBytes(const std::filesystem::path& file, const std::string& bytes);

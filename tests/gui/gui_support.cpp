@@ -40,7 +40,7 @@ void GuiTest::SetUp() {
     setEnvironment("ZARVEL_WINDIR", (dir_.path() / "windows").string().c_str());
     std::filesystem::create_directories(dir_.path() / "windows");
     std::filesystem::create_directories(dir_.path() / "install" / "Lang");
-    std::filesystem::copy_file(std::filesystem::path(ZARVEL_SOURCE_DIR) / "data" / "Lang" /
+    std::filesystem::copy_file(zarvel::test::sourceDir() / "data" / "Lang" /
                                    "ZarvelMsg_FRA.txt",
                                dir_.path() / "install" / "Lang" / "ZarvelMsg_FRA.txt");
     writeZarvelIni(user_);
@@ -254,7 +254,7 @@ void GuiTest::expectBoxRules(QWidget* form, std::initializer_list<BoxCase> cases
 }
 
 std::string GuiTest::expected(const char* folder, const std::string& name) {
-    return readBytes(std::filesystem::path(ZARVEL_TEST_DATA) / folder / name);
+    return readBytes(zarvel::test::testDataDir() / folder / name);
 }
 
 void expectEveryTabFits(QWidget* form, const std::string& where) {

@@ -360,7 +360,7 @@ class ArmatureReaderTest : public ArmatureTest, public ::testing::WithParamInter
 TEST_P(ArmatureReaderTest, EveryControlHasANameOfItsOwnInTheUsersLanguage) {
     const ReaderCase& c = GetParam();
     const std::string file = std::string("ZarvelMsg_") + c.language + ".txt";
-    std::filesystem::copy_file(std::filesystem::path(ZARVEL_SOURCE_DIR) / "data" / "Lang" / file,
+    std::filesystem::copy_file(zarvel::test::sourceDir() / "data" / "Lang" / file,
                                dir_.path() / "install" / "Lang" / file,
                                std::filesystem::copy_options::overwrite_existing);
     writeBytes(varIni(), std::string("[Var_gene]\r\nx_lang=") + c.language + "\r\n");

@@ -72,7 +72,7 @@ class CommandLineLanguages : public ::testing::Test {
         fs::create_directories(userFolder());
         fs::create_directories(dir_.path() / "install" / "Lang");
         for (const char* code : {"FRA", "ENG", "DEU", "ITA"})
-            fs::copy_file(fs::path(ZARVEL_SOURCE_DIR) / "data" / "Lang" /
+            fs::copy_file(zarvel::test::sourceDir() / "data" / "Lang" /
                               ("ZarvelMsg_" + std::string(code) + ".txt"),
                           dir_.path() / "install" / "Lang" / ("ZarvelMsg_" + std::string(code) + ".txt"));
         writeBytes(dir_.path() / "windows" / "zarvel.ini",

@@ -48,7 +48,7 @@ class GeneralTest : public GuiTest {
         return form;
     }
     void installLanguage(const char* code) {
-        fs::copy_file(fs::path(ZARVEL_SOURCE_DIR) / "data" / "Lang" /
+        fs::copy_file(zarvel::test::sourceDir() / "data" / "Lang" /
                           (std::string("ZarvelMsg_") + code + ".txt"),
                       dir_.path() / "install" / "Lang" / (std::string("ZarvelMsg_") + code + ".txt"),
                       fs::copy_options::overwrite_existing);
@@ -65,7 +65,7 @@ class GeneralTest : public GuiTest {
     }
     std::string lisp() const { return readBytes(userFolder() / "VAR_GENE.LSP"); }
     static std::string expected(const char* name) {
-        return readBytes(fs::path(ZARVEL_TEST_DATA) / "general" / name);
+        return readBytes(zarvel::test::testDataDir() / "general" / name);
     }
     static std::string storedLanguage() { return ui::context().store.slot("Var_gene", "x_lang").render('.'); }
     // Every caption of every tab, the tab titles, the buttons and the window: what the

@@ -21,7 +21,7 @@ class MetalTest : public GuiTest {
     }
     static QString text(QWidget* form, const char* name) { return child<QLineEdit>(form, name)->text(); }
     static std::string expected(const char* name) {
-        return readBytes(std::filesystem::path(ZARVEL_TEST_DATA) / "gui" / name);
+        return readBytes(zarvel::test::testDataDir() / "gui" / name);
     }
 };
 

@@ -102,7 +102,7 @@ class ProgramTexts : public GuiTest {
     }
     void chooseLanguage(const char* code) {
         const std::string file = std::string("ZarvelMsg_") + code + ".txt";
-        fs::copy_file(fs::path(ZARVEL_SOURCE_DIR) / "data" / "Lang" / file,
+        fs::copy_file(zarvel::test::sourceDir() / "data" / "Lang" / file,
                       dir_.path() / "install" / "Lang" / file, fs::copy_options::overwrite_existing);
         writeBytes(varIni(), std::string("[Var_gene]\r\nx_lang=") + code + "\r\n");
         ui::context().reset();

@@ -52,7 +52,7 @@ class SteelMeshPrecastNames : public GuiTest {
     // The legend file of that language installed and chosen in var.ini.
     void useLanguage(const char* language) {
         const std::string file = std::string("ZarvelMsg_") + language + ".txt";
-        std::filesystem::copy_file(std::filesystem::path(ZARVEL_SOURCE_DIR) / "data" / "Lang" / file,
+        std::filesystem::copy_file(zarvel::test::sourceDir() / "data" / "Lang" / file,
                                    dir_.path() / "install" / "Lang" / file,
                                    std::filesystem::copy_options::overwrite_existing);
         writeBytes(varIni(), std::string("[Var_gene]\r\nx_lang=") + language + "\r\n");

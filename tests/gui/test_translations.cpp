@@ -45,7 +45,7 @@ class Translations : public GuiTest {
         GuiTest::TearDown();
     }
     void installLanguage(const char* code) {
-        fs::copy_file(fs::path(ZARVEL_SOURCE_DIR) / "data" / "Lang" /
+        fs::copy_file(zarvel::test::sourceDir() / "data" / "Lang" /
                           (std::string("ZarvelMsg_") + code + ".txt"),
                       dir_.path() / "install" / "Lang" / (std::string("ZarvelMsg_") + code + ".txt"),
                       fs::copy_options::overwrite_existing);

@@ -33,7 +33,7 @@ class TreillisTest : public GuiTest {
     }
     std::string lisp() const { return readBytes(userFolder() / "VAR_TREI.LSP"); }
     static std::string expected(const char* name) {
-        return readBytes(std::filesystem::path(ZARVEL_TEST_DATA) / "gui" / name);
+        return readBytes(zarvel::test::testDataDir() / "gui" / name);
     }
 };
 

@@ -25,7 +25,7 @@ class WindowsTest : public GuiTest {
     // The legend file of that language installed, and chosen in var.ini.
     void useLanguage(const char* language) {
         const std::string file = std::string("ZarvelMsg_") + language + ".txt";
-        std::filesystem::copy_file(std::filesystem::path(ZARVEL_SOURCE_DIR) / "data" / "Lang" / file,
+        std::filesystem::copy_file(zarvel::test::sourceDir() / "data" / "Lang" / file,
                                    dir_.path() / "install" / "Lang" / file,
                                    std::filesystem::copy_options::overwrite_existing);
         writeBytes(varIni(), std::string("[Var_gene]\r\nx_lang=") + language + "\r\n");
@@ -55,7 +55,7 @@ TEST_F(WindowsTest, FrenchLegendFileHasATextForEveryLegendUsed) {
     ui::context().forgetLegendsUsed(); // the program's own windows only, not other tests' files
     openAll();
     const std::string file =
-        readBytes(std::filesystem::path(ZARVEL_SOURCE_DIR) / "data/Lang/ZarvelMsg_FRA.txt");
+        readBytes(zarvel::test::sourceDir() / "data/Lang/ZarvelMsg_FRA.txt");
     std::vector<std::string> lines;
     std::size_t start = 0;
     for (std::size_t end; (end = file.find("\r\n", start)) != std::string::npos; start = end + 2)
