@@ -53,7 +53,13 @@ ccache=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 echo "== fuzzing (libFuzzer, ${fuzz_seconds}s each, $jobs side by side)"
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DZARVEL_FUZZ=ON -DZARVEL_GUI=OFF -DZARVEL_TESTS=OFF -DZARVEL_SANITIZE=ON "${ccache[@]}" >/dev/null
-cmake --build build/fuzz -j"$jobs"
+# Only the fuzzers: the library of the command line, which none of them links, would be
+# the longest file of this build.
+fuzz_targets=()
+for source in fuzz/fuzz_*.cpp; do
+    fuzz_targets+=("$(basename "$source" .cpp)")
+done
+cmake --build build/fuzz -j"$jobs" --target "${fuzz_targets[@]}"
 fuzz_one() {
     local fuzzer=$1 name corpus seeds=()
     name=$(basename "$fuzzer")
