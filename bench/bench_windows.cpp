@@ -45,17 +45,18 @@ using namespace zarvel;
 
 // The aim: each editor opens within 2.5 times a bare window of its size. The ratio moves
 // with the machine as much as with the program: the bare window is mostly painting, and
-// Qt's raster engine fills large areas on its thread pool, whose wake-ups cost from nothing
-// to several milliseconds on a busy virtual machine. Measured on a 16-core virtual machine,
-// the run held to six cores, seven runs: the reinforcement editor 2.3 to 3.8 times its bare
-// window (median 2.73), the general editor 2.0 to 3.9 (median 2.47), the five others 1.4 to
-// 2.7 (the metal editor, one page of many controls, over 2.5 in the runs where the bare
-// window paints fastest); held to one core, where painting waits on no thread, the
-// reinforcement editor 3.6 to 3.8 and the general editor 3.3 to 4.0. Those two are over the
-// aim because all their nine and six tabs are built at open: every control exists, holds its
-// loaded value and has been measured before the window takes its size, which must fit every
-// page. A plain copy as above, but of every page's controls and not only the first's,
-// already takes 2.6 to 3.0 times the bare window, built by Qt alone. Callgrind, building the
+// Qt's raster engine fills large areas on its thread pool, whose wake-ups cost from
+// nothing to several milliseconds on a busy virtual machine. Measured on a 16-core virtual
+// machine, the run held to six cores, seven runs and, an hour later, five: the
+// reinforcement editor 2.3 to 4.4 times its bare window (medians 2.73 and 3.43), the
+// general editor 2.0 to 4.2 (medians 2.47 and 3.55), the five others 1.4 to 2.7 (the metal
+// editor, one page of many controls, over 2.5 in the runs where the bare window paints
+// fastest); held to one core, where painting waits on no thread, the reinforcement editor
+// 3.6 to 3.8 and the general editor 3.3 to 4.0. Those two are over the aim because all
+// their nine and six tabs are built at open: every control exists, holds its loaded value
+// and has been measured before the window takes its size, which must fit every page. A
+// plain copy as above, but of every page's controls and not only the first's, already
+// takes 2.6 to 3.0 times the bare window, built by Qt alone. Callgrind, building the
 // reinforcement editor: 28 million instructions, 12 of them Qt measuring every page, and
 // showing it 15, against 7 for all of the bare window; the general editor 19 and 16,
 // against 5. Those over the aim are said; the run fails beyond a bound that only a window
