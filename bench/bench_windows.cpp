@@ -43,12 +43,24 @@ namespace {
 namespace fs = std::filesystem;
 using namespace zarvel;
 
-// The aim: each editor opens within 2.5 times a bare window of its size. Measured once no
-// window walks its controls to translate them any more: 1.9 to 2.7 for five editors, 3.1 to
-// 4.0 for the general editor and 3.1 to 4.6 for the reinforcement editor, whose six and nine tabs are all
-// built at open (a profile shows the time spread over Qt's building, laying out and painting
-// of their controls, the program's own code a few per cent). Those over the aim are said;
-// the run fails beyond a bound that only a window grown much slower passes.
+// The aim: each editor opens within 2.5 times a bare window of its size. The ratio moves
+// with the machine as much as with the program: the bare window is mostly painting, and
+// Qt's raster engine fills large areas on its thread pool, whose wake-ups cost from
+// nothing to several milliseconds on a busy virtual machine. Measured on a 16-core virtual
+// machine, the run held to six cores, seven runs and, an hour later, five: the
+// reinforcement editor 2.3 to 4.4 times its bare window (medians 2.73 and 3.43), the
+// general editor 2.0 to 4.2 (medians 2.47 and 3.55), the five others 1.4 to 2.7 (the metal
+// editor, one page of many controls, over 2.5 in the runs where the bare window paints
+// fastest); held to one core, where painting waits on no thread, the reinforcement editor
+// 3.6 to 3.8 and the general editor 3.3 to 4.0. Those two are over the aim because all
+// their nine and six tabs are built at open: every control exists, holds its loaded value
+// and has been measured before the window takes its size, which must fit every page. A
+// plain copy as above, but of every page's controls and not only the first's, already
+// takes 2.6 to 3.0 times the bare window, built by Qt alone. Callgrind, building the
+// reinforcement editor: 28 million instructions, 12 of them Qt measuring every page, and
+// showing it 15, against 7 for all of the bare window; the general editor 19 and 16,
+// against 5. Those over the aim are said; the run fails beyond a bound that only a window
+// grown much slower passes.
 constexpr double kAim = 2.5;
 constexpr double kBound = 6.0;
 constexpr int kRounds = 25;

@@ -9,13 +9,22 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QVariant>
 #include <QWidget>
+
+#include <algorithm>
+#include <vector>
 
 namespace zarvel::ui {
 namespace {
 
-constexpr const char* kOffScreenProperty = "zarvelOffScreen";
+// The areas kept off screen (one a window at most). Qt asks the factory below about every
+// control the first time one of its texts changes, screen reader or not, once for each of
+// the control's classes: the answer costs a walk up the control's parents, not a property
+// lookup at each of them. An area leaves the list when it is destroyed.
+std::vector<const QWidget*>& offScreenAreas() {
+    static std::vector<const QWidget*> areas;
+    return areas;
+}
 
 QAccessible::Role roleOf(const QWidget* w) {
     if (qobject_cast<const QRadioButton*>(w))
@@ -78,18 +87,17 @@ void keepOffScreen(QWidget* area) {
         return true;
     }();
     (void)installed;
-    if (area)
-        area->setProperty(kOffScreenProperty, true);
+    std::vector<const QWidget*>& areas = offScreenAreas();
+    if (!area || std::find(areas.begin(), areas.end(), area) != areas.end())
+        return;
+    areas.push_back(area);
+    QObject::connect(area, &QObject::destroyed, [area] { std::erase(offScreenAreas(), area); });
 }
 
 bool isKeptOffScreen(const QWidget* w) {
-    for (; w; w = w->parentWidget()) {
-        if (w->property(kOffScreenProperty).toBool())
-            return true;
-        if (w->isWindow())
-            break;
-    }
-    return false;
+    // As far as w's window: an area of another window does not hold it.
+    return w && std::any_of(offScreenAreas().begin(), offScreenAreas().end(),
+                            [w](const QWidget* area) { return area == w || area->isAncestorOf(w); });
 }
 
 } // namespace zarvel::ui

@@ -282,14 +282,20 @@ QWidget* EditorForm::addPage() {
 }
 
 void EditorForm::applyRuleTables() {
+    // The boxes are found through the index of the controls (made before the load puts
+    // anything in them), not by a search of the whole window for each rule.
+    auto ruledBox = [this](std::string_view name) -> RuledLineEdit* {
+        if (auto* box = qobject_cast<RuledLineEdit*>(control(name)))
+            return box;
+        return findChild<RuledLineEdit*>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    };
     for (const BoxRule& rule : definition_.tables->rules) {
-        auto* box = findChild<RuledLineEdit*>(QString::fromUtf8(rule.box.data(), rule.box.size()));
+        RuledLineEdit* box = ruledBox(rule.box);
         if (!box)
             continue;
         box->setRule(rule);
         if (!rule.partner.empty())
-            box->setPartner(
-                findChild<RuledLineEdit*>(QString::fromUtf8(rule.partner.data(), rule.partner.size())));
+            box->setPartner(ruledBox(rule.partner));
     }
 }
 

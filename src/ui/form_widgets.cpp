@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -281,6 +282,34 @@ QWidget* colourNumber(const char* labelName, const char* boxName, const char* co
     if (accessibleName)
         keepText(box, TextRole::AccessibleName, context, accessibleName);
     return holder;
+}
+
+void makeEditable(QComboBox* combo) {
+    if (combo->isEditable()) {
+        combo->setCompleter(nullptr);
+        return;
+    }
+    // A combo box gives a new entry box a completer of its own (a proxy of the list's
+    // model, with its connections) unless the box has one already, and setEditable() also
+    // builds the list's pop-up: most of what an editable list costs to build, for a
+    // completer the program drops at once and a pop-up the user may never open. So the
+    // entry box comes with the window's one placeholder completer, which it gives back at
+    // once, and the pop-up is built when the list first opens (as it is for a list that
+    // is not editable).
+    QWidget* window = combo->window();
+    constexpr const char* kPlaceholder = "zarvelNoCompletion";
+    auto* placeholder = window->findChild<QCompleter*>(kPlaceholder, Qt::FindDirectChildrenOnly);
+    if (!placeholder) {
+        placeholder = new QCompleter(window);
+        placeholder->setObjectName(kPlaceholder);
+    }
+    auto* entry = new QLineEdit(combo);
+    entry->setCompleter(placeholder);
+    combo->setLineEdit(entry);
+    combo->setCompleter(nullptr);
+    // As setEditable() does: the list takes its size now, before its entries come.
+    if (!combo->testAttribute(Qt::WA_Resized))
+        combo->adjustSize();
 }
 
 QGroupBox* proposalFrame(const char* frameName, const char* caption, const char* listName,

@@ -123,6 +123,9 @@ extern const char* const kArrowColourName;     // "Flèche : No de couleur" (con
 extern const char* const kAttachColourName;    // "Attache : No de couleur"
 extern const char* const kConnectorColourName; // "Raccord : No de couleur"
 
+// Makes combo editable, its entry box holding what the user types: nothing completes it.
+void makeEditable(QComboBox* combo);
+
 // A proposal list in its frame: the list, the add and the remove buttons. The list is named
 // by the frame's caption, the buttons by the caption with what they do ("Commentaire -
 // Ajouter"), each a whole text in the user's language.

@@ -2,6 +2,7 @@
 
 #include "core/number_text.h"
 #include "ui/context.h"
+#include "ui/form_widgets.h"
 #include "ui/services.h"
 
 #include <QComboBox>
@@ -13,11 +14,10 @@ namespace zarvel::ui {
 ProposalList::ProposalList(QComboBox* list, QPushButton* addButton, QPushButton* removeButton,
                            bool numbersOnly)
     : QObject(list), list_(list), remove_(removeButton), numbersOnly_(numbersOnly) {
-    list->setEditable(true);
     // New entries come only from the add button, never from Enter in the entry box, and
     // the entry box holds what was typed: nothing completes it.
+    makeEditable(list);
     list->setInsertPolicy(QComboBox::NoInsert);
-    list->setCompleter(nullptr);
     list->setDuplicatesEnabled(true);
     connect(list, &QComboBox::currentIndexChanged, this, [this](int index) { hasCurrent_ = index >= 0; });
     connect(list, &QComboBox::activated, this, [this](int index) { hasCurrent_ = index >= 0; });

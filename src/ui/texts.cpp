@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -17,7 +18,7 @@ namespace zarvel::ui {
 namespace {
 
 struct Entry {
-    QPointer<QWidget> control;
+    QPointer<QWidget> control; // null once the control is gone or the text forgotten
     TextRole role;
     int tab; // the tab index for a tab title, -1 otherwise
     const char* context;
@@ -25,10 +26,59 @@ struct Entry {
     KeptText argument; // %1 of source, when it has one
 };
 
-// Every kept text of the program: a few hundred at most, a window's own found by its
-// window, so that a language change touches only the controls that hold kept texts.
-std::vector<Entry>& entries() {
-    static std::vector<Entry> all;
+// Every kept text of the program, in the order kept, with the places of each control's
+// own: a window keeps a few hundred, each looked up when its control gets a text, and a
+// search of them all at each would cost the square of their number.
+class KeptTexts {
+  public:
+    // The entry of control's role (and tab), or nullptr.
+    Entry* find(const QWidget* control, TextRole role, int tab) {
+        if (!control)
+            return nullptr;
+        const auto places = byControl_.constFind(control);
+        if (places == byControl_.cend())
+            return nullptr;
+        for (const std::size_t at : *places) {
+            Entry& e = entries_[at];
+            if (e.control == control && e.role == role && e.tab == tab)
+                return &e;
+        }
+        return nullptr;
+    }
+    void forget(const QWidget* control, TextRole role, int tab) {
+        if (Entry* e = find(control, role, tab))
+            e->control = nullptr;
+    }
+    const Entry& add(Entry entry) {
+        // The places of entries whose control is gone are dropped now and then, all at once.
+        if (entries_.size() >= 2 * liveAfterCompaction_ + 64)
+            compact();
+        byControl_[entry.control.data()].push_back(entries_.size());
+        entries_.push_back(std::move(entry));
+        return entries_.back();
+    }
+    std::size_t size() const { return entries_.size(); }
+    // A copy: showing a text may keep another one.
+    Entry at(std::size_t i) const { return entries_[i]; }
+
+  private:
+    void compact() {
+        std::erase_if(entries_, [](const Entry& e) { return !e.control; });
+        byControl_.clear();
+        for (std::size_t i = 0; i < entries_.size(); ++i)
+            byControl_[entries_[i].control.data()].push_back(i);
+        liveAfterCompaction_ = entries_.size();
+    }
+
+    std::vector<Entry> entries_;
+    QHash<const QWidget*, std::vector<std::size_t>> byControl_;
+    std::size_t liveAfterCompaction_ = 0;
+};
+
+// A window's own are found by its window, so that a language change touches only the
+// controls that hold kept texts.
+KeptTexts& entries() {
+    static KeptTexts all;
     return all;
 }
 
@@ -81,14 +131,13 @@ void keep(QWidget* control, TextRole role, int tab, const char* context, const c
           KeptText argument = {}) {
     if (!control)
         return;
-    std::vector<Entry>& all = entries();
-    std::erase_if(all, [&](const Entry& e) {
-        return !e.control || (e.control == control && e.role == role && e.tab == tab);
-    });
+    KeptTexts& all = entries();
+    all.forget(control, role, tab);
     if (!source || !*source)
         return;
-    all.push_back({control, role, tab, context, source, argument});
-    show(all.back());
+    // Shown from a copy: showing a text may keep another one.
+    const Entry kept = all.add({control, role, tab, context, source, argument});
+    show(kept);
 }
 
 } // namespace
@@ -110,36 +159,32 @@ void keepTabTitle(QTabWidget* tabs, int index, const char* context, const char* 
 }
 
 void forgetText(QWidget* control, TextRole role) {
-    std::erase_if(entries(), [&](const Entry& e) {
-        return !e.control || (e.control == control && e.role == role && e.tab < 0);
-    });
+    entries().forget(control, role, -1);
 }
 
 KeptText keptText(const QWidget* control, TextRole role) {
-    for (const Entry& e : entries())
-        if (e.control == control && e.role == role && e.tab < 0)
-            return {e.context, e.source};
+    if (const Entry* e = entries().find(control, role, -1))
+        return {e->context, e->source};
     return {};
 }
 
 KeptText keptTabTitle(const QTabWidget* tabs, int index) {
-    for (const Entry& e : entries())
-        if (e.control == tabs && e.tab == index)
-            return {e.context, e.source};
+    if (const Entry* e = entries().find(tabs, TextRole::Text, index))
+        return {e->context, e->source};
     return {};
 }
 
 void forgetTabTitle(QTabWidget* tabs, int index) {
-    std::erase_if(entries(),
-                  [&](const Entry& e) { return !e.control || (e.control == tabs && e.tab == index); });
+    entries().forget(tabs, TextRole::Text, index);
 }
 
 void retranslateKept(QWidget* window) {
-    std::vector<Entry>& all = entries();
-    std::erase_if(all, [](const Entry& e) { return !e.control; });
-    for (const Entry& e : all)
-        if (e.control->window() == window || e.control == window)
+    KeptTexts& all = entries();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const Entry e = all.at(i);
+        if (e.control && (e.control->window() == window || e.control == window))
             show(e);
+    }
 }
 
 } // namespace zarvel::ui

@@ -23,6 +23,7 @@
 
 #include <iostream>
 #include <map>
+#include <new>
 
 namespace zarvel::test {
 namespace {
@@ -270,6 +271,42 @@ TEST_F(AccessibleNames, ControlsOutsideTheWindowAreNotAnnouncedAsShown) {
         EXPECT_FALSE(nameOf(child<QWidget>(w, c.outside)).isEmpty());
         restart();
     }
+}
+
+// What stands in an area kept outside the window, however deep, is kept off screen; what
+// stands beside the area is not, nor a widget made in the area's place once it is gone.
+TEST_F(AccessibleNames, AnAreaKeepsOffScreenWhatItHoldsAndNothingOnceGone) {
+    QWidget window;
+    auto* beside = new QWidget(&window);
+    // The area lives in storage of the test's, so that a widget can be made where it was.
+    alignas(QWidget) unsigned char place[sizeof(QWidget)];
+    QWidget* area = new (place) QWidget(&window);
+    ui::keepOffScreen(area);
+    ui::keepOffScreen(area); // marked twice: one area
+    auto* box = new QLineEdit(area);
+    auto* holder = new QWidget(area);
+    auto* deep = new QLabel(holder);
+    QWidget otherWindow;
+    auto* elsewhere = new QLineEdit(&otherWindow);
+    EXPECT_TRUE(ui::isKeptOffScreen(area));
+    EXPECT_TRUE(ui::isKeptOffScreen(box));
+    EXPECT_TRUE(ui::isKeptOffScreen(deep));
+    EXPECT_FALSE(ui::isKeptOffScreen(beside));
+    EXPECT_FALSE(ui::isKeptOffScreen(&window));
+    EXPECT_FALSE(ui::isKeptOffScreen(elsewhere));
+    EXPECT_FALSE(ui::isKeptOffScreen(nullptr));
+    deep->setText("Texte"); // Qt asks for its interface now
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(deep);
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(a->state().offscreen);
+    EXPECT_EQ(a->text(QAccessible::Name), "Texte");
+
+    area->~QWidget();
+    QWidget* again = new (place) QWidget(&window);
+    auto* inside = new QLineEdit(again);
+    EXPECT_FALSE(ui::isKeptOffScreen(again));
+    EXPECT_FALSE(ui::isKeptOffScreen(inside));
+    again->~QWidget();
 }
 
 } // namespace

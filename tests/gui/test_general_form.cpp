@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <iostream>
 #include <map>
+#include <vector>
 
 namespace zarvel::test {
 namespace {
@@ -430,6 +431,46 @@ TEST_F(GeneralTest, TheRangePairComparesOnlyWithANumber) {
         moveFocusTo(child(form, "Check1")); // leaves the first box only
         EXPECT_EQ(first->text(), c.result) << c.lastText << " " << c.typed;
         EXPECT_EQ(last->text(), c.lastText) << "the other box is never changed";
+    }
+}
+
+// Each box is as wide as the digits it is meant for (a path box as 36 letters), measured
+// in its own font; a number box at most twice that.
+TEST_F(GeneralTest, EveryBoxIsAsWideAsTheCharactersItIsMeantFor) {
+    QWidget* form = open();
+    ASSERT_NE(form, nullptr);
+    struct Width {
+        std::vector<const char*> boxes;
+        int digits;
+    };
+    const Width widths[] = {
+        {{"Text5", "Text6", "Text7", "Text8", "Text9", "Text10", "Val2", "Val3", "Val7", "Val14", "Val5",
+          "Val6", "Text38", "Text37", "Text4", "Text19"},
+         4},
+        {{"Val4"}, 10},
+        {{"Val1", "Val0", "Val17"}, 6},
+        {{"Text1", "Text20", "Text26", "Text2", "Text32"}, 9},
+        {{"Text29", "Text30", "Text35", "Text36", "Text39", "Text16", "Text17"}, 3},
+        {{"Val15", "Val16", "Val19", "Val20"}, 24},
+        {{"Val18"}, 16},
+    };
+    for (const Width& w : widths) {
+        for (const char* name : w.boxes) {
+            auto* box = child<QLineEdit>(form, name);
+            ASSERT_NE(box, nullptr) << name;
+            const int width = box->fontMetrics().horizontalAdvance(QString(w.digits, QChar('0'))) + 12;
+            EXPECT_EQ(box->minimumWidth(), width) << name;
+            if (w.digits <= 6)
+                EXPECT_EQ(box->maximumWidth(), 2 * width) << name;
+            else
+                EXPECT_EQ(box->maximumWidth(), QWIDGETSIZE_MAX) << name;
+        }
+    }
+    for (const char* name : {"Text11", "Text12", "Text13", "Text14", "Text15", "Text18"}) {
+        auto* path = child<QLineEdit>(form, name);
+        ASSERT_NE(path, nullptr) << name;
+        EXPECT_EQ(path->minimumWidth(), path->fontMetrics().horizontalAdvance(QString(36, QChar('x'))))
+            << name;
     }
 }
 

@@ -11,6 +11,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <memory>
+#include <vector>
+
 namespace zarvel::test {
 namespace {
 
@@ -84,6 +87,67 @@ TEST_F(KeptTexts, FollowEveryLanguageChangeFromTheirSource) {
     EXPECT_EQ(ui::keptText(legend, ui::TextRole::Text).source, nullptr);
     EXPECT_EQ(ui::keptTabTitle(tabs, 1).source, nullptr);
     EXPECT_EQ(tabs->tabText(0), "Werte");
+}
+
+// Windows come and go, and a window's texts are kept again and forgotten: each control
+// follows its own latest text, whatever became of the others.
+TEST_F(KeptTexts, EachControlFollowsItsLatestTextAmongManyWindows) {
+    constexpr int kLabels = 300;
+    auto keepAll = [](QWidget* window, std::vector<QLabel*>& labels) {
+        ui::followLanguage(window);
+        auto* layout = new QVBoxLayout(window);
+        for (int i = 0; i < kLabels; ++i) {
+            labels.push_back(new QLabel(window));
+            layout->addWidget(labels.back());
+            ui::keepText(labels.back(), ui::TextRole::Text, "zarvel::ui", "Annuler");
+            ui::keepText(labels.back(), ui::TextRole::ToolTip, "zarvel::ui", "Valeurs");
+        }
+    };
+    // Windows opened and closed before, their texts kept and never forgotten.
+    for (int round = 0; round < 5; ++round) {
+        auto gone = std::make_unique<QWidget>();
+        std::vector<QLabel*> labels;
+        keepAll(gone.get(), labels);
+    }
+    QWidget window;
+    std::vector<QLabel*> labels;
+    keepAll(&window, labels);
+    QWidget other;
+    std::vector<QLabel*> others;
+    keepAll(&other, others);
+    for (int i = 0; i < kLabels; ++i) {
+        if (i % 3 == 1) // kept again, from another source
+            ui::keepText(labels[i], ui::TextRole::Text, "zarvel::ui", "Ajouter");
+        else if (i % 3 == 2) // a legend's now
+            ui::setCaption(labels[i], QString("L%1").arg(i));
+    }
+    for (int i = 0; i < kLabels; i += 7) // closed
+        delete others[i];
+
+    ASSERT_TRUE(ui::useLanguage("ENG"));
+    for (int i = 0; i < kLabels; ++i) {
+        SCOPED_TRACE(i);
+        const QString text = i % 3 == 0 ? "Cancel" : i % 3 == 1 ? "Add" : QString("L%1").arg(i);
+        EXPECT_EQ(labels[i]->text(), text);
+        EXPECT_EQ(labels[i]->toolTip(), "Values");
+        const char* source = ui::keptText(labels[i], ui::TextRole::Text).source;
+        if (i % 3 == 2)
+            EXPECT_EQ(source, nullptr);
+        else
+            EXPECT_STREQ(source, i % 3 == 0 ? "Annuler" : "Ajouter");
+        if (i % 7 != 0) {
+            EXPECT_EQ(others[i]->text(), "Cancel");
+            EXPECT_STREQ(ui::keptText(others[i], ui::TextRole::ToolTip).source, "Valeurs");
+        }
+    }
+    // Forgotten, it stays as shown.
+    ui::forgetText(labels[0], ui::TextRole::ToolTip);
+    EXPECT_EQ(ui::keptText(labels[0], ui::TextRole::ToolTip).source, nullptr);
+    ASSERT_TRUE(ui::useLanguage("FRA"));
+    EXPECT_EQ(labels[0]->toolTip(), "Values");
+    EXPECT_EQ(labels[0]->text(), "Annuler");
+    EXPECT_EQ(labels[1]->text(), "Ajouter");
+    EXPECT_EQ(others[1]->toolTip(), "Valeurs");
 }
 
 } // namespace

@@ -260,7 +260,7 @@ void CArmatureForm::buildFieldTab(QWidget* page) {
     auto* styleLabel = keptLabel("Label7", captionOf("x_style_chtxt_arm"), fieldText);
     auto* style = new QComboBox(fieldText);
     style->setObjectName("Combo1");
-    style->setEditable(true);
+    makeEditable(style);
     style->setInsertPolicy(QComboBox::NoInsert);
     // A combo box reads its text as its name: it gets its own, and so does its entry box.
     for (QWidget* w : {static_cast<QWidget*>(style), static_cast<QWidget*>(style->lineEdit())})

@@ -12,10 +12,13 @@
 
 #include <QCheckBox>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -24,6 +27,7 @@
 #include <QVBoxLayout>
 
 #include <span>
+#include <utility>
 
 namespace zarvel::general {
 namespace {
@@ -74,9 +78,31 @@ QLabel* label(const char* name, const char* caption, QWidget* parent) {
     return l;
 }
 
+// The widths of the texts the boxes are sized by, measured once for each text and font
+// while the window is built: its fifty boxes ask for eight.
+QHash<std::pair<QFont, QString>, int> gMeasured;
+
+int advance(const QWidget* w, const QString& text) {
+    const std::pair<QFont, QString> key(w->font(), text);
+    const auto known = gMeasured.constFind(key);
+    if (known != gMeasured.cend())
+        return *known;
+    const int width = w->fontMetrics().horizontalAdvance(text);
+    gMeasured.insert(key, width);
+    return width;
+}
+
+// While it lives, the widths measured are kept.
+struct Measuring {
+    Measuring() { gMeasured.clear(); }
+    ~Measuring() { gMeasured.clear(); }
+    Measuring(const Measuring&) = delete;
+    Measuring& operator=(const Measuring&) = delete;
+};
+
 ui::RuledLineEdit* box(const char* name, QWidget* parent, int minimumChars = 6) {
     auto* b = new ui::RuledLineEdit(name, parent);
-    b->setMinimumWidth(b->fontMetrics().horizontalAdvance(QString(minimumChars, QChar('0'))) + 12);
+    b->setMinimumWidth(advance(b, QString(minimumChars, QChar('0'))) + 12);
     // Number boxes stay narrow; name boxes take the room they are given.
     if (minimumChars <= 6)
         b->setMaximumWidth(b->minimumWidth() * 2);
@@ -180,6 +206,7 @@ class LevelIcon : public QWidget {
 } // namespace
 
 CGeneralForm::CGeneralForm(QWidget* parent) : EditorForm(definition(), parent) {
+    const Measuring measuring;
     buildStartTab(addPage());
     buildStyleTab(addPage());
     buildTextLevelTab(addPage());
@@ -577,7 +604,7 @@ void CGeneralForm::buildProgramsTab(QWidget* page) {
         auto* path = new QLineEdit(programs);
         path->setObjectName(utf8(chooser->box));
         keepName(path, kRows[i].path);
-        path->setMinimumWidth(path->fontMetrics().horizontalAdvance(QString(36, QChar('x'))));
+        path->setMinimumWidth(advance(path, QString(36, QChar('x'))));
         grid->addWidget(button, i, 0);
         grid->addWidget(path, i, 1);
         connect(button, &QPushButton::clicked, this, [this, chooser] { ProgramPathChooser(*chooser); });
