@@ -50,6 +50,32 @@ export CCACHE_NOHASHDIR=true
 export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-5G}
 ccache=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
+# Qt for Windows, when its cache does not hold it yet, is built from here on beside the
+# Linux stages, at the lowest priority: it takes only the time they leave (its configure
+# runs on one core; tests wait on timers and locks), and has the machine to itself once
+# they are done. Its output goes to build/qt-windows.log, shown at the Windows stage.
+descendants() {
+    local child
+    for child in $(ps -o pid= --ppid "$1" 2>/dev/null); do
+        echo "$child"
+        descendants "$child"
+    done
+}
+qt_build_pid=
+stop_qt_build() {
+    if [ -n "$qt_build_pid" ] && kill -0 "$qt_build_pid" 2>/dev/null; then
+        kill $(descendants "$qt_build_pid") "$qt_build_pid" 2>/dev/null || true
+    fi
+}
+trap stop_qt_build EXIT
+qt_windows=$(bash scripts/build-qt-windows.sh --path)
+if [ ! -f "$qt_windows/.complete" ] && [ "${ZARVEL_QT_WINDOWS:-build}" != skip ]; then
+    mkdir -p build
+    ZARVEL_QT_NICE=19 bash scripts/build-qt-windows.sh >build/qt-windows.log 2>&1 &
+    qt_build_pid=$!
+    echo "   Qt for Windows is built beside the stages below, at the lowest priority (build/qt-windows.log)"
+fi
+
 echo "== fuzzing (libFuzzer, ${fuzz_seconds}s each, $jobs side by side)"
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DZARVEL_FUZZ=ON -DZARVEL_GUI=OFF -DZARVEL_TESTS=OFF -DZARVEL_SANITIZE=ON "${ccache[@]}" >/dev/null
@@ -125,21 +151,26 @@ bash tests/test_results.sh build/test/results
 
 stage_end "unit and GUI tests"
 
-# Qt for Windows is built once into a cache outside the work tree (about 35 minutes on two
-# cores the first time, nothing afterwards). ZARVEL_QT_WINDOWS=skip leaves it out when it is
-# not there yet: the Windows build is then the core and its tests only.
+# Qt for Windows is built once into a cache outside the work tree (about half an hour on
+# two cores the first time, begun beside the stages above; nothing afterwards).
+# ZARVEL_QT_WINDOWS=skip leaves it out when it is not there yet: the Windows build is then
+# the core and its tests only.
 windows_start=$(date +%s)
-qt_windows=$(bash scripts/build-qt-windows.sh --path)
-if [ ! -f "$qt_windows/.complete" ] && [ "${ZARVEL_QT_WINDOWS:-build}" != skip ]; then
-    echo "== Qt for Windows, built once into its cache ($qt_windows)"
-    # At normal priority: this build is the longest stage of a fresh machine's run.
-    if ! ZARVEL_QT_NICE=0 bash scripts/build-qt-windows.sh; then
+if [ -n "$qt_build_pid" ]; then
+    echo "== Qt for Windows, built into its cache beside the stages above ($qt_windows)"
+    # Nothing else runs now: back to normal priority where this user may raise it.
+    renice -n 0 -p "$qt_build_pid" $(descendants "$qt_build_pid") >/dev/null 2>&1 || true
+    qt_status=0
+    wait "$qt_build_pid" || qt_status=$?
+    qt_build_pid=
+    sed 's/^/   /' build/qt-windows.log
+    if ((qt_status != 0)); then
         # Outside CI, Qt is this machine's tooling rather than the program: the other
         # tests go on, and the last line says the Windows program was not tested.
         under_ci && die "Qt for Windows could not be built (see above): the Windows program cannot be tested"
         echo "   Qt for Windows could not be built (see above): THE WINDOWS PROGRAM IS NOT TESTED IN THIS RUN"
     fi
-    stage_end "Qt for Windows"
+    stage_end "Qt for Windows (what was left of it after the stages above)"
 fi
 windows_gui=OFF
 if [ -f "$qt_windows/.complete" ]; then
