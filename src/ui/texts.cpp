@@ -12,6 +12,7 @@
 #include <QTabWidget>
 
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zarvel::ui {
@@ -180,10 +181,20 @@ void forgetTabTitle(QTabWidget* tabs, int index) {
 
 void retranslateKept(QWidget* window) {
     KeptTexts& all = entries();
+    // The window's own taken first: showing a text may keep another one, and keeping may
+    // compact the list, which would move the places of those not yet shown.
+    std::vector<Entry> own;
     for (std::size_t i = 0; i < all.size(); ++i) {
-        const Entry e = all.at(i);
+        Entry e = all.at(i);
         if (e.control && (e.control->window() == window || e.control == window))
-            show(e);
+            own.push_back(std::move(e));
+    }
+    for (const Entry& e : own) {
+        // As kept now: a text shown before it may have replaced or forgotten it.
+        if (const Entry* now = all.find(e.control.data(), e.role, e.tab)) {
+            const Entry current = *now;
+            show(current);
+        }
     }
 }
 

@@ -61,10 +61,10 @@ make_installation() { # root kind
 
 # The program's visible windows with a title on display $1, one id a line.
 windows_on() { DISPLAY=$1 xdotool search --onlyvisible --name '.' 2>/dev/null; }
-# Waits until display $1 shows $2 windows (at most about 30 s); the last one's id.
+# Waits until display $1 shows $2 windows (at most about a minute); the last one's id.
 wait_windows() {
     local display=$1 count=$2 ids
-    for _ in $(seq 600); do # a minute: Wine on two busy cores takes its time
+    for _ in $(seq 600); do # Wine on two busy cores takes its time
         ids=$(windows_on "$display")
         if [ "$(printf '%s' "$ids" | grep -c .)" -eq "$count" ]; then
             printf '%s\n' "$ids" | tail -n 1
