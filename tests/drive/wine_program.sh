@@ -150,7 +150,7 @@ if cmp -s "$work/check-linux.json" "$work/check-windows.lf" &&
     echo "   --check --json all on a var.ini with faults: equal ($(wc -l <"$work/check-linux.json") lines, status $(cat "$work/check-linux.status"))"
 else
     fail "--check --json all differs"
-    diff "$work/check-linux.json" "$work/check-windows.lf" | head -n 20
+    diff "$work/check-linux.json" "$work/check-windows.lf" | head -n 20 || true
 fi
 [ "$(cat "$work/check-linux.status")" = 1 ] || fail "--check found nothing in a var.ini with faults"
 
@@ -178,7 +178,7 @@ for entry in "${forms[@]}"; do
         run_on "$kind" zarvel-drive "$work/$kind" "$keyword" "$form/CmdOK" >"$work/ok-$kind.txt" 2>&1 || status=$?
         if [ "$status" != 0 ]; then
             fail "$keyword: OK under $kind ended with status $status"
-            strip_cr <"$work/ok-$kind.txt" | head -n 10
+            strip_cr <"$work/ok-$kind.txt" | head -n 10 || true
         fi
         grep -q "^start $keyword: windows \[$form\]" <(strip_cr <"$work/ok-$kind.txt") ||
             fail "$keyword: $form did not open under $kind"
@@ -209,7 +209,7 @@ for steps in "${dialogs[@]}"; do
         echo "   [${steps:-no keyword}]: $(tail -n 1 "$work/dialog-linux.txt")"
     else
         fail "dialogs [${steps}]: Linux and Windows differ"
-        diff "$work/dialog-linux.txt" "$work/dialog-windows.txt" | head -n 10
+        diff "$work/dialog-linux.txt" "$work/dialog-windows.txt" | head -n 10 || true
     fi
 done
 grep -h '^style\|^platform' <(run_on windows zarvel-drive "$work/windows" VAbout 2>/dev/null | strip_cr) |
@@ -222,7 +222,38 @@ if [ -n "$msi" ]; then
         # No menu entries or icons of the host's desktop made from the Start menu (winemenubuilder).
         export WINEPREFIX=$prefix WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
         trap '"$wine_dir/wineserver" -k 2>/dev/null || true; rm -rf "$prefix"' EXIT
-        "$wine" wineboot -i >/dev/null 2>&1
+        # The installation made, and every process of its making ended, before msiexec
+        # runs: a msiexec started while the making still wrote the system folder could not
+        # be started by Wine ("ShellExecuteEx failed"). Made again once if msiexec is missing.
+        make_prefix() {
+            "$wine" wineboot -i >"$work/wineboot.log" 2>&1 || true
+            "$wine_dir/wineserver" -w
+            [ -f "$prefix/drive_c/windows/system32/msiexec.exe" ]
+        }
+        if ! make_prefix; then
+            echo "   the Wine installation lacked msiexec.exe after wineboot: made again"
+            "$wine_dir/wineserver" -k 2>/dev/null || true
+            find "$prefix" -mindepth 1 -delete
+            make_prefix || {
+                echo "FAIL: no Wine installation could be made for the MSI (wineboot said:)"
+                tail -n 20 "$work/wineboot.log"
+                exit 0
+            }
+        fi
+        # msiexec, waited for to its end (with every process it started). Should Wine fail to
+        # start it at all, that is said with what Wine printed, and it is run once more:
+        # nothing was installed or removed by a msiexec that never ran.
+        msiexec() {
+            local attempt
+            for attempt in 1 2; do
+                "$wine" msiexec "$@" >"$work/msiexec.log" 2>&1 || true
+                "$wine_dir/wineserver" -w
+                grep -q 'ShellExecuteEx failed\|could not be started' "$work/msiexec.log" || break
+                echo "   Wine could not start msiexec $1 (attempt $attempt): $(tr '\r\n' '  ' <"$work/msiexec.log")"
+                sleep 2
+            done
+            cat "$work/msiexec.log"
+        }
         msi_windows=$(windows_path "$(cd "$(dirname "$msi")" && pwd)/$(basename "$msi")")
         # Windows puts a per-machine shortcut in All Users' Start menu; Wine in the user's.
         shortcut() { find "$prefix/drive_c" -path '*Start Menu/Programs/Zarvel variables.lnk'; }
@@ -306,30 +337,25 @@ if [ -n "$msi" ]; then
 
         # Per machine and silent, as an office deploys it.
         folder="$prefix/drive_c/Program Files/Zarvel"
-        "$wine" msiexec /i "$msi_windows" ALLUSERS=1 /qn
-        "$wine_dir/wineserver" -w
+        msiexec /i "$msi_windows" ALLUSERS=1 /qn
         check_installed "$folder" || exit 0
         echo "   registered versions: $(products)"
-        "$wine" msiexec /i "$newer_windows" /qn
-        "$wine_dir/wineserver" -w
+        msiexec /i "$newer_windows" /qn
         registered=$(products)
         echo "   after the newer MSI: registered versions: $registered"
         [ "$(echo "$registered" | wc -w)" -eq 1 ] && [[ "$registered" == *".1 " ]] ||
             echo "FAIL: the newer MSI did not replace the older one"
-        "$wine" msiexec /x "$newer_windows" /qn
-        "$wine_dir/wineserver" -w
+        msiexec /x "$newer_windows" /qn
         check_removed "$folder"
 
         folder="$prefix/drive_c/Zarvel Custom"
-        "$wine" msiexec /i "$msi_windows" /qn 'INSTALLDIR=C:\Zarvel Custom'
-        "$wine_dir/wineserver" -w
+        msiexec /i "$msi_windows" /qn 'INSTALLDIR=C:\Zarvel Custom'
         check_installed "$folder" || exit 0
         # Removed by its product code, as a deployment tool does (no MSI file at hand).
         code=$(product_code)
         [ -n "$code" ] || echo "FAIL: no product code registered"
         echo "   removed by its product code $code"
-        "$wine" msiexec /x "$code" /qn
-        "$wine_dir/wineserver" -w
+        msiexec /x "$code" /qn
         check_removed "$folder"
 
         # Per user, without administrator rights. On Windows (Installer 5):
@@ -346,14 +372,12 @@ if [ -n "$msi" ]; then
         user_folder="$local_app_data\\Programs\\Zarvel"
         folder=$prefix/drive_c/$(printf '%s' "${user_folder#C:\\}" | tr '\\' /)
         echo "   per user, into $user_folder"
-        "$wine" msiexec /i "$msi_windows" 'ALLUSERS=""' "INSTALLDIR=$user_folder" /qn
-        "$wine_dir/wineserver" -w
+        msiexec /i "$msi_windows" 'ALLUSERS=""' "INSTALLDIR=$user_folder" /qn
         check_installed "$folder" || exit 0
         [ -z "$(find "$prefix/drive_c/Program Files" -path '*Zarvel*')" ] ||
             echo "FAIL: the per-user install wrote into Program Files"
         echo "   registered versions: $(products)"
-        "$wine" msiexec /x "$msi_windows" 'ALLUSERS=""' /qn
-        "$wine_dir/wineserver" -w
+        msiexec /x "$msi_windows" 'ALLUSERS=""' /qn
         check_removed "$folder"
         echo "   MSI checks complete"
     ) >"$work/msi.txt" 2>&1 || true

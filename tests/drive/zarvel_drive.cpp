@@ -38,7 +38,9 @@ using zarvel::ui::ProgramEnd;
 
 // Lets what a click started finish: on a real window system (the Windows program under
 // Wine) a window's showing and hiding come back as events a moment later, so events are
-// handled until the set of visible windows has stayed the same for a while.
+// handled until the set of visible windows has stayed the same for a while (long enough
+// for a Wine slowed down by a busy machine: a chooser once still counted as shown beside
+// the window it had opened).
 QStringList visibleWindows() {
     QStringList names;
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -48,7 +50,7 @@ QStringList visibleWindows() {
     return names;
 }
 
-void settle() {
+void settle(int stableMs = 400) {
     QElapsedTimer clock;
     clock.start();
     QStringList seen;
@@ -61,7 +63,7 @@ void settle() {
             seen = now;
             sameSince = clock.elapsed();
         }
-    } while (clock.elapsed() - sameSince < 150 && clock.elapsed() < 3000);
+    } while (clock.elapsed() - sameSince < stableMs && clock.elapsed() < 5000);
 }
 
 QWidget* openWindow(const QString& name) {
@@ -117,7 +119,7 @@ void checkGeometry(const QString& prefix) {
     for (int page = 0; page < pages; ++page) {
         if (tabs)
             tabs->setCurrentIndex(page);
-        settle();
+        settle(150); // a page shown: no window comes or goes
         std::vector<QWidget*> shown;
         for (QWidget* w : form->findChildren<QWidget*>())
             if (w->isVisible() && operableOrCaption(w))
