@@ -195,7 +195,11 @@ wine_dir=/usr/lib/wine # where Debian puts wine64 and wineserver
 WINEPREFIX=$(mktemp -d /tmp/zarvel-wine.XXXXXX)
 export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 trap '"$wine_dir/wineserver" -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
-"$wine_dir/wine64" wineboot -i >/dev/null 2>&1
+"$wine_dir/wine64" wineboot -i >build/wineboot.log 2>&1 || true
+# Every process of its making ended before the first test starts a program in it.
+"$wine_dir/wineserver" -w
+[ -f "$WINEPREFIX/drive_c/windows/system32/kernel32.dll" ] ||
+    { cat build/wineboot.log; die "no Wine installation could be made in $WINEPREFIX (wineboot said the above)"; }
 # Tahoma where a Windows machine has it (Debian's Wine ships it but does not show it).
 cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
 # No window manager runs on the tests' Xvfb: Wine's windows unmanaged, else Wine waits for
