@@ -35,10 +35,17 @@ sed -e "s|@INSTALL@|${windows_root//\\/\\\\}\\\\zarvel|" -e "s|@VARIABLES@|${win
     "$source_dir/data/zarvel.ini" | sed 's/\r*$/\r/' >"$root/windows/zarvel.ini"
 export ZARVEL_WINDIR=$windows_root\\windows
 bench=$windows_build/bench_startup_windows.exe
-"$wine_dir/wineserver" -p 60 # one Wine server for every run, as on a desktop session
-"$wine" "$bench" bare 100 100 >/dev/null 2>&1 # the first run loads Wine's files
+# One Wine server for every run, as on a desktop session, started here once any server of
+# this Wine installation has ended: started while the one that had just changed its registry
+# was still running, the first program hung without a window.
+"$wine_dir/wineserver" -w
+"$wine_dir/wineserver" -p 60
+# No run may hold the test command up: one that shows no window within two minutes ends
+# and is counted as a failure.
+run_limit=120
+timeout "$run_limit" "$wine" "$bench" bare 100 100 >/dev/null 2>&1 # the first run loads Wine's files
 
-measure() { "$wine" "$bench" "$@" 2>/dev/null | tr -d '\r' | awk '/^startup /{print $2, $3}'; }
+measure() { timeout "$run_limit" "$wine" "$bench" "$@" 2>/dev/null | tr -d '\r' | awk '/^startup /{print $2, $3}'; }
 median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 failures=0
 for keyword in VArm VGene VMetal VRipa VPrefa VTreil VMaps; do

@@ -50,7 +50,10 @@ QStringList visibleWindows() {
     return names;
 }
 
-void settle(int stableMs = 400) {
+void settle(int stableMs = 0) {
+    // Offscreen, a window shows and hides at once; the 150 ms are for its painting.
+    if (stableMs == 0)
+        stableMs = QGuiApplication::platformName() == QLatin1String("windows") ? 400 : 150;
     QElapsedTimer clock;
     clock.start();
     QStringList seen;
