@@ -40,8 +40,8 @@ bench=$windows_build/bench_startup_windows.exe
 # was still running, the first program hung without a window.
 "$wine_dir/wineserver" -w
 "$wine_dir/wineserver" -p 60
-# No run may hold the test command up: one that shows no window within two minutes ends
-# and is counted as a failure.
+# No run may hold the test command up: one that shows no window within two minutes is
+# ended, and the editor it measured fails.
 run_limit=120
 timeout "$run_limit" "$wine" "$bench" bare 100 100 >/dev/null 2>&1 # the first run loads Wine's files
 
@@ -60,6 +60,11 @@ for keyword in VArm VGene VMetal VRipa VPrefa VTreil VMaps; do
         measure "$keyword" | awk '{print $1}' >>"$work/editor"
         measure bare "${size%x*}" "${size#*x}" | awk '{print $1}' >>"$work/bare"
     done
+    if [ "$(grep -c . "$work/editor")" -ne "$rounds" ] || [ "$(grep -c . "$work/bare")" -ne "$rounds" ]; then
+        echo "FAIL: $keyword: a run showed no window within $run_limit s"
+        failures=$((failures + 1))
+        continue
+    fi
     editor=$(median <"$work/editor")
     bare=$(median <"$work/bare")
     ratio=$(awk -v e="$editor" -v b="$bare" 'BEGIN {printf "%.2f", e / b}')
