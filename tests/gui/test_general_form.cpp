@@ -1,9 +1,9 @@
 // The general editor driven as a user would: load, tabs and their legends, the language
 // switch, the program-path choosers, the range pair, OK and Cancel.
 #include "gui/gui_support.h"
-#include "ui/ruled_line_edit.h"
 #include "modules/general/general_form.h"
 #include "ui/context.h"
+#include "ui/ruled_line_edit.h"
 #include "ui/services.h"
 #include "ui/texts.h"
 
