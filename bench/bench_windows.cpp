@@ -46,21 +46,27 @@ using namespace zarvel;
 // The aim: each editor opens within 2.5 times a bare window of its size. The ratio moves
 // with the machine as much as with the program: the bare window is mostly painting, and
 // Qt's raster engine fills large areas on its thread pool, whose wake-ups cost from
-// nothing to several milliseconds on a busy virtual machine. Measured on a 16-core virtual
-// machine, the run held to six cores, seven runs and, an hour later, five: the
-// reinforcement editor 2.3 to 4.4 times its bare window (medians 2.73 and 3.43), the
-// general editor 2.0 to 4.2 (medians 2.47 and 3.55), the five others 1.4 to 2.7 (the metal
-// editor, one page of many controls, over 2.5 in the runs where the bare window paints
-// fastest); held to one core, where painting waits on no thread, the reinforcement editor
-// 3.6 to 3.8 and the general editor 3.3 to 4.0. Those two are over the aim because all
-// their nine and six tabs are built at open: every control exists, holds its loaded value
-// and has been measured before the window takes its size, which must fit every page. A
-// plain copy as above, but of every page's controls and not only the first's, already
-// takes 2.6 to 3.0 times the bare window, built by Qt alone. Callgrind, building the
-// reinforcement editor: 28 million instructions, 12 of them Qt measuring every page, and
-// showing it 15, against 7 for all of the bare window; the general editor 19 and 16,
-// against 5. Those over the aim are said; the run fails beyond a bound that only a window
-// grown much slower passes.
+// nothing to several milliseconds on a busy virtual machine; on a virtual machine a whole
+// run can also be fast or slow (the same build, on the same core, opened the reinforcement
+// editor in 8.8 ms in one run and 13.5 ms in the next), which the ratio mostly cancels.
+// Five runs on a 16-core virtual machine held to six cores, the machine otherwise idle: the
+// reinforcement editor 3.9 to 4.2 times its bare window, the general editor 3.8 to 4.0, the
+// steel editor 2.6 to 2.7, the four others 2.0 to 2.4. The program and this benchmark as
+// they were before any window was translated (neither walked nor keeping its texts), built
+// and run the same way, gave the same figures (4.0 to 4.1, 3.8 to 3.9, 2.1 to 2.5).
+// What keeps the three over the aim:
+//  - the reinforcement and general editors build all their nine and six tabs at open: every
+//    control exists, holds its loaded value and has been measured before the window takes
+//    its size, which must fit every page. The same runs with every page but the first left
+//    empty: the reinforcement editor 2.2 to 2.4, the general editor 2.5 to 2.9. Measuring
+//    is the smaller part (2.7 ms of the reinforcement editor's 13 ms build, though half its
+//    instructions); making the hidden pages' widgets is the rest;
+//  - the steel editor has one page of many controls, and Qt alone takes 2.0 to 2.2 times
+//    the bare window to build and paint a plain copy of them (no layout, no program code):
+//    the program's whole share, layouts, legends, var.ini and rules included, is 1.2 to
+//    1.3 times that copy.
+// Those over the aim are said; the run fails beyond a bound that only a window grown much
+// slower passes.
 constexpr double kAim = 2.5;
 constexpr double kBound = 6.0;
 constexpr int kRounds = 25;
