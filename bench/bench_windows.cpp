@@ -1,9 +1,11 @@
 // Time to open each editor (build its widgets, put its legends, load var.ini, show and
-// paint it), against two plain Qt windows of the editor's size, in the same run:
+// paint it), against three plain Qt windows of the editor's size, in the same run:
 //  - a bare window with the same number of empty tabs and the four buttons;
 //  - the same window holding copies of the controls the editor shows when it opens
 //    (labels, boxes, buttons, frames with their texts and places), built with no layout
-//    and no program code: what Qt alone takes to build and paint that much.
+//    and no program code: what Qt alone takes to build and paint that much;
+//  - the same window with copies of every page's controls, each in its tab: what Qt alone
+//    takes for every control the editor builds at open.
 // Prints the times, where the editor's time goes, and the ratios; exits non-zero when an
 // editor takes more than 6 times its bare window (the aim is 2.5: see kAim).
 //
@@ -54,17 +56,18 @@ using namespace zarvel;
 // steel editor 2.6 to 2.7, the four others 2.0 to 2.4. The program and this benchmark as
 // they were before any window was translated (neither walked nor keeping its texts), built
 // and run the same way, gave the same figures (4.0 to 4.1, 3.8 to 3.9, 2.1 to 2.5).
-// What keeps the three over the aim:
-//  - the reinforcement and general editors build all their nine and six tabs at open: every
-//    control exists, holds its loaded value and has been measured before the window takes
-//    its size, which must fit every page. The same runs with every page but the first left
-//    empty: the reinforcement editor 2.2 to 2.4, the general editor 2.5 to 2.9. Measuring
-//    is the smaller part (2.7 ms of the reinforcement editor's 13 ms build, though half its
-//    instructions); making the hidden pages' widgets is the rest;
-//  - the steel editor has one page of many controls, and Qt alone takes 2.0 to 2.2 times
-//    the bare window to build and paint a plain copy of them (no layout, no program code):
-//    the program's whole share, layouts, legends, var.ini and rules included, is 1.2 to
-//    1.3 times that copy.
+// What keeps the three over the aim is Qt's own cost of the controls they build at open,
+// which the last line of each editor shows: a copy of every page's controls, made by Qt
+// alone (no layout, no program code), takes 2.8 to 3.1 times the bare window for the
+// reinforcement editor, 2.5 to 2.8 for the general editor and 2.0 to 2.3 for the steel
+// editor (its one page of many controls), while the editors take 1.2 to 1.6 times that copy,
+// layouts, legends, var.ini and rules included. The reinforcement and general editors build
+// all their nine and six tabs at open: every control exists, holds its loaded value and has
+// been measured before the window takes its size, which must fit every page. Built with every
+// page but the first left empty (a trial, not kept), the same runs gave the reinforcement
+// editor 2.2 to 2.4 and the general editor 2.5 to 2.9. Measuring is the smaller part (2.7 ms
+// of the reinforcement editor's 13 ms build, though half its instructions); making the
+// hidden pages' widgets is the rest.
 // Those over the aim are said; the run fails beyond a bound that only a window grown much
 // slower passes.
 constexpr double kAim = 2.5;
@@ -112,16 +115,15 @@ Steps showAndPaint(QWidget* w, QElapsedTimer& timer, double built) {
     return s;
 }
 
-// A window of the editor's size with `tabs` tabs and the four buttons; `page` fills the
-// first tab.
-QWidget* plainWindow(int tabs, QSize size, const std::function<void(QWidget*)>& page) {
+// A window of the editor's size with `tabs` tabs and the four buttons; `page` fills tab i.
+QWidget* plainWindow(int tabs, QSize size, const std::function<void(int, QWidget*)>& page) {
     auto* w = new QWidget;
     auto* layout = new QVBoxLayout(w);
     auto* tabWidget = new QTabWidget(w);
     for (int i = 0; i < tabs; ++i) {
         auto* p = new QWidget;
-        if (i == 0 && page)
-            page(p);
+        if (page)
+            page(i, p);
         tabWidget->addTab(p, QStringLiteral("Onglet %1").arg(i));
     }
     layout->addWidget(tabWidget);
@@ -144,7 +146,9 @@ struct Copy {
     std::vector<Copy> children;
 };
 
-Copy copyOf(const QWidget* w) {
+// shownOnly: the controls shown (the first page, once the editor is on screen); else
+// every control not hidden on purpose (a page never shown has nothing visible yet).
+Copy copyOf(const QWidget* w, bool shownOnly) {
     Copy c;
     c.kind = Copy::Plain;
     c.geometry = w->geometry();
@@ -178,8 +182,9 @@ Copy copyOf(const QWidget* w) {
     // A combo's own line edit and view are made by the combo.
     if (c.kind != Copy::Combo)
         for (const QObject* o : w->children())
-            if (auto* child = qobject_cast<const QWidget*>(o); child && child->isVisible())
-                c.children.push_back(copyOf(child));
+            if (auto* child = qobject_cast<const QWidget*>(o);
+                child && (shownOnly ? child->isVisible() : !child->isHidden()))
+                c.children.push_back(copyOf(child, shownOnly));
     return c;
 }
 
@@ -296,10 +301,11 @@ int main(int argc, char** argv) {
     for (const app::EditorEntry& editor : app::builtEditors()) {
         if (only && editor.keyword != std::string_view(only))
             continue;
-        std::vector<Steps> editorRuns, bareRuns, copyRuns;
+        std::vector<Steps> editorRuns, bareRuns, copyRuns, fullRuns;
         int tabs = 0;
         QSize size;
         Copy page0;
+        std::vector<Copy> pages;
         for (int round = 0; round < rounds + kWarmUp; ++round) {
             // The three alternate, so that all see the same state of the machine.
             QElapsedTimer timer;
@@ -309,8 +315,11 @@ int main(int argc, char** argv) {
             auto* tabWidget = form->findChild<QTabWidget*>("SSTab1");
             tabs = tabWidget->count();
             size = form->size();
-            if (round == 0)
-                page0 = copyOf(tabWidget->widget(0));
+            if (round == 0) {
+                page0 = copyOf(tabWidget->widget(0), true);
+                for (int i = 0; i < tabs; ++i)
+                    pages.push_back(i == 0 ? page0 : copyOf(tabWidget->widget(i), false));
+            }
             delete form;
             QCoreApplication::processEvents();
 
@@ -321,21 +330,33 @@ int main(int argc, char** argv) {
             QCoreApplication::processEvents();
 
             timer.restart();
-            QWidget* copy = plainWindow(tabs, size, [&](QWidget* p) {
-                for (const Copy& c : page0.children)
-                    build(c, p);
+            QWidget* copy = plainWindow(tabs, size, [&](int i, QWidget* p) {
+                if (i == 0)
+                    for (const Copy& c : page0.children)
+                        build(c, p);
             });
             const Steps c = showAndPaint(copy, timer, timer.nsecsElapsed() / 1e6);
             delete copy;
+            QCoreApplication::processEvents();
+
+            timer.restart();
+            QWidget* full = plainWindow(tabs, size, [&](int i, QWidget* p) {
+                for (const Copy& c : pages[i].children)
+                    build(c, p);
+            });
+            const Steps f = showAndPaint(full, timer, timer.nsecsElapsed() / 1e6);
+            delete full;
             QCoreApplication::processEvents();
 
             if (round >= kWarmUp) { // the first rounds warm the caches and the fonts
                 editorRuns.push_back(e);
                 bareRuns.push_back(b);
                 copyRuns.push_back(c);
+                fullRuns.push_back(f);
             }
         }
-        const double e = medianTotal(editorRuns), b = medianTotal(bareRuns), c = medianTotal(copyRuns);
+        const double e = medianTotal(editorRuns), b = medianTotal(bareRuns), c = medianTotal(copyRuns),
+                     f = medianTotal(fullRuns);
         const Steps es = medianSteps(editorRuns);
         std::printf("%-7s %dx%d, %d tabs\n", std::string(editor.keyword).c_str(), size.width(), size.height(),
                     tabs);
@@ -344,6 +365,7 @@ int main(int argc, char** argv) {
         std::printf("  bare window   %7.2f  editor/bare %5.2f%s\n", b, e / b,
                     e / b > kAim ? "  (over the 2.5 aimed at)" : "");
         std::printf("  plain copy    %7.2f  copy/bare   %5.2f   editor/copy %5.2f\n", c, c / b, e / c);
+        std::printf("  every page    %7.2f  pages/bare  %5.2f   editor/pages %4.2f\n", f, f / b, e / f);
         if (e / b > kBound)
             tooSlow = true;
     }
