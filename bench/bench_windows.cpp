@@ -307,7 +307,7 @@ int main(int argc, char** argv) {
         Copy page0;
         std::vector<Copy> pages;
         for (int round = 0; round < rounds + kWarmUp; ++round) {
-            // The three alternate, so that all see the same state of the machine.
+            // The four alternate, so that all see the same state of the machine.
             QElapsedTimer timer;
             timer.start();
             QWidget* form = ctx.open(editor.form);
