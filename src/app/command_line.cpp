@@ -57,6 +57,8 @@ struct Options {
     bool version = false;
     bool json = false;
     bool allUsers = false;
+    bool history = false;
+    std::string restore; // --restore ID
     std::string apply;   // --apply FILE
     std::string against; // --check --against FILE
     std::string user;
@@ -99,7 +101,8 @@ std::unique_ptr<CLI::App> makeParser(Options& o) {
         "  zarvel-vars [KEYWORD]   opens the editor of KEYWORD (VArm, VGene, VMetal, VRipa, VPrefa,\n"
         "                          VTreil, VMaps) or the about dialog (VAbout); anything else opens\n"
         "                          the chooser\n"
-        "  zarvel-vars --write | --check | --export | --apply FILE [OPTIONS] [MODULE...]\n"
+        "  zarvel-vars --write | --check | --export | --apply FILE | --history | --restore ID\n"
+        "              [OPTIONS] [MODULE...]\n"
         "                          the command line: no window, no display needed",
         "zarvel-vars");
     app->set_help_flag(); // -h is an option like the others, so that it is listed with them
@@ -124,6 +127,14 @@ std::unique_ptr<CLI::App> makeParser(Options& o) {
                     wrapped("apply the values of FILE (made by --export) to the user or every user: "
                             "each value as if typed into its box, then both files written as OK would"))
         ->type_name("FILE");
+    app->add_flag("--history", o.history,
+                  wrapped("list the user's snapshots, newest first: each save keeps the files it "
+                          "replaces; with --all-users, one list of every user's, by time (MODULE: "
+                          "only those that changed its keys)"));
+    app->add_option("--restore", o.restore,
+                    wrapped("put back together the var.ini and LISP files of the user's snapshot ID "
+                            "(from --history); the files it replaces are kept as a snapshot too"))
+        ->type_name("ID");
     app->add_option("--keys", o.keys, wrapped("with --apply or --against: only these keys of FILE"))
         ->type_name("KEY,...");
     app->add_option("--user", o.user,
@@ -137,14 +148,16 @@ std::unique_ptr<CLI::App> makeParser(Options& o) {
                             "files they are (default: this process's regional settings)"))
         ->type_name(", | .");
     app->add_flag("--json", o.json,
-                  wrapped("with --write, --check or --apply: one JSON document on standard output, "
-                          "also on errors"));
+                  wrapped("with --write, --check, --apply, --history or --restore: one JSON document on "
+                          "standard output, also on errors"));
     app->add_option("MODULE", o.modules, wrapped("a keyword (" + moduleNames() + ")"))->type_name("");
     app->footer(
         "zarvel.ini is looked for in the folder named by ZARVEL_WINDIR, else in the Windows folder\n"
         "(elsewhere than on Windows: $XDG_CONFIG_HOME/zarvel, ~/.config/zarvel).\n"
         "--write and --apply save nothing for a module while a value that its LISP file takes unquoted\n"
         "is not a number; where var.ini cannot be updated (read-only), the LISP file is still written.\n"
+        "Every save keeps the files it replaces in the user folder's .zarvel-history ([Historique] of\n"
+        "zarvel.ini: Nombre=100 snapshots and Mo=20 MiB a user at most, the oldest going first).\n"
         "Exit status: 0 done (--check: nothing found), 1 --check found something, 2 usage or file\n"
         "error, or --write or --apply left something unwritten.");
     return app;
@@ -152,7 +165,7 @@ std::unique_ptr<CLI::App> makeParser(Options& o) {
 
 // What the run is asked to do, once the options are checked.
 struct Request {
-    enum class Mode { Write, Check, Against, Export, Apply, Help, Version } mode = Mode::Check;
+    enum class Mode { Write, Check, Against, Export, Apply, History, Restore, Help, Version } mode = Mode::Check;
     bool json = false;
     bool userGiven = false;
     bool allUsers = false;
@@ -161,6 +174,8 @@ struct Request {
     std::vector<const EditorEntry*> editors;
     std::string standard;          // --apply or --against: the file of values
     std::vector<std::string> keys; // --keys
+    std::string snapshot;          // --restore
+    std::string command;           // the command as given, for the history
 };
 
 const char* modeName(Request::Mode mode) {
@@ -175,6 +190,10 @@ const char* modeName(Request::Mode mode) {
         return "export";
     case Request::Mode::Apply:
         return "apply";
+    case Request::Mode::History:
+        return "history";
+    case Request::Mode::Restore:
+        return "restore";
     case Request::Mode::Help:
         return "help";
     case Request::Mode::Version:
@@ -193,15 +212,17 @@ std::string makeRequest(const CLI::App& app, const Options& o, Request& request,
     const std::pair<bool, const char*> modes[] = {
         {o.write, "--write"},         {o.check, "--check"},
         {o.exportValues, "--export"}, {app.count("--apply") > 0, "--apply"},
+        {o.history, "--history"},     {app.count("--restore") > 0, "--restore"},
         {o.help, "--help"},           {o.version, "--version"}};
     int given = 0;
     for (const auto& [on, name] : modes)
         given += on ? 1 : 0;
     if (given > 1)
         return said(tr, ZARVEL_TR_NOOP("zarvel", "une seule des options --write, --check, --export, --apply, "
-                                                 "--help, --version à la fois"));
+                                                 "--history, --restore, --help, --version à la fois"));
     if (given == 0)
-        return said(tr, ZARVEL_TR_NOOP("zarvel", "indiquez --write, --check, --export ou --apply"));
+        return said(tr, ZARVEL_TR_NOOP("zarvel",
+                                       "indiquez --write, --check, --export, --apply, --history ou --restore"));
     request.json = o.json;
     if (o.help || o.version) {
         request.mode = o.help ? Request::Mode::Help : Request::Mode::Version;
@@ -210,10 +231,13 @@ std::string makeRequest(const CLI::App& app, const Options& o, Request& request,
     const bool against = app.count("--against") > 0;
     if (against && !o.check)
         return said(tr, ZARVEL_TR_NOOP("zarvel", "--against va avec --check"));
-    request.mode = o.write          ? Request::Mode::Write
-                   : o.exportValues ? Request::Mode::Export
-                   : o.check        ? (against ? Request::Mode::Against : Request::Mode::Check)
-                                    : Request::Mode::Apply;
+    request.mode = o.write                     ? Request::Mode::Write
+                   : o.exportValues            ? Request::Mode::Export
+                   : o.check                   ? (against ? Request::Mode::Against : Request::Mode::Check)
+                   : o.history                 ? Request::Mode::History
+                   : app.count("--restore") > 0 ? Request::Mode::Restore
+                                               : Request::Mode::Apply;
+    request.snapshot = o.restore;
     request.standard = request.mode == Request::Mode::Apply ? o.apply : o.against;
     if (request.mode == Request::Mode::Apply || request.mode == Request::Mode::Against) {
         if (request.standard.empty())
@@ -253,7 +277,13 @@ std::string makeRequest(const CLI::App& app, const Options& o, Request& request,
                         {name, moduleNames()});
         }
     }
-    const bool needsModules = request.mode != Request::Mode::Apply && request.mode != Request::Mode::Against;
+    const bool needsModules = request.mode != Request::Mode::Apply && request.mode != Request::Mode::Against &&
+                              request.mode != Request::Mode::History && request.mode != Request::Mode::Restore;
+    if (request.mode == Request::Mode::Restore && !o.modules.empty())
+        return said(tr, ZARVEL_TR_NOOP("zarvel", "--restore remet un instantané entier : sans module"));
+    if (request.mode == Request::Mode::Restore && request.allUsers)
+        return said(tr, ZARVEL_TR_NOOP("zarvel", "--restore remet l'instantané d'un seul utilisateur : --user "
+                                                 "NAME, pas --all-users"));
     if (request.userGiven && (builtEditor(request.user) || request.user == "all") && o.modules.empty() &&
         needsModules)
         return said(tr,
@@ -263,6 +293,8 @@ std::string makeRequest(const CLI::App& app, const Options& o, Request& request,
                     {request.user});
     if (needsModules && request.editors.empty())
         return said(tr, ZARVEL_TR_NOOP("zarvel", "nommez au moins un module : %1"), {moduleNames()});
+    if (request.mode == Request::Mode::Restore && request.snapshot.empty())
+        return said(tr, ZARVEL_TR_NOOP("zarvel", "--restore demande l'identifiant d'un instantané (voir --history)"));
     if (request.json && request.mode == Request::Mode::Export)
         return said(tr,
                     ZARVEL_TR_NOOP("zarvel", "--export écrit de l'INI, pas du JSON : --json va avec --write, "
@@ -349,6 +381,16 @@ class Report {
         entry["file"] = file;
         entry["message"] = line;
         doc_["errors"].push_back(std::move(entry));
+    }
+
+    // An entry of a list of the document itself (not of a user).
+    void addToDocument(const char* list, Json item) {
+        startList(list);
+        doc_[list].push_back(std::move(item));
+    }
+    void startList(const char* list) {
+        if (!doc_.contains(list))
+            doc_[list] = Json::array();
     }
 
     int finish(int status) {
@@ -491,6 +533,7 @@ class UserRun {
     char separator;
     std::string iniPath;
     IniFile varIni;
+    SaveRecord record; // what the history says of this run's saves
     Translator tr; // the user's language
 
   private:
@@ -609,6 +652,18 @@ bool refuseUnread(Report& report, UserRun& run, const EditorEntry& editor, bool 
     return true;
 }
 
+// An interrupted save that this run's save undid first: said, with its snapshot.
+void reportRecovered(Report& report, UserRun& run, const std::string& recovered) {
+    if (recovered.empty())
+        return;
+    report.say() << said(run.tr,
+                         ZARVEL_TR_NOOP("zarvel", "Un enregistrement interrompu a été défait d'abord : les fichiers "
+                                                  "de l'instantané %1 sont remis dans %2"),
+                         {recovered, UserFolder(run.env)})
+                 << "\n";
+    report.add("recovered", recovered);
+}
+
 // Saves the user's modules as one transaction (plan makes each module's plan from var.ini
 // as read under the lock, nothing if it is not to be saved) and says, module by module,
 // what was written or why not.
@@ -616,15 +671,19 @@ int saveModules(Report& report, UserRun& run, std::span<const EditorEntry* const
                 const std::function<std::optional<SavePlan>(const EditorEntry&, const IniFile&)>& plan,
                 const std::function<Applying(const EditorEntry&)>& what) {
     std::vector<const EditorEntry*> saving;
-    const UserSave saved = commitUserSave(run.env, [&](const IniFile& varIni) {
-        std::vector<SavePlan> plans;
-        for (const EditorEntry* editor : editors)
-            if (std::optional<SavePlan> p = plan(*editor, varIni)) {
-                saving.push_back(editor);
-                plans.push_back(std::move(*p));
-            }
-        return plans;
-    });
+    const UserSave saved = commitUserSave(
+        run.env,
+        [&](const IniFile& varIni) {
+            std::vector<SavePlan> plans;
+            for (const EditorEntry* editor : editors)
+                if (std::optional<SavePlan> p = plan(*editor, varIni)) {
+                    saving.push_back(editor);
+                    plans.push_back(std::move(*p));
+                }
+            return plans;
+        },
+        run.record);
+    reportRecovered(report, run, saved.recovered);
     int status = kDone;
     if (saved.error) {
         // Nothing of the transaction was written: each module says so.
@@ -1012,6 +1071,129 @@ int exportModules(const Request& request, Report& report, UserRun& run, std::ost
     return kDone;
 }
 
+
+// ---- the history ---------------------------------------------------------------------------
+
+// A text as a terminal may show it: control characters written as \xNN, so that no name or
+// value can move the cursor or hide a line.
+std::string printable(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02X", byte);
+            out += hex;
+        } else
+            out += c;
+    }
+    return out;
+}
+
+// Whether the snapshot changed keys of one of the editors (all: every snapshot).
+bool touches(const Snapshot& snapshot, std::span<const EditorEntry* const> editors) {
+    if (editors.empty())
+        return true;
+    for (const KeyChange& change : snapshot.changes)
+        for (const EditorEntry* editor : editors)
+            if (sameName(change.section, editor->tables().module->sectionRead))
+                return true;
+    return false;
+}
+
+Json snapshotJson(const std::string& user, const Snapshot& s) {
+    Json files = Json::array(), changes = Json::array();
+    for (const KeptFile& f : s.files)
+        files.push_back({{"name", f.name}, {"present", f.present}});
+    for (const KeyChange& c : s.changes)
+        changes.push_back({{"section", c.section},
+                           {"key", c.key},
+                           {"before", c.before ? Json(*c.before) : Json(nullptr)},
+                           {"after", c.after ? Json(*c.after) : Json(nullptr)}});
+    return {{"user", user},     {"id", s.id},           {"time", s.time},   {"account", s.account},
+            {"machine", s.machine}, {"command", s.command}, {"files", files}, {"changes", changes},
+            {"damaged", s.damaged}};
+}
+
+// One snapshot for people: its line, then one line a key it changed.
+void printSnapshot(std::ostream& out, const Translator& tr, const std::string& user, const Snapshot& s) {
+    if (!user.empty())
+        out << printable(user) << ": ";
+    out << s.id << "  " << printable(s.time) << "  " << printable(s.account) << "@" << printable(s.machine) << "  "
+        << printable(s.command) << "\n";
+    if (s.damaged)
+        out << "    " << said(tr, ZARVEL_TR_NOOP("zarvel", "(instantané endommagé : il ne peut pas être restauré)"))
+            << "\n";
+    const std::string notSaved = said(tr, ZARVEL_TR_NOOP("zarvel", "(non enregistré)"));
+    for (const KeyChange& c : s.changes)
+        out << "    [" << printable(c.section) << "] " << printable(c.key) << ": "
+            << (c.before ? quoted(printable(*c.before)) : notSaved) << " -> "
+            << (c.after ? quoted(printable(*c.after)) : notSaved) << "\n";
+}
+
+struct UserSnapshot {
+    std::string user;
+    Snapshot snapshot;
+};
+
+// The snapshots of the user of env that the request asks for, newest first.
+std::vector<UserSnapshot> historyOf(const Request& request, Report& report, const Environment& env,
+                                    const std::string& user, const Translator& tr) {
+    Problem problem;
+    std::vector<UserSnapshot> found;
+    for (Snapshot& s : listSnapshots(env, problem))
+        if (touches(s, request.editors))
+            found.push_back({user, std::move(s)});
+    if (!problem.empty())
+        report.error("history",
+                     said(tr, ZARVEL_TR_NOOP("zarvel", "Impossible de lire l'historique %1 : %2"),
+                          {historyFolder(env), oneLine(describe(problem, tr))}),
+                     historyFolder(env));
+    return found;
+}
+
+void reportHistory(Report& report, const Translator& tr, const std::vector<UserSnapshot>& snapshots,
+                   bool namesUsers) {
+    report.startList("history");
+    for (const UserSnapshot& u : snapshots) {
+        if (std::ostream* out = report.lines())
+            printSnapshot(*out, tr, namesUsers ? u.user : std::string(), u.snapshot);
+        report.addToDocument("history", snapshotJson(u.user, u.snapshot));
+    }
+}
+
+int restoreSnapshot(const Request& request, Report& report, UserRun& run) {
+    const RestoreResult restored = commitRestore(run.env, request.snapshot, run.record);
+    reportRecovered(report, run, restored.recovered);
+    if (restored.error) {
+        report.error("restore",
+                     said(run.tr, ZARVEL_TR_NOOP("zarvel", "Rien n'a été restauré : %1"),
+                          {oneLine(describe(*restored.error, run.tr))}),
+                     restored.error->file);
+        return kFailed;
+    }
+    std::string put, removed;
+    for (const std::string& name : restored.restored)
+        put += (put.empty() ? "" : ", ") + name;
+    for (const std::string& name : restored.removed)
+        removed += (removed.empty() ? "" : ", ") + name;
+    if (std::ostream* out = report.lines()) {
+        *out << said(run.tr,
+                     ZARVEL_TR_NOOP("zarvel", "Instantané %1 remis dans %2 : %3 ; ce qu'il a remplacé est gardé "
+                                              "dans l'instantané %4"),
+                     {request.snapshot, UserFolder(run.env), put, restored.snapshot})
+             << "\n";
+        if (!removed.empty())
+            *out << said(run.tr, ZARVEL_TR_NOOP("zarvel", "Enlevés (absents de l'instantané) : %1"), {removed})
+                 << "\n";
+    }
+    report.add("restored", {{"snapshot", request.snapshot},
+                            {"files", restored.restored},
+                            {"removed", restored.removed},
+                            {"kept", restored.snapshot}});
+    return kDone;
+}
+
 int runForUser(const Request& request, const Standard& standard, Report& report, UserRun& run,
                std::ostream& out) {
     switch (request.mode) {
@@ -1025,6 +1207,9 @@ int runForUser(const Request& request, const Standard& standard, Report& report,
         return applyStandard(standard, report, run);
     case Request::Mode::Export:
         return exportModules(request, report, run, out);
+    case Request::Mode::Restore:
+        return restoreSnapshot(request, report, run);
+    case Request::Mode::History:
     case Request::Mode::Help:
     case Request::Mode::Version:
         break;
@@ -1138,6 +1323,10 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
         return kDone;
     }
     const char separator = request.decimalSeparator.value_or(decimalSeparator);
+    request.command = "zarvel-vars";
+    for (const std::string& argument : arguments)
+        request.command += " " + (argument.find_first_of(" \t\"") == std::string::npos ? argument
+                                                                                     : quoted(argument));
     Report report(request.json, modeName(request.mode), out, err);
 
     const std::string zarvelIni = windowsFolder + platform::pathSeparator() + "zarvel.ini";
@@ -1182,6 +1371,7 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
 
     int status = kDone;
     report.namesUsers = request.allUsers;
+    std::vector<UserSnapshot> history; // --history: every user's, newest first at the end
     const auto runUser = [&](const std::string& name) {
         report.openUser(name);
         // An administrator reads and writes a user's files with the user's own rights.
@@ -1195,7 +1385,14 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
             status = kFailed;
         } else {
             UserRun run(env, separator, request.editors, translators);
-            status = std::max(status, runForUser(request, standard, report, run, out));
+            run.record.command = request.command;
+            for (const EditorEntry& editor : builtEditors())
+                run.record.alsoKeep.emplace_back(editor.tables().module->lispFile);
+            if (request.mode == Request::Mode::History) {
+                for (UserSnapshot& s : historyOf(request, report, env, name, english))
+                    history.push_back(std::move(s));
+            } else
+                status = std::max(status, runForUser(request, standard, report, run, out));
         }
         report.closeUser();
     };
@@ -1218,7 +1415,7 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
                 env.variablesFolder + platform::pathSeparator() + name);
             status = kFailed;
         }
-        if (!folders.withoutVarIni.empty()) {
+        if (!folders.withoutVarIni.empty() && request.mode != Request::Mode::History) {
             std::string names;
             for (const std::string& name : folders.withoutVarIni)
                 names += (names.empty() ? "" : ", ") + name;
@@ -1239,7 +1436,13 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
                     env.variablesFolder);
             status = kFailed;
         }
-        for (const std::string& user : folders.users) {
+        std::vector<std::string> users = folders.users;
+        // A user whose var.ini is gone may still have a history to restore it from.
+        if (request.mode == Request::Mode::History) {
+            users.insert(users.end(), folders.withoutVarIni.begin(), folders.withoutVarIni.end());
+            std::sort(users.begin(), users.end());
+        }
+        for (const std::string& user : users) {
             env.currentUser = user;
             if (std::ostream* lines = report.lines())
                 *lines << said(english, ZARVEL_TR_NOOP("zarvel", "Utilisateur %1 (%2)"),
@@ -1255,6 +1458,15 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
         status = kFailed;
     } else {
         runUser(env.currentUser);
+    }
+    if (request.mode == Request::Mode::History) {
+        // One list, by time: the office's trail of changes.
+        std::stable_sort(history.begin(), history.end(), [](const UserSnapshot& a, const UserSnapshot& b) {
+            return std::tie(a.snapshot.time, a.snapshot.id) > std::tie(b.snapshot.time, b.snapshot.id);
+        });
+        reportHistory(report, english, history, request.allUsers);
+        if (history.empty())
+            report.say() << said(english, ZARVEL_TR_NOOP("zarvel", "Aucun instantané")) << "\n";
     }
     return report.finish(status);
 }

@@ -85,6 +85,9 @@ QWidget* open(FormId form) {
 
 void registerWindows() {
     ui::context().setOpener(open, available);
+    ui::context().moduleFiles.clear();
+    for (const EditorEntry& editor : builtEditors())
+        ui::context().moduleFiles.emplace_back(editor.tables().module->lispFile);
 }
 
 QWidget* Main(const QString& argument) {

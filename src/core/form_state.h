@@ -182,6 +182,8 @@ constexpr LoadRow loadSplit(std::string_view control, std::string_view key) {
     return {LoadStep::Split, key, control};
 }
 
+struct EditorPlaces;
+
 // An editor's pure part: its module, and its load, rule and save tables.
 struct EditorTables {
     const ModuleInfo* module;
@@ -193,6 +195,8 @@ struct EditorTables {
     // Reads its module from var.ini when it opens; false for an editor that shows what
     // start-up loaded (the general variables).
     bool reloadsModule = true;
+    // Where each key shows: its tab and caption.
+    const EditorPlaces* places = nullptr;
 };
 
 // The design state of the editor's option groups and pickers.

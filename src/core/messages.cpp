@@ -55,6 +55,14 @@ const char* sentenceOf(const Problem& p) {
         return ZARVEL_TR_NOOP("zarvel", "Erreur d'écriture");
     case Cause::WriteErrorSaid:
         return ZARVEL_TR_NOOP("zarvel", "Erreur d'écriture (%1)");
+    case Cause::HistoryNotWritten:
+        return ZARVEL_TR_NOOP("zarvel",
+                              "l'historique %1 ne peut pas garder les fichiers remplacés (%2) : rien "
+                              "n'a été remplacé");
+    case Cause::SnapshotNotFound:
+        return ZARVEL_TR_NOOP("zarvel", "pas d'instantané %1 dans %2");
+    case Cause::SnapshotDamaged:
+        return ZARVEL_TR_NOOP("zarvel", "l'instantané %1 de %2 est endommagé : il ne peut pas être restauré");
     case Cause::WouldGrowTooLarge:
         return ZARVEL_TR_NOOP(
             "zarvel",

@@ -41,6 +41,9 @@ enum class Cause {
     WriteErrorSaid,    // args: the system's words
     WouldGrowTooLarge, // args: the size in bytes, the most the program reads in MiB
     NotANumber,        // args: the key, the value, the LISP file
+    HistoryNotWritten, // args: the history folder; inner[0]: why
+    SnapshotNotFound,  // args: the snapshot's id, the history folder
+    SnapshotDamaged,   // args: the snapshot's id, the history folder
 
     // A var.ini (or a file of values) that is there but cannot be read.
     IniNotAnOrdinaryFile,

@@ -175,8 +175,10 @@ SavePlan composeSave(const ModuleInfo& module, std::span<const SaveRow> rows, co
         }
         case LineKind::Comment:
             plan.lines.emplace_back(row.text);
+            plan.lineKeys.emplace_back(row.iniKey);
             continue;
         }
+        plan.lineKeys.emplace_back(row.iniKey);
         if (!row.iniKey.empty())
             plan.iniWrites.push_back({section, std::string(row.iniKey), std::move(value)});
     }
@@ -212,6 +214,139 @@ struct ModuleWrite {
     bool going() const { return !error->has_value(); }
 };
 
+
+// Files of the user folder put in place together: each given bytes (through a temporary
+// file beside the file it replaces, links followed) or removed (nothing: the file was not
+// there). beforeRenames runs once every temporary file is written whole; false stops
+// everything with nothing replaced. False, with error set, when something failed.
+using NamedFiles = std::vector<std::pair<std::string, std::optional<std::string>>>;
+
+bool putFiles(const Environment& env, const NamedFiles& files, const std::function<bool(SaveError&)>& beforeRenames,
+              SaveError& error, std::vector<std::string>* put = nullptr, std::vector<std::string>* removed = nullptr) {
+    Problem systemText;
+    struct Going {
+        std::string name, path, target;
+        std::optional<platform::TempFile> temp;
+    };
+    std::vector<Going> going;
+    for (const auto& [name, bytes] : files) {
+        Going g{name, UserFilePath(env, name), {}, std::nullopt};
+        if (bytes) {
+            const std::optional<std::string> target = platform::writeTarget(g.path, systemText);
+            if (!target) {
+                error = failed(g.path, systemText, systemText);
+                return false;
+            }
+            if (platform::isReadOnly(*target)) {
+                error = failed(g.path, SaveError::Cause::PermissionDenied);
+                return false;
+            }
+            g.target = *target;
+            platform::removeStaleTemps(g.target);
+            g.temp = platform::writeTempBeside(g.target, *bytes, systemText);
+            if (!g.temp || !platform::closeTemp(*g.temp, systemText)) {
+                error = writeFailed(g.path, systemText);
+                return false;
+            }
+        }
+        going.push_back(std::move(g));
+    }
+    if (!beforeRenames(error))
+        return false;
+    std::vector<std::string> touched;
+    for (Going& g : going) {
+        if (g.temp) {
+            if (!platform::replaceWith(*g.temp, g.target, systemText)) {
+                error = writeFailed(g.path, systemText);
+                return false;
+            }
+            touched.push_back(g.target);
+            if (put)
+                put->push_back(g.name);
+        } else if (platform::fileInfo(g.path).kind == platform::FileKind::Regular) {
+            platform::removeQuietly(g.path);
+            touched.push_back(g.path);
+            if (removed)
+                removed->push_back(g.name);
+        }
+    }
+    for (const std::string& path : touched)
+        if (!platform::syncFolderOf(path, systemText)) {
+            error = failed(folderOf(path), systemText, systemText);
+            error.kind = SaveError::Kind::NotSynced;
+            return false;
+        }
+    return true;
+}
+
+// The files of a snapshot as they are to be put back; false when one of them is not there.
+bool snapshotContent(const Environment& env, const Snapshot& snapshot, NamedFiles& files) {
+    for (const KeptFile& f : snapshot.files) {
+        std::optional<std::string> bytes;
+        if (f.present && !(bytes = snapshotFile(env, snapshot, f.name)))
+            return false;
+        files.emplace_back(f.name, std::move(bytes));
+    }
+    return true;
+}
+
+// A file as it is now, for a snapshot: its bytes, nothing when it is not there; false when
+// it is there but cannot be read (the snapshot could not keep it).
+bool currentBytes(const std::string& path, std::optional<std::string>& bytes, Problem& reason) {
+    platform::ReadResult read = platform::readRegularFile(path);
+    // A folder or a device in a file's place is not replaced either (the rename says so).
+    if (read.status == platform::ReadStatus::Missing || read.status == platform::ReadStatus::NotAFile) {
+        bytes.reset();
+        return true;
+    }
+    if (read.status != platform::ReadStatus::Ok) {
+        reason = readFailureReason(read);
+        if (reason.empty())
+            reason = Problem(Cause::IniUnreadable);
+        return false;
+    }
+    bytes = std::move(read.bytes);
+    return true;
+}
+
+SaveError historyFailed(const Environment& env, const Problem& reason) {
+    SaveError error{historyFolder(env), reason};
+    if (reason.cause != Cause::HistoryNotWritten)
+        error.reason = Problem(Cause::HistoryNotWritten, {historyFolder(env)}, {reason});
+    return error;
+}
+
+// A save that was stopped between its first rename and its last (the history's pending
+// snapshot): the files it was replacing are put back as they were. Its snapshot's id, ""
+// when there was none; false, with error set, when they could not be put back (nothing
+// else may be written then).
+bool recoverInterrupted(const Environment& env, std::string& recovered, SaveError& error) {
+    const std::optional<std::string> pending = pendingSnapshot(env);
+    if (!pending)
+        return true;
+    const std::optional<Snapshot> snapshot = findSnapshot(env, *pending);
+    NamedFiles files;
+    if (snapshot && !snapshot->damaged && snapshotContent(env, *snapshot, files)) {
+        if (!putFiles(env, files, [](SaveError&) { return true; }, error))
+            return false;
+        recovered = *pending;
+    }
+    clearPending(env);
+    return true;
+}
+
+// Keeps the files about to be replaced as a snapshot and names it pending.
+bool keepBefore(const Environment& env, const SaveRecord& record, const SnapshotContent& content, std::string& id,
+                SaveError& error) {
+    Problem reason;
+    const std::optional<std::string> taken = takeSnapshot(env, record, content, reason);
+    if (!taken || !markPending(env, *taken, reason)) {
+        error = historyFailed(env, reason);
+        return false;
+    }
+    id = *taken;
+    return true;
+}
 } // namespace
 
 std::chrono::milliseconds& saveLockWait() {
@@ -224,7 +359,7 @@ platform::LockWaiting& saveLockWaiting() {
     return waiting;
 }
 
-UserSave commitUserSave(const Environment& env, const ComposeSaves& compose) {
+UserSave commitUserSave(const Environment& env, const ComposeSaves& compose, const SaveRecord& record) {
     UserSave result;
     const std::string iniPath = VarIniPath(env);
     if (const Problem problem = userFolderProblem(env); !problem.empty()) {
@@ -260,6 +395,11 @@ UserSave commitUserSave(const Environment& env, const ComposeSaves& compose) {
         result.error = error;
         return result;
     }
+    // A save stopped half-way is undone before anything else is written.
+    if (SaveError error; !recoverInterrupted(env, result.recovered, error)) {
+        result.error = error;
+        return result;
+    }
     // What cannot be read cannot be rewritten without losing its other sections.
     IniFile file = readIniFile(iniPath);
     if (!file.problem.empty()) {
@@ -268,6 +408,8 @@ UserSave commitUserSave(const Environment& env, const ComposeSaves& compose) {
                            : failed(iniPath, file.problem, file.problem);
         return result;
     }
+    // var.ini as it is now, for the snapshot (an unchanged document gives its file's bytes).
+    const std::optional<std::string> iniBefore = file.missing ? std::nullopt : std::optional(file.doc.bytes());
     result.plans = compose(file);
     result.modules.assign(result.plans.size(), std::nullopt);
     std::vector<ModuleWrite> modules(result.plans.size());
@@ -321,6 +463,7 @@ UserSave commitUserSave(const Environment& env, const ComposeSaves& compose) {
             *m.error = writeFailed(m.lispPath, systemText);
     }
     std::optional<platform::TempFile> iniTemp;
+    std::optional<std::string> iniAfter; // the new var.ini, when it is replaced
     if (touchIni && iniFailure.reason.empty()) {
         // The writes of the modules whose LISP file is on its way, in their order.
         bool writes = false;
@@ -341,6 +484,7 @@ UserSave commitUserSave(const Environment& env, const ComposeSaves& compose) {
             iniTemp = platform::writeTempBeside(*iniTarget, bytes, systemText);
             if (!iniTemp)
                 return failAll(writeFailed(iniPath, systemText));
+            iniAfter = bytes;
         }
     }
 
@@ -358,7 +502,54 @@ UserSave commitUserSave(const Environment& env, const ComposeSaves& compose) {
             return failAll(failed(m.lispPath, SaveError::Cause::PermissionDenied));
     if (iniTemp && platform::isReadOnly(*iniTarget)) {
         iniTemp.reset();
+        iniAfter.reset();
         iniFailure = failed(iniPath, SaveError::Cause::PermissionDenied);
+    }
+
+    // The files about to be replaced are kept first, together: var.ini, the LISP files of
+    // the modules saved, and those of the other modules named, as they are now.
+    bool replacing = iniTemp.has_value();
+    for (const ModuleWrite& m : modules)
+        replacing = replacing || m.temp.has_value();
+    std::string snapshotId;
+    if (replacing) {
+        SnapshotContent content;
+        content.files.emplace_back("var.ini", iniBefore);
+        std::vector<std::string> kept = {"var.ini"};
+        const auto keptAlready = [&kept](const std::string& name) {
+            return std::any_of(kept.begin(), kept.end(), [&](const std::string& k) { return sameName(k, name); });
+        };
+        for (const ModuleWrite& m : modules) {
+            if (!m.temp || keptAlready(m.plan->lispFile))
+                continue;
+            std::optional<std::string> bytes;
+            Problem why;
+            if (!currentBytes(m.target, bytes, why))
+                return failAll(historyFailed(env, why));
+            content.files.emplace_back(m.plan->lispFile, std::move(bytes));
+            kept.push_back(m.plan->lispFile);
+        }
+        for (const std::string& name : record.alsoKeep) {
+            std::optional<std::string> bytes;
+            Problem why;
+            // Another module's file that cannot be read is left out: it is not replaced.
+            if (keptAlready(name) || !isPlainName(name) || !currentBytes(UserFilePath(env, name), bytes, why))
+                continue;
+            content.files.emplace_back(name, std::move(bytes));
+            kept.push_back(name);
+        }
+        if (!iniAfter)
+            iniAfter = iniBefore;
+        // A save that changes no byte of any file loses nothing: there is nothing to keep.
+        bool changes = iniAfter != iniBefore;
+        for (const ModuleWrite& m : modules)
+            for (const auto& [name, bytes] : content.files)
+                if (m.temp && name == m.plan->lispFile)
+                    changes = changes || bytes != std::optional(lispFileBytes(m.plan->lines));
+        content.changes = changedKeys(iniBefore.value_or(std::string()), iniAfter.value_or(std::string()));
+        SaveError error;
+        if (changes && !keepBefore(env, record, content, snapshotId, error))
+            return failAll(error);
     }
     std::vector<ModuleWrite*> renamed;
     for (ModuleWrite& m : modules) {
@@ -398,6 +589,13 @@ UserSave commitUserSave(const Environment& env, const ComposeSaves& compose) {
     if (iniTemp && iniFailure.reason.empty())
         sync(*iniTarget);
 
+    // Whatever came of the renames, each file is whole and each module's pair agrees.
+    if (!snapshotId.empty()) {
+        clearPending(env);
+        pruneHistory(env, historyLimits(env));
+        result.snapshot = snapshotId;
+    }
+
     for (ModuleWrite* m : renamed) {
         if (touchIni && !iniFailure.reason.empty() && !m->plan->iniWrites.empty())
             *m->error = SaveError{iniPath,     iniFailure.reason, SaveError::Kind::VarIniNotUpdated,
@@ -412,7 +610,7 @@ UserSave commitUserSave(const Environment& env, const ComposeSaves& compose) {
     return result;
 }
 
-std::optional<SaveError> commitSave(const Environment& env, const SavePlan& plan) {
+std::optional<SaveError> saveRefusal(const Environment& env, const SavePlan& plan) {
     const std::string lispPath = UserFilePath(env, plan.lispFile);
     // Refusals: nothing is tried.
     if (!plan.refused.empty())
@@ -422,11 +620,113 @@ std::optional<SaveError> commitSave(const Environment& env, const SavePlan& plan
     // Faults that can be seen beforehand: nothing is written at all.
     if (!folderExists(UserFolder(env)))
         return failed(lispPath, SaveError::Cause::PathNotFound);
+    return std::nullopt;
+}
+
+std::optional<SaveError> commitSave(const Environment& env, const SavePlan& plan, const SaveRecord& record) {
+    if (std::optional<SaveError> refusal = saveRefusal(env, plan))
+        return refusal;
     const UserSave saved =
-        commitUserSave(env, [&plan](const IniFile&) { return std::vector<SavePlan>{plan}; });
+        commitUserSave(env, [&plan](const IniFile&) { return std::vector<SavePlan>{plan}; }, record);
     if (saved.error)
         return saved.error;
     return saved.modules.front();
+}
+
+} // namespace zarvel
+
+namespace zarvel {
+
+RestoreResult commitRestore(const Environment& env, std::string_view id, const SaveRecord& record) {
+    RestoreResult result;
+    if (const Problem problem = userFolderProblem(env); !problem.empty()) {
+        result.error = SaveError{env.iniFile, problem, SaveError::Kind::Refused};
+        return result;
+    }
+    if (!folderExists(UserFolder(env))) {
+        result.error = failed(UserFolder(env), SaveError::Cause::PathNotFound);
+        return result;
+    }
+    Problem rightsProblem;
+    const platform::OwnerRights rights(UserFolder(env), rightsProblem);
+    if (!rightsProblem.empty()) {
+        result.error = SaveError{UserFolder(env), rightsProblem, SaveError::Kind::Refused};
+        return result;
+    }
+    const std::string iniPath = VarIniPath(env);
+    Problem systemText;
+    const std::string lockPath = lockPathFor(env);
+    bool cancelled = false;
+    const std::optional<platform::FileLock> lock =
+        platform::lockFile(lockPath, saveLockWait(), systemText, &saveLockWaiting(), &cancelled);
+    if (!lock) {
+        SaveError error{iniPath, Problem(Cause::LockUnavailable, {lockPath}, {systemText})};
+        error.systemText = systemWords(systemText);
+        if (cancelled)
+            error.kind = SaveError::Kind::Cancelled;
+        result.error = error;
+        return result;
+    }
+    if (SaveError error; !recoverInterrupted(env, result.recovered, error)) {
+        result.error = error;
+        return result;
+    }
+    const std::optional<Snapshot> snapshot = findSnapshot(env, id);
+    if (!snapshot) {
+        result.error = SaveError{historyFolder(env), Problem(Cause::SnapshotNotFound, {std::string(id), historyFolder(env)}),
+                                 SaveError::Kind::Refused};
+        return result;
+    }
+    NamedFiles files;
+    if (snapshot->damaged || !snapshotContent(env, *snapshot, files)) {
+        result.error = SaveError{historyFolder(env), Problem(Cause::SnapshotDamaged, {std::string(id), historyFolder(env)}),
+                                 SaveError::Kind::Refused};
+        return result;
+    }
+    // What the restore replaces, kept as a snapshot of its own.
+    SnapshotContent content;
+    std::optional<std::string> iniNow, iniThen;
+    for (const auto& [name, bytes] : files) {
+        std::optional<std::string> now;
+        Problem why;
+        if (!currentBytes(UserFilePath(env, name), now, why)) {
+            result.error = historyFailed(env, why);
+            return result;
+        }
+        if (name == "var.ini") {
+            iniNow = now;
+            iniThen = bytes;
+        }
+        content.files.emplace_back(name, std::move(now));
+    }
+    for (const std::string& name : record.alsoKeep) {
+        const bool kept = std::any_of(files.begin(), files.end(), [&](const auto& f) { return sameName(f.first, name); });
+        std::optional<std::string> now;
+        Problem why;
+        if (!kept && isPlainName(name) && currentBytes(UserFilePath(env, name), now, why))
+            content.files.emplace_back(name, std::move(now));
+    }
+    content.changes = changedKeys(iniNow.value_or(std::string()), iniThen.value_or(std::string()));
+    std::string taken;
+    SaveError error;
+    const bool done = putFiles(
+        env, files, [&](SaveError& e) { return keepBefore(env, record, content, taken, e); }, error, &result.restored,
+        &result.removed);
+    if (!done) {
+        // Files replaced before the failure are put back from the snapshot by the next save.
+        result.error = error;
+        if (taken.empty())
+            return result;
+        SaveError undo;
+        std::string undone;
+        if (recoverInterrupted(env, undone, undo))
+            result.restored.clear(), result.removed.clear();
+        return result;
+    }
+    clearPending(env);
+    pruneHistory(env, historyLimits(env));
+    result.snapshot = taken;
+    return result;
 }
 
 } // namespace zarvel

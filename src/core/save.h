@@ -2,6 +2,7 @@
 // OK of an editor: every LISP line and var.ini write composed first, then both files
 // replaced, each through a temporary file in the same folder.
 #include "core/environment.h"
+#include "core/history.h"
 #include "core/messages.h"
 #include "core/module.h"
 #include "core/platform/platform.h"
@@ -34,6 +35,7 @@ struct RefusedValue {
 struct SavePlan {
     std::string lispFile;            // file name in the user folder
     std::vector<std::string> lines;  // without line endings
+    std::vector<std::string> lineKeys; // the var.ini key of the row each line comes from ("" none)
     std::vector<IniWrite> iniWrites; // in the order the lines produce them
     // The values of unquoted lines that are not numbers, in row order: the plan may not
     // be written while there is one.
@@ -88,7 +90,16 @@ platform::LockWaiting& saveLockWaiting();
 // is written: the LISP file is still written (the add-on needs it) and the error says that var.ini was not
 // updated. A folder that cannot be synced after the renames is reported (NotSynced). Any other failure leaves
 // both files as they were.
-std::optional<SaveError> commitSave(const Environment& env, const SavePlan& plan);
+//
+// Before the first rename, the files about to be replaced (var.ini and the LISP files, with
+// record.alsoKeep) are kept as one snapshot of the user's history (see history.h); one that
+// cannot be taken fails the save with nothing replaced. A save that finds an interrupted
+// one first puts back the files that one was replacing.
+std::optional<SaveError> commitSave(const Environment& env, const SavePlan& plan, const SaveRecord& record = {});
+
+// What commitSave refuses before it tries anything: a plan with refused values, a user
+// folder with a userFolderProblem or that is not there (said of the LISP file).
+std::optional<SaveError> saveRefusal(const Environment& env, const SavePlan& plan);
 
 struct IniFile;
 
@@ -100,6 +111,8 @@ struct UserSave {
     std::optional<SaveError> error;                // set: nothing was saved (the lock, var.ini)
     std::vector<SavePlan> plans;                   // what compose made
     std::vector<std::optional<SaveError>> modules; // one a plan: why it was not saved whole
+    std::string snapshot;  // the snapshot of the files replaced ("" when nothing was replaced)
+    std::string recovered; // an interrupted save whose files were put back first: its snapshot
 };
 
 // Several modules of one user folder saved as one transaction: the lock beside var.ini
@@ -110,7 +123,21 @@ struct UserSave {
 // refused values or whose LISP file cannot be written is not saved, nor are its var.ini
 // writes; the others are. A var.ini that cannot be read, or that would grow too large, or
 // a failure once the temporary files are written, saves nothing at all.
-UserSave commitUserSave(const Environment& env, const ComposeSaves& compose);
+UserSave commitUserSave(const Environment& env, const ComposeSaves& compose, const SaveRecord& record = {});
+
+struct RestoreResult {
+    std::optional<SaveError> error; // set: nothing was restored
+    std::string snapshot;           // the restore's own snapshot (of the files it replaced)
+    std::string recovered;          // as UserSave's
+    std::vector<std::string> restored; // the files put back, in the snapshot's order
+    std::vector<std::string> removed;  // the files removed (not there when the snapshot was taken)
+};
+
+// Puts back together the files of snapshot id of the user's history, under the lock, as a
+// save replaces files (each through a temporary file, then the renames, then the folder
+// synced); a file the snapshot says was not there is removed. The files it replaces are
+// kept first as a snapshot of their own, so that a restore can be undone.
+RestoreResult commitRestore(const Environment& env, std::string_view id, const SaveRecord& record);
 
 // The message shown for a failed save, in the translator's language: what was and was not
 // written, why, and what it means for the user, one line each.

@@ -45,6 +45,9 @@ class Context {
     VariableStore store;
     LegendTable legends;
     MessageBoxQuestions questions;
+    // The LISP file of every editor: a save's snapshot keeps them all with var.ini, so that
+    // a restore puts back files that agree with each other.
+    std::vector<std::string> moduleFiles;
 
     // GetLegends(n) as a QString.
     QString legend(int n);

@@ -1,6 +1,11 @@
 #include "ui/editor_form.h"
 
+#include "core/check.h"
+#include "core/history.h"
+#include "core/ini.h"
 #include "ui/accessibility.h"
+#include "ui/conflict_dialog.h"
+#include "ui/history_dialog.h"
 #include "ui/context.h"
 #include "ui/form_widgets.h"
 #include "ui/ruled_line_edit.h"
@@ -14,6 +19,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDateTime>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -29,6 +35,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <map>
 
 namespace zarvel::ui {
 
@@ -126,6 +133,9 @@ EditorForm::EditorForm(const EditorDefinition& definition, QWidget* parent)
     aboutButton_ = new QPushButton(this);
     aboutButton_->setObjectName("cmdAbout");
     keepText(aboutButton_, TextRole::Text, "zarvel::ui", QT_TRANSLATE_NOOP("zarvel::ui", "A propos"));
+    historyButton_ = new QPushButton(this);
+    historyButton_->setObjectName("cmdHistory");
+    keepText(historyButton_, TextRole::Text, "zarvel::ui", QT_TRANSLATE_NOOP("zarvel::ui", "Historique…"));
     okButton_ = new QPushButton(this);
     okButton_->setObjectName("CmdOK");
     keepText(okButton_, TextRole::Text, "zarvel::ui", QT_TRANSLATE_NOOP("zarvel::ui", "OK"));
@@ -135,7 +145,7 @@ EditorForm::EditorForm(const EditorDefinition& definition, QWidget* parent)
     // Enter and Escape are taken by the window as a whole: Enter presses the focused push
     // button, or else OK, exactly as a click on it (the box being left runs its rule
     // first; a list's entry box never takes it); Escape presses Annuler.
-    for (QPushButton* b : {chooserButton_, aboutButton_, okButton_, cancelButton_}) {
+    for (QPushButton* b : {chooserButton_, aboutButton_, historyButton_, okButton_, cancelButton_}) {
         b->setAutoDefault(false);
         b->setDefault(false);
     }
@@ -144,6 +154,7 @@ EditorForm::EditorForm(const EditorDefinition& definition, QWidget* parent)
     setDiscards(cancelButton_);
     buttonRow->addWidget(chooserButton_);
     buttonRow->addWidget(aboutButton_);
+    buttonRow->addWidget(historyButton_);
     buttonRow->addStretch(1);
     buttonRow->addWidget(okButton_);
     buttonRow->addWidget(cancelButton_);
@@ -163,6 +174,7 @@ EditorForm::EditorForm(const EditorDefinition& definition, QWidget* parent)
         setDiscards(this);
         ProgramEnd::request(0);
     });
+    connect(historyButton_, &QPushButton::clicked, this, [this] { showHistory(); });
     connect(aboutButton_, &QPushButton::clicked, this, [this] {
         if (!refusalStops())
             context().open(FormId::About);
@@ -361,11 +373,14 @@ void EditorForm::load() {
         loadModuleVariables(ctx.store, *tables.module);
     // 5. The controls.
     applyRuleTables();
-    applyState(loadState(tables, ctx.store, Context::decimalSeparator()));
+    const FormState state = loadState(tables, ctx.store, Context::decimalSeparator());
+    applyState(state);
     finishLayout();
     // 6. Centred on the screen.
     centreOnScreen(this);
     loadedValues_ = values();
+    loaded_.file = composeSave(*tables.module, tables.save, state, Context::decimalSeparator());
+    loaded_.window = composeSave(*tables.module, tables.save, reader(), Context::decimalSeparator());
     // A var.ini that is there but could not be read: the boxes show defaults, and OK
     // would put them in place of the user's values. Said once here; OK then saves nothing.
     if (const Problem& problem = ctx.store.loadProblem(tables.module->sectionRead); !problem.empty())
@@ -468,7 +483,7 @@ void EditorForm::arrangeFocus() {
     tabs_->tabBar()->setFocusPolicy(Qt::NoFocus);
     // The page's fields first, then OK and Annuler, then the other bottom buttons (their
     // places on screen stay as they are): Tab then Enter after the last field saves.
-    const std::vector<QWidget*> buttons = {okButton_, cancelButton_, chooserButton_, aboutButton_};
+    const std::vector<QWidget*> buttons = {okButton_, cancelButton_, chooserButton_, aboutButton_, historyButton_};
     QWidget* last = nullptr;
     for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain())
         if (std::find(buttons.begin(), buttons.end(), w) == buttons.end())
@@ -540,6 +555,99 @@ QString EditorForm::values() const {
         all += w->objectName() + QChar(u'\x1e') + value + QChar(u'\x1d');
     }
     return all;
+}
+
+std::pair<QString, QString> EditorForm::placeOf(const std::string& key) const {
+    const EditorTables& tables = *definition_.tables;
+    if (tables.places) {
+        const KeyPlace place = keyPlace(*tables.places, context().legends, key);
+        if (!place.caption.empty() || !place.tab.empty())
+            return {QString::fromStdString(place.tab), QString::fromStdString(place.caption)};
+    }
+    return {QString(), QString::fromStdString(key)};
+}
+
+QString EditorForm::shownValue(const std::string& key, const std::optional<std::string>& value) const {
+    if (!value)
+        return translatedText("zarvel::ui", QT_TRANSLATE_NOOP("zarvel::ui", "(non enregistré)"));
+    const QString text = QString::fromStdString(*value);
+    // An option by its caption, as the user sees it on the tab, with its code.
+    for (const LoadRow& row : definition_.tables->load) {
+        if (row.step != LoadStep::Choose || !sameName(row.key, key))
+            continue;
+        for (const OptionCode& option : row.options) {
+            if (!codeMatches(Slot::text(*value), option.code, row.compare, Context::decimalSeparator()))
+                continue;
+            const QWidget* w = findChild<QWidget*>(QString::fromUtf8(option.control.data(),
+                                                                     static_cast<qsizetype>(option.control.size())));
+            QString caption;
+            if (auto* button = qobject_cast<const QAbstractButton*>(w))
+                caption = button->text();
+            if (caption.isEmpty() && w)
+                caption = w->accessibleName();
+            caption.remove(QLatin1Char('&'));
+            if (!caption.isEmpty())
+                return caption + QStringLiteral(" (") + text + QLatin1Char(')');
+        }
+    }
+    if (text.isEmpty())
+        return translatedText("zarvel::ui", QT_TRANSLATE_NOOP("zarvel::ui", "(vide)"));
+    return QStringLiteral("« ") + text + QStringLiteral(" »");
+}
+
+void EditorForm::showHistory() {
+    if (refusalStops())
+        return;
+    const EditorTables& tables = *definition_.tables;
+    const Environment& env = context().store.env;
+    Problem problem;
+    std::vector<Snapshot> snapshots;
+    std::vector<HistoryEntry> entries;
+    const QLocale locale;
+    for (Snapshot& s : listSnapshots(env, problem)) {
+        if (s.damaged)
+            continue;
+        QStringList changes;
+        for (const KeyChange& c : s.changes) {
+            if (!sameName(c.section, tables.module->sectionRead))
+                continue;
+            const auto [tab, caption] = placeOf(c.key);
+            changes << QStringLiteral("    %1 : %2 → %3")
+                           .arg(tab.isEmpty() ? caption : tab + QStringLiteral(" / ") + caption,
+                                shownValue(c.key, c.before), shownValue(c.key, c.after));
+        }
+        if (changes.isEmpty())
+            continue;
+        const QDateTime when = QDateTime::fromString(QString::fromStdString(s.time), Qt::ISODateWithMs);
+        const QString time = when.isValid() ? locale.toString(when.toLocalTime(), QLocale::ShortFormat)
+                                            : QString::fromStdString(s.time);
+        entries.push_back(
+            {translatedText("zarvel::ui", QT_TRANSLATE_NOOP("zarvel::ui", "Avant l'enregistrement du %1 par %2 (%3)"))
+                 .arg(time, QString::fromStdString(s.account + "@" + s.machine), QString::fromStdString(s.command)),
+             changes.join(QLatin1Char('\n'))});
+        snapshots.push_back(std::move(s));
+    }
+    const std::optional<std::size_t> chosen = HistoryDialog::choose(this, windowTitle(), entries);
+    if (!chosen)
+        return;
+    const Snapshot& snapshot = snapshots[*chosen];
+    IniFile file;
+    const auto kept = std::find_if(snapshot.files.begin(), snapshot.files.end(),
+                                   [](const KeptFile& f) { return f.name == "var.ini"; });
+    if (kept != snapshot.files.end() && kept->present) {
+        const std::optional<std::string> bytes = snapshotFile(env, snapshot, "var.ini");
+        if (!bytes) {
+            MessageBox::show(MessageBox::Icon::Error, MessageBox::Buttons::Ok, windowTitle(),
+                             problemText(Problem(Cause::SnapshotDamaged, {snapshot.id, historyFolder(env)})));
+            return;
+        }
+        file.doc = IniDocument::fromBytes(*bytes);
+    } else
+        file.missing = true;
+    VariableStore store;
+    store.env = env;
+    loadModuleVariables(store, *tables.module, file);
+    applyState(loadState(tables, store, Context::decimalSeparator()));
 }
 
 const FormReader& EditorForm::reader() const {
@@ -615,12 +723,77 @@ bool EditorForm::SaveAndExit() {
         offered.push_back(refused.control);
         plan = composeSave(*tables.module, tables.save, reader(), Context::decimalSeparator());
     }
-    std::optional<SaveError> error;
-    {
-        // Another save of these files (a script's, another window's) is waited for with the
-        // window alive: a box says so and lets the user give up, keeping his changes.
-        const WaitForOtherSave waiting(this);
-        error = commitSave(context().store.env, plan);
+    // Under the save's lock var.ini is read again: a field the user did not change takes
+    // what another save put there meanwhile; a field both changed is asked about, outside
+    // the lock, and the save tried again with the answers (asked again only for a field
+    // whose saved value changed once more).
+    const char separator = Context::decimalSeparator();
+    struct Settled {
+        std::optional<std::string> saved; // the saved value the user answered about
+        bool takeSaved = false;
+    };
+    std::map<std::string, Settled> settled;
+    std::optional<SaveError> error = saveRefusal(context().store.env, plan);
+    SaveRecord record{std::string("OK ") + definition_.formName, context().moduleFiles};
+    while (!error) {
+        std::vector<Conflict> open;
+        UserSave saved;
+        {
+            // Another save of these files (a script's, another window's) is waited for with
+            // the window alive: a box says so and lets the user give up, keeping his changes.
+            const WaitForOtherSave waiting(this);
+            saved = commitUserSave(
+                context().store.env,
+                [&](const IniFile& varIni) -> std::vector<SavePlan> {
+                    const SavePlan mine = composeSave(*tables.module, tables.save, reader(), separator);
+                    VariableStore store;
+                    store.env = context().store.env;
+                    loadModuleVariables(store, *tables.module, varIni);
+                    const FormState fileState = loadState(tables, store, separator);
+                    const Merge merge = mergeKeys(
+                        loaded_, mine, composeSave(*tables.module, tables.save, fileState, separator));
+                    if (!merge.fileChanged)
+                        return {mine};
+                    std::vector<std::string> theirs = merge.theirs;
+                    for (const Conflict& c : merge.conflicts) {
+                        const auto answer = settled.find(c.key);
+                        if (answer == settled.end() || answer->second.saved != c.theirs)
+                            open.push_back(c);
+                        else if (answer->second.takeSaved)
+                            theirs.push_back(c.key);
+                    }
+                    if (!open.empty())
+                        return {};
+                    return {composeMerged(tables, reader(), fileState, theirs, separator)};
+                },
+                record);
+        }
+        if (saved.error) {
+            error = saved.error;
+            break;
+        }
+        if (open.empty()) {
+            if (!saved.modules.empty())
+                error = saved.modules.front();
+            break;
+        }
+        std::vector<ConflictField> fields;
+        for (const Conflict& c : open) {
+            const auto [tab, caption] = placeOf(c.key);
+            fields.push_back({tab, caption, shownValue(c.key, c.mine), shownValue(c.key, c.theirs)});
+        }
+        const std::optional<std::vector<bool>> answers = ConflictDialog::ask(this, windowTitle(), fields);
+        if (!answers)
+            return false; // back to the editor, nothing written
+        for (std::size_t i = 0; i < open.size(); ++i)
+            settled[open[i].key] = {open[i].theirs, (*answers)[i]};
+    }
+    if (error && error->kind == SaveError::Kind::Refused && !error->reason.empty() &&
+        error->reason.cause == Cause::NotANumber) {
+        // A value saved meanwhile by another save, in a field the user left as it was,
+        // that its LISP line would carry as code: nothing is written, the editor stays.
+        MessageBox::show(MessageBox::Icon::Error, MessageBox::Buttons::Ok, windowTitle(), saveFailureText(*error));
+        return false;
     }
     if (error && error->kind == SaveError::Kind::Cancelled)
         return false;

@@ -4,6 +4,7 @@
 // and OK, which writes the module's LISP file and var.ini and ends the program.
 #include "core/form_state.h"
 #include "core/legends.h"
+#include "core/merge.h"
 
 #include <QHash>
 #include <QPointer>
@@ -119,6 +120,10 @@ class EditorForm : public QWidget {
     QPushButton* cancelButton_ = nullptr;
     QPushButton* aboutButton_ = nullptr;
     QPushButton* chooserButton_ = nullptr;
+    QPushButton* historyButton_ = nullptr;
+    // "Historique…": the values before an earlier save, chosen from the user's history, put
+    // into the fields (nothing written before OK).
+    void showHistory();
     // Tab changes put their tab's legends (off while the widgets are being built).
     bool tabLegendsLive_ = false;
     // A mouse press given to this window and not yet handed to a control, with the count
@@ -127,6 +132,13 @@ class EditorForm : public QWidget {
     bool pressPending_ = false;
     // values() when the load ended.
     QString loadedValues_;
+    // What OK would have saved when the load ended, from the controls and from the file:
+    // what the user and another save changed since are told apart against it.
+    MergeBase loaded_;
+    // The saved value of a key as the conflict question shows it (an option by its caption).
+    QString shownValue(const std::string& key, const std::optional<std::string>& value) const;
+    // Where the user meets key: its tab's title and its caption.
+    std::pair<QString, QString> placeOf(const std::string& key) const;
     unsigned refusalsAtPress_ = 0;
     // The controls by object name (the first of a name, as findChild finds it).
     QHash<QString, QPointer<QWidget>> controls_;

@@ -206,8 +206,9 @@ class CommitSaveTest : public ::testing::Test {
     // folder's lock file, which stays, apart.
     std::set<std::string> entries() const {
         std::set<std::string> names;
+        // The lock and the history are the program's own, never read by the add-on.
         for (const auto& e : fs::directory_iterator(userFolder()))
-            if (e.path().filename() != kLockFileName)
+            if (e.path().filename() != kLockFileName && e.path().filename() != kHistoryFolderName)
                 names.insert(e.path().filename().string());
         return names;
     }
@@ -714,6 +715,9 @@ const char* gFailOperation = nullptr;
 std::string gFailPath;
 
 int failingHook(const char* operation, const std::string& path) {
+    // The files themselves; the copies the history keeps of them fail in a test of their own.
+    if (path.find(kHistoryFolderName) != std::string::npos)
+        return 0;
     return std::string(operation) == gFailOperation && path.find(gFailPath) != std::string::npos ? ENOSPC : 0;
 }
 

@@ -104,8 +104,9 @@ class SaveGuarantees : public ::testing::Test {
     // The names in the user folder, the lock file apart.
     std::set<std::string> entries() const {
         std::set<std::string> names;
+        // The lock and the history are the program's own, never read by the add-on.
         for (const auto& e : fs::directory_iterator(userFolder()))
-            if (e.path().filename() != kLockFileName)
+            if (e.path().filename() != kLockFileName && e.path().filename() != kHistoryFolderName)
                 names.insert(e.path().filename().string());
         return names;
     }

@@ -283,13 +283,14 @@ TEST_F(WindowBehaviourTest, FocusStartsInThePageAndTheButtonsComeLast) {
             EXPECT_EQ(focus->objectName(), c.firstField) << c.keyword;
         }
         const std::vector<QWidget*> cycle = tabCycle(form);
-        ASSERT_GE(cycle.size(), 5u) << c.keyword;
-        const std::vector<std::string> expectedEnd = {"CmdOK", "CmdCancel", c.chooser, "cmdAbout"};
+        ASSERT_GE(cycle.size(), 6u) << c.keyword;
+        const std::vector<std::string> expectedEnd = {"CmdOK", "CmdCancel", c.chooser, "cmdAbout", "cmdHistory"};
+        const auto buttons = static_cast<std::ptrdiff_t>(expectedEnd.size());
         std::vector<std::string> end;
-        for (auto it = cycle.end() - 4; it != cycle.end(); ++it)
+        for (auto it = cycle.end() - buttons; it != cycle.end(); ++it)
             end.push_back((*it)->objectName().toStdString());
         EXPECT_EQ(end, expectedEnd) << c.keyword;
-        for (auto it = cycle.begin(); it != cycle.end() - 4; ++it)
+        for (auto it = cycle.begin(); it != cycle.end() - buttons; ++it)
             EXPECT_TRUE(tabs(form)->currentWidget()->isAncestorOf(*it)) << c.keyword;
         // Ctrl+Tab still changes the tab.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);

@@ -212,6 +212,14 @@ inline FaultHook& faultHookForTest() {
     return hook;
 }
 
+// Hides a file or folder from the usual listings (Windows: the hidden attribute; elsewhere a
+// name that starts with a point is hidden already, and nothing is done).
+void hideFile(const std::string& utf8Path);
+
+// The account this program runs under ("" when it cannot be told), and the machine's name.
+std::string accountName();
+std::string machineName();
+
 // The hardware address of the first non-loopback network adapter, or zeros.
 std::array<std::uint8_t, 6> adapterAddress();
 

@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <pwd.h>
 #include <spawn.h>
 #include <string_view>
 #include <sys/file.h>
@@ -709,6 +710,26 @@ FailureKind failureKindOf(const Problem& reason) {
     if (gFailureText.empty() || !reason.mentions(gFailureText))
         return FailureKind::Other;
     return gFailureKind;
+}
+
+} // namespace zarvel::platform
+
+namespace zarvel::platform {
+
+void hideFile(const std::string&) {}
+
+std::string accountName() {
+    // The real user: the one who ran the command, whoever's rights it acts with.
+    if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_name)
+        return entry->pw_name;
+    return std::to_string(::getuid());
+}
+
+std::string machineName() {
+    char name[256] = {};
+    if (::gethostname(name, sizeof name - 1) != 0)
+        return {};
+    return name;
 }
 
 } // namespace zarvel::platform

@@ -637,3 +637,26 @@ FailureKind failureKindOf(const Problem& reason) {
 }
 
 } // namespace zarvel::platform
+
+namespace zarvel::platform {
+
+void hideFile(const std::string& utf8Path) {
+    const std::wstring path = wide(utf8Path);
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES)
+        SetFileAttributesW(path.c_str(), attributes | FILE_ATTRIBUTE_HIDDEN);
+}
+
+std::string accountName() {
+    wchar_t name[257];
+    DWORD size = 257;
+    return GetUserNameW(name, &size) && size > 0 ? narrow(std::wstring(name, size - 1)) : std::string();
+}
+
+std::string machineName() {
+    wchar_t name[MAX_COMPUTERNAME_LENGTH + 1];
+    DWORD size = MAX_COMPUTERNAME_LENGTH + 1;
+    return GetComputerNameW(name, &size) ? narrow(std::wstring(name, size)) : std::string();
+}
+
+} // namespace zarvel::platform

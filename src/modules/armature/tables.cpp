@@ -504,7 +504,7 @@ const EditorPlaces& editorPlaces() {
 }
 
 const EditorTables& editorTables() {
-    static const EditorTables tables{&module(), kGroups, kLoad, kRules, kSave, false};
+    static const EditorTables tables{&module(), kGroups, kLoad, kRules, kSave, false, true, &editorPlaces()};
     return tables;
 }
 

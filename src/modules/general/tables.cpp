@@ -305,7 +305,7 @@ std::string_view languageCode(int index) {
 }
 
 const EditorTables& editorTables() {
-    static const EditorTables tables{&module(), kGroups, kLoad, kRules, kRows, false, false};
+    static const EditorTables tables{&module(), kGroups, kLoad, kRules, kRows, false, false, &editorPlaces()};
     return tables;
 }
 

@@ -142,7 +142,7 @@ const EditorPlaces& editorPlaces() {
 }
 
 const EditorTables& editorTables() {
-    static const EditorTables tables{&module(), {}, kLoad, kRules, kSave, true};
+    static const EditorTables tables{&module(), {}, kLoad, kRules, kSave, true, true, &editorPlaces()};
     return tables;
 }
 

@@ -188,7 +188,7 @@ const EditorPlaces& editorPlaces() {
 }
 
 const EditorTables& editorTables() {
-    static const EditorTables tables{&module(), kGroups, kLoad, kRules, kSave, true};
+    static const EditorTables tables{&module(), kGroups, kLoad, kRules, kSave, true, true, &editorPlaces()};
     return tables;
 }
 

@@ -143,7 +143,7 @@ const EditorPlaces& editorPlaces() {
 }
 
 const EditorTables& editorTables() {
-    static const EditorTables tables{&module(), kGroups, kLoad, kRules, kRows, true};
+    static const EditorTables tables{&module(), kGroups, kLoad, kRules, kRows, true, true, &editorPlaces()};
     return tables;
 }
 
