@@ -142,7 +142,7 @@
     <name>CArmatureForm</name>
     <message>
         <location filename="../src/modules/armature/armature_form.cpp" line="32"/>
-        <location filename="../src/modules/armature/armature_form.cpp" line="248"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="247"/>
         <source>Armature</source>
         <translation>Reinforcement</translation>
     </message>
@@ -152,308 +152,308 @@
         <translation>Choose</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="133"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="132"/>
         <source>Nappe I - indice</source>
         <translation>Layer I - index</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="134"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="133"/>
         <source>Nappe 1 - couleur</source>
         <translation>Layer 1 - colour</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="134"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="133"/>
         <source>Nappe 1 - indice</source>
         <translation>Layer 1 - index</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="135"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="134"/>
         <source>Nappe II - indice</source>
         <translation>Layer II - index</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="136"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="135"/>
         <source>Nappe 2</source>
         <translation>Layer 2</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="136"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="135"/>
         <source>Nappe 2 - indice</source>
         <translation>Layer 2 - index</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="137"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="136"/>
         <source>Nappe III - indice</source>
         <translation>Layer III - index</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="138"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="137"/>
         <source>Nappe 3</source>
         <translation>Layer 3</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="138"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="137"/>
         <source>Nappe 3 - indice</source>
         <translation>Layer 3 - index</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="139"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="138"/>
         <source>Nappe IV - indice</source>
         <translation>Layer IV - index</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="140"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="139"/>
         <source>Nappe 4</source>
         <translation>Layer 4</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="140"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="139"/>
         <source>Nappe 4 - indice</source>
         <translation>Layer 4 - index</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="213"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="212"/>
         <source>Acier</source>
         <translation>Steel</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="222"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="221"/>
         <source>Coffrage</source>
         <translation>Formwork</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="235"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="234"/>
         <source>Parcourir...</source>
         <translation>Browse...</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="258"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="257"/>
         <source>Texte champ</source>
         <translation>Field text</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="268"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="267"/>
         <source>Style de texte des champs</source>
         <translation>Text style of the fields</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="278"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="277"/>
         <source>pose des champs en biais</source>
         <translation>placing skewed fields</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="283"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="282"/>
         <source>Petit côté</source>
         <translation>Short side</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="284"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="283"/>
         <source>Milieu</source>
         <translation>Middle</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="285"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="284"/>
         <source>Grand côté</source>
         <translation>Long side</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="302"/>
-        <location filename="../src/modules/armature/armature_form.cpp" line="325"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="301"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="324"/>
         <source>Couleurs</source>
         <translation>Colours</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="307"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="306"/>
         <source>Couleur de la flèche</source>
         <translation>Colour of the arrow</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="308"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="307"/>
         <source>Couleur de la ligne de rappel de la flèche</source>
         <translation>Colour of the arrow&apos;s leader line</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="321"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="320"/>
         <source>Type de marque</source>
         <translation>Mark type</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="329"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="328"/>
         <source>Couleur de la marque</source>
         <translation>Colour of the mark</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="330"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="329"/>
         <source>Couleur de la ligne de rappel de la marque</source>
         <translation>Colour of the mark&apos;s leader line</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="341"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="340"/>
         <source>Aperçu du bâton</source>
         <translation>Stick preview</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="343"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="342"/>
         <source>Longueur du bâton</source>
         <translation>Stick length</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="344"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="343"/>
         <source>Largeur du bâton</source>
         <translation>Stick width</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="345"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="344"/>
         <source>Epaisseur du bâton</source>
         <translation>Stick thickness</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="364"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="363"/>
         <source>No de couleur de l&apos;attache</source>
         <translation>Colour no. of the attachment</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="379"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="378"/>
         <source>No de couleur du raccord</source>
         <translation>Colour no. of the connector</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="394"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="393"/>
         <source>Origine</source>
         <translation>Origin</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="397"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="396"/>
         <source>Verticale</source>
         <translation>Vertical</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="402"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="401"/>
         <source>Active</source>
         <translation>Active</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="403"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="402"/>
         <source>Inactive</source>
         <translation>Inactive</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="421"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="420"/>
         <source>Commentaire proposé</source>
         <translation>Proposed comment</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="422"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="421"/>
         <source>Ajouter le commentaire</source>
         <translation>Add the comment</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="423"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="422"/>
         <source>Effacer le commentaire</source>
         <translation>Delete the comment</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="425"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="424"/>
         <source>Ecartement proposé</source>
         <translation>Proposed spacing</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="426"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="425"/>
         <source>Ajouter l&apos;écartement</source>
         <translation>Add the spacing</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="427"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="426"/>
         <source>Effacer l&apos;écartement</source>
         <translation>Delete the spacing</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="477"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="476"/>
         <source>Supérieure</source>
         <translation>Top</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="478"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="477"/>
         <source>Inférieure</source>
         <translation>Bottom</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="482"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="481"/>
         <source>Romain</source>
         <translation>Roman</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="483"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="482"/>
         <source>Arabe</source>
         <translation>Arabic</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="494"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="493"/>
         <source>Zones armées</source>
         <translation>Reinforced zones</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="501"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="500"/>
         <source>indice</source>
         <translation>index</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="526"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="525"/>
         <source>Représentation des shémas</source>
         <translation>Shape sketches</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="529"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="528"/>
         <source>lors de la sortie de la liste d&apos;armature</source>
         <translation>when the bar list is output</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="533"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="532"/>
         <source>Rayon + angle (degrés)</source>
         <translation>Radius + angle (degrees)</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="535"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="534"/>
         <source>Rayon + angle (grades)</source>
         <translation>Radius + angle (gradians)</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="537"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="536"/>
         <source>Rayon + lg de l&apos;arc</source>
         <translation>Radius + arc length</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="547"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="546"/>
         <source>Impression des listes des fers</source>
         <translation>Printing of the bar lists</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="560"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="559"/>
         <source>Choisir le fichier gabarit</source>
         <translation>Choose the template file</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="562"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="561"/>
         <source>Choisir le fichier logo</source>
         <translation>Choose the logo file</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="600"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="599"/>
         <source>Choix du répertoire des modèles de barre</source>
         <translation>Choice of the bar templates folder</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="602"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="601"/>
         <source>Textes (*.TXT)|*.txt|Tous (*.*)|*.*</source>
         <translation>Texts (*.TXT)|*.txt|All (*.*)|*.*</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="606"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="605"/>
         <source>Sélecteur de fichiers</source>
         <translation>File chooser</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="607"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="606"/>
         <source>Vous avez choisi : %1</source>
         <translation>You chose: %1</translation>
     </message>
@@ -1054,357 +1054,357 @@
 <context>
     <name>CGeneralForm</name>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="35"/>
+        <location filename="../src/modules/general/general_form.cpp" line="39"/>
         <source>Général</source>
         <translation>General</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="37"/>
+        <location filename="../src/modules/general/general_form.cpp" line="41"/>
         <source>Choisir</source>
         <translation>Choose</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="107"/>
+        <location filename="../src/modules/general/general_form.cpp" line="132"/>
         <source>Cadre utilisateur</source>
         <translation>User frame</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="221"/>
+        <location filename="../src/modules/general/general_form.cpp" line="247"/>
         <source>Couleurs des zmults</source>
         <translation>Zoom colours</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="251"/>
+        <location filename="../src/modules/general/general_form.cpp" line="277"/>
         <source>Dimension [user] en mm.</source>
         <translation>Size [user] in mm.</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="254"/>
+        <location filename="../src/modules/general/general_form.cpp" line="280"/>
         <source>Longueur du cadre [mm]</source>
         <translation>Frame length [mm]</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="255"/>
+        <location filename="../src/modules/general/general_form.cpp" line="281"/>
         <source>Largeur du cadre [mm]</source>
         <translation>Frame width [mm]</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="260"/>
+        <location filename="../src/modules/general/general_form.cpp" line="286"/>
         <source>Double cadre</source>
         <translation>Double frame</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="272"/>
+        <location filename="../src/modules/general/general_form.cpp" line="298"/>
         <source>[mm papier]</source>
         <translation>[mm on paper]</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="278"/>
+        <location filename="../src/modules/general/general_form.cpp" line="304"/>
         <source>Valeurs par défaut</source>
         <translation>Default values</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="290"/>
+        <location filename="../src/modules/general/general_form.cpp" line="316"/>
         <source>Unité dans l&apos;espace papier : mm</source>
         <translation>Unit in paper space: mm</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="291"/>
+        <location filename="../src/modules/general/general_form.cpp" line="317"/>
         <source>Unité dans l&apos;espace papier : cm</source>
         <translation>Unit in paper space: cm</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="292"/>
+        <location filename="../src/modules/general/general_form.cpp" line="318"/>
         <source>Unité dans l&apos;espace papier : m</source>
         <translation>Unit in paper space: m</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="295"/>
+        <location filename="../src/modules/general/general_form.cpp" line="321"/>
         <source>Unité dans l&apos;espace objet : mm</source>
         <translation>Unit in model space: mm</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="296"/>
+        <location filename="../src/modules/general/general_form.cpp" line="322"/>
         <source>Unité dans l&apos;espace objet : cm</source>
         <translation>Unit in model space: cm</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="297"/>
+        <location filename="../src/modules/general/general_form.cpp" line="323"/>
         <source>Unité dans l&apos;espace objet : m</source>
         <translation>Unit in model space: m</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="320"/>
-        <location filename="../src/modules/general/general_form.cpp" line="321"/>
+        <location filename="../src/modules/general/general_form.cpp" line="346"/>
+        <location filename="../src/modules/general/general_form.cpp" line="347"/>
         <location filename="../src/modules/general/tables.cpp" line="146"/>
         <source>Type de police</source>
         <translation>Font</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="330"/>
+        <location filename="../src/modules/general/general_form.cpp" line="356"/>
         <source>GC1 - Type de police</source>
         <translation>GC1 - Font</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="331"/>
+        <location filename="../src/modules/general/general_form.cpp" line="357"/>
         <source>GC2 - Type de police</source>
         <translation>GC2 - Font</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="332"/>
+        <location filename="../src/modules/general/general_form.cpp" line="358"/>
         <source>GC3 - Type de police</source>
         <translation>GC3 - Font</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="333"/>
+        <location filename="../src/modules/general/general_form.cpp" line="359"/>
         <source>GC4 - Type de police</source>
         <translation>GC4 - Font</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="334"/>
+        <location filename="../src/modules/general/general_form.cpp" line="360"/>
         <source>GC5 - Type de police</source>
         <translation>GC5 - Font</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="335"/>
+        <location filename="../src/modules/general/general_form.cpp" line="361"/>
         <source>GC7 - Type de police</source>
         <translation>GC7 - Font</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="336"/>
+        <location filename="../src/modules/general/general_form.cpp" line="362"/>
         <source>GC10 - Type de police</source>
         <translation>GC10 - Font</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="337"/>
+        <location filename="../src/modules/general/general_form.cpp" line="363"/>
         <source>GC15 - Type de police</source>
         <translation>GC15 - Font</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="357"/>
+        <location filename="../src/modules/general/general_form.cpp" line="383"/>
         <source>Cotations (style GC_Cote)</source>
         <translation>Dimensions (style GC_Cote)</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="372"/>
+        <location filename="../src/modules/general/general_form.cpp" line="398"/>
         <source>Texte</source>
         <translation>Text</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="382"/>
+        <location filename="../src/modules/general/general_form.cpp" line="408"/>
         <source>degrés</source>
         <translation>degrees</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="391"/>
+        <location filename="../src/modules/general/general_form.cpp" line="417"/>
         <source>Texte sur une ligne</source>
         <translation>Single-line text</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="393"/>
+        <location filename="../src/modules/general/general_form.cpp" line="419"/>
         <source>Texte paragraphe</source>
         <translation>Paragraph text</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="394"/>
+        <location filename="../src/modules/general/general_form.cpp" line="420"/>
         <source>Texte dynamique</source>
         <translation>Dynamic text</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="397"/>
+        <location filename="../src/modules/general/general_form.cpp" line="423"/>
         <source>Aucun</source>
         <translation>None</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="402"/>
-        <location filename="../src/modules/general/general_form.cpp" line="602"/>
+        <location filename="../src/modules/general/general_form.cpp" line="428"/>
+        <location filename="../src/modules/general/general_form.cpp" line="628"/>
         <location filename="../src/modules/general/tables.cpp" line="126"/>
         <source>Couleur</source>
         <translation>Colour</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="411"/>
+        <location filename="../src/modules/general/general_form.cpp" line="437"/>
         <source>Rond, niveau en plan</source>
         <translation>Circle, level in plan</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="412"/>
+        <location filename="../src/modules/general/general_form.cpp" line="438"/>
         <source>Couleur du rond, niveau en plan</source>
         <translation>Colour of the circle, level in plan</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="414"/>
+        <location filename="../src/modules/general/general_form.cpp" line="440"/>
         <source>Triangle plein, niveau en coupe</source>
         <translation>Solid triangle, level in section</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="415"/>
+        <location filename="../src/modules/general/general_form.cpp" line="441"/>
         <source>Couleur du triangle plein, niveau en coupe</source>
         <translation>Colour of the solid triangle, level in section</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="417"/>
+        <location filename="../src/modules/general/general_form.cpp" line="443"/>
         <source>Triangle vide, niveau en coupe</source>
         <translation>Empty triangle, level in section</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="418"/>
+        <location filename="../src/modules/general/general_form.cpp" line="444"/>
         <source>Couleur du triangle vide, niveau en coupe</source>
         <translation>Colour of the hollow triangle, level in section</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="419"/>
+        <location filename="../src/modules/general/general_form.cpp" line="445"/>
         <source>Croix, niveau en plan</source>
         <translation>Cross, level in plan</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="420"/>
+        <location filename="../src/modules/general/general_form.cpp" line="446"/>
         <source>Couleur de la croix, niveau en plan</source>
         <translation>Colour of the cross, level in plan</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="422"/>
+        <location filename="../src/modules/general/general_form.cpp" line="448"/>
         <source>Marque vide, niveau en élévation</source>
         <translation>Empty mark, level in elevation</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="423"/>
+        <location filename="../src/modules/general/general_form.cpp" line="449"/>
         <source>Couleur de la marque vide, niveau en élévation</source>
         <translation>Colour of the hollow mark, level in elevation</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="425"/>
+        <location filename="../src/modules/general/general_form.cpp" line="451"/>
         <source>Marque pleine, niveau en élévation</source>
         <translation>Solid mark, level in elevation</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="426"/>
+        <location filename="../src/modules/general/general_form.cpp" line="452"/>
         <source>Couleur de la marque pleine, niveau en élévation</source>
         <translation>Colour of the solid mark, level in elevation</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="481"/>
+        <location filename="../src/modules/general/general_form.cpp" line="507"/>
         <source>Localité - N postal</source>
         <translation>Town - Postcode</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="482"/>
+        <location filename="../src/modules/general/general_form.cpp" line="508"/>
         <source>Localité - Ville</source>
         <translation>Town - Town name</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="503"/>
+        <location filename="../src/modules/general/general_form.cpp" line="529"/>
         <source>Français</source>
         <translation>French</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="503"/>
+        <location filename="../src/modules/general/general_form.cpp" line="529"/>
         <source>Anglais</source>
         <translation>English</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="504"/>
+        <location filename="../src/modules/general/general_form.cpp" line="530"/>
         <source>Allemand</source>
         <translation>German</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="504"/>
+        <location filename="../src/modules/general/general_form.cpp" line="530"/>
         <source>Italien</source>
         <translation>Italian</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="533"/>
+        <location filename="../src/modules/general/general_form.cpp" line="559"/>
         <source>Stockage des positions personnalisées - Dernier numéro</source>
         <translation>Custom bar marks - Last number</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="536"/>
+        <location filename="../src/modules/general/general_form.cpp" line="562"/>
         <source>et</source>
         <translation>and</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="540"/>
+        <location filename="../src/modules/general/general_form.cpp" line="566"/>
         <source>(entre 0 et 99)</source>
         <translation>(between 0 and 99)</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="556"/>
+        <location filename="../src/modules/general/general_form.cpp" line="582"/>
         <source>Explorer</source>
         <translation>Explorer</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="557"/>
+        <location filename="../src/modules/general/general_form.cpp" line="583"/>
         <source>Emplacement des programmes - Explorer</source>
         <translation>Program locations - Explorer</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="558"/>
+        <location filename="../src/modules/general/general_form.cpp" line="584"/>
         <source>Calculatrice</source>
         <translation>Calculator</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="559"/>
+        <location filename="../src/modules/general/general_form.cpp" line="585"/>
         <source>Emplacement des programmes - Calculatrice</source>
         <translation>Program locations - Calculator</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="560"/>
+        <location filename="../src/modules/general/general_form.cpp" line="586"/>
         <source>Editeur WordPad</source>
         <translation>WordPad editor</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="561"/>
+        <location filename="../src/modules/general/general_form.cpp" line="587"/>
         <source>Emplacement des programmes - Editeur WordPad</source>
         <translation>Program locations - WordPad editor</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="562"/>
+        <location filename="../src/modules/general/general_form.cpp" line="588"/>
         <source>Bloc-Notes</source>
         <translation>Notepad</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="563"/>
+        <location filename="../src/modules/general/general_form.cpp" line="589"/>
         <source>Emplacement des programmes - Bloc-Notes</source>
         <translation>Program locations - Notepad</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="564"/>
+        <location filename="../src/modules/general/general_form.cpp" line="590"/>
         <source>Acrobat Reader</source>
         <translation>Acrobat Reader</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="565"/>
+        <location filename="../src/modules/general/general_form.cpp" line="591"/>
         <source>Emplacement des programmes - Acrobat Reader</source>
         <translation>Program locations - Acrobat Reader</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="566"/>
+        <location filename="../src/modules/general/general_form.cpp" line="592"/>
         <source>Personnel</source>
         <translation>Personal</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="567"/>
+        <location filename="../src/modules/general/general_form.cpp" line="593"/>
         <source>Emplacement des programmes - Personnel</source>
         <translation>Program locations - Personal</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="594"/>
+        <location filename="../src/modules/general/general_form.cpp" line="620"/>
         <source>Texte cotations</source>
         <translation>Dimension text</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="601"/>
+        <location filename="../src/modules/general/general_form.cpp" line="627"/>
         <location filename="../src/modules/general/tables.cpp" line="127"/>
         <source>Hauteur</source>
         <translation>Height</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="603"/>
+        <location filename="../src/modules/general/general_form.cpp" line="629"/>
         <source>Variable pour config SavAccroOBJ1</source>
         <translation>Variable for config SavAccroOBJ1</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="605"/>
+        <location filename="../src/modules/general/general_form.cpp" line="631"/>
         <source>Variable pour config SavAccroOBJ2</source>
         <translation>Variable for config SavAccroOBJ2</translation>
     </message>
@@ -1821,12 +1821,12 @@
         <translation>Choose</translation>
     </message>
     <message>
-        <location filename="../src/modules/maps/maps_form.cpp" line="68"/>
+        <location filename="../src/modules/maps/maps_form.cpp" line="67"/>
         <source>Flèche - No de couleur</source>
         <translation>Arrow - Colour no.</translation>
     </message>
     <message>
-        <location filename="../src/modules/maps/maps_form.cpp" line="83"/>
+        <location filename="../src/modules/maps/maps_form.cpp" line="82"/>
         <source>Attache - No de couleur</source>
         <translation>Attachment - Colour no.</translation>
     </message>
@@ -2040,53 +2040,53 @@
         <translation>Choose</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="78"/>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="77"/>
         <source>Flèche - No de couleur</source>
         <translation>Arrow - Colour no.</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="79"/>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="78"/>
         <source>Raccord - No de couleur</source>
         <translation>Connector - Colour no.</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="80"/>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="79"/>
         <source>Commentaire - Ajouter</source>
         <translation>Comment - Add</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="81"/>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="80"/>
         <source>Commentaire - Effacer</source>
         <translation>Comment - Delete</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="88"/>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="87"/>
         <location filename="../src/modules/prefa/tables.cpp" line="110"/>
         <source>Commentaire</source>
         <translation>Comment</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="97"/>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="96"/>
         <source>Egcotec</source>
         <translation>Egcotec</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="98"/>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="97"/>
         <source>Ebea</source>
         <translation>Ebea</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="99"/>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="98"/>
         <source>Comax</source>
         <translation>Comax</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="129"/>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="128"/>
         <source>Origine</source>
         <translation>Origin</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="131"/>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="130"/>
         <source>Verticale</source>
         <translation>Vertical</translation>
     </message>
@@ -2310,82 +2310,82 @@
         <translation>Sketch of the sheets&apos; overlap</translation>
     </message>
     <message>
-        <location filename="../src/modules/treillis/treillis_form.cpp" line="145"/>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="144"/>
         <source>Numéro de la pastille couché (normale)</source>
         <translation>Bar-mark number lying (normal)</translation>
     </message>
     <message>
-        <location filename="../src/modules/treillis/treillis_form.cpp" line="146"/>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="145"/>
         <source>Numéro de la pastille debout (horizontale)</source>
         <translation>Bar-mark number upright (horizontal)</translation>
     </message>
     <message>
-        <location filename="../src/modules/treillis/treillis_form.cpp" line="154"/>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="153"/>
         <source>Origine</source>
         <translation>Origin</translation>
     </message>
     <message>
-        <location filename="../src/modules/treillis/treillis_form.cpp" line="157"/>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="156"/>
         <source>Verticale</source>
         <translation>Vertical</translation>
     </message>
     <message>
-        <location filename="../src/modules/treillis/treillis_form.cpp" line="211"/>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="210"/>
         <source>Treillis standard</source>
         <translation>Standard mesh</translation>
     </message>
     <message>
-        <location filename="../src/modules/treillis/treillis_form.cpp" line="214"/>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="213"/>
         <source>Anciennes versions</source>
         <translation>Older versions</translation>
     </message>
     <message>
-        <location filename="../src/modules/treillis/treillis_form.cpp" line="229"/>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="228"/>
         <source>Supérieure</source>
         <translation>Top</translation>
     </message>
     <message>
-        <location filename="../src/modules/treillis/treillis_form.cpp" line="232"/>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="231"/>
         <source>Inférieure</source>
         <translation>Bottom</translation>
     </message>
     <message>
-        <location filename="../src/modules/treillis/treillis_form.cpp" line="250"/>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="249"/>
         <source>Artec standard</source>
         <translation>Artec standard</translation>
     </message>
     <message>
-        <location filename="../src/modules/treillis/treillis_form.cpp" line="251"/>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="250"/>
         <source>Artec plus</source>
         <translation>Artec plus</translation>
     </message>
     <message>
-        <location filename="../src/modules/treillis/treillis_form.cpp" line="252"/>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="251"/>
         <source>Forwa</source>
         <translation>Forwa</translation>
     </message>
     <message>
-        <location filename="../src/modules/treillis/treillis_form.cpp" line="253"/>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="252"/>
         <source>Bimatte / Armatte</source>
         <translation>Bimatte / Armatte</translation>
     </message>
     <message>
-        <location filename="../src/modules/treillis/treillis_form.cpp" line="254"/>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="253"/>
         <source>Static</source>
         <translation>Static</translation>
     </message>
     <message>
-        <location filename="../src/modules/treillis/treillis_form.cpp" line="255"/>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="254"/>
         <source>Artec 500</source>
         <translation>Artec 500</translation>
     </message>
     <message>
-        <location filename="../src/modules/treillis/treillis_form.cpp" line="256"/>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="255"/>
         <source>Topa-M</source>
         <translation>Topa-M</translation>
     </message>
     <message>
-        <location filename="../src/modules/treillis/treillis_form.cpp" line="257"/>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="256"/>
         <source>ATM</source>
         <translation>ATM</translation>
     </message>
@@ -2393,271 +2393,330 @@
 <context>
     <name>zarvel</name>
     <message>
-        <location filename="../src/app/command_line.cpp" line="201"/>
         <source>une seule des options --write, --check, --export, --apply, --help, --version à la fois</source>
-        <translation>only one of --write, --check, --export, --apply, --help, --version at a time</translation>
+        <translation type="vanished">only one of --write, --check, --export, --apply, --help, --version at a time</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="204"/>
         <source>indiquez --write, --check, --export ou --apply</source>
-        <translation>say --write, --check, --export or --apply</translation>
+        <translation type="vanished">say --write, --check, --export or --apply</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="212"/>
+        <location filename="../src/app/command_line.cpp" line="221"/>
+        <source>une seule des options --write, --check, --export, --apply, --history, --restore, --help, --version à la fois</source>
+        <translation>only one of --write, --check, --export, --apply, --history, --restore, --help, --version at a time</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="224"/>
+        <source>indiquez --write, --check, --export, --apply, --history ou --restore</source>
+        <translation>say --write, --check, --export, --apply, --history or --restore</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="233"/>
         <source>--against va avec --check</source>
         <translation>--against goes with --check</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="220"/>
+        <location filename="../src/app/command_line.cpp" line="244"/>
         <source>%1 demande le fichier de valeurs (fait par --export)</source>
         <translation>%1 needs the file of values (made by --export)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="228"/>
+        <location filename="../src/app/command_line.cpp" line="252"/>
         <source>--keys va avec --apply ou --check --against</source>
         <translation>--keys goes with --apply or --check --against</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="234"/>
+        <location filename="../src/app/command_line.cpp" line="258"/>
         <source>--keys prend des noms de clés séparés par des virgules</source>
         <translation>--keys takes key names separated by commas</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="242"/>
+        <location filename="../src/app/command_line.cpp" line="266"/>
         <source>--decimal-separator prend &quot;,&quot; ou &quot;.&quot;</source>
         <translation>--decimal-separator takes &quot;,&quot; or &quot;.&quot;</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="252"/>
+        <location filename="../src/app/command_line.cpp" line="276"/>
         <source>module inconnu &apos;%1&apos; ; cette version a %2</source>
         <translation>unknown module &apos;%1&apos;; this version has %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="260"/>
+        <location filename="../src/app/command_line.cpp" line="283"/>
+        <source>--restore remet un instantané entier : sans module</source>
+        <translation>--restore puts back a whole snapshot: without a module</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="285"/>
+        <source>--restore remet l&apos;instantané d&apos;un seul utilisateur : --user NAME, pas --all-users</source>
+        <translation>--restore puts back one user&apos;s snapshot: --user NAME, not --all-users</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="290"/>
         <source>--user prend un nom d&apos;utilisateur, et &apos;%1&apos; est un module : indiquez --user NAME %1</source>
         <translation>--user takes a user name, and &apos;%1&apos; is a module: say --user NAME %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="265"/>
+        <location filename="../src/app/command_line.cpp" line="295"/>
         <source>nommez au moins un module : %1</source>
         <translation>name at least one module: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="268"/>
+        <location filename="../src/app/command_line.cpp" line="297"/>
+        <source>--restore demande l&apos;identifiant d&apos;un instantané (voir --history)</source>
+        <translation>--restore needs the identifier of a snapshot (see --history)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="300"/>
         <source>--export écrit de l&apos;INI, pas du JSON : --json va avec --write, --check ou --apply</source>
         <translation>--export prints INI, not JSON: --json goes with --write, --check or --apply</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="271"/>
+        <location filename="../src/app/command_line.cpp" line="303"/>
         <source>--export prend les valeurs d&apos;un seul utilisateur : --user NAME, pas --all-users</source>
         <translation>--export takes one user&apos;s values: --user NAME, not --all-users</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="275"/>
+        <location filename="../src/app/command_line.cpp" line="307"/>
         <source>--user et --all-users ne vont pas ensemble</source>
         <translation>--user and --all-users cannot go together</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="279"/>
+        <location filename="../src/app/command_line.cpp" line="311"/>
         <source>--user prend un simple nom de dossier, sans séparateur ni &quot;..&quot;</source>
         <translation>--user takes a plain folder name, without separators or &quot;..&quot;</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="425"/>
+        <location filename="../src/app/command_line.cpp" line="467"/>
         <source>Installation : %1 est introuvable : les libellés ci-dessous sont les libellés français de conception, et ceux des fenêtres restent vides</source>
         <translation>Installation: %1 not found: the captions below are the French design captions, and the windows&apos; captions stay empty</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="429"/>
+        <location filename="../src/app/command_line.cpp" line="471"/>
         <source>Installation : %1 ne peut pas être lu : les libellés ci-dessous sont les libellés français de conception, et ceux des fenêtres restent vides</source>
         <translation>Installation: %1 cannot be read: the captions below are the French design captions, and the windows&apos; captions stay empty</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="443"/>
+        <location filename="../src/app/command_line.cpp" line="485"/>
         <source>Installation : %1 n&apos;a que %2 lignes là où les éditeurs en demandent %3 : les libellés au-delà de sa fin sont donnés en libellés français de conception, et restent vides dans les fenêtres</source>
         <translation>Installation: %1 has only %2 lines where the editors need %3: the captions past its end are shown as the French design captions, and stay empty in the windows</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="538"/>
+        <location filename="../src/app/command_line.cpp" line="581"/>
         <source>%1 : rien n&apos;a été écrit : pas un nombre là où %2 en demande un (le texte serait du code LISP) : %3 ; corrigez-le dans %4 ou dans l&apos;éditeur</source>
         <translation>%1: nothing written: not a number where %2 needs one (the text would be LISP code): %3; correct it in %4 or in the editor</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="557"/>
+        <location filename="../src/app/command_line.cpp" line="600"/>
         <source>%1 : var.ini n&apos;a pas été mis à jour : %2</source>
         <translation>%1: var.ini not updated: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="559"/>
+        <location filename="../src/app/command_line.cpp" line="602"/>
         <source>%1 : écrit, mais pas synchronisé : %2</source>
         <translation>%1: written, not synced: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="560"/>
+        <location filename="../src/app/command_line.cpp" line="603"/>
         <source>%1 : rien n&apos;a été écrit : %2</source>
         <translation>%1: nothing written: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="575"/>
+        <location filename="../src/app/command_line.cpp" line="618"/>
         <source>%1 : %2 écrit, ainsi que la section %3 de %4</source>
         <translation>%1: wrote %2 and section %3 of %4</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="579"/>
+        <location filename="../src/app/command_line.cpp" line="622"/>
         <source>%1 : 1 valeur de %6 appliquée ; %2 écrit, ainsi que la section %3 de %4</source>
         <translation>%1: applied 1 value of %6; wrote %2 and section %3 of %4</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="583"/>
+        <location filename="../src/app/command_line.cpp" line="626"/>
         <source>%1 : %5 valeurs de %6 appliquées ; %2 écrit, ainsi que la section %3 de %4</source>
         <translation>%1: applied %5 values of %6; wrote %2 and section %3 of %4</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="605"/>
+        <location filename="../src/app/command_line.cpp" line="648"/>
         <source>%1 : rien n&apos;a été écrit : impossible de lire %2 : %3</source>
         <translation>%1: nothing written: cannot read %2: %3</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="606"/>
+        <location filename="../src/app/command_line.cpp" line="649"/>
         <source>%1 : rien n&apos;a été comparé : impossible de lire %2 : %3</source>
         <translation>%1: not compared: cannot read %2: %3</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="670"/>
-        <location filename="../src/app/command_line.cpp" line="742"/>
-        <location filename="../src/app/command_line.cpp" line="1157"/>
+        <location filename="../src/app/command_line.cpp" line="660"/>
+        <source>Un enregistrement interrompu a été défait d&apos;abord : les fichiers de l&apos;instantané %1 sont remis dans %2</source>
+        <translation>An interrupted save was undone first: the files of snapshot %1 are put back in %2</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="729"/>
+        <location filename="../src/app/command_line.cpp" line="801"/>
+        <location filename="../src/app/command_line.cpp" line="1346"/>
         <source>Impossible de lire %1 : %2</source>
         <translation>cannot read %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="677"/>
+        <location filename="../src/app/command_line.cpp" line="736"/>
         <source>Pas de var.ini dans %1 : les éditeurs montrent leurs valeurs par défaut ; rien à signaler</source>
         <translation>No var.ini in %1: the editors show their defaults; nothing to report</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="717"/>
+        <location filename="../src/app/command_line.cpp" line="776"/>
         <source>Rien à signaler dans %1</source>
         <translation>Nothing to report in %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="739"/>
+        <location filename="../src/app/command_line.cpp" line="798"/>
         <source>Impossible de lire %1 : fichier absent</source>
         <translation>cannot read %1: no such file</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="755"/>
+        <location filename="../src/app/command_line.cpp" line="814"/>
         <source>%1 : [%2] n&apos;est la section d&apos;aucun module de cette version</source>
         <translation>%1: [%2] is not the section of a module of this version</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="760"/>
+        <location filename="../src/app/command_line.cpp" line="819"/>
         <source>%1 : [%2] %3 n&apos;est pas une clé de %4</source>
         <translation>%1: [%2] %3 is not a key of %4</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="764"/>
+        <location filename="../src/app/command_line.cpp" line="823"/>
         <source>%1 : [%2] %3 dépasse les 254 caractères qu&apos;une valeur peut avoir</source>
         <translation>%1: [%2] %3 is longer than the 254 characters that a value may have</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="781"/>
+        <location filename="../src/app/command_line.cpp" line="840"/>
         <source>--keys nomme %1, que %2 ne contient pas</source>
         <translation>--keys names %1, which %2 does not hold</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="784"/>
+        <location filename="../src/app/command_line.cpp" line="843"/>
         <source>%1 ne contient aucune valeur des modules nommés</source>
         <translation>%1 holds no value of the modules named</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="825"/>
+        <location filename="../src/app/command_line.cpp" line="884"/>
         <source>pas un nombre</source>
         <translation>not a number</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="830"/>
+        <location filename="../src/app/command_line.cpp" line="889"/>
         <source>pas un nombre là où le fichier LISP en demande un</source>
         <translation>not a number where the LISP file needs one</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="833"/>
+        <location filename="../src/app/command_line.cpp" line="892"/>
         <source>aucun de ses choix</source>
         <translation>none of its choices</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="837"/>
+        <location filename="../src/app/command_line.cpp" line="896"/>
         <source>plus long que 254 caractères</source>
         <translation>longer than 254 characters</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="857"/>
+        <location filename="../src/app/command_line.cpp" line="916"/>
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="869"/>
+        <location filename="../src/app/command_line.cpp" line="928"/>
         <source>%1 : rien n&apos;a été écrit : %2 contient des valeurs que l&apos;éditeur refuse : %3</source>
         <translation>%1: nothing written: %2 holds values that the editor refuses: %3</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="937"/>
+        <location filename="../src/app/command_line.cpp" line="996"/>
+        <location filename="../src/app/command_line.cpp" line="1127"/>
         <source>(non enregistré)</source>
         <translation>(not saved)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="956"/>
+        <location filename="../src/app/command_line.cpp" line="1015"/>
         <source>Rien ne diffère de %1 dans %2</source>
         <translation>Nothing differs from %1 in %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="980"/>
+        <location filename="../src/app/command_line.cpp" line="1039"/>
         <source>Rien n&apos;a été exporté : impossible de lire %1 : %2</source>
         <translation>nothing exported: cannot read %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1129"/>
+        <location filename="../src/app/command_line.cpp" line="1125"/>
+        <source>(instantané endommagé : il ne peut pas être restauré)</source>
+        <translation>(damaged snapshot: it cannot be restored)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="1149"/>
+        <source>Impossible de lire l&apos;historique %1 : %2</source>
+        <translation>cannot read the history %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="1170"/>
+        <source>Rien n&apos;a été restauré : %1</source>
+        <translation>nothing restored: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="1182"/>
+        <source>Instantané %1 remis dans %2 : %3 ; ce qu&apos;il a remplacé est gardé dans l&apos;instantané %4</source>
+        <translation>Snapshot %1 put back in %2: %3; what it replaced is kept in snapshot %4</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="1187"/>
+        <source>Enlevés (absents de l&apos;instantané) : %1</source>
+        <translation>Removed (not in the snapshot): %1</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="1314"/>
         <source>%1 (voir zarvel-vars --help)</source>
         <translation>%1 (see zarvel-vars --help)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1148"/>
+        <location filename="../src/app/command_line.cpp" line="1337"/>
         <source>pas de zarvel.ini : cherché en %1 (la variable d&apos;environnement ZARVEL_WINDIR désigne le dossier qui le contient)</source>
         <translation>no zarvel.ini: looked for %1 (the environment variable ZARVEL_WINDIR names the folder that holds it)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1192"/>
+        <location filename="../src/app/command_line.cpp" line="1382"/>
         <source>Rien n&apos;a été fait : %1</source>
         <translation>nothing done: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1207"/>
+        <location filename="../src/app/command_line.cpp" line="1404"/>
         <source>impossible de lister %1 : %2</source>
         <translation>cannot list %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1214"/>
+        <location filename="../src/app/command_line.cpp" line="1411"/>
         <source>%1 laissé de côté : ce n&apos;est pas un simple nom de dossier (&quot;/&quot;, &quot;\&quot;, &quot;:&quot; ou des points seuls) : ses fichiers ne sont pas touchés</source>
         <translation>skipped %1: a name that is not a plain folder name (&quot;/&quot;, &quot;\&quot;, &quot;:&quot; or dots alone): its files are not touched</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1226"/>
+        <location filename="../src/app/command_line.cpp" line="1423"/>
         <source>Sans var.ini, donc à aucun utilisateur (rien n&apos;a été fait) : %1</source>
         <translation>Without var.ini, so no user&apos;s (nothing done): %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1237"/>
+        <location filename="../src/app/command_line.cpp" line="1434"/>
         <source>aucun dossier d&apos;utilisateur avec un var.ini dans %1</source>
         <translation>no user folder with a var.ini in %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1245"/>
+        <location filename="../src/app/command_line.cpp" line="1448"/>
         <source>Utilisateur %1 (%2)</source>
         <translation>User %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1253"/>
+        <location filename="../src/app/command_line.cpp" line="1456"/>
         <source>pas de dossier d&apos;utilisateur %1</source>
         <translation>no user folder %1</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="1469"/>
+        <source>Aucun instantané</source>
+        <translation>No snapshots</translation>
     </message>
     <message>
         <location filename="../src/core/check.cpp" line="85"/>
@@ -2861,131 +2920,146 @@
     </message>
     <message>
         <location filename="../src/core/messages.cpp" line="59"/>
+        <source>l&apos;historique %1 ne peut pas garder les fichiers remplacés (%2) : rien n&apos;a été remplacé</source>
+        <translation>the history %1 cannot keep the replaced files (%2): nothing was replaced</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="63"/>
+        <source>pas d&apos;instantané %1 dans %2</source>
+        <translation>no snapshot %1 in %2</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="65"/>
+        <source>l&apos;instantané %1 de %2 est endommagé : il ne peut pas être restauré</source>
+        <translation>snapshot %1 of %2 is damaged: it cannot be restored</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="67"/>
         <source>Le fichier deviendrait trop grand (%1 octets ; le programme n&apos;en lit pas plus de %2 Mio)</source>
         <translation>The file would become too large (%1 bytes; the program reads no more than %2 MiB)</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="63"/>
+        <location filename="../src/core/messages.cpp" line="71"/>
         <source>La valeur de %1 (« %2 ») n&apos;est pas un nombre : elle entrerait telle quelle dans le code LISP de %3.</source>
         <translation>The value of %1 (&quot;%2&quot;) is not a number: it would go as it is into the LISP code of %3.</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="66"/>
+        <location filename="../src/core/messages.cpp" line="74"/>
         <source>Ce n&apos;est pas un fichier ordinaire (un dossier, un tube ou un périphérique ?)</source>
         <translation>This is not an ordinary file (a folder, a pipe or a device?)</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="69"/>
+        <location filename="../src/core/messages.cpp" line="77"/>
         <source>Fichier trop grand (%1 octets ; le programme n&apos;en lit pas plus de %2 Mio)</source>
         <translation>File too large (%1 bytes; the program reads no more than %2 MiB)</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="72"/>
+        <location filename="../src/core/messages.cpp" line="80"/>
         <source>Lecture du fichier impossible</source>
         <translation>The file cannot be read</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="74"/>
+        <location filename="../src/core/messages.cpp" line="82"/>
         <source>Lecture du fichier impossible (%1)</source>
         <translation>The file cannot be read (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="76"/>
+        <location filename="../src/core/messages.cpp" line="84"/>
         <source>Lecture du fichier impossible (lien symbolique vers un fichier absent)</source>
         <translation>The file cannot be read (symbolic link to a missing file)</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="79"/>
+        <location filename="../src/core/messages.cpp" line="87"/>
         <source>fichier absent</source>
         <translation>no such file</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="81"/>
+        <location filename="../src/core/messages.cpp" line="89"/>
         <source>fichier de plus de %1 Mio</source>
         <translation>file larger than %1 MiB</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="83"/>
+        <location filename="../src/core/messages.cpp" line="91"/>
         <source>lecture impossible</source>
         <translation>cannot be read</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="85"/>
+        <location filename="../src/core/messages.cpp" line="93"/>
         <source>lecture impossible (%1)</source>
         <translation>cannot be read (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="87"/>
+        <location filename="../src/core/messages.cpp" line="95"/>
         <source>lecture impossible (lien symbolique vers un fichier absent)</source>
         <translation>cannot be read (symbolic link to a missing file)</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="91"/>
+        <location filename="../src/core/messages.cpp" line="99"/>
         <source>zarvel.ini ne désigne aucun dossier des variables : il faut la clé Variables de la section [Chemins].</source>
         <translation>zarvel.ini names no variables folder: it needs the key Variables of the section [Chemins].</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="94"/>
+        <location filename="../src/core/messages.cpp" line="102"/>
         <source>zarvel.ini ne désigne aucun dossier des variables (%1) : il faut la clé Variables de la section [Chemins].</source>
         <translation>zarvel.ini names no variables folder (%1): it needs the key Variables of the section [Chemins].</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="97"/>
+        <location filename="../src/core/messages.cpp" line="105"/>
         <source>zarvel.ini ne désigne aucun dossier des variables (%1 : %2) : il faut la clé Variables de la section [Chemins].</source>
         <translation>zarvel.ini names no variables folder (%1: %2): it needs the key Variables of the section [Chemins].</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="101"/>
+        <location filename="../src/core/messages.cpp" line="109"/>
         <source>Le nom d&apos;utilisateur « %1 » de zarvel.ini n&apos;est pas un simple nom de dossier : il ne peut contenir ni séparateur ni « .. ».</source>
         <translation>The user name &quot;%1&quot; of zarvel.ini is not a plain folder name: it may hold neither a separator nor &quot;..&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="105"/>
+        <location filename="../src/core/messages.cpp" line="113"/>
         <source>Le nom d&apos;utilisateur « %1 » de zarvel.ini (%2) n&apos;est pas un simple nom de dossier : il ne peut contenir ni séparateur ni « .. ».</source>
         <translation>The user name &quot;%1&quot; of zarvel.ini (%2) is not a plain folder name: it may hold neither a separator nor &quot;..&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="108"/>
+        <location filename="../src/core/messages.cpp" line="116"/>
         <source>Le nom d&apos;utilisateur « %1 » de zarvel.ini (%2 : %3) n&apos;est pas un simple nom de dossier : il ne peut contenir ni séparateur ni « .. ».</source>
         <translation>The user name &quot;%1&quot; of zarvel.ini (%2: %3) is not a plain folder name: it may hold neither a separator nor &quot;..&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="155"/>
+        <location filename="../src/core/messages.cpp" line="163"/>
         <source>Le fichier %1 ne peut pas être lu :</source>
         <translation>The file %1 cannot be read:</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="160"/>
+        <location filename="../src/core/messages.cpp" line="168"/>
         <source>Les valeurs affichées sont celles par défaut, pas les vôtres : rien ne sera enregistré.</source>
         <translation>The values shown are the defaults, not yours: nothing will be saved.</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="180"/>
+        <location filename="../src/core/messages.cpp" line="188"/>
         <source>Rien n&apos;a été enregistré.</source>
         <translation>Nothing was saved.</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="183"/>
+        <location filename="../src/core/messages.cpp" line="191"/>
         <source>Les fichiers %1 et var.ini ont été écrits, mais le dossier %2 n&apos;a pas pu être synchronisé sur le disque :</source>
         <translation>The files %1 and var.ini were written, but the folder %2 could not be synchronised to the disk:</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="188"/>
+        <location filename="../src/core/messages.cpp" line="196"/>
         <source>Une coupure de courant pourrait encore ramener les anciens fichiers.</source>
         <translation>A power cut could still bring back the old files.</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="193"/>
+        <location filename="../src/core/messages.cpp" line="201"/>
         <source>Le fichier %1 a été écrit, mais %2 n&apos;a pas pu être mis à jour :</source>
         <translation>The file %1 was written, but %2 could not be updated:</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="197"/>
+        <location filename="../src/core/messages.cpp" line="205"/>
         <source>L&apos;éditeur montrera les anciennes valeurs à sa prochaine ouverture.</source>
         <translation>The editor will show the old values the next time it opens.</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="200"/>
+        <location filename="../src/core/messages.cpp" line="208"/>
         <source>Impossible d&apos;écrire le fichier %1</source>
         <translation>Cannot write the file %1</translation>
     </message>
@@ -2993,7 +3067,7 @@
 <context>
     <name>zarvel::ui</name>
     <message>
-        <location filename="../src/app/startup.cpp" line="102"/>
+        <location filename="../src/app/startup.cpp" line="105"/>
         <source>%1 ne peut pas être lu : %2.
 
 Le programme cherche zarvel.ini dans le dossier %3 : sans lui, il ne trouve ni l&apos;installation ni les réglages de l&apos;utilisateur.
@@ -3012,20 +3086,20 @@ End the program?</translation>
     </message>
     <message>
         <location filename="../src/dialogs/dialog_frame.cpp" line="28"/>
-        <location filename="../src/ui/editor_form.cpp" line="128"/>
+        <location filename="../src/ui/editor_form.cpp" line="135"/>
         <source>A propos</source>
         <translation>About</translation>
     </message>
     <message>
         <location filename="../src/dialogs/dialog_frame.cpp" line="29"/>
-        <location filename="../src/ui/editor_form.cpp" line="131"/>
+        <location filename="../src/ui/editor_form.cpp" line="141"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
         <location filename="../src/dialogs/dialog_frame.cpp" line="30"/>
-        <location filename="../src/ui/editor_form.cpp" line="134"/>
-        <location filename="../src/ui/form_widgets.cpp" line="323"/>
+        <location filename="../src/ui/editor_form.cpp" line="144"/>
+        <location filename="../src/ui/form_widgets.cpp" line="352"/>
         <source>Annuler</source>
         <translation>Cancel</translation>
     </message>
@@ -3057,7 +3131,12 @@ Arrêter le programme ?</source>
 End the program?</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor_form.cpp" line="179"/>
+        <location filename="../src/ui/editor_form.cpp" line="138"/>
+        <source>Historique…</source>
+        <translation>History…</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/editor_form.cpp" line="191"/>
         <source>Les modifications de cette fenêtre ne sont pas enregistrées.
 
 Quitter sans les enregistrer ?</source>
@@ -3066,7 +3145,22 @@ Quitter sans les enregistrer ?</source>
 Leave without saving them?</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor_form.cpp" line="568"/>
+        <location filename="../src/ui/editor_form.cpp" line="572"/>
+        <source>(non enregistré)</source>
+        <translation>(not saved)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/editor_form.cpp" line="594"/>
+        <source>(vide)</source>
+        <translation>(empty)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/editor_form.cpp" line="625"/>
+        <source>Avant l&apos;enregistrement du %1 par %2 (%3)</source>
+        <translation>Before the save on %1 by %2 (%3)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/editor_form.cpp" line="682"/>
         <source>La valeur de %1 enregistrée dans var.ini, « %2 », n&apos;est pas un nombre : elle ne peut pas être écrite dans %3. Ce réglage n&apos;est pas affiché dans cette fenêtre.
 
 Enregistrer sa valeur par défaut, %4, à la place ?</source>
@@ -3075,112 +3169,112 @@ Enregistrer sa valeur par défaut, %4, à la place ?</source>
 Save its default value, %4, instead?</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="92"/>
+        <location filename="../src/ui/form_widgets.cpp" line="93"/>
         <source>mm papier</source>
         <translation>mm on paper</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="93"/>
+        <location filename="../src/ui/form_widgets.cpp" line="94"/>
         <source>Unités du dessin</source>
         <translation>Drawing units</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="196"/>
+        <location filename="../src/ui/form_widgets.cpp" line="197"/>
         <source>Valeurs</source>
         <translation>Values</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="224"/>
+        <location filename="../src/ui/form_widgets.cpp" line="225"/>
         <source>Type de flèche</source>
         <translation>Arrow type</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="230"/>
+        <location filename="../src/ui/form_widgets.cpp" line="231"/>
         <source>Longueur de la flèche</source>
         <translation>Arrow length</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="231"/>
+        <location filename="../src/ui/form_widgets.cpp" line="232"/>
         <source>Largeur de la flèche</source>
         <translation>Arrow width</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="232"/>
+        <location filename="../src/ui/form_widgets.cpp" line="233"/>
         <source>Largeur de la marque</source>
         <translation>Mark width</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="233"/>
+        <location filename="../src/ui/form_widgets.cpp" line="234"/>
         <source>Epaisseur de la marque</source>
         <translation>Mark thickness</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="236"/>
+        <location filename="../src/ui/form_widgets.cpp" line="237"/>
         <source>Aperçu de la flèche</source>
         <translation>Arrow preview</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="253"/>
+        <location filename="../src/ui/form_widgets.cpp" line="254"/>
         <source>Largeur de l&apos;attache</source>
         <translation>Attachment width</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="254"/>
+        <location filename="../src/ui/form_widgets.cpp" line="255"/>
         <source>Largeur du raccord</source>
         <translation>Connector width</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="258"/>
+        <location filename="../src/ui/form_widgets.cpp" line="259"/>
         <source>Aperçu de l&apos;attache</source>
         <translation>Attachment preview</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="259"/>
+        <location filename="../src/ui/form_widgets.cpp" line="260"/>
         <source>Aperçu du raccord</source>
         <translation>Connector preview</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="266"/>
+        <location filename="../src/ui/form_widgets.cpp" line="267"/>
         <source>Flèche : No de couleur</source>
         <translation>Arrow: Colour no.</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="267"/>
+        <location filename="../src/ui/form_widgets.cpp" line="268"/>
         <source>Attache : No de couleur</source>
         <translation>Attachment: Colour no.</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="268"/>
+        <location filename="../src/ui/form_widgets.cpp" line="269"/>
         <source>Raccord : No de couleur</source>
         <translation>Connector: Colour no.</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="279"/>
+        <location filename="../src/ui/form_widgets.cpp" line="280"/>
         <source>No de couleur</source>
         <translation>Colour no.</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="298"/>
+        <location filename="../src/ui/form_widgets.cpp" line="327"/>
         <source>Ajouter</source>
         <translation>Add</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="299"/>
+        <location filename="../src/ui/form_widgets.cpp" line="328"/>
         <source>Effacer</source>
         <translation>Delete</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="305"/>
+        <location filename="../src/ui/form_widgets.cpp" line="334"/>
         <source>%1 - Ajouter</source>
         <translation>%1 - Add</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="306"/>
+        <location filename="../src/ui/form_widgets.cpp" line="335"/>
         <source>%1 - Effacer</source>
         <translation>%1 - Delete</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="321"/>
+        <location filename="../src/ui/form_widgets.cpp" line="350"/>
         <source>Un autre enregistrement de ces fichiers est en cours : celui-ci attend qu&apos;il soit fini.</source>
         <translation>Another save of these files is at work: this one waits until it is done.</translation>
     </message>
@@ -3268,6 +3362,82 @@ Save its default value, %4, instead?</translation>
         <location filename="../src/ui/style_pickers.cpp" line="264"/>
         <source>Numéro de la pastille normal</source>
         <translation>Bar-mark number normal</translation>
+    </message>
+</context>
+<context>
+    <name>zarvel::ui::ConflictDialog</name>
+    <message>
+        <location filename="../src/ui/conflict_dialog.cpp" line="41"/>
+        <source>Depuis l&apos;ouverture de cette fenêtre, ces réglages que vous avez changés ont été enregistrés ailleurs avec une autre valeur (une autre fenêtre, un script ou l&apos;administrateur). Choisissez pour chacun la valeur à garder.</source>
+        <translation>Since this window was opened, these settings that you changed have been saved elsewhere with another value (another window, a script or the administrator). Choose for each one the value to keep.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/conflict_dialog.cpp" line="52"/>
+        <source>Onglet</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/conflict_dialog.cpp" line="53"/>
+        <source>Réglage</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/conflict_dialog.cpp" line="54"/>
+        <source>Votre valeur</source>
+        <translation>Your value</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/conflict_dialog.cpp" line="55"/>
+        <source>Valeur enregistrée</source>
+        <translation>Saved value</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/conflict_dialog.cpp" line="95"/>
+        <source>Garder toutes les miennes</source>
+        <translation>Keep all mine</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/conflict_dialog.cpp" line="98"/>
+        <source>Prendre toutes les enregistrées</source>
+        <translation>Take all saved ones</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/conflict_dialog.cpp" line="100"/>
+        <source>Enregistrer</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/conflict_dialog.cpp" line="103"/>
+        <source>Revenir à l&apos;éditeur</source>
+        <translation>Back to the editor</translation>
+    </message>
+</context>
+<context>
+    <name>zarvel::ui::HistoryDialog</name>
+    <message>
+        <location filename="../src/ui/history_dialog.cpp" line="36"/>
+        <source>Aucun enregistrement antérieur de ces réglages n&apos;est gardé.</source>
+        <translation>No earlier save of these settings is kept.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/history_dialog.cpp" line="38"/>
+        <source>Les réglages de cette fenêtre avant chacun des enregistrements gardés, du plus récent au plus ancien. Choisissez-en un pour remettre ses valeurs dans la fenêtre : rien n&apos;est enregistré avant OK.</source>
+        <translation>The settings of this window before each of the kept saves, from newest to oldest. Choose one to put its values back in the window: nothing is saved before OK.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/history_dialog.cpp" line="48"/>
+        <source>Enregistrements gardés</source>
+        <translation>Kept saves</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/history_dialog.cpp" line="59"/>
+        <source>Reprendre ces valeurs</source>
+        <translation>Use these values</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/history_dialog.cpp" line="63"/>
+        <source>Fermer</source>
+        <translation>Close</translation>
     </message>
 </context>
 </TS>

@@ -142,7 +142,7 @@
     <name>CArmatureForm</name>
     <message>
         <location filename="../src/modules/armature/armature_form.cpp" line="32"/>
-        <location filename="../src/modules/armature/armature_form.cpp" line="248"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="247"/>
         <source>Armature</source>
         <translation>Armatura</translation>
     </message>
@@ -152,308 +152,308 @@
         <translation>Scegli</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="133"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="132"/>
         <source>Nappe I - indice</source>
         <translation>Strato I - indice</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="134"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="133"/>
         <source>Nappe 1 - couleur</source>
         <translation>Strato 1 - colore</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="134"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="133"/>
         <source>Nappe 1 - indice</source>
         <translation>Strato 1 - indice</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="135"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="134"/>
         <source>Nappe II - indice</source>
         <translation>Strato II - indice</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="136"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="135"/>
         <source>Nappe 2</source>
         <translation>Strato 2</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="136"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="135"/>
         <source>Nappe 2 - indice</source>
         <translation>Strato 2 - indice</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="137"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="136"/>
         <source>Nappe III - indice</source>
         <translation>Strato III - indice</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="138"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="137"/>
         <source>Nappe 3</source>
         <translation>Strato 3</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="138"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="137"/>
         <source>Nappe 3 - indice</source>
         <translation>Strato 3 - indice</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="139"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="138"/>
         <source>Nappe IV - indice</source>
         <translation>Strato IV - indice</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="140"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="139"/>
         <source>Nappe 4</source>
         <translation>Strato 4</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="140"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="139"/>
         <source>Nappe 4 - indice</source>
         <translation>Strato 4 - indice</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="213"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="212"/>
         <source>Acier</source>
         <translation>Acciaio</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="222"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="221"/>
         <source>Coffrage</source>
         <translation>Casseforme</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="235"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="234"/>
         <source>Parcourir...</source>
         <translation>Sfoglia...</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="258"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="257"/>
         <source>Texte champ</source>
         <translation>Testo del campo</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="268"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="267"/>
         <source>Style de texte des champs</source>
         <translation>Stile di testo dei campi</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="278"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="277"/>
         <source>pose des champs en biais</source>
         <translation>posa dei campi obliqui</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="283"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="282"/>
         <source>Petit côté</source>
         <translation>Lato corto</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="284"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="283"/>
         <source>Milieu</source>
         <translation>Centro</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="285"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="284"/>
         <source>Grand côté</source>
         <translation>Lato lungo</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="302"/>
-        <location filename="../src/modules/armature/armature_form.cpp" line="325"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="301"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="324"/>
         <source>Couleurs</source>
         <translation>Colori</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="307"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="306"/>
         <source>Couleur de la flèche</source>
         <translation>Colore della freccia</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="308"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="307"/>
         <source>Couleur de la ligne de rappel de la flèche</source>
         <translation>Colore della linea di richiamo della freccia</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="321"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="320"/>
         <source>Type de marque</source>
         <translation>Tipo di segno</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="329"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="328"/>
         <source>Couleur de la marque</source>
         <translation>Colore della marca</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="330"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="329"/>
         <source>Couleur de la ligne de rappel de la marque</source>
         <translation>Colore della linea di richiamo della marca</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="341"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="340"/>
         <source>Aperçu du bâton</source>
         <translation>Anteprima del bastone</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="343"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="342"/>
         <source>Longueur du bâton</source>
         <translation>Lunghezza del bastone</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="344"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="343"/>
         <source>Largeur du bâton</source>
         <translation>Larghezza del bastone</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="345"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="344"/>
         <source>Epaisseur du bâton</source>
         <translation>Spessore del bastone</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="364"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="363"/>
         <source>No de couleur de l&apos;attache</source>
         <translation>N. colore dell&apos;attacco</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="379"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="378"/>
         <source>No de couleur du raccord</source>
         <translation>N. colore del raccordo</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="394"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="393"/>
         <source>Origine</source>
         <translation>Origine</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="397"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="396"/>
         <source>Verticale</source>
         <translation>Verticale</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="402"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="401"/>
         <source>Active</source>
         <translation>Attiva</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="403"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="402"/>
         <source>Inactive</source>
         <translation>Inattiva</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="421"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="420"/>
         <source>Commentaire proposé</source>
         <translation>Commento proposto</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="422"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="421"/>
         <source>Ajouter le commentaire</source>
         <translation>Aggiungi il commento</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="423"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="422"/>
         <source>Effacer le commentaire</source>
         <translation>Elimina il commento</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="425"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="424"/>
         <source>Ecartement proposé</source>
         <translation>Interasse proposto</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="426"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="425"/>
         <source>Ajouter l&apos;écartement</source>
         <translation>Aggiungi l&apos;interasse</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="427"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="426"/>
         <source>Effacer l&apos;écartement</source>
         <translation>Elimina l&apos;interasse</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="477"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="476"/>
         <source>Supérieure</source>
         <translation>Superiore</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="478"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="477"/>
         <source>Inférieure</source>
         <translation>Inferiore</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="482"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="481"/>
         <source>Romain</source>
         <translation>Romano</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="483"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="482"/>
         <source>Arabe</source>
         <translation>Arabo</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="494"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="493"/>
         <source>Zones armées</source>
         <translation>Zone armate</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="501"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="500"/>
         <source>indice</source>
         <translation>indice</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="526"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="525"/>
         <source>Représentation des shémas</source>
         <translation>Rappresentazione delle sagome</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="529"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="528"/>
         <source>lors de la sortie de la liste d&apos;armature</source>
         <translation>all&apos;uscita della distinta ferri</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="533"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="532"/>
         <source>Rayon + angle (degrés)</source>
         <translation>Raggio + angolo (gradi)</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="535"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="534"/>
         <source>Rayon + angle (grades)</source>
         <translation>Raggio + angolo (gradi centesimali)</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="537"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="536"/>
         <source>Rayon + lg de l&apos;arc</source>
         <translation>Raggio + lungh. dell&apos;arco</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="547"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="546"/>
         <source>Impression des listes des fers</source>
         <translation>Stampa delle distinte dei ferri</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="560"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="559"/>
         <source>Choisir le fichier gabarit</source>
         <translation>Scegli il file modello</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="562"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="561"/>
         <source>Choisir le fichier logo</source>
         <translation>Scegli il file del logo</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="600"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="599"/>
         <source>Choix du répertoire des modèles de barre</source>
         <translation>Scelta della cartella dei modelli di barra</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="602"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="601"/>
         <source>Textes (*.TXT)|*.txt|Tous (*.*)|*.*</source>
         <translation>Testi (*.TXT)|*.txt|Tutti (*.*)|*.*</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="606"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="605"/>
         <source>Sélecteur de fichiers</source>
         <translation>Selezione file</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="607"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="606"/>
         <source>Vous avez choisi : %1</source>
         <translation>Hai scelto: %1</translation>
     </message>
@@ -1054,357 +1054,357 @@
 <context>
     <name>CGeneralForm</name>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="35"/>
+        <location filename="../src/modules/general/general_form.cpp" line="39"/>
         <source>Général</source>
         <translation>Generale</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="37"/>
+        <location filename="../src/modules/general/general_form.cpp" line="41"/>
         <source>Choisir</source>
         <translation>Scegli</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="107"/>
+        <location filename="../src/modules/general/general_form.cpp" line="132"/>
         <source>Cadre utilisateur</source>
         <translation>Cornice utente</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="221"/>
+        <location filename="../src/modules/general/general_form.cpp" line="247"/>
         <source>Couleurs des zmults</source>
         <translation>Colori degli zoom</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="251"/>
+        <location filename="../src/modules/general/general_form.cpp" line="277"/>
         <source>Dimension [user] en mm.</source>
         <translation>Dimensione [utente] in mm.</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="254"/>
+        <location filename="../src/modules/general/general_form.cpp" line="280"/>
         <source>Longueur du cadre [mm]</source>
         <translation>Lunghezza della cornice [mm]</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="255"/>
+        <location filename="../src/modules/general/general_form.cpp" line="281"/>
         <source>Largeur du cadre [mm]</source>
         <translation>Larghezza della cornice [mm]</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="260"/>
+        <location filename="../src/modules/general/general_form.cpp" line="286"/>
         <source>Double cadre</source>
         <translation>Cornice doppia</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="272"/>
+        <location filename="../src/modules/general/general_form.cpp" line="298"/>
         <source>[mm papier]</source>
         <translation>[mm su carta]</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="278"/>
+        <location filename="../src/modules/general/general_form.cpp" line="304"/>
         <source>Valeurs par défaut</source>
         <translation>Valori predefiniti</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="290"/>
+        <location filename="../src/modules/general/general_form.cpp" line="316"/>
         <source>Unité dans l&apos;espace papier : mm</source>
         <translation>Unità nello spazio carta: mm</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="291"/>
+        <location filename="../src/modules/general/general_form.cpp" line="317"/>
         <source>Unité dans l&apos;espace papier : cm</source>
         <translation>Unità nello spazio carta: cm</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="292"/>
+        <location filename="../src/modules/general/general_form.cpp" line="318"/>
         <source>Unité dans l&apos;espace papier : m</source>
         <translation>Unità nello spazio carta: m</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="295"/>
+        <location filename="../src/modules/general/general_form.cpp" line="321"/>
         <source>Unité dans l&apos;espace objet : mm</source>
         <translation>Unità nello spazio modello: mm</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="296"/>
+        <location filename="../src/modules/general/general_form.cpp" line="322"/>
         <source>Unité dans l&apos;espace objet : cm</source>
         <translation>Unità nello spazio modello: cm</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="297"/>
+        <location filename="../src/modules/general/general_form.cpp" line="323"/>
         <source>Unité dans l&apos;espace objet : m</source>
         <translation>Unità nello spazio modello: m</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="320"/>
-        <location filename="../src/modules/general/general_form.cpp" line="321"/>
+        <location filename="../src/modules/general/general_form.cpp" line="346"/>
+        <location filename="../src/modules/general/general_form.cpp" line="347"/>
         <location filename="../src/modules/general/tables.cpp" line="146"/>
         <source>Type de police</source>
         <translation>Tipo di carattere</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="330"/>
+        <location filename="../src/modules/general/general_form.cpp" line="356"/>
         <source>GC1 - Type de police</source>
         <translation>GC1 - Tipo di carattere</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="331"/>
+        <location filename="../src/modules/general/general_form.cpp" line="357"/>
         <source>GC2 - Type de police</source>
         <translation>GC2 - Tipo di carattere</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="332"/>
+        <location filename="../src/modules/general/general_form.cpp" line="358"/>
         <source>GC3 - Type de police</source>
         <translation>GC3 - Tipo di carattere</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="333"/>
+        <location filename="../src/modules/general/general_form.cpp" line="359"/>
         <source>GC4 - Type de police</source>
         <translation>GC4 - Tipo di carattere</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="334"/>
+        <location filename="../src/modules/general/general_form.cpp" line="360"/>
         <source>GC5 - Type de police</source>
         <translation>GC5 - Tipo di carattere</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="335"/>
+        <location filename="../src/modules/general/general_form.cpp" line="361"/>
         <source>GC7 - Type de police</source>
         <translation>GC7 - Tipo di carattere</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="336"/>
+        <location filename="../src/modules/general/general_form.cpp" line="362"/>
         <source>GC10 - Type de police</source>
         <translation>GC10 - Tipo di carattere</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="337"/>
+        <location filename="../src/modules/general/general_form.cpp" line="363"/>
         <source>GC15 - Type de police</source>
         <translation>GC15 - Tipo di carattere</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="357"/>
+        <location filename="../src/modules/general/general_form.cpp" line="383"/>
         <source>Cotations (style GC_Cote)</source>
         <translation>Quotature (stile GC_Cote)</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="372"/>
+        <location filename="../src/modules/general/general_form.cpp" line="398"/>
         <source>Texte</source>
         <translation>Testo</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="382"/>
+        <location filename="../src/modules/general/general_form.cpp" line="408"/>
         <source>degrés</source>
         <translation>gradi</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="391"/>
+        <location filename="../src/modules/general/general_form.cpp" line="417"/>
         <source>Texte sur une ligne</source>
         <translation>Testo su una riga</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="393"/>
+        <location filename="../src/modules/general/general_form.cpp" line="419"/>
         <source>Texte paragraphe</source>
         <translation>Testo multilinea</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="394"/>
+        <location filename="../src/modules/general/general_form.cpp" line="420"/>
         <source>Texte dynamique</source>
         <translation>Testo dinamico</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="397"/>
+        <location filename="../src/modules/general/general_form.cpp" line="423"/>
         <source>Aucun</source>
         <translation>Nessuno</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="402"/>
-        <location filename="../src/modules/general/general_form.cpp" line="602"/>
+        <location filename="../src/modules/general/general_form.cpp" line="428"/>
+        <location filename="../src/modules/general/general_form.cpp" line="628"/>
         <location filename="../src/modules/general/tables.cpp" line="126"/>
         <source>Couleur</source>
         <translation>Colore</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="411"/>
+        <location filename="../src/modules/general/general_form.cpp" line="437"/>
         <source>Rond, niveau en plan</source>
         <translation>Cerchio, quota in pianta</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="412"/>
+        <location filename="../src/modules/general/general_form.cpp" line="438"/>
         <source>Couleur du rond, niveau en plan</source>
         <translation>Colore del cerchio, quota in pianta</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="414"/>
+        <location filename="../src/modules/general/general_form.cpp" line="440"/>
         <source>Triangle plein, niveau en coupe</source>
         <translation>Triangolo pieno, quota in sezione</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="415"/>
+        <location filename="../src/modules/general/general_form.cpp" line="441"/>
         <source>Couleur du triangle plein, niveau en coupe</source>
         <translation>Colore del triangolo pieno, quota in sezione</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="417"/>
+        <location filename="../src/modules/general/general_form.cpp" line="443"/>
         <source>Triangle vide, niveau en coupe</source>
         <translation>Triangolo vuoto, quota in sezione</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="418"/>
+        <location filename="../src/modules/general/general_form.cpp" line="444"/>
         <source>Couleur du triangle vide, niveau en coupe</source>
         <translation>Colore del triangolo vuoto, quota in sezione</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="419"/>
+        <location filename="../src/modules/general/general_form.cpp" line="445"/>
         <source>Croix, niveau en plan</source>
         <translation>Croce, quota in pianta</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="420"/>
+        <location filename="../src/modules/general/general_form.cpp" line="446"/>
         <source>Couleur de la croix, niveau en plan</source>
         <translation>Colore della croce, quota in pianta</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="422"/>
+        <location filename="../src/modules/general/general_form.cpp" line="448"/>
         <source>Marque vide, niveau en élévation</source>
         <translation>Segno vuoto, quota in prospetto</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="423"/>
+        <location filename="../src/modules/general/general_form.cpp" line="449"/>
         <source>Couleur de la marque vide, niveau en élévation</source>
         <translation>Colore del segno vuoto, quota in prospetto</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="425"/>
+        <location filename="../src/modules/general/general_form.cpp" line="451"/>
         <source>Marque pleine, niveau en élévation</source>
         <translation>Segno pieno, quota in prospetto</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="426"/>
+        <location filename="../src/modules/general/general_form.cpp" line="452"/>
         <source>Couleur de la marque pleine, niveau en élévation</source>
         <translation>Colore del segno pieno, quota in prospetto</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="481"/>
+        <location filename="../src/modules/general/general_form.cpp" line="507"/>
         <source>Localité - N postal</source>
         <translation>Località - CAP</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="482"/>
+        <location filename="../src/modules/general/general_form.cpp" line="508"/>
         <source>Localité - Ville</source>
         <translation>Località - Città</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="503"/>
+        <location filename="../src/modules/general/general_form.cpp" line="529"/>
         <source>Français</source>
         <translation>Francese</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="503"/>
+        <location filename="../src/modules/general/general_form.cpp" line="529"/>
         <source>Anglais</source>
         <translation>Inglese</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="504"/>
+        <location filename="../src/modules/general/general_form.cpp" line="530"/>
         <source>Allemand</source>
         <translation>Tedesco</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="504"/>
+        <location filename="../src/modules/general/general_form.cpp" line="530"/>
         <source>Italien</source>
         <translation>Italiano</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="533"/>
+        <location filename="../src/modules/general/general_form.cpp" line="559"/>
         <source>Stockage des positions personnalisées - Dernier numéro</source>
         <translation>Posizioni personalizzate - Ultimo numero</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="536"/>
+        <location filename="../src/modules/general/general_form.cpp" line="562"/>
         <source>et</source>
         <translation>e</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="540"/>
+        <location filename="../src/modules/general/general_form.cpp" line="566"/>
         <source>(entre 0 et 99)</source>
         <translation>(tra 0 e 99)</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="556"/>
+        <location filename="../src/modules/general/general_form.cpp" line="582"/>
         <source>Explorer</source>
         <translation>Esplora risorse</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="557"/>
+        <location filename="../src/modules/general/general_form.cpp" line="583"/>
         <source>Emplacement des programmes - Explorer</source>
         <translation>Percorsi dei programmi - Esplora risorse</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="558"/>
+        <location filename="../src/modules/general/general_form.cpp" line="584"/>
         <source>Calculatrice</source>
         <translation>Calcolatrice</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="559"/>
+        <location filename="../src/modules/general/general_form.cpp" line="585"/>
         <source>Emplacement des programmes - Calculatrice</source>
         <translation>Percorsi dei programmi - Calcolatrice</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="560"/>
+        <location filename="../src/modules/general/general_form.cpp" line="586"/>
         <source>Editeur WordPad</source>
         <translation>Editor WordPad</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="561"/>
+        <location filename="../src/modules/general/general_form.cpp" line="587"/>
         <source>Emplacement des programmes - Editeur WordPad</source>
         <translation>Percorsi dei programmi - Editor WordPad</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="562"/>
+        <location filename="../src/modules/general/general_form.cpp" line="588"/>
         <source>Bloc-Notes</source>
         <translation>Blocco note</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="563"/>
+        <location filename="../src/modules/general/general_form.cpp" line="589"/>
         <source>Emplacement des programmes - Bloc-Notes</source>
         <translation>Percorsi dei programmi - Blocco note</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="564"/>
+        <location filename="../src/modules/general/general_form.cpp" line="590"/>
         <source>Acrobat Reader</source>
         <translation>Acrobat Reader</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="565"/>
+        <location filename="../src/modules/general/general_form.cpp" line="591"/>
         <source>Emplacement des programmes - Acrobat Reader</source>
         <translation>Percorsi dei programmi - Acrobat Reader</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="566"/>
+        <location filename="../src/modules/general/general_form.cpp" line="592"/>
         <source>Personnel</source>
         <translation>Personale</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="567"/>
+        <location filename="../src/modules/general/general_form.cpp" line="593"/>
         <source>Emplacement des programmes - Personnel</source>
         <translation>Percorsi dei programmi - Personale</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="594"/>
+        <location filename="../src/modules/general/general_form.cpp" line="620"/>
         <source>Texte cotations</source>
         <translation>Testo di quota</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="601"/>
+        <location filename="../src/modules/general/general_form.cpp" line="627"/>
         <location filename="../src/modules/general/tables.cpp" line="127"/>
         <source>Hauteur</source>
         <translation>Altezza</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="603"/>
+        <location filename="../src/modules/general/general_form.cpp" line="629"/>
         <source>Variable pour config SavAccroOBJ1</source>
         <translation>Variabile per config SavAccroOBJ1</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="605"/>
+        <location filename="../src/modules/general/general_form.cpp" line="631"/>
         <source>Variable pour config SavAccroOBJ2</source>
         <translation>Variabile per config SavAccroOBJ2</translation>
     </message>
@@ -1821,12 +1821,12 @@
         <translation>Scegli</translation>
     </message>
     <message>
-        <location filename="../src/modules/maps/maps_form.cpp" line="68"/>
+        <location filename="../src/modules/maps/maps_form.cpp" line="67"/>
         <source>Flèche - No de couleur</source>
         <translation>Freccia - N. colore</translation>
     </message>
     <message>
-        <location filename="../src/modules/maps/maps_form.cpp" line="83"/>
+        <location filename="../src/modules/maps/maps_form.cpp" line="82"/>
         <source>Attache - No de couleur</source>
         <translation>Attacco - N. colore</translation>
     </message>
@@ -2040,53 +2040,53 @@
         <translation>Scegli</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="78"/>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="77"/>
         <source>Flèche - No de couleur</source>
         <translation>Freccia - N. colore</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="79"/>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="78"/>
         <source>Raccord - No de couleur</source>
         <translation>Raccordo - N. colore</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="80"/>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="79"/>
         <source>Commentaire - Ajouter</source>
         <translation>Commento - Aggiungi</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="81"/>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="80"/>
         <source>Commentaire - Effacer</source>
         <translation>Commento - Elimina</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="88"/>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="87"/>
         <location filename="../src/modules/prefa/tables.cpp" line="110"/>
         <source>Commentaire</source>
         <translation>Commento</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="97"/>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="96"/>
         <source>Egcotec</source>
         <translation>Egcotec</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="98"/>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="97"/>
         <source>Ebea</source>
         <translation>Ebea</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="99"/>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="98"/>
         <source>Comax</source>
         <translation>Comax</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="129"/>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="128"/>
         <source>Origine</source>
         <translation>Origine</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="131"/>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="130"/>
         <source>Verticale</source>
         <translation>Verticale</translation>
     </message>
@@ -2310,82 +2310,82 @@
         <translation>Schema della sovrapposizione dei pannelli</translation>
     </message>
     <message>
-        <location filename="../src/modules/treillis/treillis_form.cpp" line="145"/>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="144"/>
         <source>Numéro de la pastille couché (normale)</source>
         <translation>Numero della posizione coricato (normale)</translation>
     </message>
     <message>
-        <location filename="../src/modules/treillis/treillis_form.cpp" line="146"/>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="145"/>
         <source>Numéro de la pastille debout (horizontale)</source>
         <translation>Numero della posizione in piedi (orizzontale)</translation>
     </message>
     <message>
-        <location filename="../src/modules/treillis/treillis_form.cpp" line="154"/>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="153"/>
         <source>Origine</source>
         <translation>Origine</translation>
     </message>
     <message>
-        <location filename="../src/modules/treillis/treillis_form.cpp" line="157"/>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="156"/>
         <source>Verticale</source>
         <translation>Verticale</translation>
     </message>
     <message>
-        <location filename="../src/modules/treillis/treillis_form.cpp" line="211"/>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="210"/>
         <source>Treillis standard</source>
         <translation>Rete standard</translation>
     </message>
     <message>
-        <location filename="../src/modules/treillis/treillis_form.cpp" line="214"/>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="213"/>
         <source>Anciennes versions</source>
         <translation>Versioni precedenti</translation>
     </message>
     <message>
-        <location filename="../src/modules/treillis/treillis_form.cpp" line="229"/>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="228"/>
         <source>Supérieure</source>
         <translation>Superiore</translation>
     </message>
     <message>
-        <location filename="../src/modules/treillis/treillis_form.cpp" line="232"/>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="231"/>
         <source>Inférieure</source>
         <translation>Inferiore</translation>
     </message>
     <message>
-        <location filename="../src/modules/treillis/treillis_form.cpp" line="250"/>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="249"/>
         <source>Artec standard</source>
         <translation>Artec standard</translation>
     </message>
     <message>
-        <location filename="../src/modules/treillis/treillis_form.cpp" line="251"/>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="250"/>
         <source>Artec plus</source>
         <translation>Artec plus</translation>
     </message>
     <message>
-        <location filename="../src/modules/treillis/treillis_form.cpp" line="252"/>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="251"/>
         <source>Forwa</source>
         <translation>Forwa</translation>
     </message>
     <message>
-        <location filename="../src/modules/treillis/treillis_form.cpp" line="253"/>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="252"/>
         <source>Bimatte / Armatte</source>
         <translation>Bimatte / Armatte</translation>
     </message>
     <message>
-        <location filename="../src/modules/treillis/treillis_form.cpp" line="254"/>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="253"/>
         <source>Static</source>
         <translation>Static</translation>
     </message>
     <message>
-        <location filename="../src/modules/treillis/treillis_form.cpp" line="255"/>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="254"/>
         <source>Artec 500</source>
         <translation>Artec 500</translation>
     </message>
     <message>
-        <location filename="../src/modules/treillis/treillis_form.cpp" line="256"/>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="255"/>
         <source>Topa-M</source>
         <translation>Topa-M</translation>
     </message>
     <message>
-        <location filename="../src/modules/treillis/treillis_form.cpp" line="257"/>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="256"/>
         <source>ATM</source>
         <translation>ATM</translation>
     </message>
@@ -2393,271 +2393,330 @@
 <context>
     <name>zarvel</name>
     <message>
-        <location filename="../src/app/command_line.cpp" line="201"/>
         <source>une seule des options --write, --check, --export, --apply, --help, --version à la fois</source>
-        <translation>una sola delle opzioni --write, --check, --export, --apply, --help, --version alla volta</translation>
+        <translation type="vanished">una sola delle opzioni --write, --check, --export, --apply, --help, --version alla volta</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="204"/>
         <source>indiquez --write, --check, --export ou --apply</source>
-        <translation>indicare --write, --check, --export o --apply</translation>
+        <translation type="vanished">indicare --write, --check, --export o --apply</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="212"/>
+        <location filename="../src/app/command_line.cpp" line="221"/>
+        <source>une seule des options --write, --check, --export, --apply, --history, --restore, --help, --version à la fois</source>
+        <translation>una sola delle opzioni --write, --check, --export, --apply, --history, --restore, --help, --version alla volta</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="224"/>
+        <source>indiquez --write, --check, --export, --apply, --history ou --restore</source>
+        <translation>indicare --write, --check, --export, --apply, --history o --restore</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="233"/>
         <source>--against va avec --check</source>
         <translation>--against va con --check</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="220"/>
+        <location filename="../src/app/command_line.cpp" line="244"/>
         <source>%1 demande le fichier de valeurs (fait par --export)</source>
         <translation>%1 richiede il file dei valori (creato da --export)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="228"/>
+        <location filename="../src/app/command_line.cpp" line="252"/>
         <source>--keys va avec --apply ou --check --against</source>
         <translation>--keys va con --apply o --check --against</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="234"/>
+        <location filename="../src/app/command_line.cpp" line="258"/>
         <source>--keys prend des noms de clés séparés par des virgules</source>
         <translation>--keys accetta nomi di chiavi separati da virgole</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="242"/>
+        <location filename="../src/app/command_line.cpp" line="266"/>
         <source>--decimal-separator prend &quot;,&quot; ou &quot;.&quot;</source>
         <translation>--decimal-separator accetta &quot;,&quot; o &quot;.&quot;</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="252"/>
+        <location filename="../src/app/command_line.cpp" line="276"/>
         <source>module inconnu &apos;%1&apos; ; cette version a %2</source>
         <translation>modulo sconosciuto &apos;%1&apos;; questa versione ha %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="260"/>
+        <location filename="../src/app/command_line.cpp" line="283"/>
+        <source>--restore remet un instantané entier : sans module</source>
+        <translation>--restore ripristina un&apos;istantanea intera: senza modulo</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="285"/>
+        <source>--restore remet l&apos;instantané d&apos;un seul utilisateur : --user NAME, pas --all-users</source>
+        <translation>--restore ripristina l&apos;istantanea di un solo utente: --user NAME, non --all-users</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="290"/>
         <source>--user prend un nom d&apos;utilisateur, et &apos;%1&apos; est un module : indiquez --user NAME %1</source>
         <translation>--user accetta un nome utente, e &apos;%1&apos; è un modulo: indicare --user NAME %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="265"/>
+        <location filename="../src/app/command_line.cpp" line="295"/>
         <source>nommez au moins un module : %1</source>
         <translation>indicare almeno un modulo: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="268"/>
+        <location filename="../src/app/command_line.cpp" line="297"/>
+        <source>--restore demande l&apos;identifiant d&apos;un instantané (voir --history)</source>
+        <translation>--restore richiede l&apos;identificativo di un&apos;istantanea (vedere --history)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="300"/>
         <source>--export écrit de l&apos;INI, pas du JSON : --json va avec --write, --check ou --apply</source>
         <translation>--export stampa INI, non JSON: --json va con --write, --check o --apply</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="271"/>
+        <location filename="../src/app/command_line.cpp" line="303"/>
         <source>--export prend les valeurs d&apos;un seul utilisateur : --user NAME, pas --all-users</source>
         <translation>--export prende i valori di un solo utente: --user NAME, non --all-users</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="275"/>
+        <location filename="../src/app/command_line.cpp" line="307"/>
         <source>--user et --all-users ne vont pas ensemble</source>
         <translation>--user e --all-users non possono andare insieme</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="279"/>
+        <location filename="../src/app/command_line.cpp" line="311"/>
         <source>--user prend un simple nom de dossier, sans séparateur ni &quot;..&quot;</source>
         <translation>--user accetta un semplice nome di cartella, senza separatori né &quot;..&quot;</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="425"/>
+        <location filename="../src/app/command_line.cpp" line="467"/>
         <source>Installation : %1 est introuvable : les libellés ci-dessous sont les libellés français de conception, et ceux des fenêtres restent vides</source>
         <translation>Installazione: %1 non trovato: le didascalie qui sotto sono quelle francesi di progetto, e quelle delle finestre restano vuote</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="429"/>
+        <location filename="../src/app/command_line.cpp" line="471"/>
         <source>Installation : %1 ne peut pas être lu : les libellés ci-dessous sont les libellés français de conception, et ceux des fenêtres restent vides</source>
         <translation>Installazione: %1 non può essere letto: le didascalie qui sotto sono quelle francesi di progetto, e quelle delle finestre restano vuote</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="443"/>
+        <location filename="../src/app/command_line.cpp" line="485"/>
         <source>Installation : %1 n&apos;a que %2 lignes là où les éditeurs en demandent %3 : les libellés au-delà de sa fin sont donnés en libellés français de conception, et restent vides dans les fenêtres</source>
         <translation>Installazione: %1 ha solo %2 righe dove gli editor ne richiedono %3: le didascalie oltre la fine sono mostrate come didascalie francesi di progetto e restano vuote nelle finestre</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="538"/>
+        <location filename="../src/app/command_line.cpp" line="581"/>
         <source>%1 : rien n&apos;a été écrit : pas un nombre là où %2 en demande un (le texte serait du code LISP) : %3 ; corrigez-le dans %4 ou dans l&apos;éditeur</source>
         <translation>%1: non è stato scritto nulla: non è un numero dove %2 ne richiede uno (il testo sarebbe codice LISP): %3; correggerlo in %4 o nell&apos;editor</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="557"/>
+        <location filename="../src/app/command_line.cpp" line="600"/>
         <source>%1 : var.ini n&apos;a pas été mis à jour : %2</source>
         <translation>%1: var.ini non aggiornato: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="559"/>
+        <location filename="../src/app/command_line.cpp" line="602"/>
         <source>%1 : écrit, mais pas synchronisé : %2</source>
         <translation>%1: scritto, ma non sincronizzato: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="560"/>
+        <location filename="../src/app/command_line.cpp" line="603"/>
         <source>%1 : rien n&apos;a été écrit : %2</source>
         <translation>%1: non è stato scritto nulla: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="575"/>
+        <location filename="../src/app/command_line.cpp" line="618"/>
         <source>%1 : %2 écrit, ainsi que la section %3 de %4</source>
         <translation>%1: scritti %2 e la sezione %3 di %4</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="579"/>
+        <location filename="../src/app/command_line.cpp" line="622"/>
         <source>%1 : 1 valeur de %6 appliquée ; %2 écrit, ainsi que la section %3 de %4</source>
         <translation>%1: applicato 1 valore di %6; scritti %2 e la sezione %3 di %4</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="583"/>
+        <location filename="../src/app/command_line.cpp" line="626"/>
         <source>%1 : %5 valeurs de %6 appliquées ; %2 écrit, ainsi que la section %3 de %4</source>
         <translation>%1: applicati %5 valori di %6; scritti %2 e la sezione %3 di %4</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="605"/>
+        <location filename="../src/app/command_line.cpp" line="648"/>
         <source>%1 : rien n&apos;a été écrit : impossible de lire %2 : %3</source>
         <translation>%1: non è stato scritto nulla: impossibile leggere %2: %3</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="606"/>
+        <location filename="../src/app/command_line.cpp" line="649"/>
         <source>%1 : rien n&apos;a été comparé : impossible de lire %2 : %3</source>
         <translation>%1: non confrontato: impossibile leggere %2: %3</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="670"/>
-        <location filename="../src/app/command_line.cpp" line="742"/>
-        <location filename="../src/app/command_line.cpp" line="1157"/>
+        <location filename="../src/app/command_line.cpp" line="660"/>
+        <source>Un enregistrement interrompu a été défait d&apos;abord : les fichiers de l&apos;instantané %1 sont remis dans %2</source>
+        <translation>Un salvataggio interrotto è stato prima annullato: i file dell&apos;istantanea %1 sono stati rimessi in %2</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="729"/>
+        <location filename="../src/app/command_line.cpp" line="801"/>
+        <location filename="../src/app/command_line.cpp" line="1346"/>
         <source>Impossible de lire %1 : %2</source>
         <translation>impossibile leggere %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="677"/>
+        <location filename="../src/app/command_line.cpp" line="736"/>
         <source>Pas de var.ini dans %1 : les éditeurs montrent leurs valeurs par défaut ; rien à signaler</source>
         <translation>Nessun var.ini in %1: gli editor mostrano i valori predefiniti; niente da segnalare</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="717"/>
+        <location filename="../src/app/command_line.cpp" line="776"/>
         <source>Rien à signaler dans %1</source>
         <translation>Niente da segnalare in %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="739"/>
+        <location filename="../src/app/command_line.cpp" line="798"/>
         <source>Impossible de lire %1 : fichier absent</source>
         <translation>impossibile leggere %1: file mancante</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="755"/>
+        <location filename="../src/app/command_line.cpp" line="814"/>
         <source>%1 : [%2] n&apos;est la section d&apos;aucun module de cette version</source>
         <translation>%1: [%2] non è la sezione di alcun modulo di questa versione</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="760"/>
+        <location filename="../src/app/command_line.cpp" line="819"/>
         <source>%1 : [%2] %3 n&apos;est pas une clé de %4</source>
         <translation>%1: [%2] %3 non è una chiave di %4</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="764"/>
+        <location filename="../src/app/command_line.cpp" line="823"/>
         <source>%1 : [%2] %3 dépasse les 254 caractères qu&apos;une valeur peut avoir</source>
         <translation>%1: [%2] %3 supera i 254 caratteri che un valore può avere</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="781"/>
+        <location filename="../src/app/command_line.cpp" line="840"/>
         <source>--keys nomme %1, que %2 ne contient pas</source>
         <translation>--keys indica %1, che %2 non contiene</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="784"/>
+        <location filename="../src/app/command_line.cpp" line="843"/>
         <source>%1 ne contient aucune valeur des modules nommés</source>
         <translation>%1 non contiene alcun valore dei moduli indicati</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="825"/>
+        <location filename="../src/app/command_line.cpp" line="884"/>
         <source>pas un nombre</source>
         <translation>non è un numero</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="830"/>
+        <location filename="../src/app/command_line.cpp" line="889"/>
         <source>pas un nombre là où le fichier LISP en demande un</source>
         <translation>non è un numero dove il file LISP ne richiede uno</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="833"/>
+        <location filename="../src/app/command_line.cpp" line="892"/>
         <source>aucun de ses choix</source>
         <translation>nessuna delle sue scelte</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="837"/>
+        <location filename="../src/app/command_line.cpp" line="896"/>
         <source>plus long que 254 caractères</source>
         <translation>più lungo di 254 caratteri</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="857"/>
+        <location filename="../src/app/command_line.cpp" line="916"/>
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="869"/>
+        <location filename="../src/app/command_line.cpp" line="928"/>
         <source>%1 : rien n&apos;a été écrit : %2 contient des valeurs que l&apos;éditeur refuse : %3</source>
         <translation>%1: non è stato scritto nulla: %2 contiene valori che l&apos;editor rifiuta: %3</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="937"/>
+        <location filename="../src/app/command_line.cpp" line="996"/>
+        <location filename="../src/app/command_line.cpp" line="1127"/>
         <source>(non enregistré)</source>
         <translation>(non salvato)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="956"/>
+        <location filename="../src/app/command_line.cpp" line="1015"/>
         <source>Rien ne diffère de %1 dans %2</source>
         <translation>Niente differisce da %1 in %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="980"/>
+        <location filename="../src/app/command_line.cpp" line="1039"/>
         <source>Rien n&apos;a été exporté : impossible de lire %1 : %2</source>
         <translation>non è stato esportato nulla: impossibile leggere %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1129"/>
+        <location filename="../src/app/command_line.cpp" line="1125"/>
+        <source>(instantané endommagé : il ne peut pas être restauré)</source>
+        <translation>(istantanea danneggiata: non può essere ripristinata)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="1149"/>
+        <source>Impossible de lire l&apos;historique %1 : %2</source>
+        <translation>impossibile leggere la cronologia %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="1170"/>
+        <source>Rien n&apos;a été restauré : %1</source>
+        <translation>non è stato ripristinato nulla: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="1182"/>
+        <source>Instantané %1 remis dans %2 : %3 ; ce qu&apos;il a remplacé est gardé dans l&apos;instantané %4</source>
+        <translation>Istantanea %1 ripristinata in %2: %3; ciò che ha sostituito è conservato nell&apos;istantanea %4</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="1187"/>
+        <source>Enlevés (absents de l&apos;instantané) : %1</source>
+        <translation>Rimossi (assenti dall&apos;istantanea): %1</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="1314"/>
         <source>%1 (voir zarvel-vars --help)</source>
         <translation>%1 (vedere zarvel-vars --help)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1148"/>
+        <location filename="../src/app/command_line.cpp" line="1337"/>
         <source>pas de zarvel.ini : cherché en %1 (la variable d&apos;environnement ZARVEL_WINDIR désigne le dossier qui le contient)</source>
         <translation>nessun zarvel.ini: cercato in %1 (la variabile d&apos;ambiente ZARVEL_WINDIR indica la cartella che lo contiene)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1192"/>
+        <location filename="../src/app/command_line.cpp" line="1382"/>
         <source>Rien n&apos;a été fait : %1</source>
         <translation>non è stato fatto nulla: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1207"/>
+        <location filename="../src/app/command_line.cpp" line="1404"/>
         <source>impossible de lister %1 : %2</source>
         <translation>impossibile elencare %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1214"/>
+        <location filename="../src/app/command_line.cpp" line="1411"/>
         <source>%1 laissé de côté : ce n&apos;est pas un simple nom de dossier (&quot;/&quot;, &quot;\&quot;, &quot;:&quot; ou des points seuls) : ses fichiers ne sont pas touchés</source>
         <translation>%1 saltato: non è un semplice nome di cartella (&quot;/&quot;, &quot;\&quot;, &quot;:&quot; o solo punti): i suoi file non vengono toccati</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1226"/>
+        <location filename="../src/app/command_line.cpp" line="1423"/>
         <source>Sans var.ini, donc à aucun utilisateur (rien n&apos;a été fait) : %1</source>
         <translation>Senza var.ini, quindi di nessun utente (non è stato fatto nulla): %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1237"/>
+        <location filename="../src/app/command_line.cpp" line="1434"/>
         <source>aucun dossier d&apos;utilisateur avec un var.ini dans %1</source>
         <translation>nessuna cartella utente con un var.ini in %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1245"/>
+        <location filename="../src/app/command_line.cpp" line="1448"/>
         <source>Utilisateur %1 (%2)</source>
         <translation>Utente %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1253"/>
+        <location filename="../src/app/command_line.cpp" line="1456"/>
         <source>pas de dossier d&apos;utilisateur %1</source>
         <translation>nessuna cartella utente %1</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="1469"/>
+        <source>Aucun instantané</source>
+        <translation>Nessuna istantanea</translation>
     </message>
     <message>
         <location filename="../src/core/check.cpp" line="85"/>
@@ -2861,131 +2920,146 @@
     </message>
     <message>
         <location filename="../src/core/messages.cpp" line="59"/>
+        <source>l&apos;historique %1 ne peut pas garder les fichiers remplacés (%2) : rien n&apos;a été remplacé</source>
+        <translation>la cronologia %1 non può conservare i file sostituiti (%2): non è stato sostituito nulla</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="63"/>
+        <source>pas d&apos;instantané %1 dans %2</source>
+        <translation>nessuna istantanea %1 in %2</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="65"/>
+        <source>l&apos;instantané %1 de %2 est endommagé : il ne peut pas être restauré</source>
+        <translation>l&apos;istantanea %1 di %2 è danneggiata: non può essere ripristinata</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="67"/>
         <source>Le fichier deviendrait trop grand (%1 octets ; le programme n&apos;en lit pas plus de %2 Mio)</source>
         <translation>Il file diventerebbe troppo grande (%1 byte; il programma non ne legge più di %2 MiB)</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="63"/>
+        <location filename="../src/core/messages.cpp" line="71"/>
         <source>La valeur de %1 (« %2 ») n&apos;est pas un nombre : elle entrerait telle quelle dans le code LISP de %3.</source>
         <translation>Il valore di %1 («%2») non è un numero: entrerebbe così com&apos;è nel codice LISP di %3.</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="66"/>
+        <location filename="../src/core/messages.cpp" line="74"/>
         <source>Ce n&apos;est pas un fichier ordinaire (un dossier, un tube ou un périphérique ?)</source>
         <translation>Non è un file normale (una cartella, una pipe o un dispositivo?)</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="69"/>
+        <location filename="../src/core/messages.cpp" line="77"/>
         <source>Fichier trop grand (%1 octets ; le programme n&apos;en lit pas plus de %2 Mio)</source>
         <translation>File troppo grande (%1 byte; il programma non ne legge più di %2 MiB)</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="72"/>
+        <location filename="../src/core/messages.cpp" line="80"/>
         <source>Lecture du fichier impossible</source>
         <translation>Impossibile leggere il file</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="74"/>
+        <location filename="../src/core/messages.cpp" line="82"/>
         <source>Lecture du fichier impossible (%1)</source>
         <translation>Impossibile leggere il file (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="76"/>
+        <location filename="../src/core/messages.cpp" line="84"/>
         <source>Lecture du fichier impossible (lien symbolique vers un fichier absent)</source>
         <translation>Impossibile leggere il file (collegamento simbolico a un file mancante)</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="79"/>
+        <location filename="../src/core/messages.cpp" line="87"/>
         <source>fichier absent</source>
         <translation>file mancante</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="81"/>
+        <location filename="../src/core/messages.cpp" line="89"/>
         <source>fichier de plus de %1 Mio</source>
         <translation>file più grande di %1 MiB</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="83"/>
+        <location filename="../src/core/messages.cpp" line="91"/>
         <source>lecture impossible</source>
         <translation>illeggibile</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="85"/>
+        <location filename="../src/core/messages.cpp" line="93"/>
         <source>lecture impossible (%1)</source>
         <translation>illeggibile (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="87"/>
+        <location filename="../src/core/messages.cpp" line="95"/>
         <source>lecture impossible (lien symbolique vers un fichier absent)</source>
         <translation>illeggibile (collegamento simbolico a un file mancante)</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="91"/>
+        <location filename="../src/core/messages.cpp" line="99"/>
         <source>zarvel.ini ne désigne aucun dossier des variables : il faut la clé Variables de la section [Chemins].</source>
         <translation>zarvel.ini non indica alcuna cartella delle variabili: serve la chiave Variables della sezione [Chemins].</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="94"/>
+        <location filename="../src/core/messages.cpp" line="102"/>
         <source>zarvel.ini ne désigne aucun dossier des variables (%1) : il faut la clé Variables de la section [Chemins].</source>
         <translation>zarvel.ini non indica alcuna cartella delle variabili (%1): serve la chiave Variables della sezione [Chemins].</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="97"/>
+        <location filename="../src/core/messages.cpp" line="105"/>
         <source>zarvel.ini ne désigne aucun dossier des variables (%1 : %2) : il faut la clé Variables de la section [Chemins].</source>
         <translation>zarvel.ini non indica alcuna cartella delle variabili (%1: %2): serve la chiave Variables della sezione [Chemins].</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="101"/>
+        <location filename="../src/core/messages.cpp" line="109"/>
         <source>Le nom d&apos;utilisateur « %1 » de zarvel.ini n&apos;est pas un simple nom de dossier : il ne peut contenir ni séparateur ni « .. ».</source>
         <translation>Il nome utente «%1» di zarvel.ini non è un semplice nome di cartella: non può contenere né separatori né «..».</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="105"/>
+        <location filename="../src/core/messages.cpp" line="113"/>
         <source>Le nom d&apos;utilisateur « %1 » de zarvel.ini (%2) n&apos;est pas un simple nom de dossier : il ne peut contenir ni séparateur ni « .. ».</source>
         <translation>Il nome utente «%1» di zarvel.ini (%2) non è un semplice nome di cartella: non può contenere né separatori né «..».</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="108"/>
+        <location filename="../src/core/messages.cpp" line="116"/>
         <source>Le nom d&apos;utilisateur « %1 » de zarvel.ini (%2 : %3) n&apos;est pas un simple nom de dossier : il ne peut contenir ni séparateur ni « .. ».</source>
         <translation>Il nome utente «%1» di zarvel.ini (%2: %3) non è un semplice nome di cartella: non può contenere né separatori né «..».</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="155"/>
+        <location filename="../src/core/messages.cpp" line="163"/>
         <source>Le fichier %1 ne peut pas être lu :</source>
         <translation>Il file %1 non può essere letto:</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="160"/>
+        <location filename="../src/core/messages.cpp" line="168"/>
         <source>Les valeurs affichées sont celles par défaut, pas les vôtres : rien ne sera enregistré.</source>
         <translation>I valori mostrati sono quelli predefiniti, non i vostri: non verrà salvato nulla.</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="180"/>
+        <location filename="../src/core/messages.cpp" line="188"/>
         <source>Rien n&apos;a été enregistré.</source>
         <translation>Non è stato salvato nulla.</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="183"/>
+        <location filename="../src/core/messages.cpp" line="191"/>
         <source>Les fichiers %1 et var.ini ont été écrits, mais le dossier %2 n&apos;a pas pu être synchronisé sur le disque :</source>
         <translation>I file %1 e var.ini sono stati scritti, ma la cartella %2 non è stata sincronizzata sul disco:</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="188"/>
+        <location filename="../src/core/messages.cpp" line="196"/>
         <source>Une coupure de courant pourrait encore ramener les anciens fichiers.</source>
         <translation>Un&apos;interruzione di corrente potrebbe ancora riportare i vecchi file.</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="193"/>
+        <location filename="../src/core/messages.cpp" line="201"/>
         <source>Le fichier %1 a été écrit, mais %2 n&apos;a pas pu être mis à jour :</source>
         <translation>Il file %1 è stato scritto, ma %2 non è stato aggiornato:</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="197"/>
+        <location filename="../src/core/messages.cpp" line="205"/>
         <source>L&apos;éditeur montrera les anciennes valeurs à sa prochaine ouverture.</source>
         <translation>L&apos;editor mostrerà i vecchi valori alla prossima apertura.</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="200"/>
+        <location filename="../src/core/messages.cpp" line="208"/>
         <source>Impossible d&apos;écrire le fichier %1</source>
         <translation>Impossibile scrivere il file %1</translation>
     </message>
@@ -2993,7 +3067,7 @@
 <context>
     <name>zarvel::ui</name>
     <message>
-        <location filename="../src/app/startup.cpp" line="102"/>
+        <location filename="../src/app/startup.cpp" line="105"/>
         <source>%1 ne peut pas être lu : %2.
 
 Le programme cherche zarvel.ini dans le dossier %3 : sans lui, il ne trouve ni l&apos;installation ni les réglages de l&apos;utilisateur.
@@ -3012,20 +3086,20 @@ Terminare il programma?</translation>
     </message>
     <message>
         <location filename="../src/dialogs/dialog_frame.cpp" line="28"/>
-        <location filename="../src/ui/editor_form.cpp" line="128"/>
+        <location filename="../src/ui/editor_form.cpp" line="135"/>
         <source>A propos</source>
         <translation>Informazioni</translation>
     </message>
     <message>
         <location filename="../src/dialogs/dialog_frame.cpp" line="29"/>
-        <location filename="../src/ui/editor_form.cpp" line="131"/>
+        <location filename="../src/ui/editor_form.cpp" line="141"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
         <location filename="../src/dialogs/dialog_frame.cpp" line="30"/>
-        <location filename="../src/ui/editor_form.cpp" line="134"/>
-        <location filename="../src/ui/form_widgets.cpp" line="323"/>
+        <location filename="../src/ui/editor_form.cpp" line="144"/>
+        <location filename="../src/ui/form_widgets.cpp" line="352"/>
         <source>Annuler</source>
         <translation>Annulla</translation>
     </message>
@@ -3057,7 +3131,12 @@ Arrêter le programme ?</source>
 Terminare il programma?</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor_form.cpp" line="179"/>
+        <location filename="../src/ui/editor_form.cpp" line="138"/>
+        <source>Historique…</source>
+        <translation>Cronologia…</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/editor_form.cpp" line="191"/>
         <source>Les modifications de cette fenêtre ne sont pas enregistrées.
 
 Quitter sans les enregistrer ?</source>
@@ -3066,7 +3145,22 @@ Quitter sans les enregistrer ?</source>
 Uscire senza salvarle?</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor_form.cpp" line="568"/>
+        <location filename="../src/ui/editor_form.cpp" line="572"/>
+        <source>(non enregistré)</source>
+        <translation>(non salvato)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/editor_form.cpp" line="594"/>
+        <source>(vide)</source>
+        <translation>(vuoto)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/editor_form.cpp" line="625"/>
+        <source>Avant l&apos;enregistrement du %1 par %2 (%3)</source>
+        <translation>Prima del salvataggio del %1 da parte di %2 (%3)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/editor_form.cpp" line="682"/>
         <source>La valeur de %1 enregistrée dans var.ini, « %2 », n&apos;est pas un nombre : elle ne peut pas être écrite dans %3. Ce réglage n&apos;est pas affiché dans cette fenêtre.
 
 Enregistrer sa valeur par défaut, %4, à la place ?</source>
@@ -3075,112 +3169,112 @@ Enregistrer sa valeur par défaut, %4, à la place ?</source>
 Salvare invece il suo valore predefinito, %4?</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="92"/>
+        <location filename="../src/ui/form_widgets.cpp" line="93"/>
         <source>mm papier</source>
         <translation>mm su carta</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="93"/>
+        <location filename="../src/ui/form_widgets.cpp" line="94"/>
         <source>Unités du dessin</source>
         <translation>Unità del disegno</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="196"/>
+        <location filename="../src/ui/form_widgets.cpp" line="197"/>
         <source>Valeurs</source>
         <translation>Valori</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="224"/>
+        <location filename="../src/ui/form_widgets.cpp" line="225"/>
         <source>Type de flèche</source>
         <translation>Tipo di freccia</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="230"/>
+        <location filename="../src/ui/form_widgets.cpp" line="231"/>
         <source>Longueur de la flèche</source>
         <translation>Lunghezza della freccia</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="231"/>
+        <location filename="../src/ui/form_widgets.cpp" line="232"/>
         <source>Largeur de la flèche</source>
         <translation>Larghezza della freccia</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="232"/>
+        <location filename="../src/ui/form_widgets.cpp" line="233"/>
         <source>Largeur de la marque</source>
         <translation>Larghezza del segno</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="233"/>
+        <location filename="../src/ui/form_widgets.cpp" line="234"/>
         <source>Epaisseur de la marque</source>
         <translation>Spessore del segno</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="236"/>
+        <location filename="../src/ui/form_widgets.cpp" line="237"/>
         <source>Aperçu de la flèche</source>
         <translation>Anteprima della freccia</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="253"/>
+        <location filename="../src/ui/form_widgets.cpp" line="254"/>
         <source>Largeur de l&apos;attache</source>
         <translation>Larghezza dell&apos;attacco</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="254"/>
+        <location filename="../src/ui/form_widgets.cpp" line="255"/>
         <source>Largeur du raccord</source>
         <translation>Larghezza del raccordo</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="258"/>
+        <location filename="../src/ui/form_widgets.cpp" line="259"/>
         <source>Aperçu de l&apos;attache</source>
         <translation>Anteprima dell&apos;attacco</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="259"/>
+        <location filename="../src/ui/form_widgets.cpp" line="260"/>
         <source>Aperçu du raccord</source>
         <translation>Anteprima del raccordo</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="266"/>
+        <location filename="../src/ui/form_widgets.cpp" line="267"/>
         <source>Flèche : No de couleur</source>
         <translation>Freccia: N. colore</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="267"/>
+        <location filename="../src/ui/form_widgets.cpp" line="268"/>
         <source>Attache : No de couleur</source>
         <translation>Attacco: N. colore</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="268"/>
+        <location filename="../src/ui/form_widgets.cpp" line="269"/>
         <source>Raccord : No de couleur</source>
         <translation>Raccordo: N. colore</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="279"/>
+        <location filename="../src/ui/form_widgets.cpp" line="280"/>
         <source>No de couleur</source>
         <translation>N. colore</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="298"/>
+        <location filename="../src/ui/form_widgets.cpp" line="327"/>
         <source>Ajouter</source>
         <translation>Aggiungi</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="299"/>
+        <location filename="../src/ui/form_widgets.cpp" line="328"/>
         <source>Effacer</source>
         <translation>Elimina</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="305"/>
+        <location filename="../src/ui/form_widgets.cpp" line="334"/>
         <source>%1 - Ajouter</source>
         <translation>%1 - Aggiungi</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="306"/>
+        <location filename="../src/ui/form_widgets.cpp" line="335"/>
         <source>%1 - Effacer</source>
         <translation>%1 - Elimina</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="321"/>
+        <location filename="../src/ui/form_widgets.cpp" line="350"/>
         <source>Un autre enregistrement de ces fichiers est en cours : celui-ci attend qu&apos;il soit fini.</source>
         <translation>Un altro salvataggio di questi file è in corso: questo attende che sia finito.</translation>
     </message>
@@ -3268,6 +3362,82 @@ Salvare invece il suo valore predefinito, %4?</translation>
         <location filename="../src/ui/style_pickers.cpp" line="264"/>
         <source>Numéro de la pastille normal</source>
         <translation>Numero della posizione normale</translation>
+    </message>
+</context>
+<context>
+    <name>zarvel::ui::ConflictDialog</name>
+    <message>
+        <location filename="../src/ui/conflict_dialog.cpp" line="41"/>
+        <source>Depuis l&apos;ouverture de cette fenêtre, ces réglages que vous avez changés ont été enregistrés ailleurs avec une autre valeur (une autre fenêtre, un script ou l&apos;administrateur). Choisissez pour chacun la valeur à garder.</source>
+        <translation>Dall&apos;apertura di questa finestra, queste impostazioni che avete modificato sono state salvate altrove con un altro valore (un&apos;altra finestra, uno script o l&apos;amministratore). Scegliere per ciascuna il valore da mantenere.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/conflict_dialog.cpp" line="52"/>
+        <source>Onglet</source>
+        <translation>Scheda</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/conflict_dialog.cpp" line="53"/>
+        <source>Réglage</source>
+        <translation>Impostazione</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/conflict_dialog.cpp" line="54"/>
+        <source>Votre valeur</source>
+        <translation>Il vostro valore</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/conflict_dialog.cpp" line="55"/>
+        <source>Valeur enregistrée</source>
+        <translation>Valore salvato</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/conflict_dialog.cpp" line="95"/>
+        <source>Garder toutes les miennes</source>
+        <translation>Mantieni tutti i miei</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/conflict_dialog.cpp" line="98"/>
+        <source>Prendre toutes les enregistrées</source>
+        <translation>Prendi tutti quelli salvati</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/conflict_dialog.cpp" line="100"/>
+        <source>Enregistrer</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/conflict_dialog.cpp" line="103"/>
+        <source>Revenir à l&apos;éditeur</source>
+        <translation>Torna all&apos;editor</translation>
+    </message>
+</context>
+<context>
+    <name>zarvel::ui::HistoryDialog</name>
+    <message>
+        <location filename="../src/ui/history_dialog.cpp" line="36"/>
+        <source>Aucun enregistrement antérieur de ces réglages n&apos;est gardé.</source>
+        <translation>Non è conservato alcun salvataggio precedente di queste impostazioni.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/history_dialog.cpp" line="38"/>
+        <source>Les réglages de cette fenêtre avant chacun des enregistrements gardés, du plus récent au plus ancien. Choisissez-en un pour remettre ses valeurs dans la fenêtre : rien n&apos;est enregistré avant OK.</source>
+        <translation>Le impostazioni di questa finestra prima di ciascuno dei salvataggi conservati, dal più recente al più vecchio. Sceglierne uno per rimetterne i valori nella finestra: non viene salvato nulla prima di OK.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/history_dialog.cpp" line="48"/>
+        <source>Enregistrements gardés</source>
+        <translation>Salvataggi conservati</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/history_dialog.cpp" line="59"/>
+        <source>Reprendre ces valeurs</source>
+        <translation>Riprendi questi valori</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/history_dialog.cpp" line="63"/>
+        <source>Fermer</source>
+        <translation>Chiudi</translation>
     </message>
 </context>
 </TS>

@@ -1444,7 +1444,8 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
         }
         for (const std::string& user : users) {
             env.currentUser = user;
-            if (std::ostream* lines = report.lines())
+            // The history is one list of every user's, each line naming its user.
+            if (std::ostream* lines = request.mode == Request::Mode::History ? nullptr : report.lines())
                 *lines << said(english, ZARVEL_TR_NOOP("zarvel", "Utilisateur %1 (%2)"),
                                {user, UserFolder(env)})
                        << "\n";

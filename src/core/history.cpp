@@ -86,7 +86,8 @@ std::vector<std::string_view> splitTabs(std::string_view line) {
     std::size_t start = 0;
     while (true) {
         const std::size_t tab = line.find('\t', start);
-        fields.push_back(line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
+        fields.push_back(
+            line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
         if (tab == std::string_view::npos)
             return fields;
         start = tab + 1;
@@ -103,8 +104,8 @@ std::string recordText(const Snapshot& s) {
     for (const KeptFile& f : s.files)
         text += "file\t" + escaped(f.name) + "\t" + (f.present ? "present" : "absent") + "\n";
     for (const KeyChange& c : s.changes)
-        text += "change\t" + escaped(c.section) + "\t" + escaped(c.key) + "\t" + optionalField(c.before) + "\t" +
-                optionalField(c.after) + "\n";
+        text += "change\t" + escaped(c.section) + "\t" + escaped(c.key) + "\t" + optionalField(c.before) +
+                "\t" + optionalField(c.after) + "\n";
     return text;
 }
 
@@ -169,7 +170,8 @@ std::string utcNow(std::string& idStamp) {
     char stamp[40], iso[40];
     const int y = static_cast<int>(date.year());
     const unsigned mo = static_cast<unsigned>(date.month()), d = static_cast<unsigned>(date.day());
-    const long h = clock.hours().count(), mi = clock.minutes().count(), se = static_cast<long>(clock.seconds().count());
+    const long h = clock.hours().count(), mi = clock.minutes().count(),
+               se = static_cast<long>(clock.seconds().count());
     const long milli = static_cast<long>(ms % 1000);
     std::snprintf(stamp, sizeof stamp, "%04d%02u%02u-%02ld%02ld%02ld.%03ld", y, mo, d, h, mi, se, milli);
     std::snprintf(iso, sizeof iso, "%04d-%02u-%02uT%02ld:%02ld:%02ld.%03ldZ", y, mo, d, h, mi, se, milli);
@@ -202,7 +204,8 @@ bool looksLikeId(std::string_view name) {
 }
 
 // The snapshots' folders, oldest first (links and anything else left out).
-std::vector<fs::path> snapshotFolders(const std::string& history, Problem& problem, std::vector<fs::path>* leftOvers) {
+std::vector<fs::path> snapshotFolders(const std::string& history, Problem& problem,
+                                      std::vector<fs::path>* leftOvers) {
     std::vector<fs::path> found;
     std::error_code ec;
     const fs::path root = platform::toPath(history);
@@ -296,7 +299,8 @@ std::vector<KeyChange> changedKeys(const std::string& before, const std::string&
         std::string section, key, value;
     };
     // Every key a read finds, in file order, by its folded names.
-    const auto entries = [&](const std::string& bytes, std::map<std::pair<std::string, std::string>, std::size_t>& at) {
+    const auto entries = [&](const std::string& bytes,
+                             std::map<std::pair<std::string, std::string>, std::size_t>& at) {
         const IniDocument doc = IniDocument::fromBytes(bytes);
         std::vector<Entry> all;
         for (const std::string& section : doc.sections())
@@ -353,7 +357,8 @@ std::optional<std::string> takeSnapshot(const Environment& env, const SaveRecord
     std::string id;
     for (int attempt = 0; attempt < 20; ++attempt) {
         id = stamp + "-" + randomLetters();
-        if (fs::symlink_status(platform::toPath(joinPath(history, id)), ec).type() == fs::file_type::not_found)
+        if (fs::symlink_status(platform::toPath(joinPath(history, id)), ec).type() ==
+            fs::file_type::not_found)
             break;
     }
     s.id = id;
@@ -463,7 +468,8 @@ std::optional<Snapshot> findSnapshot(const Environment& env, std::string_view id
     return readSnapshot(folder);
 }
 
-std::optional<std::string> snapshotFile(const Environment& env, const Snapshot& snapshot, const std::string& name) {
+std::optional<std::string> snapshotFile(const Environment& env, const Snapshot& snapshot,
+                                        const std::string& name) {
     if (!looksLikeId(snapshot.id) || !isPlainName(name) || name.empty())
         return std::nullopt;
     const std::string path = joinPath(joinPath(historyFolder(env), snapshot.id), name);

@@ -104,7 +104,8 @@ std::vector<Snapshot> listSnapshots(const Environment& env, Problem& problem);
 std::optional<Snapshot> findSnapshot(const Environment& env, std::string_view id);
 
 // The bytes a snapshot keeps of one of its files that was present, or nothing.
-std::optional<std::string> snapshotFile(const Environment& env, const Snapshot& snapshot, const std::string& name);
+std::optional<std::string> snapshotFile(const Environment& env, const Snapshot& snapshot,
+                                        const std::string& name);
 
 // Who runs this program, and on which machine (for the record).
 std::string accountName();

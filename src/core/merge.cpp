@@ -12,14 +12,16 @@ std::vector<std::string> keysOf(std::initializer_list<const SavePlan*> plans) {
     std::vector<std::string> keys;
     for (const SavePlan* plan : plans)
         for (const IniWrite& w : plan->iniWrites)
-            if (std::none_of(keys.begin(), keys.end(), [&](const std::string& k) { return sameName(k, w.key); }))
+            if (std::none_of(keys.begin(), keys.end(),
+                             [&](const std::string& k) { return sameName(k, w.key); }))
                 keys.push_back(w.key);
     return keys;
 }
 
 class MergedReader : public FormReader {
   public:
-    MergedReader(const FormReader& window, const FormReader& file, std::set<std::string, std::less<>> fromFile)
+    MergedReader(const FormReader& window, const FormReader& file,
+                 std::set<std::string, std::less<>> fromFile)
         : window_(window), file_(file), fromFile_(std::move(fromFile)) {}
     std::string text(std::string_view control) const override { return pick(control).text(control); }
     bool chosen(std::string_view control) const override { return pick(control).chosen(control); }
@@ -39,7 +41,7 @@ class MergedReader : public FormReader {
 // What a plan saves of key: its var.ini value and the LISP lines of its rows (a choice
 // left in its design state writes a line of each option, with the value of the last).
 std::pair<std::optional<std::string>, std::vector<std::string_view>> savedOf(const SavePlan& plan,
-                                                                            std::string_view key) {
+                                                                             std::string_view key) {
     std::vector<std::string_view> lines;
     for (std::size_t i = 0; i < plan.lines.size() && i < plan.lineKeys.size(); ++i)
         if (!plan.lineKeys[i].empty() && sameName(plan.lineKeys[i], key))

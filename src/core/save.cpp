@@ -637,6 +637,21 @@ std::optional<SaveError> commitSave(const Environment& env, const SavePlan& plan
 
 namespace zarvel {
 
+std::optional<SaveError> finishInterruptedSave(const Environment& env, std::string& recovered) {
+    Problem rightsProblem;
+    const platform::OwnerRights rights(UserFolder(env), rightsProblem);
+    if (!rightsProblem.empty())
+        return SaveError{UserFolder(env), rightsProblem, SaveError::Kind::Refused};
+    Problem systemText;
+    const std::string lockPath = lockPathFor(env);
+    const std::optional<platform::FileLock> lock = platform::lockFile(lockPath, saveLockWait(), systemText);
+    if (!lock)
+        return SaveError{VarIniPath(env), Problem(Cause::LockUnavailable, {lockPath}, {systemText})};
+    if (SaveError error; !recoverInterrupted(env, recovered, error))
+        return error;
+    return std::nullopt;
+}
+
 RestoreResult commitRestore(const Environment& env, std::string_view id, const SaveRecord& record) {
     RestoreResult result;
     if (const Problem problem = userFolderProblem(env); !problem.empty()) {

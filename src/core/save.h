@@ -125,6 +125,11 @@ struct UserSave {
 // a failure once the temporary files are written, saves nothing at all.
 UserSave commitUserSave(const Environment& env, const ComposeSaves& compose, const SaveRecord& record = {});
 
+// Under the lock of the user's var.ini, puts back the files of a save that was stopped
+// between its first rename and its last (what every save does first). The snapshot's id
+// in recovered ("" when there was nothing to finish), or why it could not be done.
+std::optional<SaveError> finishInterruptedSave(const Environment& env, std::string& recovered);
+
 struct RestoreResult {
     std::optional<SaveError> error; // set: nothing was restored
     std::string snapshot;           // the restore's own snapshot (of the files it replaced)

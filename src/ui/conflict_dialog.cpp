@@ -32,7 +32,8 @@ QString plain(QString value) {
 
 } // namespace
 
-ConflictDialog::ConflictDialog(QWidget* parent, const QString& title, const std::vector<ConflictField>& fields)
+ConflictDialog::ConflictDialog(QWidget* parent, const QString& title,
+                               const std::vector<ConflictField>& fields)
     : QDialog(parent) {
     setObjectName("ConflictDialog");
     setWindowTitle(title);
@@ -92,8 +93,8 @@ ConflictDialog::ConflictDialog(QWidget* parent, const QString& title, const std:
     layout->addWidget(scroll, 1);
 
     auto* buttons = new QHBoxLayout;
-    auto* allMine =
-        new QPushButton(text(QT_TRANSLATE_NOOP("zarvel::ui::ConflictDialog", "Garder toutes les miennes")), this);
+    auto* allMine = new QPushButton(
+        text(QT_TRANSLATE_NOOP("zarvel::ui::ConflictDialog", "Garder toutes les miennes")), this);
     allMine->setObjectName("allMine");
     auto* allSaved = new QPushButton(
         text(QT_TRANSLATE_NOOP("zarvel::ui::ConflictDialog", "Prendre toutes les enregistrées")), this);

@@ -33,22 +33,23 @@ HistoryDialog::HistoryDialog(QWidget* parent, const QString& title, const std::v
     auto* intro = new QLabel(this);
     intro->setObjectName("historyIntro");
     intro->setWordWrap(true);
-    intro->setText(entries.empty()
-                       ? text(QT_TRANSLATE_NOOP("zarvel::ui::HistoryDialog",
-                                                "Aucun enregistrement antérieur de ces réglages n'est gardé."))
-                       : text(QT_TRANSLATE_NOOP("zarvel::ui::HistoryDialog",
-                                                "Les réglages de cette fenêtre avant chacun des enregistrements "
-                                                "gardés, du plus récent au plus ancien. Choisissez-en un pour "
-                                                "remettre ses valeurs dans la fenêtre : rien n'est enregistré "
-                                                "avant OK.")));
+    intro->setText(
+        entries.empty()
+            ? text(QT_TRANSLATE_NOOP("zarvel::ui::HistoryDialog",
+                                     "Aucun enregistrement antérieur de ces réglages n'est gardé."))
+            : text(QT_TRANSLATE_NOOP("zarvel::ui::HistoryDialog",
+                                     "Les réglages de cette fenêtre avant chacun des enregistrements "
+                                     "gardés, du plus récent au plus ancien. Choisissez-en un pour "
+                                     "remettre ses valeurs dans la fenêtre : rien n'est enregistré "
+                                     "avant OK.")));
     layout->addWidget(intro);
     list_ = new QListWidget(this);
     list_->setObjectName("snapshotList");
     list_->setWordWrap(true);
-    list_->setAccessibleName(
-        text(QT_TRANSLATE_NOOP("zarvel::ui::HistoryDialog", "Enregistrements gardés")));
+    list_->setAccessibleName(text(QT_TRANSLATE_NOOP("zarvel::ui::HistoryDialog", "Enregistrements gardés")));
     for (const HistoryEntry& entry : entries) {
-        auto* item = new QListWidgetItem(entry.title + (entry.changes.isEmpty() ? QString() : "\n" + entry.changes));
+        auto* item =
+            new QListWidgetItem(entry.title + (entry.changes.isEmpty() ? QString() : "\n" + entry.changes));
         list_->addItem(item);
     }
     list_->setMinimumSize(560, 260);

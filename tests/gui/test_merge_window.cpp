@@ -64,15 +64,17 @@ class MergeWindowTest : public GuiTest {
                 if (!box || !box->isEnabled() || box->isReadOnly() || ui::isKeptOffScreen(box) ||
                     (firstTab && !tabs->widget(0)->isAncestorOf(box)))
                     continue;
-                const bool paired = std::any_of(tables.rules.begin(), tables.rules.end(), [&](const BoxRule& r) {
-                    return (r.box == row.control && !r.partner.empty()) || r.partner == row.control;
-                });
+                const bool paired =
+                    std::any_of(tables.rules.begin(), tables.rules.end(), [&](const BoxRule& r) {
+                        return (r.box == row.control && !r.partner.empty()) || r.partner == row.control;
+                    });
                 // One LISP line of its own (not a make of the welded-mesh editor's hidden group,
                 // whose first OK writes a line of each make).
                 const std::string setq = "(setq " + std::string(row.key) + " ";
-                const auto lines = std::count_if(tables.save.begin(), tables.save.end(), [&](const SaveRow& r) {
-                    return r.iniKey == row.key || std::string_view(r.text).starts_with(setq);
-                });
+                const auto lines =
+                    std::count_if(tables.save.begin(), tables.save.end(), [&](const SaveRow& r) {
+                        return r.iniKey == row.key || std::string_view(r.text).starts_with(setq);
+                    });
                 if (!paired && lines == 1)
                     fields.push_back({std::string(row.key), name});
             }
@@ -81,7 +83,8 @@ class MergeWindowTest : public GuiTest {
     }
 
     // An administrator's --apply of these values to the user, as his run would make it.
-    void applyStandard(const app::EditorEntry& editor, const std::vector<std::pair<std::string, std::string>>& values) {
+    void applyStandard(const app::EditorEntry& editor,
+                       const std::vector<std::pair<std::string, std::string>>& values) {
         std::string text = "[" + std::string(editor.tables().module->sectionWritten) + "]\r\n";
         for (const auto& [key, value] : values)
             text += key + "=" + value + "\r\n";
@@ -89,7 +92,8 @@ class MergeWindowTest : public GuiTest {
         writeBytes(standard, text);
         std::ostringstream out, err;
         EXPECT_EQ(app::runCommandLine({"--apply", standard.string(), "--user", user_},
-                                      (dir_.path() / "windows").string(), ui::Context::decimalSeparator(), out, err),
+                                      (dir_.path() / "windows").string(), ui::Context::decimalSeparator(),
+                                      out, err),
                   0)
             << err.str();
     }
@@ -107,7 +111,8 @@ class MergeWindowTest : public GuiTest {
         const std::string lisp = readBytes(lispFile(editor)), ini = readBytes(varIni());
         std::ostringstream out, err;
         ASSERT_EQ(app::runCommandLine({"--write", std::string(editor.keyword), "--user", user_},
-                                      (dir_.path() / "windows").string(), ui::Context::decimalSeparator(), out, err),
+                                      (dir_.path() / "windows").string(), ui::Context::decimalSeparator(),
+                                      out, err),
                   0)
             << err.str();
         EXPECT_EQ(readBytes(lispFile(editor)), lisp) << editor.keyword;
@@ -118,8 +123,9 @@ class MergeWindowTest : public GuiTest {
         ui::context().reset();
         ui::ProgramEnd::reset();
         MessageBox::clearShown();
-        return openEditor(QString::fromUtf8(editor.keyword.data(), static_cast<qsizetype>(editor.keyword.size())),
-                          formOf(editor));
+        return openEditor(
+            QString::fromUtf8(editor.keyword.data(), static_cast<qsizetype>(editor.keyword.size())),
+            formOf(editor));
     }
 
     static QString formOf(const app::EditorEntry& editor) {
@@ -278,7 +284,8 @@ TEST_F(MergeWindowTest, AWindowAndApplyAtOnceLoseNothing) {
         ASSERT_GE(administrator, 0);
         if (administrator == 0) {
             std::ostringstream out, err;
-            ::_exit(app::runCommandLine({"--apply", standard.string(), "--user", user_}, windows, '.', out, err));
+            ::_exit(
+                app::runCommandLine({"--apply", standard.string(), "--user", user_}, windows, '.', out, err));
         }
         ok(form);
         int status = -1;
