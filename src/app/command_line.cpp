@@ -46,7 +46,6 @@ std::string foldedKey(std::string_view name) {
     return folded;
 }
 
-
 // ---- the options -----------------------------------------------------------------------
 
 struct Options {
@@ -165,7 +164,17 @@ std::unique_ptr<CLI::App> makeParser(Options& o) {
 
 // What the run is asked to do, once the options are checked.
 struct Request {
-    enum class Mode { Write, Check, Against, Export, Apply, History, Restore, Help, Version } mode = Mode::Check;
+    enum class Mode {
+        Write,
+        Check,
+        Against,
+        Export,
+        Apply,
+        History,
+        Restore,
+        Help,
+        Version
+    } mode = Mode::Check;
     bool json = false;
     bool userGiven = false;
     bool allUsers = false;
@@ -221,8 +230,9 @@ std::string makeRequest(const CLI::App& app, const Options& o, Request& request,
         return said(tr, ZARVEL_TR_NOOP("zarvel", "une seule des options --write, --check, --export, --apply, "
                                                  "--history, --restore, --help, --version à la fois"));
     if (given == 0)
-        return said(tr, ZARVEL_TR_NOOP("zarvel",
-                                       "indiquez --write, --check, --export, --apply, --history ou --restore"));
+        return said(
+            tr,
+            ZARVEL_TR_NOOP("zarvel", "indiquez --write, --check, --export, --apply, --history ou --restore"));
     request.json = o.json;
     if (o.help || o.version) {
         request.mode = o.help ? Request::Mode::Help : Request::Mode::Version;
@@ -231,12 +241,12 @@ std::string makeRequest(const CLI::App& app, const Options& o, Request& request,
     const bool against = app.count("--against") > 0;
     if (against && !o.check)
         return said(tr, ZARVEL_TR_NOOP("zarvel", "--against va avec --check"));
-    request.mode = o.write                     ? Request::Mode::Write
-                   : o.exportValues            ? Request::Mode::Export
-                   : o.check                   ? (against ? Request::Mode::Against : Request::Mode::Check)
-                   : o.history                 ? Request::Mode::History
+    request.mode = o.write                      ? Request::Mode::Write
+                   : o.exportValues             ? Request::Mode::Export
+                   : o.check                    ? (against ? Request::Mode::Against : Request::Mode::Check)
+                   : o.history                  ? Request::Mode::History
                    : app.count("--restore") > 0 ? Request::Mode::Restore
-                                               : Request::Mode::Apply;
+                                                : Request::Mode::Apply;
     request.snapshot = o.restore;
     request.standard = request.mode == Request::Mode::Apply ? o.apply : o.against;
     if (request.mode == Request::Mode::Apply || request.mode == Request::Mode::Against) {
@@ -277,13 +287,15 @@ std::string makeRequest(const CLI::App& app, const Options& o, Request& request,
                         {name, moduleNames()});
         }
     }
-    const bool needsModules = request.mode != Request::Mode::Apply && request.mode != Request::Mode::Against &&
-                              request.mode != Request::Mode::History && request.mode != Request::Mode::Restore;
+    const bool needsModules =
+        request.mode != Request::Mode::Apply && request.mode != Request::Mode::Against &&
+        request.mode != Request::Mode::History && request.mode != Request::Mode::Restore;
     if (request.mode == Request::Mode::Restore && !o.modules.empty())
         return said(tr, ZARVEL_TR_NOOP("zarvel", "--restore remet un instantané entier : sans module"));
     if (request.mode == Request::Mode::Restore && request.allUsers)
-        return said(tr, ZARVEL_TR_NOOP("zarvel", "--restore remet l'instantané d'un seul utilisateur : --user "
-                                                 "NAME, pas --all-users"));
+        return said(tr,
+                    ZARVEL_TR_NOOP("zarvel", "--restore remet l'instantané d'un seul utilisateur : --user "
+                                             "NAME, pas --all-users"));
     if (request.userGiven && (builtEditor(request.user) || request.user == "all") && o.modules.empty() &&
         needsModules)
         return said(tr,
@@ -294,7 +306,8 @@ std::string makeRequest(const CLI::App& app, const Options& o, Request& request,
     if (needsModules && request.editors.empty())
         return said(tr, ZARVEL_TR_NOOP("zarvel", "nommez au moins un module : %1"), {moduleNames()});
     if (request.mode == Request::Mode::Restore && request.snapshot.empty())
-        return said(tr, ZARVEL_TR_NOOP("zarvel", "--restore demande l'identifiant d'un instantané (voir --history)"));
+        return said(
+            tr, ZARVEL_TR_NOOP("zarvel", "--restore demande l'identifiant d'un instantané (voir --history)"));
     if (request.json && request.mode == Request::Mode::Export)
         return said(tr,
                     ZARVEL_TR_NOOP("zarvel", "--export écrit de l'INI, pas du JSON : --json va avec --write, "
@@ -534,7 +547,7 @@ class UserRun {
     std::string iniPath;
     IniFile varIni;
     SaveRecord record; // what the history says of this run's saves
-    Translator tr; // the user's language
+    Translator tr;     // the user's language
 
   private:
     std::span<const EditorEntry* const> editors_;
@@ -657,8 +670,9 @@ void reportRecovered(Report& report, UserRun& run, const std::string& recovered)
     if (recovered.empty())
         return;
     report.say() << said(run.tr,
-                         ZARVEL_TR_NOOP("zarvel", "Un enregistrement interrompu a été défait d'abord : les fichiers "
-                                                  "de l'instantané %1 sont remis dans %2"),
+                         ZARVEL_TR_NOOP("zarvel",
+                                        "Un enregistrement interrompu a été défait d'abord : les fichiers "
+                                        "de l'instantané %1 sont remis dans %2"),
                          {recovered, UserFolder(run.env)})
                  << "\n";
     report.add("recovered", recovered);
@@ -1071,7 +1085,6 @@ int exportModules(const Request& request, Report& report, UserRun& run, std::ost
     return kDone;
 }
 
-
 // ---- the history ---------------------------------------------------------------------------
 
 // A text as a terminal may show it: control characters written as \xNN, so that no name or
@@ -1110,19 +1123,20 @@ Json snapshotJson(const std::string& user, const Snapshot& s) {
                            {"key", c.key},
                            {"before", c.before ? Json(*c.before) : Json(nullptr)},
                            {"after", c.after ? Json(*c.after) : Json(nullptr)}});
-    return {{"user", user},     {"id", s.id},           {"time", s.time},   {"account", s.account},
-            {"machine", s.machine}, {"command", s.command}, {"files", files}, {"changes", changes},
-            {"damaged", s.damaged}};
+    return {{"user", user},         {"id", s.id},           {"time", s.time},
+            {"account", s.account}, {"machine", s.machine}, {"command", s.command},
+            {"files", files},       {"changes", changes},   {"damaged", s.damaged}};
 }
 
 // One snapshot for people: its line, then one line a key it changed.
 void printSnapshot(std::ostream& out, const Translator& tr, const std::string& user, const Snapshot& s) {
     if (!user.empty())
         out << printable(user) << ": ";
-    out << s.id << "  " << printable(s.time) << "  " << printable(s.account) << "@" << printable(s.machine) << "  "
-        << printable(s.command) << "\n";
+    out << s.id << "  " << printable(s.time) << "  " << printable(s.account) << "@" << printable(s.machine)
+        << "  " << printable(s.command) << "\n";
     if (s.damaged)
-        out << "    " << said(tr, ZARVEL_TR_NOOP("zarvel", "(instantané endommagé : il ne peut pas être restauré)"))
+        out << "    "
+            << said(tr, ZARVEL_TR_NOOP("zarvel", "(instantané endommagé : il ne peut pas être restauré)"))
             << "\n";
     const std::string notSaved = said(tr, ZARVEL_TR_NOOP("zarvel", "(non enregistré)"));
     for (const KeyChange& c : s.changes)
@@ -1179,12 +1193,14 @@ int restoreSnapshot(const Request& request, Report& report, UserRun& run) {
         removed += (removed.empty() ? "" : ", ") + name;
     if (std::ostream* out = report.lines()) {
         *out << said(run.tr,
-                     ZARVEL_TR_NOOP("zarvel", "Instantané %1 remis dans %2 : %3 ; ce qu'il a remplacé est gardé "
-                                              "dans l'instantané %4"),
+                     ZARVEL_TR_NOOP("zarvel",
+                                    "Instantané %1 remis dans %2 : %3 ; ce qu'il a remplacé est gardé "
+                                    "dans l'instantané %4"),
                      {request.snapshot, UserFolder(run.env), put, restored.snapshot})
              << "\n";
         if (!removed.empty())
-            *out << said(run.tr, ZARVEL_TR_NOOP("zarvel", "Enlevés (absents de l'instantané) : %1"), {removed})
+            *out << said(run.tr, ZARVEL_TR_NOOP("zarvel", "Enlevés (absents de l'instantané) : %1"),
+                         {removed})
                  << "\n";
     }
     report.add("restored", {{"snapshot", request.snapshot},
@@ -1325,8 +1341,8 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
     const char separator = request.decimalSeparator.value_or(decimalSeparator);
     request.command = "zarvel-vars";
     for (const std::string& argument : arguments)
-        request.command += " " + (argument.find_first_of(" \t\"") == std::string::npos ? argument
-                                                                                     : quoted(argument));
+        request.command +=
+            " " + (argument.find_first_of(" \t\"") == std::string::npos ? argument : quoted(argument));
     Report report(request.json, modeName(request.mode), out, err);
 
     const std::string zarvelIni = windowsFolder + platform::pathSeparator() + "zarvel.ini";

@@ -214,15 +214,15 @@ struct ModuleWrite {
     bool going() const { return !error->has_value(); }
 };
 
-
 // Files of the user folder put in place together: each given bytes (through a temporary
 // file beside the file it replaces, links followed) or removed (nothing: the file was not
 // there). beforeRenames runs once every temporary file is written whole; false stops
 // everything with nothing replaced. False, with error set, when something failed.
 using NamedFiles = std::vector<std::pair<std::string, std::optional<std::string>>>;
 
-bool putFiles(const Environment& env, const NamedFiles& files, const std::function<bool(SaveError&)>& beforeRenames,
-              SaveError& error, std::vector<std::string>* put = nullptr, std::vector<std::string>* removed = nullptr) {
+bool putFiles(const Environment& env, const NamedFiles& files,
+              const std::function<bool(SaveError&)>& beforeRenames, SaveError& error,
+              std::vector<std::string>* put = nullptr, std::vector<std::string>* removed = nullptr) {
     Problem systemText;
     struct Going {
         std::string name, path, target;
@@ -327,7 +327,8 @@ bool recoverInterrupted(const Environment& env, std::string& recovered, SaveErro
     const std::optional<Snapshot> snapshot = findSnapshot(env, *pending);
     NamedFiles files;
     if (snapshot && !snapshot->damaged && snapshotContent(env, *snapshot, files)) {
-        if (!putFiles(env, files, [](SaveError&) { return true; }, error))
+        if (!putFiles(
+                env, files, [](SaveError&) { return true; }, error))
             return false;
         recovered = *pending;
     }
@@ -336,8 +337,8 @@ bool recoverInterrupted(const Environment& env, std::string& recovered, SaveErro
 }
 
 // Keeps the files about to be replaced as a snapshot and names it pending.
-bool keepBefore(const Environment& env, const SaveRecord& record, const SnapshotContent& content, std::string& id,
-                SaveError& error) {
+bool keepBefore(const Environment& env, const SaveRecord& record, const SnapshotContent& content,
+                std::string& id, SaveError& error) {
     Problem reason;
     const std::optional<std::string> taken = takeSnapshot(env, record, content, reason);
     if (!taken || !markPending(env, *taken, reason)) {
@@ -409,7 +410,8 @@ UserSave commitUserSave(const Environment& env, const ComposeSaves& compose, con
         return result;
     }
     // var.ini as it is now, for the snapshot (an unchanged document gives its file's bytes).
-    const std::optional<std::string> iniBefore = file.missing ? std::nullopt : std::optional(file.doc.bytes());
+    const std::optional<std::string> iniBefore =
+        file.missing ? std::nullopt : std::optional(file.doc.bytes());
     result.plans = compose(file);
     result.modules.assign(result.plans.size(), std::nullopt);
     std::vector<ModuleWrite> modules(result.plans.size());
@@ -517,7 +519,8 @@ UserSave commitUserSave(const Environment& env, const ComposeSaves& compose, con
         content.files.emplace_back("var.ini", iniBefore);
         std::vector<std::string> kept = {"var.ini"};
         const auto keptAlready = [&kept](const std::string& name) {
-            return std::any_of(kept.begin(), kept.end(), [&](const std::string& k) { return sameName(k, name); });
+            return std::any_of(kept.begin(), kept.end(),
+                               [&](const std::string& k) { return sameName(k, name); });
         };
         for (const ModuleWrite& m : modules) {
             if (!m.temp || keptAlready(m.plan->lispFile))
@@ -626,8 +629,8 @@ std::optional<SaveError> saveRefusal(const Environment& env, const SavePlan& pla
 std::optional<SaveError> commitSave(const Environment& env, const SavePlan& plan, const SaveRecord& record) {
     if (std::optional<SaveError> refusal = saveRefusal(env, plan))
         return refusal;
-    const UserSave saved =
-        commitUserSave(env, [&plan](const IniFile&) { return std::vector<SavePlan>{plan}; }, record);
+    const UserSave saved = commitUserSave(
+        env, [&plan](const IniFile&) { return std::vector<SavePlan>{plan}; }, record);
     if (saved.error)
         return saved.error;
     return saved.modules.front();
@@ -688,13 +691,15 @@ RestoreResult commitRestore(const Environment& env, std::string_view id, const S
     }
     const std::optional<Snapshot> snapshot = findSnapshot(env, id);
     if (!snapshot) {
-        result.error = SaveError{historyFolder(env), Problem(Cause::SnapshotNotFound, {std::string(id), historyFolder(env)}),
+        result.error = SaveError{historyFolder(env),
+                                 Problem(Cause::SnapshotNotFound, {std::string(id), historyFolder(env)}),
                                  SaveError::Kind::Refused};
         return result;
     }
     NamedFiles files;
     if (snapshot->damaged || !snapshotContent(env, *snapshot, files)) {
-        result.error = SaveError{historyFolder(env), Problem(Cause::SnapshotDamaged, {std::string(id), historyFolder(env)}),
+        result.error = SaveError{historyFolder(env),
+                                 Problem(Cause::SnapshotDamaged, {std::string(id), historyFolder(env)}),
                                  SaveError::Kind::Refused};
         return result;
     }
@@ -715,7 +720,8 @@ RestoreResult commitRestore(const Environment& env, std::string_view id, const S
         content.files.emplace_back(name, std::move(now));
     }
     for (const std::string& name : record.alsoKeep) {
-        const bool kept = std::any_of(files.begin(), files.end(), [&](const auto& f) { return sameName(f.first, name); });
+        const bool kept =
+            std::any_of(files.begin(), files.end(), [&](const auto& f) { return sameName(f.first, name); });
         std::optional<std::string> now;
         Problem why;
         if (!kept && isPlainName(name) && currentBytes(UserFilePath(env, name), now, why))
@@ -725,8 +731,8 @@ RestoreResult commitRestore(const Environment& env, std::string_view id, const S
     std::string taken;
     SaveError error;
     const bool done = putFiles(
-        env, files, [&](SaveError& e) { return keepBefore(env, record, content, taken, e); }, error, &result.restored,
-        &result.removed);
+        env, files, [&](SaveError& e) { return keepBefore(env, record, content, taken, e); }, error,
+        &result.restored, &result.removed);
     if (!done) {
         // Files replaced before the failure are put back from the snapshot by the next save.
         result.error = error;

@@ -33,10 +33,10 @@ struct RefusedValue {
 };
 
 struct SavePlan {
-    std::string lispFile;            // file name in the user folder
-    std::vector<std::string> lines;  // without line endings
+    std::string lispFile;              // file name in the user folder
+    std::vector<std::string> lines;    // without line endings
     std::vector<std::string> lineKeys; // the var.ini key of the row each line comes from ("" none)
-    std::vector<IniWrite> iniWrites; // in the order the lines produce them
+    std::vector<IniWrite> iniWrites;   // in the order the lines produce them
     // The values of unquoted lines that are not numbers, in row order: the plan may not
     // be written while there is one.
     std::vector<RefusedValue> refused;
@@ -95,7 +95,8 @@ platform::LockWaiting& saveLockWaiting();
 // record.alsoKeep) are kept as one snapshot of the user's history (see history.h); one that
 // cannot be taken fails the save with nothing replaced. A save that finds an interrupted
 // one first puts back the files that one was replacing.
-std::optional<SaveError> commitSave(const Environment& env, const SavePlan& plan, const SaveRecord& record = {});
+std::optional<SaveError> commitSave(const Environment& env, const SavePlan& plan,
+                                    const SaveRecord& record = {});
 
 // What commitSave refuses before it tries anything: a plan with refused values, a user
 // folder with a userFolderProblem or that is not there (said of the LISP file).
@@ -131,9 +132,9 @@ UserSave commitUserSave(const Environment& env, const ComposeSaves& compose, con
 std::optional<SaveError> finishInterruptedSave(const Environment& env, std::string& recovered);
 
 struct RestoreResult {
-    std::optional<SaveError> error; // set: nothing was restored
-    std::string snapshot;           // the restore's own snapshot (of the files it replaced)
-    std::string recovered;          // as UserSave's
+    std::optional<SaveError> error;    // set: nothing was restored
+    std::string snapshot;              // the restore's own snapshot (of the files it replaced)
+    std::string recovered;             // as UserSave's
     std::vector<std::string> restored; // the files put back, in the snapshot's order
     std::vector<std::string> removed;  // the files removed (not there when the snapshot was taken)
 };

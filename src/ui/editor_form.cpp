@@ -5,9 +5,9 @@
 #include "core/ini.h"
 #include "ui/accessibility.h"
 #include "ui/conflict_dialog.h"
-#include "ui/history_dialog.h"
 #include "ui/context.h"
 #include "ui/form_widgets.h"
+#include "ui/history_dialog.h"
 #include "ui/ruled_line_edit.h"
 #include "ui/services.h"
 #include "ui/style_picker.h"
@@ -483,7 +483,8 @@ void EditorForm::arrangeFocus() {
     tabs_->tabBar()->setFocusPolicy(Qt::NoFocus);
     // The page's fields first, then OK and Annuler, then the other bottom buttons (their
     // places on screen stay as they are): Tab then Enter after the last field saves.
-    const std::vector<QWidget*> buttons = {okButton_, cancelButton_, chooserButton_, aboutButton_, historyButton_};
+    const std::vector<QWidget*> buttons = {okButton_, cancelButton_, chooserButton_, aboutButton_,
+                                           historyButton_};
     QWidget* last = nullptr;
     for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain())
         if (std::find(buttons.begin(), buttons.end(), w) == buttons.end())
@@ -578,8 +579,8 @@ QString EditorForm::shownValue(const std::string& key, const std::optional<std::
         for (const OptionCode& option : row.options) {
             if (!codeMatches(Slot::text(*value), option.code, row.compare, Context::decimalSeparator()))
                 continue;
-            const QWidget* w = findChild<QWidget*>(QString::fromUtf8(option.control.data(),
-                                                                     static_cast<qsizetype>(option.control.size())));
+            const QWidget* w = findChild<QWidget*>(
+                QString::fromUtf8(option.control.data(), static_cast<qsizetype>(option.control.size())));
             QString caption;
             if (auto* button = qobject_cast<const QAbstractButton*>(w))
                 caption = button->text();
@@ -622,8 +623,10 @@ void EditorForm::showHistory() {
         const QString time = when.isValid() ? locale.toString(when.toLocalTime(), QLocale::ShortFormat)
                                             : QString::fromStdString(s.time);
         entries.push_back(
-            {translatedText("zarvel::ui", QT_TRANSLATE_NOOP("zarvel::ui", "Avant l'enregistrement du %1 par %2 (%3)"))
-                 .arg(time, QString::fromStdString(s.account + "@" + s.machine), QString::fromStdString(s.command)),
+            {translatedText("zarvel::ui",
+                            QT_TRANSLATE_NOOP("zarvel::ui", "Avant l'enregistrement du %1 par %2 (%3)"))
+                 .arg(time, QString::fromStdString(s.account + "@" + s.machine),
+                      QString::fromStdString(s.command)),
              changes.join(QLatin1Char('\n'))});
         snapshots.push_back(std::move(s));
     }
@@ -792,7 +795,8 @@ bool EditorForm::SaveAndExit() {
         error->reason.cause == Cause::NotANumber) {
         // A value saved meanwhile by another save, in a field the user left as it was,
         // that its LISP line would carry as code: nothing is written, the editor stays.
-        MessageBox::show(MessageBox::Icon::Error, MessageBox::Buttons::Ok, windowTitle(), saveFailureText(*error));
+        MessageBox::show(MessageBox::Icon::Error, MessageBox::Buttons::Ok, windowTitle(),
+                         saveFailureText(*error));
         return false;
     }
     if (error && error->kind == SaveError::Kind::Cancelled)
