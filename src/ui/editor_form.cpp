@@ -562,8 +562,10 @@ std::pair<QString, QString> EditorForm::placeOf(const std::string& key) const {
     const EditorTables& tables = *definition_.tables;
     if (tables.places) {
         const KeyPlace place = keyPlace(*tables.places, context().legends, key);
+        // A key without a caption of its own is named by itself.
         if (!place.caption.empty() || !place.tab.empty())
-            return {QString::fromStdString(place.tab), QString::fromStdString(place.caption)};
+            return {QString::fromStdString(place.tab),
+                    QString::fromStdString(place.caption.empty() ? key : place.caption)};
     }
     return {QString(), QString::fromStdString(key)};
 }

@@ -173,8 +173,8 @@ TEST_F(History, RestorePutsBackEveryFileTogetherAndIsUndoneByItsOwnSnapshot) {
     EXPECT_EQ(json()["users"][0]["restored"][0]["snapshot"], list[0]["id"]);
 
     // Ids that are not the user's snapshots find nothing; nothing changes.
-    for (const std::string id : {std::string("20990101-000000.000-aaaa"), std::string("../Jean"),
-                                 beforeApply + "/../x", std::string()}) {
+    for (const std::string& id : {std::string("20990101-000000.000-aaaa"), std::string("../Jean"),
+                                  beforeApply + "/../x", std::string()}) {
         SCOPED_TRACE(id);
         EXPECT_EQ(run({"--restore", id}), 2);
         EXPECT_EQ(files(), c);
@@ -182,10 +182,10 @@ TEST_F(History, RestorePutsBackEveryFileTogetherAndIsUndoneByItsOwnSnapshot) {
 }
 
 TEST_F(History, HistoryAllUsersIsOneListByTime) {
-    for (const std::string user : {"Paul", "Anne"})
+    for (const std::string& user : {"Paul", "Anne"})
         fs::create_directories(userFolder(user));
     int value = 40;
-    for (const std::string user : {"Paul", "Anne", "Paul"}) {
+    for (const std::string& user : {"Paul", "Anne", "Paul"}) {
         writeBytes(userFolder(user) / "var.ini",
                    "[Var_treil]\r\nrec_min_trans=" + std::to_string(++value) + "\r\n");
         ASSERT_EQ(run({"--write", "--user", user, "VTreil"}), 0);

@@ -9,13 +9,16 @@
 #include "ui/accessibility.h"
 #include "ui/conflict_dialog.h"
 #include "ui/context.h"
+#include "ui/history_dialog.h"
 #include "ui/services.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 
 #include <chrono>
 #include <sstream>
@@ -43,6 +46,7 @@ class MergeWindowTest : public GuiTest {
   protected:
     void TearDown() override {
         ConflictDialog::setTestDriver(nullptr);
+        ui::HistoryDialog::setTestDriver(nullptr);
         GuiTest::TearDown();
     }
 
@@ -255,6 +259,46 @@ TEST_F(MergeWindowTest, AFieldBothChangedIsAskedAboutAndAnsweredEachWay) {
             expectLispAgreesWithVarIni(editor);
             close(form);
         }
+    }
+}
+
+// "Historique…" lists the saves that changed the editor's values; choosing one puts the
+// values from before it into the fields, and only OK writes them.
+TEST_F(MergeWindowTest, HistoryPutsTheValuesOfBeforeASaveIntoTheFields) {
+    const app::EditorEntry& editor = *app::builtEditor("VTreil");
+    writeBytes(varIni(), "[Var_treil]\r\nfact_ins_tpast=3\r\n");
+    applyStandard(editor, {{"fact_ins_tpast", "5"}});
+    for (const bool take : {false, true}) {
+        SCOPED_TRACE(take ? "taken" : "closed");
+        const std::string ini = readBytes(varIni());
+        QWidget* form = openFresh(editor);
+        ASSERT_NE(form, nullptr);
+        auto* box = child<QLineEdit>(form, "Text3");
+        ASSERT_EQ(box->text(), "5");
+        int shown = 0;
+        ui::HistoryDialog::setTestDriver([&](ui::HistoryDialog& dialog) {
+            ++shown;
+            auto* list = child<QListWidget>(&dialog, "snapshotList");
+            ASSERT_EQ(list->count(), 1);
+            const QString entry = list->item(0)->text();
+            EXPECT_TRUE(entry.contains("--apply")) << entry.toStdString();
+            EXPECT_TRUE(entry.contains(QString::fromUtf8("Facteur d'insertion : « 3 » → « 5 »")))
+                << entry.toStdString();
+            if (!take) {
+                click(child<QPushButton>(&dialog, "closeHistory"));
+                return;
+            }
+            const QRect row = list->visualItemRect(list->item(0));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+            click(child<QPushButton>(&dialog, "takeValues"));
+        });
+        click(child<QPushButton>(form, "cmdHistory"));
+        EXPECT_EQ(shown, 1);
+        EXPECT_EQ(box->text(), take ? "3" : "5");
+        EXPECT_EQ(readBytes(varIni()), ini); // nothing written yet
+        ok(form);
+        EXPECT_EQ(stored(editor, "fact_ins_tpast"), take ? "3" : "5");
+        close(form);
     }
 }
 
