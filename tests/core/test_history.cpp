@@ -182,10 +182,10 @@ TEST_F(History, RestorePutsBackEveryFileTogetherAndIsUndoneByItsOwnSnapshot) {
 }
 
 TEST_F(History, HistoryAllUsersIsOneListByTime) {
-    for (const std::string& user : {"Paul", "Anne"})
+    for (const char* user : {"Paul", "Anne"})
         fs::create_directories(userFolder(user));
     int value = 40;
-    for (const std::string& user : {"Paul", "Anne", "Paul"}) {
+    for (const char* user : {"Paul", "Anne", "Paul"}) {
         writeBytes(userFolder(user) / "var.ini",
                    "[Var_treil]\r\nrec_min_trans=" + std::to_string(++value) + "\r\n");
         ASSERT_EQ(run({"--write", "--user", user, "VTreil"}), 0);
