@@ -16,7 +16,9 @@
 #include <map>
 #include <sstream>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -111,6 +113,11 @@ TEST_F(History, EverySaveKeepsTheFilesItReplacesWithWhoAndWhat) {
     EXPECT_EQ(first["account"], accountName());
     EXPECT_EQ(first["machine"], machineName());
     EXPECT_FALSE(first["damaged"].get<bool>());
+#ifdef _WIN32
+    // Out of sight in Explorer, as the program's own folder.
+    const DWORD attributes = GetFileAttributesW((userFolder() / kHistoryFolderName).wstring().c_str());
+    EXPECT_NE(attributes & FILE_ATTRIBUTE_HIDDEN, 0u) << attributes;
+#endif
     // Every module's file, as it was: the LISP file replaced, the others not there.
     for (const Json& f : first["files"])
         EXPECT_EQ(f["present"].get<bool>(), before.at(f["name"].get<std::string>()).has_value()) << f;

@@ -130,8 +130,9 @@ TEST_F(PrivilegedRun, FilesItCreatesAreTheUsers) {
     ::umask(umask);
     ASSERT_EQ(written, 0) << err_.str();
     EXPECT_FALSE(ok.has_value()) << (ok ? describe(*ok, frenchText) : "");
+    // The history of the saves too, every snapshot and file in it.
     int files = 0;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder())) {
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder())) {
         struct stat st {};
         ASSERT_EQ(::lstat(entry.path().c_str(), &st), 0);
         EXPECT_EQ(st.st_uid, kUser) << entry.path();
@@ -140,7 +141,8 @@ TEST_F(PrivilegedRun, FilesItCreatesAreTheUsers) {
     }
     EXPECT_TRUE(fs::exists(folder() / "VAR_TREI.LSP"));
     EXPECT_TRUE(fs::exists(folder() / kLockFileName));
-    EXPECT_GT(files, 0);
+    EXPECT_TRUE(fs::exists(folder() / kHistoryFolderName));
+    EXPECT_GT(files, 8);
 }
 
 // A user folder that is a link (out of the variables folder) is refused, named; the
