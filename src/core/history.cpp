@@ -377,9 +377,16 @@ std::optional<std::string> takeSnapshot(const Environment& env, const SaveRecord
         std::optional<platform::TempFile> temp = platform::writeTempBeside(path, bytes, why);
         return temp && platform::replaceWith(*temp, path, why);
     };
-    for (const auto& [name, bytes] : content.files)
-        if (bytes && !keep(name, *bytes))
+    for (const auto& [name, bytes] : content.files) {
+        if (!bytes)
+            continue;
+        const auto linked = std::find_if(content.linked.begin(), content.linked.end(),
+                                         [&name](const auto& l) { return l.first == name; });
+        if (linked != content.linked.end() && platform::hardLink(linked->second, joinPath(taking, name)))
+            continue;
+        if (!keep(name, *bytes))
             return fail(why);
+    }
     if (!keep(kSnapshotRecordName, recordText(s)))
         return fail(why);
     // A folder that cannot be synced is no reason to refuse the save: the save's own files

@@ -77,6 +77,9 @@ struct SaveRecord {
 struct SnapshotContent {
     std::vector<std::pair<std::string, std::optional<std::string>>> files;
     std::vector<KeyChange> changes;
+    // Files about to be replaced by a rename, kept by a hard link to the file itself where the
+    // system allows it (their entry in files is then not written again): name, path.
+    std::vector<std::pair<std::string, std::string>> linked{};
 };
 
 // Writes the snapshot into the user's history: every file and the record flushed to the

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
+#include <set>
 #include <system_error>
 
 namespace zarvel {
@@ -85,6 +87,14 @@ SaveError writeFailed(const std::string& file, const Problem& reason) {
     return failed(file,
                   reason.empty() ? Problem(Cause::WriteError) : Problem(Cause::WriteErrorSaid, {}, {reason}),
                   reason);
+}
+
+// A var.ini name with its letters' case aside (ASCII, as the modules' names are).
+std::string folded(std::string name) {
+    for (char& c : name)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return name;
 }
 
 bool folderExists(const std::string& folder) {
@@ -466,15 +476,38 @@ UserSave commitUserSave(const Environment& env, const ComposeSaves& compose, con
     }
     std::optional<platform::TempFile> iniTemp;
     std::optional<std::string> iniAfter; // the new var.ini, when it is replaced
+    // The keys the writes change, with their values before (for the snapshot's record).
+    std::vector<KeyChange> changes;
     if (touchIni && iniFailure.reason.empty()) {
         // The writes of the modules whose LISP file is on its way, in their order.
         bool writes = false;
+        std::map<std::string, std::set<std::string>> keysOf; // folded section -> folded keys
         for (const ModuleWrite& m : modules)
             if (m.going())
                 for (const IniWrite& w : m.plan->iniWrites) {
+                    std::set<std::string>* keys = nullptr;
+                    if (const auto known = keysOf.find(folded(w.section)); known != keysOf.end())
+                        keys = &known->second;
+                    else {
+                        keys = &keysOf[folded(w.section)];
+                        for (const std::string& key : file.doc.keys(w.section))
+                            keys->insert(folded(key));
+                    }
+                    std::optional<std::string> before;
+                    if (keys->count(folded(w.key)))
+                        before = file.doc.read(w.section, w.key);
                     file.doc.write(w.section, w.key, w.value);
+                    keys->insert(folded(w.key));
                     writes = true;
+                    const auto same = [&w](const KeyChange& c) {
+                        return sameName(c.section, w.section) && sameName(c.key, w.key);
+                    };
+                    if (auto it = std::find_if(changes.begin(), changes.end(), same); it != changes.end())
+                        it->after = w.value;
+                    else
+                        changes.push_back({w.section, w.key, before, w.value});
                 }
+        std::erase_if(changes, [](const KeyChange& c) { return c.before == c.after; });
         if (writes) {
             const std::string bytes = file.doc.bytes();
             // A file the program would refuse to read at the next start.
@@ -541,17 +574,19 @@ UserSave commitUserSave(const Environment& env, const ComposeSaves& compose, con
             content.files.emplace_back(name, std::move(bytes));
             kept.push_back(name);
         }
-        if (!iniAfter)
-            iniAfter = iniBefore;
         // A save that changes no byte of any file loses nothing: there is nothing to keep.
-        bool changes = iniAfter != iniBefore;
+        bool changed = iniAfter && iniAfter != iniBefore;
         for (const ModuleWrite& m : modules)
             for (const auto& [name, bytes] : content.files)
                 if (m.temp && name == m.plan->lispFile)
-                    changes = changes || bytes != std::optional(lispFileBytes(m.plan->lines));
-        content.changes = changedKeys(iniBefore.value_or(std::string()), iniAfter.value_or(std::string()));
+                    changed = changed || bytes != std::optional(lispFileBytes(m.plan->lines));
+        content.changes = std::move(changes);
+        // var.ini, when it is replaced, is kept by a second name for the file being replaced
+        // (a hard link) where the system allows it: its bytes are not written again.
+        if (iniTemp && iniTarget)
+            content.linked.emplace_back("var.ini", *iniTarget);
         SaveError error;
-        if (changes && !keepBefore(env, record, content, snapshotId, error))
+        if (changed && !keepBefore(env, record, content, snapshotId, error))
             return failAll(error);
     }
     std::vector<ModuleWrite*> renamed;

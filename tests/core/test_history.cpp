@@ -143,12 +143,12 @@ TEST_F(History, EverySaveKeepsTheFilesItReplacesWithWhoAndWhat) {
     EXPECT_GT(list[0]["id"].get<std::string>(), first["id"].get<std::string>());
     ASSERT_EQ(list[0]["changes"].size(), 1u);
     EXPECT_EQ(list[0]["changes"][0],
-              (Json{{"section", "Var_treil"}, {"key", "rec_min_trans"}, {"before", "44"}, {"after", "60"}}));
+              (Json{{"section", "Var_Treil"}, {"key", "rec_min_trans"}, {"before", "44"}, {"after", "60"}}));
 
     // Said for people too, one line a snapshot and one a key.
     ASSERT_EQ(run({"--history"}), 0);
     EXPECT_NE(out_.str().find(list[0]["id"].get<std::string>() + "  "), std::string::npos) << out_.str();
-    EXPECT_NE(out_.str().find("    [Var_treil] rec_min_trans: \"44\" -> \"60\"\n"), std::string::npos)
+    EXPECT_NE(out_.str().find("    [Var_Treil] rec_min_trans: \"44\" -> \"60\"\n"), std::string::npos)
         << out_.str();
     // A module's snapshots only: the steel editor has none.
     ASSERT_EQ(run({"--history", "--json", "VMetal"}), 0);

@@ -212,6 +212,11 @@ inline FaultHook& faultHookForTest() {
     return hook;
 }
 
+// Gives the file at from a second name, to (a hard link); false where the system or the
+// file system cannot (nothing is made then). Windows: never, so that a file replaced
+// there in place keeps no second name.
+bool hardLink(const std::string& from, const std::string& to);
+
 // Hides a file or folder from the usual listings (Windows: the hidden attribute; elsewhere a
 // name that starts with a point is hidden already, and nothing is done).
 void hideFile(const std::string& utf8Path);

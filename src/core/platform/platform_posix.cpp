@@ -733,3 +733,13 @@ std::string machineName() {
 }
 
 } // namespace zarvel::platform
+
+namespace zarvel::platform {
+
+bool hardLink(const std::string& from, const std::string& to) {
+    if (injected("write", to) != 0)
+        return false;
+    return ::link(from.c_str(), to.c_str()) == 0;
+}
+
+} // namespace zarvel::platform

@@ -660,3 +660,11 @@ std::string machineName() {
 }
 
 } // namespace zarvel::platform
+
+namespace zarvel::platform {
+
+bool hardLink(const std::string&, const std::string&) {
+    return false;
+}
+
+} // namespace zarvel::platform
