@@ -2401,320 +2401,320 @@
         <translation type="vanished">geben Sie --write, --check, --export oder --apply an</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="221"/>
+        <location filename="../src/app/command_line.cpp" line="230"/>
         <source>une seule des options --write, --check, --export, --apply, --history, --restore, --help, --version à la fois</source>
         <translation>nur eine der Optionen --write, --check, --export, --apply, --history, --restore, --help, --version auf einmal</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="224"/>
+        <location filename="../src/app/command_line.cpp" line="235"/>
         <source>indiquez --write, --check, --export, --apply, --history ou --restore</source>
         <translation>geben Sie --write, --check, --export, --apply, --history oder --restore an</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="233"/>
+        <location filename="../src/app/command_line.cpp" line="243"/>
         <source>--against va avec --check</source>
         <translation>--against gehört zu --check</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="244"/>
+        <location filename="../src/app/command_line.cpp" line="254"/>
         <source>%1 demande le fichier de valeurs (fait par --export)</source>
         <translation>%1 braucht die Wertedatei (von --export erstellt)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="252"/>
+        <location filename="../src/app/command_line.cpp" line="262"/>
         <source>--keys va avec --apply ou --check --against</source>
         <translation>--keys gehört zu --apply oder --check --against</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="258"/>
+        <location filename="../src/app/command_line.cpp" line="268"/>
         <source>--keys prend des noms de clés séparés par des virgules</source>
         <translation>--keys erwartet durch Kommas getrennte Schlüsselnamen</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="266"/>
+        <location filename="../src/app/command_line.cpp" line="276"/>
         <source>--decimal-separator prend &quot;,&quot; ou &quot;.&quot;</source>
         <translation>--decimal-separator erwartet &quot;,&quot; oder &quot;.&quot;</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="276"/>
+        <location filename="../src/app/command_line.cpp" line="286"/>
         <source>module inconnu &apos;%1&apos; ; cette version a %2</source>
         <translation>unbekanntes Modul &apos;%1&apos;; diese Version hat %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="283"/>
+        <location filename="../src/app/command_line.cpp" line="294"/>
         <source>--restore remet un instantané entier : sans module</source>
         <translation>--restore stellt eine ganze Momentaufnahme wieder her: ohne Modul</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="285"/>
+        <location filename="../src/app/command_line.cpp" line="297"/>
         <source>--restore remet l&apos;instantané d&apos;un seul utilisateur : --user NAME, pas --all-users</source>
         <translation>--restore stellt die Momentaufnahme eines einzigen Benutzers wieder her: --user NAME, nicht --all-users</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="290"/>
+        <location filename="../src/app/command_line.cpp" line="302"/>
         <source>--user prend un nom d&apos;utilisateur, et &apos;%1&apos; est un module : indiquez --user NAME %1</source>
         <translation>--user erwartet einen Benutzernamen, und &apos;%1&apos; ist ein Modul: geben Sie --user NAME %1 an</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="295"/>
+        <location filename="../src/app/command_line.cpp" line="307"/>
         <source>nommez au moins un module : %1</source>
         <translation>nennen Sie mindestens ein Modul: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="297"/>
+        <location filename="../src/app/command_line.cpp" line="310"/>
         <source>--restore demande l&apos;identifiant d&apos;un instantané (voir --history)</source>
         <translation>--restore braucht die Kennung einer Momentaufnahme (siehe --history)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="300"/>
+        <location filename="../src/app/command_line.cpp" line="313"/>
         <source>--export écrit de l&apos;INI, pas du JSON : --json va avec --write, --check ou --apply</source>
         <translation>--export gibt INI aus, kein JSON: --json gehört zu --write, --check oder --apply</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="303"/>
+        <location filename="../src/app/command_line.cpp" line="316"/>
         <source>--export prend les valeurs d&apos;un seul utilisateur : --user NAME, pas --all-users</source>
         <translation>--export nimmt die Werte eines einzigen Benutzers: --user NAME, nicht --all-users</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="307"/>
+        <location filename="../src/app/command_line.cpp" line="320"/>
         <source>--user et --all-users ne vont pas ensemble</source>
         <translation>--user und --all-users gehen nicht zusammen</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="311"/>
+        <location filename="../src/app/command_line.cpp" line="324"/>
         <source>--user prend un simple nom de dossier, sans séparateur ni &quot;..&quot;</source>
         <translation>--user erwartet einen einfachen Ordnernamen, ohne Trennzeichen oder &quot;..&quot;</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="467"/>
+        <location filename="../src/app/command_line.cpp" line="480"/>
         <source>Installation : %1 est introuvable : les libellés ci-dessous sont les libellés français de conception, et ceux des fenêtres restent vides</source>
         <translation>Installation: %1 wurde nicht gefunden: Die Beschriftungen unten sind die französischen Entwurfsbeschriftungen, und die der Fenster bleiben leer</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="471"/>
+        <location filename="../src/app/command_line.cpp" line="484"/>
         <source>Installation : %1 ne peut pas être lu : les libellés ci-dessous sont les libellés français de conception, et ceux des fenêtres restent vides</source>
         <translation>Installation: %1 kann nicht gelesen werden: Die Beschriftungen unten sind die französischen Entwurfsbeschriftungen, und die der Fenster bleiben leer</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="485"/>
+        <location filename="../src/app/command_line.cpp" line="498"/>
         <source>Installation : %1 n&apos;a que %2 lignes là où les éditeurs en demandent %3 : les libellés au-delà de sa fin sont donnés en libellés français de conception, et restent vides dans les fenêtres</source>
         <translation>Installation: %1 hat nur %2 Zeilen, wo die Editoren %3 brauchen: Die Beschriftungen nach seinem Ende werden als französische Entwurfsbeschriftungen gezeigt und bleiben in den Fenstern leer</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="581"/>
+        <location filename="../src/app/command_line.cpp" line="594"/>
         <source>%1 : rien n&apos;a été écrit : pas un nombre là où %2 en demande un (le texte serait du code LISP) : %3 ; corrigez-le dans %4 ou dans l&apos;éditeur</source>
         <translation>%1: nichts geschrieben: keine Zahl, wo %2 eine braucht (der Text wäre LISP-Code): %3; korrigieren Sie ihn in %4 oder im Editor</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="600"/>
+        <location filename="../src/app/command_line.cpp" line="613"/>
         <source>%1 : var.ini n&apos;a pas été mis à jour : %2</source>
         <translation>%1: var.ini wurde nicht aktualisiert: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="602"/>
+        <location filename="../src/app/command_line.cpp" line="615"/>
         <source>%1 : écrit, mais pas synchronisé : %2</source>
         <translation>%1: geschrieben, aber nicht synchronisiert: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="603"/>
+        <location filename="../src/app/command_line.cpp" line="616"/>
         <source>%1 : rien n&apos;a été écrit : %2</source>
         <translation>%1: nichts geschrieben: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="618"/>
+        <location filename="../src/app/command_line.cpp" line="631"/>
         <source>%1 : %2 écrit, ainsi que la section %3 de %4</source>
         <translation>%1: %2 und Abschnitt %3 von %4 geschrieben</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="622"/>
+        <location filename="../src/app/command_line.cpp" line="635"/>
         <source>%1 : 1 valeur de %6 appliquée ; %2 écrit, ainsi que la section %3 de %4</source>
         <translation>%1: 1 Wert aus %6 übernommen; %2 und Abschnitt %3 von %4 geschrieben</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="626"/>
+        <location filename="../src/app/command_line.cpp" line="639"/>
         <source>%1 : %5 valeurs de %6 appliquées ; %2 écrit, ainsi que la section %3 de %4</source>
         <translation>%1: %5 Werte aus %6 übernommen; %2 und Abschnitt %3 von %4 geschrieben</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="648"/>
+        <location filename="../src/app/command_line.cpp" line="661"/>
         <source>%1 : rien n&apos;a été écrit : impossible de lire %2 : %3</source>
         <translation>%1: nichts geschrieben: %2 kann nicht gelesen werden: %3</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="649"/>
+        <location filename="../src/app/command_line.cpp" line="662"/>
         <source>%1 : rien n&apos;a été comparé : impossible de lire %2 : %3</source>
         <translation>%1: nicht verglichen: %2 kann nicht gelesen werden: %3</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="660"/>
+        <location filename="../src/app/command_line.cpp" line="673"/>
         <source>Un enregistrement interrompu a été défait d&apos;abord : les fichiers de l&apos;instantané %1 sont remis dans %2</source>
         <translation>Eine unterbrochene Speicherung wurde zuerst rückgängig gemacht: Die Dateien der Momentaufnahme %1 wurden in %2 wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="729"/>
-        <location filename="../src/app/command_line.cpp" line="801"/>
-        <location filename="../src/app/command_line.cpp" line="1346"/>
+        <location filename="../src/app/command_line.cpp" line="743"/>
+        <location filename="../src/app/command_line.cpp" line="815"/>
+        <location filename="../src/app/command_line.cpp" line="1362"/>
         <source>Impossible de lire %1 : %2</source>
         <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="736"/>
+        <location filename="../src/app/command_line.cpp" line="750"/>
         <source>Pas de var.ini dans %1 : les éditeurs montrent leurs valeurs par défaut ; rien à signaler</source>
         <translation>Keine var.ini in %1: Die Editoren zeigen ihre Vorgaben; nichts zu melden</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="776"/>
+        <location filename="../src/app/command_line.cpp" line="790"/>
         <source>Rien à signaler dans %1</source>
         <translation>Nichts zu melden in %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="798"/>
+        <location filename="../src/app/command_line.cpp" line="812"/>
         <source>Impossible de lire %1 : fichier absent</source>
         <translation>%1 kann nicht gelesen werden: Datei fehlt</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="814"/>
+        <location filename="../src/app/command_line.cpp" line="828"/>
         <source>%1 : [%2] n&apos;est la section d&apos;aucun module de cette version</source>
         <translation>%1: [%2] ist nicht der Abschnitt eines Moduls dieser Version</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="819"/>
+        <location filename="../src/app/command_line.cpp" line="833"/>
         <source>%1 : [%2] %3 n&apos;est pas une clé de %4</source>
         <translation>%1: [%2] %3 ist kein Schlüssel von %4</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="823"/>
+        <location filename="../src/app/command_line.cpp" line="837"/>
         <source>%1 : [%2] %3 dépasse les 254 caractères qu&apos;une valeur peut avoir</source>
         <translation>%1: [%2] %3 ist länger als die 254 Zeichen, die ein Wert haben darf</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="840"/>
+        <location filename="../src/app/command_line.cpp" line="854"/>
         <source>--keys nomme %1, que %2 ne contient pas</source>
         <translation>--keys nennt %1, das %2 nicht enthält</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="843"/>
+        <location filename="../src/app/command_line.cpp" line="857"/>
         <source>%1 ne contient aucune valeur des modules nommés</source>
         <translation>%1 enthält keinen Wert der genannten Module</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="884"/>
+        <location filename="../src/app/command_line.cpp" line="898"/>
         <source>pas un nombre</source>
         <translation>keine Zahl</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="889"/>
+        <location filename="../src/app/command_line.cpp" line="903"/>
         <source>pas un nombre là où le fichier LISP en demande un</source>
         <translation>keine Zahl, wo die LISP-Datei eine braucht</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="892"/>
+        <location filename="../src/app/command_line.cpp" line="906"/>
         <source>aucun de ses choix</source>
         <translation>keine seiner Auswahlmöglichkeiten</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="896"/>
+        <location filename="../src/app/command_line.cpp" line="910"/>
         <source>plus long que 254 caractères</source>
         <translation>länger als 254 Zeichen</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="916"/>
+        <location filename="../src/app/command_line.cpp" line="930"/>
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="928"/>
+        <location filename="../src/app/command_line.cpp" line="942"/>
         <source>%1 : rien n&apos;a été écrit : %2 contient des valeurs que l&apos;éditeur refuse : %3</source>
         <translation>%1: nichts geschrieben: %2 enthält Werte, die der Editor zurückweist: %3</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="996"/>
-        <location filename="../src/app/command_line.cpp" line="1127"/>
+        <location filename="../src/app/command_line.cpp" line="1010"/>
+        <location filename="../src/app/command_line.cpp" line="1141"/>
         <source>(non enregistré)</source>
         <translation>(nicht gespeichert)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1015"/>
+        <location filename="../src/app/command_line.cpp" line="1029"/>
         <source>Rien ne diffère de %1 dans %2</source>
         <translation>Nichts weicht von %1 ab in %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1039"/>
+        <location filename="../src/app/command_line.cpp" line="1053"/>
         <source>Rien n&apos;a été exporté : impossible de lire %1 : %2</source>
         <translation>nichts exportiert: %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1125"/>
+        <location filename="../src/app/command_line.cpp" line="1139"/>
         <source>(instantané endommagé : il ne peut pas être restauré)</source>
         <translation>(beschädigte Momentaufnahme: Sie kann nicht wiederhergestellt werden)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1149"/>
+        <location filename="../src/app/command_line.cpp" line="1163"/>
         <source>Impossible de lire l&apos;historique %1 : %2</source>
         <translation>Der Verlauf %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1170"/>
+        <location filename="../src/app/command_line.cpp" line="1184"/>
         <source>Rien n&apos;a été restauré : %1</source>
         <translation>nichts wiederhergestellt: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1182"/>
+        <location filename="../src/app/command_line.cpp" line="1196"/>
         <source>Instantané %1 remis dans %2 : %3 ; ce qu&apos;il a remplacé est gardé dans l&apos;instantané %4</source>
         <translation>Momentaufnahme %1 in %2 wiederhergestellt: %3; was sie ersetzt hat, wird in der Momentaufnahme %4 aufbewahrt</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1187"/>
+        <location filename="../src/app/command_line.cpp" line="1202"/>
         <source>Enlevés (absents de l&apos;instantané) : %1</source>
         <translation>Entfernt (nicht in der Momentaufnahme): %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1314"/>
+        <location filename="../src/app/command_line.cpp" line="1330"/>
         <source>%1 (voir zarvel-vars --help)</source>
         <translation>%1 (siehe zarvel-vars --help)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1337"/>
+        <location filename="../src/app/command_line.cpp" line="1353"/>
         <source>pas de zarvel.ini : cherché en %1 (la variable d&apos;environnement ZARVEL_WINDIR désigne le dossier qui le contient)</source>
         <translation>keine zarvel.ini: gesucht unter %1 (die Umgebungsvariable ZARVEL_WINDIR nennt den Ordner, der sie enthält)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1382"/>
+        <location filename="../src/app/command_line.cpp" line="1398"/>
         <source>Rien n&apos;a été fait : %1</source>
         <translation>nichts getan: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1404"/>
+        <location filename="../src/app/command_line.cpp" line="1420"/>
         <source>impossible de lister %1 : %2</source>
         <translation>%1 kann nicht aufgelistet werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1411"/>
+        <location filename="../src/app/command_line.cpp" line="1427"/>
         <source>%1 laissé de côté : ce n&apos;est pas un simple nom de dossier (&quot;/&quot;, &quot;\&quot;, &quot;:&quot; ou des points seuls) : ses fichiers ne sont pas touchés</source>
         <translation>%1 übersprungen: kein einfacher Ordnername (&quot;/&quot;, &quot;\&quot;, &quot;:&quot; oder nur Punkte): seine Dateien werden nicht angerührt</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1423"/>
+        <location filename="../src/app/command_line.cpp" line="1439"/>
         <source>Sans var.ini, donc à aucun utilisateur (rien n&apos;a été fait) : %1</source>
         <translation>Ohne var.ini, also keinem Benutzer gehörend (nichts getan): %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1434"/>
+        <location filename="../src/app/command_line.cpp" line="1450"/>
         <source>aucun dossier d&apos;utilisateur avec un var.ini dans %1</source>
         <translation>kein Benutzerordner mit einer var.ini in %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1448"/>
+        <location filename="../src/app/command_line.cpp" line="1465"/>
         <source>Utilisateur %1 (%2)</source>
         <translation>Benutzer %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1456"/>
+        <location filename="../src/app/command_line.cpp" line="1473"/>
         <source>pas de dossier d&apos;utilisateur %1</source>
         <translation>kein Benutzerordner %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1469"/>
+        <location filename="../src/app/command_line.cpp" line="1486"/>
         <source>Aucun instantané</source>
         <translation>Keine Momentaufnahmen</translation>
     </message>
@@ -2870,196 +2870,201 @@
     </message>
     <message>
         <location filename="../src/core/messages.cpp" line="39"/>
+        <source>le dossier %1 appartient à root mais d&apos;autres comptes peuvent y écrire : un administrateur n&apos;y agit pas (donnez-le à son utilisateur avec chown, ou retirez l&apos;écriture au groupe et aux autres avec chmod go-w)</source>
+        <translation>der Ordner %1 gehört root, aber andere Konten dürfen darin schreiben: ein Administrator handelt dort nicht (übergeben Sie ihn mit chown seinem Benutzer, oder entziehen Sie Gruppe und anderen das Schreibrecht mit chmod go-w)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="44"/>
         <source>tenu par un autre enregistrement : attente abandonnée</source>
         <translation>von einer anderen Speicherung belegt: Warten abgebrochen</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="41"/>
+        <location filename="../src/core/messages.cpp" line="46"/>
         <source>tenu par un autre enregistrement depuis plus de %1 s</source>
         <translation>seit mehr als %1 s von einer anderen Speicherung belegt</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="43"/>
+        <location filename="../src/core/messages.cpp" line="48"/>
         <source>Verrou %1 : %2</source>
         <translation>Sperre %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="45"/>
+        <location filename="../src/core/messages.cpp" line="50"/>
         <source>Un dossier porte le nom de ce fichier.</source>
         <translation>An der Stelle dieser Datei steht ein Ordner.</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="47"/>
+        <location filename="../src/core/messages.cpp" line="52"/>
         <source>Permission refusée.</source>
         <translation>Zugriff verweigert.</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="49"/>
+        <location filename="../src/core/messages.cpp" line="54"/>
         <source>Le disque est plein.</source>
         <translation>Der Datenträger ist voll.</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="51"/>
+        <location filename="../src/core/messages.cpp" line="56"/>
         <source>Chemin d&apos;accès introuvable.</source>
         <translation>Der Pfad wurde nicht gefunden.</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="53"/>
+        <location filename="../src/core/messages.cpp" line="58"/>
         <source>Le fichier est utilisé par un autre programme.</source>
         <translation>Die Datei wird von einem anderen Programm verwendet.</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="55"/>
+        <location filename="../src/core/messages.cpp" line="60"/>
         <source>Erreur d&apos;écriture</source>
         <translation>Schreibfehler</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="57"/>
+        <location filename="../src/core/messages.cpp" line="62"/>
         <source>Erreur d&apos;écriture (%1)</source>
         <translation>Schreibfehler (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="59"/>
+        <location filename="../src/core/messages.cpp" line="64"/>
         <source>l&apos;historique %1 ne peut pas garder les fichiers remplacés (%2) : rien n&apos;a été remplacé</source>
         <translation>der Verlauf %1 kann die ersetzten Dateien nicht aufbewahren (%2): Es wurde nichts ersetzt</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="63"/>
+        <location filename="../src/core/messages.cpp" line="68"/>
         <source>pas d&apos;instantané %1 dans %2</source>
         <translation>keine Momentaufnahme %1 in %2</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="65"/>
+        <location filename="../src/core/messages.cpp" line="70"/>
         <source>l&apos;instantané %1 de %2 est endommagé : il ne peut pas être restauré</source>
         <translation>die Momentaufnahme %1 von %2 ist beschädigt: Sie kann nicht wiederhergestellt werden</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="67"/>
+        <location filename="../src/core/messages.cpp" line="72"/>
         <source>Le fichier deviendrait trop grand (%1 octets ; le programme n&apos;en lit pas plus de %2 Mio)</source>
         <translation>Die Datei würde zu groß (%1 Byte; das Programm liest höchstens %2 MiB)</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="71"/>
+        <location filename="../src/core/messages.cpp" line="76"/>
         <source>La valeur de %1 (« %2 ») n&apos;est pas un nombre : elle entrerait telle quelle dans le code LISP de %3.</source>
         <translation>Der Wert von %1 („%2“) ist keine Zahl: Er käme unverändert in den LISP-Code von %3.</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="74"/>
+        <location filename="../src/core/messages.cpp" line="79"/>
         <source>Ce n&apos;est pas un fichier ordinaire (un dossier, un tube ou un périphérique ?)</source>
         <translation>Das ist keine gewöhnliche Datei (ein Ordner, eine Pipe oder ein Gerät?)</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="77"/>
+        <location filename="../src/core/messages.cpp" line="82"/>
         <source>Fichier trop grand (%1 octets ; le programme n&apos;en lit pas plus de %2 Mio)</source>
         <translation>Datei zu groß (%1 Byte; das Programm liest höchstens %2 MiB)</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="80"/>
+        <location filename="../src/core/messages.cpp" line="85"/>
         <source>Lecture du fichier impossible</source>
         <translation>Die Datei kann nicht gelesen werden</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="82"/>
+        <location filename="../src/core/messages.cpp" line="87"/>
         <source>Lecture du fichier impossible (%1)</source>
         <translation>Die Datei kann nicht gelesen werden (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="84"/>
+        <location filename="../src/core/messages.cpp" line="89"/>
         <source>Lecture du fichier impossible (lien symbolique vers un fichier absent)</source>
         <translation>Die Datei kann nicht gelesen werden (symbolische Verknüpfung zu einer fehlenden Datei)</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="87"/>
+        <location filename="../src/core/messages.cpp" line="92"/>
         <source>fichier absent</source>
         <translation>Datei fehlt</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="89"/>
+        <location filename="../src/core/messages.cpp" line="94"/>
         <source>fichier de plus de %1 Mio</source>
         <translation>Datei größer als %1 MiB</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="91"/>
+        <location filename="../src/core/messages.cpp" line="96"/>
         <source>lecture impossible</source>
         <translation>nicht lesbar</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="93"/>
+        <location filename="../src/core/messages.cpp" line="98"/>
         <source>lecture impossible (%1)</source>
         <translation>nicht lesbar (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="95"/>
+        <location filename="../src/core/messages.cpp" line="100"/>
         <source>lecture impossible (lien symbolique vers un fichier absent)</source>
         <translation>nicht lesbar (symbolische Verknüpfung zu einer fehlenden Datei)</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="99"/>
+        <location filename="../src/core/messages.cpp" line="104"/>
         <source>zarvel.ini ne désigne aucun dossier des variables : il faut la clé Variables de la section [Chemins].</source>
         <translation>zarvel.ini nennt keinen Variablenordner: Es braucht den Schlüssel Variables im Abschnitt [Chemins].</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="102"/>
+        <location filename="../src/core/messages.cpp" line="107"/>
         <source>zarvel.ini ne désigne aucun dossier des variables (%1) : il faut la clé Variables de la section [Chemins].</source>
         <translation>zarvel.ini nennt keinen Variablenordner (%1): Es braucht den Schlüssel Variables im Abschnitt [Chemins].</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="105"/>
+        <location filename="../src/core/messages.cpp" line="110"/>
         <source>zarvel.ini ne désigne aucun dossier des variables (%1 : %2) : il faut la clé Variables de la section [Chemins].</source>
         <translation>zarvel.ini nennt keinen Variablenordner (%1: %2): Es braucht den Schlüssel Variables im Abschnitt [Chemins].</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="109"/>
+        <location filename="../src/core/messages.cpp" line="114"/>
         <source>Le nom d&apos;utilisateur « %1 » de zarvel.ini n&apos;est pas un simple nom de dossier : il ne peut contenir ni séparateur ni « .. ».</source>
         <translation>Der Benutzername „%1“ in zarvel.ini ist kein einfacher Ordnername: Er darf weder Trennzeichen noch „..“ enthalten.</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="113"/>
+        <location filename="../src/core/messages.cpp" line="118"/>
         <source>Le nom d&apos;utilisateur « %1 » de zarvel.ini (%2) n&apos;est pas un simple nom de dossier : il ne peut contenir ni séparateur ni « .. ».</source>
         <translation>Der Benutzername „%1“ in zarvel.ini (%2) ist kein einfacher Ordnername: Er darf weder Trennzeichen noch „..“ enthalten.</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="116"/>
+        <location filename="../src/core/messages.cpp" line="121"/>
         <source>Le nom d&apos;utilisateur « %1 » de zarvel.ini (%2 : %3) n&apos;est pas un simple nom de dossier : il ne peut contenir ni séparateur ni « .. ».</source>
         <translation>Der Benutzername „%1“ in zarvel.ini (%2: %3) ist kein einfacher Ordnername: Er darf weder Trennzeichen noch „..“ enthalten.</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="163"/>
+        <location filename="../src/core/messages.cpp" line="168"/>
         <source>Le fichier %1 ne peut pas être lu :</source>
         <translation>Die Datei %1 kann nicht gelesen werden:</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="168"/>
+        <location filename="../src/core/messages.cpp" line="173"/>
         <source>Les valeurs affichées sont celles par défaut, pas les vôtres : rien ne sera enregistré.</source>
         <translation>Die angezeigten Werte sind die Vorgaben, nicht Ihre: Es wird nichts gespeichert.</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="188"/>
+        <location filename="../src/core/messages.cpp" line="193"/>
         <source>Rien n&apos;a été enregistré.</source>
         <translation>Nichts wurde gespeichert.</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="191"/>
+        <location filename="../src/core/messages.cpp" line="196"/>
         <source>Les fichiers %1 et var.ini ont été écrits, mais le dossier %2 n&apos;a pas pu être synchronisé sur le disque :</source>
         <translation>Die Dateien %1 und var.ini wurden geschrieben, aber der Ordner %2 konnte nicht auf den Datenträger synchronisiert werden:</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="196"/>
+        <location filename="../src/core/messages.cpp" line="201"/>
         <source>Une coupure de courant pourrait encore ramener les anciens fichiers.</source>
         <translation>Ein Stromausfall könnte noch die alten Dateien zurückbringen.</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="201"/>
+        <location filename="../src/core/messages.cpp" line="206"/>
         <source>Le fichier %1 a été écrit, mais %2 n&apos;a pas pu être mis à jour :</source>
         <translation>Die Datei %1 wurde geschrieben, aber %2 konnte nicht aktualisiert werden:</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="205"/>
+        <location filename="../src/core/messages.cpp" line="210"/>
         <source>L&apos;éditeur montrera les anciennes valeurs à sa prochaine ouverture.</source>
         <translation>Der Editor zeigt beim nächsten Öffnen die alten Werte.</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="208"/>
+        <location filename="../src/core/messages.cpp" line="213"/>
         <source>Impossible d&apos;écrire le fichier %1</source>
         <translation>Die Datei %1 kann nicht geschrieben werden</translation>
     </message>
@@ -3145,22 +3150,22 @@ Quitter sans les enregistrer ?</source>
 Ohne Speichern verlassen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor_form.cpp" line="572"/>
+        <location filename="../src/ui/editor_form.cpp" line="575"/>
         <source>(non enregistré)</source>
         <translation>(nicht gespeichert)</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor_form.cpp" line="594"/>
+        <location filename="../src/ui/editor_form.cpp" line="597"/>
         <source>(vide)</source>
         <translation>(leer)</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor_form.cpp" line="625"/>
+        <location filename="../src/ui/editor_form.cpp" line="629"/>
         <source>Avant l&apos;enregistrement du %1 par %2 (%3)</source>
         <translation>Vor dem Speichern am %1 durch %2 (%3)</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor_form.cpp" line="682"/>
+        <location filename="../src/ui/editor_form.cpp" line="687"/>
         <source>La valeur de %1 enregistrée dans var.ini, « %2 », n&apos;est pas un nombre : elle ne peut pas être écrite dans %3. Ce réglage n&apos;est pas affiché dans cette fenêtre.
 
 Enregistrer sa valeur par défaut, %4, à la place ?</source>
@@ -3367,47 +3372,47 @@ Stattdessen ihren Vorgabewert %4 speichern?</translation>
 <context>
     <name>zarvel::ui::ConflictDialog</name>
     <message>
-        <location filename="../src/ui/conflict_dialog.cpp" line="41"/>
+        <location filename="../src/ui/conflict_dialog.cpp" line="43"/>
         <source>Depuis l&apos;ouverture de cette fenêtre, ces réglages que vous avez changés ont été enregistrés ailleurs avec une autre valeur (une autre fenêtre, un script ou l&apos;administrateur). Choisissez pour chacun la valeur à garder.</source>
         <translation>Seit dem Öffnen dieses Fensters wurden diese Einstellungen, die Sie geändert haben, anderswo mit einem anderen Wert gespeichert (von einem anderen Fenster, einem Skript oder dem Administrator). Wählen Sie für jede den Wert, der bleiben soll.</translation>
     </message>
     <message>
-        <location filename="../src/ui/conflict_dialog.cpp" line="52"/>
+        <location filename="../src/ui/conflict_dialog.cpp" line="54"/>
         <source>Onglet</source>
         <translation>Registerkarte</translation>
     </message>
     <message>
-        <location filename="../src/ui/conflict_dialog.cpp" line="53"/>
+        <location filename="../src/ui/conflict_dialog.cpp" line="55"/>
         <source>Réglage</source>
         <translation>Einstellung</translation>
     </message>
     <message>
-        <location filename="../src/ui/conflict_dialog.cpp" line="54"/>
+        <location filename="../src/ui/conflict_dialog.cpp" line="56"/>
         <source>Votre valeur</source>
         <translation>Ihr Wert</translation>
     </message>
     <message>
-        <location filename="../src/ui/conflict_dialog.cpp" line="55"/>
+        <location filename="../src/ui/conflict_dialog.cpp" line="57"/>
         <source>Valeur enregistrée</source>
         <translation>Gespeicherter Wert</translation>
     </message>
     <message>
-        <location filename="../src/ui/conflict_dialog.cpp" line="95"/>
+        <location filename="../src/ui/conflict_dialog.cpp" line="97"/>
         <source>Garder toutes les miennes</source>
         <translation>Alle meine behalten</translation>
     </message>
     <message>
-        <location filename="../src/ui/conflict_dialog.cpp" line="98"/>
+        <location filename="../src/ui/conflict_dialog.cpp" line="100"/>
         <source>Prendre toutes les enregistrées</source>
         <translation>Alle gespeicherten übernehmen</translation>
     </message>
     <message>
-        <location filename="../src/ui/conflict_dialog.cpp" line="100"/>
+        <location filename="../src/ui/conflict_dialog.cpp" line="102"/>
         <source>Enregistrer</source>
         <translation>Speichern</translation>
     </message>
     <message>
-        <location filename="../src/ui/conflict_dialog.cpp" line="103"/>
+        <location filename="../src/ui/conflict_dialog.cpp" line="105"/>
         <source>Revenir à l&apos;éditeur</source>
         <translation>Zurück zum Editor</translation>
     </message>
@@ -3415,27 +3420,27 @@ Stattdessen ihren Vorgabewert %4 speichern?</translation>
 <context>
     <name>zarvel::ui::HistoryDialog</name>
     <message>
-        <location filename="../src/ui/history_dialog.cpp" line="36"/>
+        <location filename="../src/ui/history_dialog.cpp" line="38"/>
         <source>Aucun enregistrement antérieur de ces réglages n&apos;est gardé.</source>
         <translation>Es wird keine frühere Speicherung dieser Einstellungen aufbewahrt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/history_dialog.cpp" line="38"/>
+        <location filename="../src/ui/history_dialog.cpp" line="40"/>
         <source>Les réglages de cette fenêtre avant chacun des enregistrements gardés, du plus récent au plus ancien. Choisissez-en un pour remettre ses valeurs dans la fenêtre : rien n&apos;est enregistré avant OK.</source>
         <translation>Die Einstellungen dieses Fensters vor jeder der aufbewahrten Speicherungen, von der neuesten zur ältesten. Wählen Sie eine davon, um ihre Werte ins Fenster zurückzuholen: Vor OK wird nichts gespeichert.</translation>
     </message>
     <message>
-        <location filename="../src/ui/history_dialog.cpp" line="48"/>
+        <location filename="../src/ui/history_dialog.cpp" line="49"/>
         <source>Enregistrements gardés</source>
         <translation>Aufbewahrte Speicherungen</translation>
     </message>
     <message>
-        <location filename="../src/ui/history_dialog.cpp" line="59"/>
+        <location filename="../src/ui/history_dialog.cpp" line="61"/>
         <source>Reprendre ces valeurs</source>
         <translation>Diese Werte übernehmen</translation>
     </message>
     <message>
-        <location filename="../src/ui/history_dialog.cpp" line="63"/>
+        <location filename="../src/ui/history_dialog.cpp" line="65"/>
         <source>Fermer</source>
         <translation>Schließen</translation>
     </message>

@@ -2401,320 +2401,320 @@
         <translation type="vanished">indicare --write, --check, --export o --apply</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="221"/>
+        <location filename="../src/app/command_line.cpp" line="230"/>
         <source>une seule des options --write, --check, --export, --apply, --history, --restore, --help, --version à la fois</source>
         <translation>una sola delle opzioni --write, --check, --export, --apply, --history, --restore, --help, --version alla volta</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="224"/>
+        <location filename="../src/app/command_line.cpp" line="235"/>
         <source>indiquez --write, --check, --export, --apply, --history ou --restore</source>
         <translation>indicare --write, --check, --export, --apply, --history o --restore</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="233"/>
+        <location filename="../src/app/command_line.cpp" line="243"/>
         <source>--against va avec --check</source>
         <translation>--against va con --check</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="244"/>
+        <location filename="../src/app/command_line.cpp" line="254"/>
         <source>%1 demande le fichier de valeurs (fait par --export)</source>
         <translation>%1 richiede il file dei valori (creato da --export)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="252"/>
+        <location filename="../src/app/command_line.cpp" line="262"/>
         <source>--keys va avec --apply ou --check --against</source>
         <translation>--keys va con --apply o --check --against</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="258"/>
+        <location filename="../src/app/command_line.cpp" line="268"/>
         <source>--keys prend des noms de clés séparés par des virgules</source>
         <translation>--keys accetta nomi di chiavi separati da virgole</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="266"/>
+        <location filename="../src/app/command_line.cpp" line="276"/>
         <source>--decimal-separator prend &quot;,&quot; ou &quot;.&quot;</source>
         <translation>--decimal-separator accetta &quot;,&quot; o &quot;.&quot;</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="276"/>
+        <location filename="../src/app/command_line.cpp" line="286"/>
         <source>module inconnu &apos;%1&apos; ; cette version a %2</source>
         <translation>modulo sconosciuto &apos;%1&apos;; questa versione ha %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="283"/>
+        <location filename="../src/app/command_line.cpp" line="294"/>
         <source>--restore remet un instantané entier : sans module</source>
         <translation>--restore ripristina un&apos;istantanea intera: senza modulo</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="285"/>
+        <location filename="../src/app/command_line.cpp" line="297"/>
         <source>--restore remet l&apos;instantané d&apos;un seul utilisateur : --user NAME, pas --all-users</source>
         <translation>--restore ripristina l&apos;istantanea di un solo utente: --user NAME, non --all-users</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="290"/>
+        <location filename="../src/app/command_line.cpp" line="302"/>
         <source>--user prend un nom d&apos;utilisateur, et &apos;%1&apos; est un module : indiquez --user NAME %1</source>
         <translation>--user accetta un nome utente, e &apos;%1&apos; è un modulo: indicare --user NAME %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="295"/>
+        <location filename="../src/app/command_line.cpp" line="307"/>
         <source>nommez au moins un module : %1</source>
         <translation>indicare almeno un modulo: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="297"/>
+        <location filename="../src/app/command_line.cpp" line="310"/>
         <source>--restore demande l&apos;identifiant d&apos;un instantané (voir --history)</source>
         <translation>--restore richiede l&apos;identificativo di un&apos;istantanea (vedere --history)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="300"/>
+        <location filename="../src/app/command_line.cpp" line="313"/>
         <source>--export écrit de l&apos;INI, pas du JSON : --json va avec --write, --check ou --apply</source>
         <translation>--export stampa INI, non JSON: --json va con --write, --check o --apply</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="303"/>
+        <location filename="../src/app/command_line.cpp" line="316"/>
         <source>--export prend les valeurs d&apos;un seul utilisateur : --user NAME, pas --all-users</source>
         <translation>--export prende i valori di un solo utente: --user NAME, non --all-users</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="307"/>
+        <location filename="../src/app/command_line.cpp" line="320"/>
         <source>--user et --all-users ne vont pas ensemble</source>
         <translation>--user e --all-users non possono andare insieme</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="311"/>
+        <location filename="../src/app/command_line.cpp" line="324"/>
         <source>--user prend un simple nom de dossier, sans séparateur ni &quot;..&quot;</source>
         <translation>--user accetta un semplice nome di cartella, senza separatori né &quot;..&quot;</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="467"/>
+        <location filename="../src/app/command_line.cpp" line="480"/>
         <source>Installation : %1 est introuvable : les libellés ci-dessous sont les libellés français de conception, et ceux des fenêtres restent vides</source>
         <translation>Installazione: %1 non trovato: le didascalie qui sotto sono quelle francesi di progetto, e quelle delle finestre restano vuote</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="471"/>
+        <location filename="../src/app/command_line.cpp" line="484"/>
         <source>Installation : %1 ne peut pas être lu : les libellés ci-dessous sont les libellés français de conception, et ceux des fenêtres restent vides</source>
         <translation>Installazione: %1 non può essere letto: le didascalie qui sotto sono quelle francesi di progetto, e quelle delle finestre restano vuote</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="485"/>
+        <location filename="../src/app/command_line.cpp" line="498"/>
         <source>Installation : %1 n&apos;a que %2 lignes là où les éditeurs en demandent %3 : les libellés au-delà de sa fin sont donnés en libellés français de conception, et restent vides dans les fenêtres</source>
         <translation>Installazione: %1 ha solo %2 righe dove gli editor ne richiedono %3: le didascalie oltre la fine sono mostrate come didascalie francesi di progetto e restano vuote nelle finestre</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="581"/>
+        <location filename="../src/app/command_line.cpp" line="594"/>
         <source>%1 : rien n&apos;a été écrit : pas un nombre là où %2 en demande un (le texte serait du code LISP) : %3 ; corrigez-le dans %4 ou dans l&apos;éditeur</source>
         <translation>%1: non è stato scritto nulla: non è un numero dove %2 ne richiede uno (il testo sarebbe codice LISP): %3; correggerlo in %4 o nell&apos;editor</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="600"/>
+        <location filename="../src/app/command_line.cpp" line="613"/>
         <source>%1 : var.ini n&apos;a pas été mis à jour : %2</source>
         <translation>%1: var.ini non aggiornato: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="602"/>
+        <location filename="../src/app/command_line.cpp" line="615"/>
         <source>%1 : écrit, mais pas synchronisé : %2</source>
         <translation>%1: scritto, ma non sincronizzato: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="603"/>
+        <location filename="../src/app/command_line.cpp" line="616"/>
         <source>%1 : rien n&apos;a été écrit : %2</source>
         <translation>%1: non è stato scritto nulla: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="618"/>
+        <location filename="../src/app/command_line.cpp" line="631"/>
         <source>%1 : %2 écrit, ainsi que la section %3 de %4</source>
         <translation>%1: scritti %2 e la sezione %3 di %4</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="622"/>
+        <location filename="../src/app/command_line.cpp" line="635"/>
         <source>%1 : 1 valeur de %6 appliquée ; %2 écrit, ainsi que la section %3 de %4</source>
         <translation>%1: applicato 1 valore di %6; scritti %2 e la sezione %3 di %4</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="626"/>
+        <location filename="../src/app/command_line.cpp" line="639"/>
         <source>%1 : %5 valeurs de %6 appliquées ; %2 écrit, ainsi que la section %3 de %4</source>
         <translation>%1: applicati %5 valori di %6; scritti %2 e la sezione %3 di %4</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="648"/>
+        <location filename="../src/app/command_line.cpp" line="661"/>
         <source>%1 : rien n&apos;a été écrit : impossible de lire %2 : %3</source>
         <translation>%1: non è stato scritto nulla: impossibile leggere %2: %3</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="649"/>
+        <location filename="../src/app/command_line.cpp" line="662"/>
         <source>%1 : rien n&apos;a été comparé : impossible de lire %2 : %3</source>
         <translation>%1: non confrontato: impossibile leggere %2: %3</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="660"/>
+        <location filename="../src/app/command_line.cpp" line="673"/>
         <source>Un enregistrement interrompu a été défait d&apos;abord : les fichiers de l&apos;instantané %1 sont remis dans %2</source>
         <translation>Un salvataggio interrotto è stato prima annullato: i file dell&apos;istantanea %1 sono stati rimessi in %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="729"/>
-        <location filename="../src/app/command_line.cpp" line="801"/>
-        <location filename="../src/app/command_line.cpp" line="1346"/>
+        <location filename="../src/app/command_line.cpp" line="743"/>
+        <location filename="../src/app/command_line.cpp" line="815"/>
+        <location filename="../src/app/command_line.cpp" line="1362"/>
         <source>Impossible de lire %1 : %2</source>
         <translation>impossibile leggere %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="736"/>
+        <location filename="../src/app/command_line.cpp" line="750"/>
         <source>Pas de var.ini dans %1 : les éditeurs montrent leurs valeurs par défaut ; rien à signaler</source>
         <translation>Nessun var.ini in %1: gli editor mostrano i valori predefiniti; niente da segnalare</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="776"/>
+        <location filename="../src/app/command_line.cpp" line="790"/>
         <source>Rien à signaler dans %1</source>
         <translation>Niente da segnalare in %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="798"/>
+        <location filename="../src/app/command_line.cpp" line="812"/>
         <source>Impossible de lire %1 : fichier absent</source>
         <translation>impossibile leggere %1: file mancante</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="814"/>
+        <location filename="../src/app/command_line.cpp" line="828"/>
         <source>%1 : [%2] n&apos;est la section d&apos;aucun module de cette version</source>
         <translation>%1: [%2] non è la sezione di alcun modulo di questa versione</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="819"/>
+        <location filename="../src/app/command_line.cpp" line="833"/>
         <source>%1 : [%2] %3 n&apos;est pas une clé de %4</source>
         <translation>%1: [%2] %3 non è una chiave di %4</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="823"/>
+        <location filename="../src/app/command_line.cpp" line="837"/>
         <source>%1 : [%2] %3 dépasse les 254 caractères qu&apos;une valeur peut avoir</source>
         <translation>%1: [%2] %3 supera i 254 caratteri che un valore può avere</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="840"/>
+        <location filename="../src/app/command_line.cpp" line="854"/>
         <source>--keys nomme %1, que %2 ne contient pas</source>
         <translation>--keys indica %1, che %2 non contiene</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="843"/>
+        <location filename="../src/app/command_line.cpp" line="857"/>
         <source>%1 ne contient aucune valeur des modules nommés</source>
         <translation>%1 non contiene alcun valore dei moduli indicati</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="884"/>
+        <location filename="../src/app/command_line.cpp" line="898"/>
         <source>pas un nombre</source>
         <translation>non è un numero</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="889"/>
+        <location filename="../src/app/command_line.cpp" line="903"/>
         <source>pas un nombre là où le fichier LISP en demande un</source>
         <translation>non è un numero dove il file LISP ne richiede uno</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="892"/>
+        <location filename="../src/app/command_line.cpp" line="906"/>
         <source>aucun de ses choix</source>
         <translation>nessuna delle sue scelte</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="896"/>
+        <location filename="../src/app/command_line.cpp" line="910"/>
         <source>plus long que 254 caractères</source>
         <translation>più lungo di 254 caratteri</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="916"/>
+        <location filename="../src/app/command_line.cpp" line="930"/>
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="928"/>
+        <location filename="../src/app/command_line.cpp" line="942"/>
         <source>%1 : rien n&apos;a été écrit : %2 contient des valeurs que l&apos;éditeur refuse : %3</source>
         <translation>%1: non è stato scritto nulla: %2 contiene valori che l&apos;editor rifiuta: %3</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="996"/>
-        <location filename="../src/app/command_line.cpp" line="1127"/>
+        <location filename="../src/app/command_line.cpp" line="1010"/>
+        <location filename="../src/app/command_line.cpp" line="1141"/>
         <source>(non enregistré)</source>
         <translation>(non salvato)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1015"/>
+        <location filename="../src/app/command_line.cpp" line="1029"/>
         <source>Rien ne diffère de %1 dans %2</source>
         <translation>Niente differisce da %1 in %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1039"/>
+        <location filename="../src/app/command_line.cpp" line="1053"/>
         <source>Rien n&apos;a été exporté : impossible de lire %1 : %2</source>
         <translation>non è stato esportato nulla: impossibile leggere %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1125"/>
+        <location filename="../src/app/command_line.cpp" line="1139"/>
         <source>(instantané endommagé : il ne peut pas être restauré)</source>
         <translation>(istantanea danneggiata: non può essere ripristinata)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1149"/>
+        <location filename="../src/app/command_line.cpp" line="1163"/>
         <source>Impossible de lire l&apos;historique %1 : %2</source>
         <translation>impossibile leggere la cronologia %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1170"/>
+        <location filename="../src/app/command_line.cpp" line="1184"/>
         <source>Rien n&apos;a été restauré : %1</source>
         <translation>non è stato ripristinato nulla: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1182"/>
+        <location filename="../src/app/command_line.cpp" line="1196"/>
         <source>Instantané %1 remis dans %2 : %3 ; ce qu&apos;il a remplacé est gardé dans l&apos;instantané %4</source>
         <translation>Istantanea %1 ripristinata in %2: %3; ciò che ha sostituito è conservato nell&apos;istantanea %4</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1187"/>
+        <location filename="../src/app/command_line.cpp" line="1202"/>
         <source>Enlevés (absents de l&apos;instantané) : %1</source>
         <translation>Rimossi (assenti dall&apos;istantanea): %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1314"/>
+        <location filename="../src/app/command_line.cpp" line="1330"/>
         <source>%1 (voir zarvel-vars --help)</source>
         <translation>%1 (vedere zarvel-vars --help)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1337"/>
+        <location filename="../src/app/command_line.cpp" line="1353"/>
         <source>pas de zarvel.ini : cherché en %1 (la variable d&apos;environnement ZARVEL_WINDIR désigne le dossier qui le contient)</source>
         <translation>nessun zarvel.ini: cercato in %1 (la variabile d&apos;ambiente ZARVEL_WINDIR indica la cartella che lo contiene)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1382"/>
+        <location filename="../src/app/command_line.cpp" line="1398"/>
         <source>Rien n&apos;a été fait : %1</source>
         <translation>non è stato fatto nulla: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1404"/>
+        <location filename="../src/app/command_line.cpp" line="1420"/>
         <source>impossible de lister %1 : %2</source>
         <translation>impossibile elencare %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1411"/>
+        <location filename="../src/app/command_line.cpp" line="1427"/>
         <source>%1 laissé de côté : ce n&apos;est pas un simple nom de dossier (&quot;/&quot;, &quot;\&quot;, &quot;:&quot; ou des points seuls) : ses fichiers ne sont pas touchés</source>
         <translation>%1 saltato: non è un semplice nome di cartella (&quot;/&quot;, &quot;\&quot;, &quot;:&quot; o solo punti): i suoi file non vengono toccati</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1423"/>
+        <location filename="../src/app/command_line.cpp" line="1439"/>
         <source>Sans var.ini, donc à aucun utilisateur (rien n&apos;a été fait) : %1</source>
         <translation>Senza var.ini, quindi di nessun utente (non è stato fatto nulla): %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1434"/>
+        <location filename="../src/app/command_line.cpp" line="1450"/>
         <source>aucun dossier d&apos;utilisateur avec un var.ini dans %1</source>
         <translation>nessuna cartella utente con un var.ini in %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1448"/>
+        <location filename="../src/app/command_line.cpp" line="1465"/>
         <source>Utilisateur %1 (%2)</source>
         <translation>Utente %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1456"/>
+        <location filename="../src/app/command_line.cpp" line="1473"/>
         <source>pas de dossier d&apos;utilisateur %1</source>
         <translation>nessuna cartella utente %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1469"/>
+        <location filename="../src/app/command_line.cpp" line="1486"/>
         <source>Aucun instantané</source>
         <translation>Nessuna istantanea</translation>
     </message>
@@ -2870,196 +2870,201 @@
     </message>
     <message>
         <location filename="../src/core/messages.cpp" line="39"/>
+        <source>le dossier %1 appartient à root mais d&apos;autres comptes peuvent y écrire : un administrateur n&apos;y agit pas (donnez-le à son utilisateur avec chown, ou retirez l&apos;écriture au groupe et aux autres avec chmod go-w)</source>
+        <translation>la cartella %1 appartiene a root ma altri account possono scriverci: un amministratore non vi agisce (datela al suo utente con chown, o togliete il permesso di scrittura al gruppo e agli altri con chmod go-w)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="44"/>
         <source>tenu par un autre enregistrement : attente abandonnée</source>
         <translation>tenuto da un altro salvataggio: attesa abbandonata</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="41"/>
+        <location filename="../src/core/messages.cpp" line="46"/>
         <source>tenu par un autre enregistrement depuis plus de %1 s</source>
         <translation>tenuto da un altro salvataggio da più di %1 s</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="43"/>
+        <location filename="../src/core/messages.cpp" line="48"/>
         <source>Verrou %1 : %2</source>
         <translation>Blocco %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="45"/>
+        <location filename="../src/core/messages.cpp" line="50"/>
         <source>Un dossier porte le nom de ce fichier.</source>
         <translation>Al posto di questo file c&apos;è una cartella.</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="47"/>
+        <location filename="../src/core/messages.cpp" line="52"/>
         <source>Permission refusée.</source>
         <translation>Permesso negato.</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="49"/>
+        <location filename="../src/core/messages.cpp" line="54"/>
         <source>Le disque est plein.</source>
         <translation>Il disco è pieno.</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="51"/>
+        <location filename="../src/core/messages.cpp" line="56"/>
         <source>Chemin d&apos;accès introuvable.</source>
         <translation>Percorso non trovato.</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="53"/>
+        <location filename="../src/core/messages.cpp" line="58"/>
         <source>Le fichier est utilisé par un autre programme.</source>
         <translation>Il file è in uso da un altro programma.</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="55"/>
+        <location filename="../src/core/messages.cpp" line="60"/>
         <source>Erreur d&apos;écriture</source>
         <translation>Errore di scrittura</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="57"/>
+        <location filename="../src/core/messages.cpp" line="62"/>
         <source>Erreur d&apos;écriture (%1)</source>
         <translation>Errore di scrittura (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="59"/>
+        <location filename="../src/core/messages.cpp" line="64"/>
         <source>l&apos;historique %1 ne peut pas garder les fichiers remplacés (%2) : rien n&apos;a été remplacé</source>
         <translation>la cronologia %1 non può conservare i file sostituiti (%2): non è stato sostituito nulla</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="63"/>
+        <location filename="../src/core/messages.cpp" line="68"/>
         <source>pas d&apos;instantané %1 dans %2</source>
         <translation>nessuna istantanea %1 in %2</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="65"/>
+        <location filename="../src/core/messages.cpp" line="70"/>
         <source>l&apos;instantané %1 de %2 est endommagé : il ne peut pas être restauré</source>
         <translation>l&apos;istantanea %1 di %2 è danneggiata: non può essere ripristinata</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="67"/>
+        <location filename="../src/core/messages.cpp" line="72"/>
         <source>Le fichier deviendrait trop grand (%1 octets ; le programme n&apos;en lit pas plus de %2 Mio)</source>
         <translation>Il file diventerebbe troppo grande (%1 byte; il programma non ne legge più di %2 MiB)</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="71"/>
+        <location filename="../src/core/messages.cpp" line="76"/>
         <source>La valeur de %1 (« %2 ») n&apos;est pas un nombre : elle entrerait telle quelle dans le code LISP de %3.</source>
         <translation>Il valore di %1 («%2») non è un numero: entrerebbe così com&apos;è nel codice LISP di %3.</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="74"/>
+        <location filename="../src/core/messages.cpp" line="79"/>
         <source>Ce n&apos;est pas un fichier ordinaire (un dossier, un tube ou un périphérique ?)</source>
         <translation>Non è un file normale (una cartella, una pipe o un dispositivo?)</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="77"/>
+        <location filename="../src/core/messages.cpp" line="82"/>
         <source>Fichier trop grand (%1 octets ; le programme n&apos;en lit pas plus de %2 Mio)</source>
         <translation>File troppo grande (%1 byte; il programma non ne legge più di %2 MiB)</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="80"/>
+        <location filename="../src/core/messages.cpp" line="85"/>
         <source>Lecture du fichier impossible</source>
         <translation>Impossibile leggere il file</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="82"/>
+        <location filename="../src/core/messages.cpp" line="87"/>
         <source>Lecture du fichier impossible (%1)</source>
         <translation>Impossibile leggere il file (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="84"/>
+        <location filename="../src/core/messages.cpp" line="89"/>
         <source>Lecture du fichier impossible (lien symbolique vers un fichier absent)</source>
         <translation>Impossibile leggere il file (collegamento simbolico a un file mancante)</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="87"/>
+        <location filename="../src/core/messages.cpp" line="92"/>
         <source>fichier absent</source>
         <translation>file mancante</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="89"/>
+        <location filename="../src/core/messages.cpp" line="94"/>
         <source>fichier de plus de %1 Mio</source>
         <translation>file più grande di %1 MiB</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="91"/>
+        <location filename="../src/core/messages.cpp" line="96"/>
         <source>lecture impossible</source>
         <translation>illeggibile</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="93"/>
+        <location filename="../src/core/messages.cpp" line="98"/>
         <source>lecture impossible (%1)</source>
         <translation>illeggibile (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="95"/>
+        <location filename="../src/core/messages.cpp" line="100"/>
         <source>lecture impossible (lien symbolique vers un fichier absent)</source>
         <translation>illeggibile (collegamento simbolico a un file mancante)</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="99"/>
+        <location filename="../src/core/messages.cpp" line="104"/>
         <source>zarvel.ini ne désigne aucun dossier des variables : il faut la clé Variables de la section [Chemins].</source>
         <translation>zarvel.ini non indica alcuna cartella delle variabili: serve la chiave Variables della sezione [Chemins].</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="102"/>
+        <location filename="../src/core/messages.cpp" line="107"/>
         <source>zarvel.ini ne désigne aucun dossier des variables (%1) : il faut la clé Variables de la section [Chemins].</source>
         <translation>zarvel.ini non indica alcuna cartella delle variabili (%1): serve la chiave Variables della sezione [Chemins].</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="105"/>
+        <location filename="../src/core/messages.cpp" line="110"/>
         <source>zarvel.ini ne désigne aucun dossier des variables (%1 : %2) : il faut la clé Variables de la section [Chemins].</source>
         <translation>zarvel.ini non indica alcuna cartella delle variabili (%1: %2): serve la chiave Variables della sezione [Chemins].</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="109"/>
+        <location filename="../src/core/messages.cpp" line="114"/>
         <source>Le nom d&apos;utilisateur « %1 » de zarvel.ini n&apos;est pas un simple nom de dossier : il ne peut contenir ni séparateur ni « .. ».</source>
         <translation>Il nome utente «%1» di zarvel.ini non è un semplice nome di cartella: non può contenere né separatori né «..».</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="113"/>
+        <location filename="../src/core/messages.cpp" line="118"/>
         <source>Le nom d&apos;utilisateur « %1 » de zarvel.ini (%2) n&apos;est pas un simple nom de dossier : il ne peut contenir ni séparateur ni « .. ».</source>
         <translation>Il nome utente «%1» di zarvel.ini (%2) non è un semplice nome di cartella: non può contenere né separatori né «..».</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="116"/>
+        <location filename="../src/core/messages.cpp" line="121"/>
         <source>Le nom d&apos;utilisateur « %1 » de zarvel.ini (%2 : %3) n&apos;est pas un simple nom de dossier : il ne peut contenir ni séparateur ni « .. ».</source>
         <translation>Il nome utente «%1» di zarvel.ini (%2: %3) non è un semplice nome di cartella: non può contenere né separatori né «..».</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="163"/>
+        <location filename="../src/core/messages.cpp" line="168"/>
         <source>Le fichier %1 ne peut pas être lu :</source>
         <translation>Il file %1 non può essere letto:</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="168"/>
+        <location filename="../src/core/messages.cpp" line="173"/>
         <source>Les valeurs affichées sont celles par défaut, pas les vôtres : rien ne sera enregistré.</source>
         <translation>I valori mostrati sono quelli predefiniti, non i vostri: non verrà salvato nulla.</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="188"/>
+        <location filename="../src/core/messages.cpp" line="193"/>
         <source>Rien n&apos;a été enregistré.</source>
         <translation>Non è stato salvato nulla.</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="191"/>
+        <location filename="../src/core/messages.cpp" line="196"/>
         <source>Les fichiers %1 et var.ini ont été écrits, mais le dossier %2 n&apos;a pas pu être synchronisé sur le disque :</source>
         <translation>I file %1 e var.ini sono stati scritti, ma la cartella %2 non è stata sincronizzata sul disco:</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="196"/>
+        <location filename="../src/core/messages.cpp" line="201"/>
         <source>Une coupure de courant pourrait encore ramener les anciens fichiers.</source>
         <translation>Un&apos;interruzione di corrente potrebbe ancora riportare i vecchi file.</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="201"/>
+        <location filename="../src/core/messages.cpp" line="206"/>
         <source>Le fichier %1 a été écrit, mais %2 n&apos;a pas pu être mis à jour :</source>
         <translation>Il file %1 è stato scritto, ma %2 non è stato aggiornato:</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="205"/>
+        <location filename="../src/core/messages.cpp" line="210"/>
         <source>L&apos;éditeur montrera les anciennes valeurs à sa prochaine ouverture.</source>
         <translation>L&apos;editor mostrerà i vecchi valori alla prossima apertura.</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="208"/>
+        <location filename="../src/core/messages.cpp" line="213"/>
         <source>Impossible d&apos;écrire le fichier %1</source>
         <translation>Impossibile scrivere il file %1</translation>
     </message>
@@ -3145,22 +3150,22 @@ Quitter sans les enregistrer ?</source>
 Uscire senza salvarle?</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor_form.cpp" line="572"/>
+        <location filename="../src/ui/editor_form.cpp" line="575"/>
         <source>(non enregistré)</source>
         <translation>(non salvato)</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor_form.cpp" line="594"/>
+        <location filename="../src/ui/editor_form.cpp" line="597"/>
         <source>(vide)</source>
         <translation>(vuoto)</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor_form.cpp" line="625"/>
+        <location filename="../src/ui/editor_form.cpp" line="629"/>
         <source>Avant l&apos;enregistrement du %1 par %2 (%3)</source>
         <translation>Prima del salvataggio del %1 da parte di %2 (%3)</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor_form.cpp" line="682"/>
+        <location filename="../src/ui/editor_form.cpp" line="687"/>
         <source>La valeur de %1 enregistrée dans var.ini, « %2 », n&apos;est pas un nombre : elle ne peut pas être écrite dans %3. Ce réglage n&apos;est pas affiché dans cette fenêtre.
 
 Enregistrer sa valeur par défaut, %4, à la place ?</source>
@@ -3367,47 +3372,47 @@ Salvare invece il suo valore predefinito, %4?</translation>
 <context>
     <name>zarvel::ui::ConflictDialog</name>
     <message>
-        <location filename="../src/ui/conflict_dialog.cpp" line="41"/>
+        <location filename="../src/ui/conflict_dialog.cpp" line="43"/>
         <source>Depuis l&apos;ouverture de cette fenêtre, ces réglages que vous avez changés ont été enregistrés ailleurs avec une autre valeur (une autre fenêtre, un script ou l&apos;administrateur). Choisissez pour chacun la valeur à garder.</source>
         <translation>Dall&apos;apertura di questa finestra, queste impostazioni che avete modificato sono state salvate altrove con un altro valore (un&apos;altra finestra, uno script o l&apos;amministratore). Scegliere per ciascuna il valore da mantenere.</translation>
     </message>
     <message>
-        <location filename="../src/ui/conflict_dialog.cpp" line="52"/>
+        <location filename="../src/ui/conflict_dialog.cpp" line="54"/>
         <source>Onglet</source>
         <translation>Scheda</translation>
     </message>
     <message>
-        <location filename="../src/ui/conflict_dialog.cpp" line="53"/>
+        <location filename="../src/ui/conflict_dialog.cpp" line="55"/>
         <source>Réglage</source>
         <translation>Impostazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/conflict_dialog.cpp" line="54"/>
+        <location filename="../src/ui/conflict_dialog.cpp" line="56"/>
         <source>Votre valeur</source>
         <translation>Il vostro valore</translation>
     </message>
     <message>
-        <location filename="../src/ui/conflict_dialog.cpp" line="55"/>
+        <location filename="../src/ui/conflict_dialog.cpp" line="57"/>
         <source>Valeur enregistrée</source>
         <translation>Valore salvato</translation>
     </message>
     <message>
-        <location filename="../src/ui/conflict_dialog.cpp" line="95"/>
+        <location filename="../src/ui/conflict_dialog.cpp" line="97"/>
         <source>Garder toutes les miennes</source>
         <translation>Mantieni tutti i miei</translation>
     </message>
     <message>
-        <location filename="../src/ui/conflict_dialog.cpp" line="98"/>
+        <location filename="../src/ui/conflict_dialog.cpp" line="100"/>
         <source>Prendre toutes les enregistrées</source>
         <translation>Prendi tutti quelli salvati</translation>
     </message>
     <message>
-        <location filename="../src/ui/conflict_dialog.cpp" line="100"/>
+        <location filename="../src/ui/conflict_dialog.cpp" line="102"/>
         <source>Enregistrer</source>
         <translation>Salva</translation>
     </message>
     <message>
-        <location filename="../src/ui/conflict_dialog.cpp" line="103"/>
+        <location filename="../src/ui/conflict_dialog.cpp" line="105"/>
         <source>Revenir à l&apos;éditeur</source>
         <translation>Torna all&apos;editor</translation>
     </message>
@@ -3415,27 +3420,27 @@ Salvare invece il suo valore predefinito, %4?</translation>
 <context>
     <name>zarvel::ui::HistoryDialog</name>
     <message>
-        <location filename="../src/ui/history_dialog.cpp" line="36"/>
+        <location filename="../src/ui/history_dialog.cpp" line="38"/>
         <source>Aucun enregistrement antérieur de ces réglages n&apos;est gardé.</source>
         <translation>Non è conservato alcun salvataggio precedente di queste impostazioni.</translation>
     </message>
     <message>
-        <location filename="../src/ui/history_dialog.cpp" line="38"/>
+        <location filename="../src/ui/history_dialog.cpp" line="40"/>
         <source>Les réglages de cette fenêtre avant chacun des enregistrements gardés, du plus récent au plus ancien. Choisissez-en un pour remettre ses valeurs dans la fenêtre : rien n&apos;est enregistré avant OK.</source>
         <translation>Le impostazioni di questa finestra prima di ciascuno dei salvataggi conservati, dal più recente al più vecchio. Sceglierne uno per rimetterne i valori nella finestra: non viene salvato nulla prima di OK.</translation>
     </message>
     <message>
-        <location filename="../src/ui/history_dialog.cpp" line="48"/>
+        <location filename="../src/ui/history_dialog.cpp" line="49"/>
         <source>Enregistrements gardés</source>
         <translation>Salvataggi conservati</translation>
     </message>
     <message>
-        <location filename="../src/ui/history_dialog.cpp" line="59"/>
+        <location filename="../src/ui/history_dialog.cpp" line="61"/>
         <source>Reprendre ces valeurs</source>
         <translation>Riprendi questi valori</translation>
     </message>
     <message>
-        <location filename="../src/ui/history_dialog.cpp" line="63"/>
+        <location filename="../src/ui/history_dialog.cpp" line="65"/>
         <source>Fermer</source>
         <translation>Chiudi</translation>
     </message>

@@ -377,14 +377,15 @@ std::optional<std::string> takeSnapshot(const Environment& env, const SaveRecord
         std::optional<platform::TempFile> temp = platform::writeTempBeside(path, bytes, why);
         return temp && platform::replaceWith(*temp, path, why);
     };
-    for (const auto& [name, bytes] : content.files) {
-        if (!bytes)
+    for (const auto& file : content.files) {
+        const std::string& name = file.first;
+        if (!file.second)
             continue;
         const auto linked = std::find_if(content.linked.begin(), content.linked.end(),
                                          [&name](const auto& l) { return l.first == name; });
         if (linked != content.linked.end() && platform::hardLink(linked->second, joinPath(taking, name)))
             continue;
-        if (!keep(name, *bytes))
+        if (!keep(name, *file.second))
             return fail(why);
     }
     if (!keep(kSnapshotRecordName, recordText(s)))

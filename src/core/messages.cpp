@@ -35,6 +35,11 @@ const char* sentenceOf(const Problem& p) {
         return ZARVEL_TR_NOOP("zarvel", "%1 n'est pas un dossier");
     case Cause::OwnerRightsRefused:
         return ZARVEL_TR_NOOP("zarvel", "impossible d'agir avec les droits du propriétaire de %1");
+    case Cause::FolderWritableByOthers:
+        return ZARVEL_TR_NOOP("zarvel",
+                              "le dossier %1 appartient à root mais d'autres comptes peuvent y écrire : un "
+                              "administrateur n'y agit pas (donnez-le à son utilisateur avec chown, ou retirez "
+                              "l'écriture au groupe et aux autres avec chmod go-w)");
     case Cause::LockHeldGivenUp:
         return ZARVEL_TR_NOOP("zarvel", "tenu par un autre enregistrement : attente abandonnée");
     case Cause::LockHeldTooLong:

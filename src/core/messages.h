@@ -25,6 +25,7 @@ enum class Cause {
     FolderIsALink,       // args: the folder
     NotAFolder,          // args: the folder
     OwnerRightsRefused,  // args: the folder
+    FolderWritableByOthers, // args: the folder (root's, that other accounts may write)
 
     // The lock of a user folder's saves.
     LockHeldGivenUp, // the user gave up waiting for another save

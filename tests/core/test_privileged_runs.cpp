@@ -17,6 +17,7 @@
 #include <sstream>
 
 #ifndef _WIN32
+#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -119,6 +120,51 @@ TEST_F(PrivilegedRun, NoLinkAUserPlantedIsWrittenThrough) {
     EXPECT_EQ(run({"--check", "--all-users", "all"}), 2);
     EXPECT_NE(err_.str().find("Impossible de lire"), std::string::npos) << err_.str();
     EXPECT_EQ(out_.str().find("root's own"), std::string::npos);
+}
+
+// A folder that root owns but that other accounts may write (root:cad 2775, a common
+// set-up): a user could plant a link there to any of root's files, so the run refuses it,
+// saying what to change, and writes nothing through it.
+TEST_F(PrivilegedRun, ARootFolderThatOthersMayWriteIsRefused) {
+    for (const mode_t mode : {02775, 0757}) {
+        SCOPED_TRACE(mode);
+        fs::remove_all(folder());
+        fs::create_directories(folder());
+        ASSERT_EQ(::chown(folder().c_str(), 0, kGroup), 0);
+        ::chmod(folder().c_str(), mode);
+        fs::create_symlink(victim(), folder() / "VAR_MET.LSP");
+        writeBytes(folder() / "var.ini", "[Var_metal]\r\nxm_co_axes=3\r\n");
+        EXPECT_EQ(run({"--write", "--all-users", "all"}), 2);
+        EXPECT_NE(err_.str().find("chmod go-w"), std::string::npos) << err_.str();
+        EXPECT_NE(err_.str().find(folder().string()), std::string::npos) << err_.str();
+        EXPECT_TRUE(okSave().has_value());
+        EXPECT_EQ(readBytes(victim()), "root's own\n");
+        EXPECT_EQ(readBytes(folder() / "var.ini"), "[Var_metal]\r\nxm_co_axes=3\r\n");
+    }
+}
+
+// Root's supplementary groups (group 0, as sudo and cron give it) are not the user's: a
+// file of root's group that the user may not read is not read for him.
+TEST_F(PrivilegedRun, RootsGroupsDoNotReadForTheUser) {
+    std::vector<gid_t> before(static_cast<std::size_t>(::getgroups(0, nullptr)));
+    ::getgroups(static_cast<int>(before.size()), before.data());
+    const gid_t rootGroup = 0;
+    ASSERT_EQ(::setgroups(1, &rootGroup), 0);
+    const fs::path secret = dir_.path() / "root-only" / "secret.ini";
+    writeBytes(secret, "[Var_treil]\r\nrec_min_trans=77\r\n");
+    ::chown(secret.c_str(), 0, 0);
+    ::chmod(secret.c_str(), 0640);
+    fs::create_symlink(secret, folder() / "var.ini");
+    ::lchown((folder() / "var.ini").c_str(), kUser, kGroup);
+    const int written = run({"--write", "--user", "Marie", "VTreil"});
+    const int checked = run({"--check", "--user", "Marie", "VTreil"});
+    ::setgroups(before.size(), before.data());
+    EXPECT_EQ(written, 2);
+    EXPECT_EQ(checked, 2);
+    EXPECT_NE(err_.str().find("Impossible de lire"), std::string::npos) << err_.str();
+    EXPECT_FALSE(fs::exists(folder() / "VAR_TREI.LSP") &&
+                 readBytes(folder() / "VAR_TREI.LSP").find("77") != std::string::npos);
+    EXPECT_EQ(readBytes(secret), "[Var_treil]\r\nrec_min_trans=77\r\n");
 }
 
 // What the administrator's run creates in a user's folder is the user's, with the

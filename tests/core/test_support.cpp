@@ -57,9 +57,13 @@ std::string TempDir::file(const std::string& name) const {
     return std::string(u8.begin(), u8.end());
 }
 
-std::filesystem::path sourceDir() { return std::filesystem::path(ZARVEL_SOURCE_DIR); }
+std::filesystem::path sourceDir() {
+    return std::filesystem::path(ZARVEL_SOURCE_DIR);
+}
 
-std::filesystem::path testDataDir() { return std::filesystem::path(ZARVEL_TEST_DATA); }
+std::filesystem::path testDataDir() {
+    return std::filesystem::path(ZARVEL_TEST_DATA);
+}
 
 std::string readBytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -138,7 +142,16 @@ HeldFile::HeldFile(const std::filesystem::path& path) {
     if (fd < 0)
         return;
     handle_ = fd;
-    held_ = ::flock(fd, LOCK_EX) == 0;
+    // As a save holds its files: a record lock of the whole file (shared, on a file open
+    // for reading), which a save's own exclusive lock cannot take beside it.
+    struct flock lock {};
+    lock.l_type = F_RDLCK;
+    lock.l_whence = SEEK_SET;
+#ifdef F_OFD_SETLK
+    held_ = ::fcntl(fd, F_OFD_SETLK, &lock) == 0;
+#else
+    held_ = ::fcntl(fd, F_SETLK, &lock) == 0;
+#endif
 #endif
 }
 

@@ -127,7 +127,8 @@ void removeStaleTemps(const std::string& target);
 // done.
 bool syncFolderOf(const std::string& utf8Path, Problem& reason);
 
-// An exclusive lock on a lock file (POSIX: flock; Windows: LockFileEx), held until the
+// An exclusive lock on a lock file (POSIX: a record lock of the whole file, fcntl, of the
+// kind NFS and Samba carry between clients; Windows: LockFileEx), held until the
 // object goes. Saves of one user folder hold the lock of its lock file from reading
 // var.ini to their last rename, so that two saves at once each keep the other's changes.
 class FileLock {
@@ -184,6 +185,8 @@ class OwnerRights {
   private:
     long previousUser_ = -1;
     long previousGroup_ = -1;
+    std::vector<unsigned> previousGroups_; // the supplementary groups before (POSIX)
+    bool groupsChanged_ = false;
 };
 
 // What the last failure this thread met in a file operation of this file was, as far as

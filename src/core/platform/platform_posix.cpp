@@ -9,6 +9,7 @@
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <pwd.h>
@@ -17,6 +18,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 #ifdef __linux__
 #include <netpacket/packet.h>
 #include <sys/fsuid.h>
@@ -88,6 +90,34 @@ int injected(const char* operation, const std::string& path) {
 
 bool isMissing(int error) {
     return error == ENOENT || error == ENOTDIR;
+}
+
+// Locks of the whole file of the kind that network file systems, and Samba for Windows
+// clients, carry between machines (record locks, as Windows' LockFileEx becomes on a Linux
+// server and under Wine), not flock's: on Linux held by the open file itself (released when
+// it is closed, whatever else the process opens), elsewhere by the process.
+#ifdef F_OFD_SETLK
+constexpr int kSetLock = F_OFD_SETLK;
+constexpr int kGetLock = F_OFD_GETLK;
+#else
+constexpr int kSetLock = F_SETLK;
+constexpr int kGetLock = F_GETLK;
+#endif
+
+// Takes the lock at once, or fails with errno set (EAGAIN, EACCES: another holds it). A
+// file open for reading only takes a shared lock, which still excludes every save's own.
+bool lockWhole(int fd, bool forWriting) {
+    struct flock lock {};
+    lock.l_type = forWriting ? F_WRLCK : F_RDLCK;
+    lock.l_whence = SEEK_SET;
+    return ::fcntl(fd, kSetLock, &lock) == 0;
+}
+
+bool heldByAnother(int fd) {
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    return ::fcntl(fd, kGetLock, &lock) != 0 || lock.l_type != F_UNLCK;
 }
 
 std::string folderOf(const std::string& path) {
@@ -398,7 +428,7 @@ std::optional<TempFile> writeTempBeside(const std::string& target, const std::st
     }
     TempFile temp(path, fd);
     // Held until the file is renamed or removed: a save that finds it locked leaves it.
-    ::flock(fd, LOCK_EX);
+    lockWhole(fd, true);
 
     int error = 0;
     if (!writeAll(fd, bytes, temp.path(), error)) {
@@ -498,7 +528,7 @@ void removeStaleTemps(const std::string& target) {
         // A save that is still running holds the lock of its file from the moment it makes
         // it (and makes it under the lock of var.ini, which this save holds too): a file
         // that nobody holds is a left-over, removed at once.
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && !heldByAnother(fd))
             ::unlinkat(dirFd, entry->d_name, 0);
         ::close(fd);
     }
@@ -540,13 +570,17 @@ std::optional<FileLock> lockFile(const std::string& utf8Path, std::chrono::milli
         reason = systemText(error);
         return std::nullopt;
     }
-    // Read-only is enough for flock: a lock file that another user made stays usable.
-    const auto open = [&utf8Path] {
+    // A lock file that another user made, and that this one may only read, still takes a
+    // lock that excludes every save's own (a shared one).
+    bool forWriting = true;
+    const auto open = [&utf8Path, &forWriting] {
+        forWriting = true;
         int fd =
             ::open(utf8Path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0666);
         if (fd < 0 && (errno == EACCES || errno == EROFS)) {
             const int first = errno;
             fd = ::open(utf8Path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+            forWriting = false;
             // No lock file, and none can be made: the reason is the first one (a read-only
             // folder or medium), not that there is none.
             if (fd < 0 && errno == ENOENT)
@@ -573,13 +607,17 @@ std::optional<FileLock> lockFile(const std::string& utf8Path, std::chrono::milli
         reason = Problem(Cause::NotAnOrdinaryFile);
         return std::nullopt;
     }
+    // Every account that saves in this folder takes the same lock for writing (users sharing
+    // one var.ini): the lock file this account owns is writable by all. It holds nothing.
+    if (forWriting && st.st_uid == ::geteuid() && (st.st_mode & 0777) != 0666 && st.st_nlink == 1)
+        ::fchmod(fd, 0666);
     const auto start = std::chrono::steady_clock::now();
     const auto deadline = start + wait;
     auto pause = std::chrono::milliseconds(1);
     for (;;) {
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        if (lockWhole(fd, forWriting))
             return lock;
-        if (errno != EWOULDBLOCK && errno != EINTR) {
+        if (errno != EAGAIN && errno != EACCES && errno != EINTR) {
             reason = systemText(errno);
             return std::nullopt;
         }
@@ -630,9 +668,42 @@ OwnerRights::OwnerRights(const std::string& utf8Folder, Problem& problem) {
         problem = Problem(Cause::NotAFolder, {utf8Folder});
         return;
     }
-    if (st.st_uid == 0)
-        return; // the administrator's own folder
+    if (st.st_uid == 0) {
+        // The administrator's own folder: his rights stay, unless another account may
+        // write there, and so choose what a name in it leads to (as logrotate refuses).
+        if (st.st_mode & (S_IWGRP | S_IWOTH))
+            problem = Problem(Cause::FolderWritableByOthers, {utf8Folder});
+        return;
+    }
 #ifdef __linux__
+    // The user's own groups in place of the administrator's: a file that root's groups may
+    // read and the user may not is not read for him. The owner's groups from the account
+    // database, with the folder's group; an owner without an account has the folder's.
+    std::vector<gid_t> groups;
+    {
+        const passwd* account = ::getpwuid(st.st_uid);
+        int count = 64;
+        groups.resize(static_cast<std::size_t>(count));
+        if (account && account->pw_name &&
+            ::getgrouplist(account->pw_name, st.st_gid, groups.data(), &count) < 0 && count > 64) {
+            groups.resize(static_cast<std::size_t>(count));
+            ::getgrouplist(account->pw_name, st.st_gid, groups.data(), &count);
+        }
+        if (!account || count < 1) {
+            count = 1;
+            groups[0] = st.st_gid;
+        }
+        groups.resize(static_cast<std::size_t>(std::max(count, 1)));
+    }
+    const int previousCount = ::getgroups(0, nullptr);
+    previousGroups_.resize(static_cast<std::size_t>(std::max(previousCount, 0)));
+    if (previousCount < 0 || ::getgroups(previousCount, previousGroups_.data()) != previousCount ||
+        ::setgroups(groups.size(), groups.data()) != 0) {
+        problem = Problem(Cause::OwnerRightsRefused, {utf8Folder});
+        previousGroups_.clear();
+        return;
+    }
+    groupsChanged_ = true;
     // The group first: the user's rights do not include changing it back.
     previousGroup_ = ::setfsgid(st.st_gid);
     previousUser_ = ::setfsuid(st.st_uid);
@@ -643,6 +714,8 @@ OwnerRights::OwnerRights(const std::string& utf8Folder, Problem& problem) {
         ::setfsuid(static_cast<uid_t>(previousUser_));
         ::setfsgid(static_cast<gid_t>(previousGroup_));
         previousUser_ = previousGroup_ = -1;
+        ::setgroups(previousGroups_.size(), previousGroups_.data());
+        groupsChanged_ = false;
     }
 #else
     problem = Problem(Cause::OwnerRightsRefused, {utf8Folder});
@@ -655,6 +728,8 @@ OwnerRights::~OwnerRights() {
         ::setfsuid(static_cast<uid_t>(previousUser_));
     if (previousGroup_ >= 0)
         ::setfsgid(static_cast<gid_t>(previousGroup_));
+    if (groupsChanged_)
+        ::setgroups(previousGroups_.size(), previousGroups_.data());
 #endif
 }
 
