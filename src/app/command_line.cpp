@@ -22,6 +22,7 @@
 #include <optional>
 #include <ostream>
 #include <set>
+#include <streambuf>
 
 #ifndef ZARVEL_VERSION
 #define ZARVEL_VERSION "0"
@@ -327,13 +328,88 @@ std::string makeRequest(const CLI::App& app, const Options& o, Request& request,
 
 // ---- the report ----------------------------------------------------------------------------
 
+// What a terminal is given of the lines for people: a control character (but the end of a
+// line and a tab) and a byte that is no part of a valid UTF-8 character are written as
+// \xNN, so that no folder name or value can move the cursor, rewrite the screen or hide a
+// line. The bytes stay as they are in the files and in the JSON document.
+class PrintableBuffer : public std::streambuf {
+  public:
+    explicit PrintableBuffer(std::ostream& to) : to_(to) {}
+    ~PrintableBuffer() override { flushPending(); }
+
+  protected:
+    int_type overflow(int_type c) override {
+        if (c != traits_type::eof())
+            put(static_cast<unsigned char>(c));
+        return traits_type::not_eof(c);
+    }
+    std::streamsize xsputn(const char* s, std::streamsize n) override {
+        for (std::streamsize i = 0; i < n; ++i)
+            put(static_cast<unsigned char>(s[i]));
+        return n;
+    }
+    int sync() override {
+        to_.flush();
+        return 0;
+    }
+
+  private:
+    void escape(unsigned char byte) {
+        static constexpr char kHex[] = "0123456789ABCDEF";
+        const char text[4] = {'\\', 'x', kHex[byte >> 4], kHex[byte & 15]};
+        to_.write(text, 4);
+    }
+    void flushPending() {
+        for (const char b : pending_)
+            escape(static_cast<unsigned char>(b));
+        pending_.clear();
+    }
+    void put(unsigned char byte) {
+        if (!pending_.empty()) {
+            const auto lead = static_cast<unsigned char>(pending_.front());
+            // The second byte's range where the first one narrows it (no overlong form, no
+            // surrogate, nothing past U+10FFFF).
+            const unsigned char low = pending_.size() == 1 && lead == 0xE0   ? 0xA0
+                                      : pending_.size() == 1 && lead == 0xF0 ? 0x90
+                                                                             : 0x80;
+            const unsigned char high = pending_.size() == 1 && lead == 0xED   ? 0x9F
+                                       : pending_.size() == 1 && lead == 0xF4 ? 0x8F
+                                                                              : 0xBF;
+            if (byte >= low && byte <= high) {
+                pending_ += static_cast<char>(byte);
+                if (pending_.size() == expected_) {
+                    to_.write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
+                    pending_.clear();
+                }
+                return;
+            }
+            flushPending();
+        }
+        if (byte < 0x80) {
+            if ((byte < 0x20 && byte != '\n' && byte != '\t') || byte == 0x7F)
+                escape(byte);
+            else
+                to_.put(static_cast<char>(byte));
+        } else if (byte >= 0xC2 && byte <= 0xF4) {
+            pending_ = std::string(1, static_cast<char>(byte));
+            expected_ = byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+        } else {
+            escape(byte);
+        }
+    }
+
+    std::ostream& to_;
+    std::string pending_;
+    std::size_t expected_ = 0;
+};
+
 // What a run says: lines for people as it goes (standard output, errors on the error
 // stream) and, with --json, one JSON document at its end on standard output, whatever
 // happened: the users with their findings and status, and every error.
 class Report {
   public:
     Report(bool json, std::string command, std::ostream& out, std::ostream& err)
-        : json_(json), out_(out), err_(err) {
+        : json_(json), rawOut_(out), outBuffer_(out), errBuffer_(err), out_(&outBuffer_), err_(&errBuffer_) {
         doc_["command"] = std::move(command);
         doc_["users"] = Json::array();
         doc_["errors"] = Json::array();
@@ -411,15 +487,18 @@ class Report {
             doc_["status"] = status;
             // A value that is not valid text (a byte of no character in a UTF-8 var.ini) is
             // replaced, never passed through: the document stays valid UTF-8.
-            out_ << doc_.dump(2, ' ', false, Json::error_handler_t::replace) << "\n";
+            rawOut_ << doc_.dump(2, ' ', false, Json::error_handler_t::replace) << "\n";
         }
         return status;
     }
 
   private:
     bool json_;
-    std::ostream& out_;
-    std::ostream& err_;
+    std::ostream& rawOut_; // the JSON document
+    PrintableBuffer outBuffer_;
+    PrintableBuffer errBuffer_;
+    std::ostream out_; // lines for people, through the buffers above
+    std::ostream err_;
     Json doc_;
     std::optional<std::string> user_;
 };

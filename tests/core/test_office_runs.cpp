@@ -1,0 +1,80 @@
+// An administrator's run over an office: what it prints for people never carries a control
+// character or an invalid byte from a folder's name or a value as such, and failures name
+// their real cause.
+#include "app/command_line.h"
+
+#include "core/test_support.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+
+namespace zarvel {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+using test::writeBytes;
+
+class OfficeRun : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        fs::create_directories(dir_.path() / "windows");
+        fs::create_directories(dir_.path() / "vars");
+        writeBytes(dir_.path() / "windows" / "zarvel.ini",
+                   "[Chemins]\r\nVariables=" + (dir_.path() / "vars").string() +
+                       "\r\n[Users]\r\nactuel=Jean\r\n");
+    }
+    int run(std::vector<std::string> args) {
+        out_.str({});
+        err_.str({});
+        return app::runCommandLine(args, (dir_.path() / "windows").string(), '.', out_, err_);
+    }
+    test::TempDir dir_;
+    std::ostringstream out_;
+    std::ostringstream err_;
+};
+
+// Bytes a terminal would act on, or that no UTF-8 text holds.
+bool hasRawControl(const std::string& text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if ((c < 0x20 && c != '\n' && c != '\t') || c == 0x7F || c == 0xFF)
+            return true;
+    }
+    return false;
+}
+
+TEST_F(OfficeRun, NamesAndValuesReachTheTerminalEscapedAndTheJsonAsTheyAre) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows refuses these characters in a folder's name";
+#else
+    // ESC and the sequence that clears a screen, BEL, BS, CR, and a byte of no character.
+    const std::string name = "Eve\x1b[2J\x07\x08\rok\xff";
+    fs::create_directories(dir_.path() / "vars" / name);
+    fs::create_directories(dir_.path() / "vars" / name / "var.ini"); // a folder: an error line
+    fs::create_directories(dir_.path() / "vars" / "Paul");
+    writeBytes(dir_.path() / "vars" / "Paul" / "var.ini", "[Var_treil]\r\nlayere=In\x1b"
+                                                          "f\r\n");
+    EXPECT_EQ(run({"--check", "--all-users", "VTreil"}), 2);
+    for (const std::string& text : {out_.str(), err_.str()})
+        EXPECT_FALSE(hasRawControl(text)) << text;
+    EXPECT_NE(err_.str().find("Eve\\x1B[2J\\x07\\x08\\x0Dok\\xFF"), std::string::npos) << err_.str();
+    EXPECT_NE(out_.str().find("In\\x1Bf"), std::string::npos) << out_.str();
+    // Text that is valid stays as it is: accents, the tab.
+    writeBytes(dir_.path() / "vars" / "Paul" / "var.ini", "[Var_treil]\r\nlayere=\xe9t\xe9\r\n");
+    run({"--check", "--user", "Paul", "VTreil"});
+    EXPECT_NE(out_.str().find("\"été\""), std::string::npos) << out_.str();
+
+    ASSERT_EQ(run({"--check", "--all-users", "--json", "VTreil"}), 2);
+    const Json doc = Json::parse(out_.str());
+    bool named = false;
+    for (const Json& user : doc["users"])
+        named = named || user["user"].get<std::string>().rfind("Eve\x1b[2J\x07\x08\rok", 0) == 0;
+    EXPECT_TRUE(named) << out_.str();
+#endif
+}
+
+} // namespace
+} // namespace zarvel
