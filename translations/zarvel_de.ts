@@ -2401,320 +2401,321 @@
         <translation type="vanished">geben Sie --write, --check, --export oder --apply an</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="230"/>
+        <location filename="../src/app/command_line.cpp" line="231"/>
         <source>une seule des options --write, --check, --export, --apply, --history, --restore, --help, --version à la fois</source>
         <translation>nur eine der Optionen --write, --check, --export, --apply, --history, --restore, --help, --version auf einmal</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="235"/>
+        <location filename="../src/app/command_line.cpp" line="236"/>
         <source>indiquez --write, --check, --export, --apply, --history ou --restore</source>
         <translation>geben Sie --write, --check, --export, --apply, --history oder --restore an</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="243"/>
+        <location filename="../src/app/command_line.cpp" line="244"/>
         <source>--against va avec --check</source>
         <translation>--against gehört zu --check</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="254"/>
+        <location filename="../src/app/command_line.cpp" line="255"/>
         <source>%1 demande le fichier de valeurs (fait par --export)</source>
         <translation>%1 braucht die Wertedatei (von --export erstellt)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="262"/>
+        <location filename="../src/app/command_line.cpp" line="263"/>
         <source>--keys va avec --apply ou --check --against</source>
         <translation>--keys gehört zu --apply oder --check --against</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="268"/>
+        <location filename="../src/app/command_line.cpp" line="269"/>
         <source>--keys prend des noms de clés séparés par des virgules</source>
         <translation>--keys erwartet durch Kommas getrennte Schlüsselnamen</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="276"/>
+        <location filename="../src/app/command_line.cpp" line="277"/>
         <source>--decimal-separator prend &quot;,&quot; ou &quot;.&quot;</source>
         <translation>--decimal-separator erwartet &quot;,&quot; oder &quot;.&quot;</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="286"/>
+        <location filename="../src/app/command_line.cpp" line="287"/>
         <source>module inconnu &apos;%1&apos; ; cette version a %2</source>
         <translation>unbekanntes Modul &apos;%1&apos;; diese Version hat %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="294"/>
+        <location filename="../src/app/command_line.cpp" line="295"/>
         <source>--restore remet un instantané entier : sans module</source>
         <translation>--restore stellt eine ganze Momentaufnahme wieder her: ohne Modul</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="297"/>
+        <location filename="../src/app/command_line.cpp" line="298"/>
         <source>--restore remet l&apos;instantané d&apos;un seul utilisateur : --user NAME, pas --all-users</source>
         <translation>--restore stellt die Momentaufnahme eines einzigen Benutzers wieder her: --user NAME, nicht --all-users</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="302"/>
+        <location filename="../src/app/command_line.cpp" line="303"/>
         <source>--user prend un nom d&apos;utilisateur, et &apos;%1&apos; est un module : indiquez --user NAME %1</source>
         <translation>--user erwartet einen Benutzernamen, und &apos;%1&apos; ist ein Modul: geben Sie --user NAME %1 an</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="307"/>
+        <location filename="../src/app/command_line.cpp" line="308"/>
         <source>nommez au moins un module : %1</source>
         <translation>nennen Sie mindestens ein Modul: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="310"/>
+        <location filename="../src/app/command_line.cpp" line="311"/>
         <source>--restore demande l&apos;identifiant d&apos;un instantané (voir --history)</source>
         <translation>--restore braucht die Kennung einer Momentaufnahme (siehe --history)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="313"/>
+        <location filename="../src/app/command_line.cpp" line="314"/>
         <source>--export écrit de l&apos;INI, pas du JSON : --json va avec --write, --check ou --apply</source>
         <translation>--export gibt INI aus, kein JSON: --json gehört zu --write, --check oder --apply</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="316"/>
+        <location filename="../src/app/command_line.cpp" line="317"/>
         <source>--export prend les valeurs d&apos;un seul utilisateur : --user NAME, pas --all-users</source>
         <translation>--export nimmt die Werte eines einzigen Benutzers: --user NAME, nicht --all-users</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="320"/>
+        <location filename="../src/app/command_line.cpp" line="321"/>
         <source>--user et --all-users ne vont pas ensemble</source>
         <translation>--user und --all-users gehen nicht zusammen</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="324"/>
+        <location filename="../src/app/command_line.cpp" line="325"/>
         <source>--user prend un simple nom de dossier, sans séparateur ni &quot;..&quot;</source>
         <translation>--user erwartet einen einfachen Ordnernamen, ohne Trennzeichen oder &quot;..&quot;</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="480"/>
+        <location filename="../src/app/command_line.cpp" line="559"/>
         <source>Installation : %1 est introuvable : les libellés ci-dessous sont les libellés français de conception, et ceux des fenêtres restent vides</source>
         <translation>Installation: %1 wurde nicht gefunden: Die Beschriftungen unten sind die französischen Entwurfsbeschriftungen, und die der Fenster bleiben leer</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="484"/>
+        <location filename="../src/app/command_line.cpp" line="563"/>
         <source>Installation : %1 ne peut pas être lu : les libellés ci-dessous sont les libellés français de conception, et ceux des fenêtres restent vides</source>
         <translation>Installation: %1 kann nicht gelesen werden: Die Beschriftungen unten sind die französischen Entwurfsbeschriftungen, und die der Fenster bleiben leer</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="498"/>
+        <location filename="../src/app/command_line.cpp" line="577"/>
         <source>Installation : %1 n&apos;a que %2 lignes là où les éditeurs en demandent %3 : les libellés au-delà de sa fin sont donnés en libellés français de conception, et restent vides dans les fenêtres</source>
         <translation>Installation: %1 hat nur %2 Zeilen, wo die Editoren %3 brauchen: Die Beschriftungen nach seinem Ende werden als französische Entwurfsbeschriftungen gezeigt und bleiben in den Fenstern leer</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="594"/>
+        <location filename="../src/app/command_line.cpp" line="673"/>
         <source>%1 : rien n&apos;a été écrit : pas un nombre là où %2 en demande un (le texte serait du code LISP) : %3 ; corrigez-le dans %4 ou dans l&apos;éditeur</source>
         <translation>%1: nichts geschrieben: keine Zahl, wo %2 eine braucht (der Text wäre LISP-Code): %3; korrigieren Sie ihn in %4 oder im Editor</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="613"/>
+        <location filename="../src/app/command_line.cpp" line="692"/>
         <source>%1 : var.ini n&apos;a pas été mis à jour : %2</source>
         <translation>%1: var.ini wurde nicht aktualisiert: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="615"/>
+        <location filename="../src/app/command_line.cpp" line="694"/>
         <source>%1 : écrit, mais pas synchronisé : %2</source>
         <translation>%1: geschrieben, aber nicht synchronisiert: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="616"/>
+        <location filename="../src/app/command_line.cpp" line="695"/>
         <source>%1 : rien n&apos;a été écrit : %2</source>
         <translation>%1: nichts geschrieben: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="631"/>
+        <location filename="../src/app/command_line.cpp" line="710"/>
         <source>%1 : %2 écrit, ainsi que la section %3 de %4</source>
         <translation>%1: %2 und Abschnitt %3 von %4 geschrieben</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="635"/>
+        <location filename="../src/app/command_line.cpp" line="714"/>
         <source>%1 : 1 valeur de %6 appliquée ; %2 écrit, ainsi que la section %3 de %4</source>
         <translation>%1: 1 Wert aus %6 übernommen; %2 und Abschnitt %3 von %4 geschrieben</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="639"/>
+        <location filename="../src/app/command_line.cpp" line="718"/>
         <source>%1 : %5 valeurs de %6 appliquées ; %2 écrit, ainsi que la section %3 de %4</source>
         <translation>%1: %5 Werte aus %6 übernommen; %2 und Abschnitt %3 von %4 geschrieben</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="661"/>
+        <location filename="../src/app/command_line.cpp" line="740"/>
         <source>%1 : rien n&apos;a été écrit : impossible de lire %2 : %3</source>
         <translation>%1: nichts geschrieben: %2 kann nicht gelesen werden: %3</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="662"/>
+        <location filename="../src/app/command_line.cpp" line="741"/>
         <source>%1 : rien n&apos;a été comparé : impossible de lire %2 : %3</source>
         <translation>%1: nicht verglichen: %2 kann nicht gelesen werden: %3</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="673"/>
+        <location filename="../src/app/command_line.cpp" line="752"/>
         <source>Un enregistrement interrompu a été défait d&apos;abord : les fichiers de l&apos;instantané %1 sont remis dans %2</source>
         <translation>Eine unterbrochene Speicherung wurde zuerst rückgängig gemacht: Die Dateien der Momentaufnahme %1 wurden in %2 wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="743"/>
-        <location filename="../src/app/command_line.cpp" line="815"/>
-        <location filename="../src/app/command_line.cpp" line="1362"/>
+        <location filename="../src/app/command_line.cpp" line="822"/>
+        <location filename="../src/app/command_line.cpp" line="894"/>
+        <location filename="../src/app/command_line.cpp" line="1441"/>
         <source>Impossible de lire %1 : %2</source>
         <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="750"/>
+        <location filename="../src/app/command_line.cpp" line="829"/>
         <source>Pas de var.ini dans %1 : les éditeurs montrent leurs valeurs par défaut ; rien à signaler</source>
         <translation>Keine var.ini in %1: Die Editoren zeigen ihre Vorgaben; nichts zu melden</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="790"/>
+        <location filename="../src/app/command_line.cpp" line="869"/>
         <source>Rien à signaler dans %1</source>
         <translation>Nichts zu melden in %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="812"/>
+        <location filename="../src/app/command_line.cpp" line="891"/>
         <source>Impossible de lire %1 : fichier absent</source>
         <translation>%1 kann nicht gelesen werden: Datei fehlt</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="828"/>
+        <location filename="../src/app/command_line.cpp" line="907"/>
         <source>%1 : [%2] n&apos;est la section d&apos;aucun module de cette version</source>
         <translation>%1: [%2] ist nicht der Abschnitt eines Moduls dieser Version</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="833"/>
+        <location filename="../src/app/command_line.cpp" line="912"/>
         <source>%1 : [%2] %3 n&apos;est pas une clé de %4</source>
         <translation>%1: [%2] %3 ist kein Schlüssel von %4</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="837"/>
+        <location filename="../src/app/command_line.cpp" line="916"/>
         <source>%1 : [%2] %3 dépasse les 254 caractères qu&apos;une valeur peut avoir</source>
         <translation>%1: [%2] %3 ist länger als die 254 Zeichen, die ein Wert haben darf</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="854"/>
+        <location filename="../src/app/command_line.cpp" line="933"/>
         <source>--keys nomme %1, que %2 ne contient pas</source>
         <translation>--keys nennt %1, das %2 nicht enthält</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="857"/>
+        <location filename="../src/app/command_line.cpp" line="936"/>
         <source>%1 ne contient aucune valeur des modules nommés</source>
         <translation>%1 enthält keinen Wert der genannten Module</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="898"/>
+        <location filename="../src/app/command_line.cpp" line="977"/>
         <source>pas un nombre</source>
         <translation>keine Zahl</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="903"/>
+        <location filename="../src/app/command_line.cpp" line="982"/>
         <source>pas un nombre là où le fichier LISP en demande un</source>
         <translation>keine Zahl, wo die LISP-Datei eine braucht</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="906"/>
+        <location filename="../src/app/command_line.cpp" line="985"/>
         <source>aucun de ses choix</source>
         <translation>keine seiner Auswahlmöglichkeiten</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="910"/>
+        <location filename="../src/app/command_line.cpp" line="989"/>
         <source>plus long que 254 caractères</source>
         <translation>länger als 254 Zeichen</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="930"/>
+        <location filename="../src/app/command_line.cpp" line="1009"/>
+        <location filename="../src/app/command_line.cpp" line="1551"/>
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="942"/>
+        <location filename="../src/app/command_line.cpp" line="1021"/>
         <source>%1 : rien n&apos;a été écrit : %2 contient des valeurs que l&apos;éditeur refuse : %3</source>
         <translation>%1: nichts geschrieben: %2 enthält Werte, die der Editor zurückweist: %3</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1010"/>
-        <location filename="../src/app/command_line.cpp" line="1141"/>
+        <location filename="../src/app/command_line.cpp" line="1089"/>
+        <location filename="../src/app/command_line.cpp" line="1220"/>
         <source>(non enregistré)</source>
         <translation>(nicht gespeichert)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1029"/>
+        <location filename="../src/app/command_line.cpp" line="1108"/>
         <source>Rien ne diffère de %1 dans %2</source>
         <translation>Nichts weicht von %1 ab in %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1053"/>
+        <location filename="../src/app/command_line.cpp" line="1132"/>
         <source>Rien n&apos;a été exporté : impossible de lire %1 : %2</source>
         <translation>nichts exportiert: %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1139"/>
+        <location filename="../src/app/command_line.cpp" line="1218"/>
         <source>(instantané endommagé : il ne peut pas être restauré)</source>
         <translation>(beschädigte Momentaufnahme: Sie kann nicht wiederhergestellt werden)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1163"/>
+        <location filename="../src/app/command_line.cpp" line="1242"/>
         <source>Impossible de lire l&apos;historique %1 : %2</source>
         <translation>Der Verlauf %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1184"/>
+        <location filename="../src/app/command_line.cpp" line="1263"/>
         <source>Rien n&apos;a été restauré : %1</source>
         <translation>nichts wiederhergestellt: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1196"/>
+        <location filename="../src/app/command_line.cpp" line="1275"/>
         <source>Instantané %1 remis dans %2 : %3 ; ce qu&apos;il a remplacé est gardé dans l&apos;instantané %4</source>
         <translation>Momentaufnahme %1 in %2 wiederhergestellt: %3; was sie ersetzt hat, wird in der Momentaufnahme %4 aufbewahrt</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1202"/>
+        <location filename="../src/app/command_line.cpp" line="1281"/>
         <source>Enlevés (absents de l&apos;instantané) : %1</source>
         <translation>Entfernt (nicht in der Momentaufnahme): %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1330"/>
+        <location filename="../src/app/command_line.cpp" line="1409"/>
         <source>%1 (voir zarvel-vars --help)</source>
         <translation>%1 (siehe zarvel-vars --help)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1353"/>
+        <location filename="../src/app/command_line.cpp" line="1432"/>
         <source>pas de zarvel.ini : cherché en %1 (la variable d&apos;environnement ZARVEL_WINDIR désigne le dossier qui le contient)</source>
         <translation>keine zarvel.ini: gesucht unter %1 (die Umgebungsvariable ZARVEL_WINDIR nennt den Ordner, der sie enthält)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1398"/>
+        <location filename="../src/app/command_line.cpp" line="1477"/>
         <source>Rien n&apos;a été fait : %1</source>
         <translation>nichts getan: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1420"/>
+        <location filename="../src/app/command_line.cpp" line="1499"/>
         <source>impossible de lister %1 : %2</source>
         <translation>%1 kann nicht aufgelistet werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1427"/>
+        <location filename="../src/app/command_line.cpp" line="1506"/>
         <source>%1 laissé de côté : ce n&apos;est pas un simple nom de dossier (&quot;/&quot;, &quot;\&quot;, &quot;:&quot; ou des points seuls) : ses fichiers ne sont pas touchés</source>
         <translation>%1 übersprungen: kein einfacher Ordnername (&quot;/&quot;, &quot;\&quot;, &quot;:&quot; oder nur Punkte): seine Dateien werden nicht angerührt</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1439"/>
+        <location filename="../src/app/command_line.cpp" line="1518"/>
         <source>Sans var.ini, donc à aucun utilisateur (rien n&apos;a été fait) : %1</source>
         <translation>Ohne var.ini, also keinem Benutzer gehörend (nichts getan): %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1450"/>
+        <location filename="../src/app/command_line.cpp" line="1529"/>
         <source>aucun dossier d&apos;utilisateur avec un var.ini dans %1</source>
         <translation>kein Benutzerordner mit einer var.ini in %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1465"/>
+        <location filename="../src/app/command_line.cpp" line="1544"/>
         <source>Utilisateur %1 (%2)</source>
         <translation>Benutzer %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1473"/>
+        <location filename="../src/app/command_line.cpp" line="1560"/>
         <source>pas de dossier d&apos;utilisateur %1</source>
         <translation>kein Benutzerordner %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1486"/>
+        <location filename="../src/app/command_line.cpp" line="1573"/>
         <source>Aucun instantané</source>
         <translation>Keine Momentaufnahmen</translation>
     </message>
@@ -2900,171 +2901,181 @@
     </message>
     <message>
         <location filename="../src/core/messages.cpp" line="54"/>
+        <source>Le support est en lecture seule.</source>
+        <translation>Der Datenträger ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="56"/>
+        <source>Chemin d&apos;accès trop long (%1 octets).</source>
+        <translation>Pfad zu lang (%1 Bytes).</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="58"/>
         <source>Le disque est plein.</source>
         <translation>Der Datenträger ist voll.</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="56"/>
+        <location filename="../src/core/messages.cpp" line="60"/>
         <source>Chemin d&apos;accès introuvable.</source>
         <translation>Der Pfad wurde nicht gefunden.</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="58"/>
+        <location filename="../src/core/messages.cpp" line="62"/>
         <source>Le fichier est utilisé par un autre programme.</source>
         <translation>Die Datei wird von einem anderen Programm verwendet.</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="60"/>
+        <location filename="../src/core/messages.cpp" line="64"/>
         <source>Erreur d&apos;écriture</source>
         <translation>Schreibfehler</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="62"/>
+        <location filename="../src/core/messages.cpp" line="66"/>
         <source>Erreur d&apos;écriture (%1)</source>
         <translation>Schreibfehler (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="64"/>
+        <location filename="../src/core/messages.cpp" line="68"/>
         <source>l&apos;historique %1 ne peut pas garder les fichiers remplacés (%2) : rien n&apos;a été remplacé</source>
         <translation>der Verlauf %1 kann die ersetzten Dateien nicht aufbewahren (%2): Es wurde nichts ersetzt</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="68"/>
+        <location filename="../src/core/messages.cpp" line="72"/>
         <source>pas d&apos;instantané %1 dans %2</source>
         <translation>keine Momentaufnahme %1 in %2</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="70"/>
+        <location filename="../src/core/messages.cpp" line="74"/>
         <source>l&apos;instantané %1 de %2 est endommagé : il ne peut pas être restauré</source>
         <translation>die Momentaufnahme %1 von %2 ist beschädigt: Sie kann nicht wiederhergestellt werden</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="72"/>
+        <location filename="../src/core/messages.cpp" line="76"/>
         <source>Le fichier deviendrait trop grand (%1 octets ; le programme n&apos;en lit pas plus de %2 Mio)</source>
         <translation>Die Datei würde zu groß (%1 Byte; das Programm liest höchstens %2 MiB)</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="76"/>
+        <location filename="../src/core/messages.cpp" line="80"/>
         <source>La valeur de %1 (« %2 ») n&apos;est pas un nombre : elle entrerait telle quelle dans le code LISP de %3.</source>
         <translation>Der Wert von %1 („%2“) ist keine Zahl: Er käme unverändert in den LISP-Code von %3.</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="79"/>
+        <location filename="../src/core/messages.cpp" line="83"/>
         <source>Ce n&apos;est pas un fichier ordinaire (un dossier, un tube ou un périphérique ?)</source>
         <translation>Das ist keine gewöhnliche Datei (ein Ordner, eine Pipe oder ein Gerät?)</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="82"/>
+        <location filename="../src/core/messages.cpp" line="86"/>
         <source>Fichier trop grand (%1 octets ; le programme n&apos;en lit pas plus de %2 Mio)</source>
         <translation>Datei zu groß (%1 Byte; das Programm liest höchstens %2 MiB)</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="85"/>
+        <location filename="../src/core/messages.cpp" line="89"/>
         <source>Lecture du fichier impossible</source>
         <translation>Die Datei kann nicht gelesen werden</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="87"/>
+        <location filename="../src/core/messages.cpp" line="91"/>
         <source>Lecture du fichier impossible (%1)</source>
         <translation>Die Datei kann nicht gelesen werden (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="89"/>
+        <location filename="../src/core/messages.cpp" line="93"/>
         <source>Lecture du fichier impossible (lien symbolique vers un fichier absent)</source>
         <translation>Die Datei kann nicht gelesen werden (symbolische Verknüpfung zu einer fehlenden Datei)</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="92"/>
+        <location filename="../src/core/messages.cpp" line="96"/>
         <source>fichier absent</source>
         <translation>Datei fehlt</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="94"/>
+        <location filename="../src/core/messages.cpp" line="98"/>
         <source>fichier de plus de %1 Mio</source>
         <translation>Datei größer als %1 MiB</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="96"/>
+        <location filename="../src/core/messages.cpp" line="100"/>
         <source>lecture impossible</source>
         <translation>nicht lesbar</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="98"/>
+        <location filename="../src/core/messages.cpp" line="102"/>
         <source>lecture impossible (%1)</source>
         <translation>nicht lesbar (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="100"/>
+        <location filename="../src/core/messages.cpp" line="104"/>
         <source>lecture impossible (lien symbolique vers un fichier absent)</source>
         <translation>nicht lesbar (symbolische Verknüpfung zu einer fehlenden Datei)</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="104"/>
+        <location filename="../src/core/messages.cpp" line="108"/>
         <source>zarvel.ini ne désigne aucun dossier des variables : il faut la clé Variables de la section [Chemins].</source>
         <translation>zarvel.ini nennt keinen Variablenordner: Es braucht den Schlüssel Variables im Abschnitt [Chemins].</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="107"/>
+        <location filename="../src/core/messages.cpp" line="111"/>
         <source>zarvel.ini ne désigne aucun dossier des variables (%1) : il faut la clé Variables de la section [Chemins].</source>
         <translation>zarvel.ini nennt keinen Variablenordner (%1): Es braucht den Schlüssel Variables im Abschnitt [Chemins].</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="110"/>
+        <location filename="../src/core/messages.cpp" line="114"/>
         <source>zarvel.ini ne désigne aucun dossier des variables (%1 : %2) : il faut la clé Variables de la section [Chemins].</source>
         <translation>zarvel.ini nennt keinen Variablenordner (%1: %2): Es braucht den Schlüssel Variables im Abschnitt [Chemins].</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="114"/>
+        <location filename="../src/core/messages.cpp" line="118"/>
         <source>Le nom d&apos;utilisateur « %1 » de zarvel.ini n&apos;est pas un simple nom de dossier : il ne peut contenir ni séparateur ni « .. ».</source>
         <translation>Der Benutzername „%1“ in zarvel.ini ist kein einfacher Ordnername: Er darf weder Trennzeichen noch „..“ enthalten.</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="118"/>
+        <location filename="../src/core/messages.cpp" line="122"/>
         <source>Le nom d&apos;utilisateur « %1 » de zarvel.ini (%2) n&apos;est pas un simple nom de dossier : il ne peut contenir ni séparateur ni « .. ».</source>
         <translation>Der Benutzername „%1“ in zarvel.ini (%2) ist kein einfacher Ordnername: Er darf weder Trennzeichen noch „..“ enthalten.</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="121"/>
+        <location filename="../src/core/messages.cpp" line="125"/>
         <source>Le nom d&apos;utilisateur « %1 » de zarvel.ini (%2 : %3) n&apos;est pas un simple nom de dossier : il ne peut contenir ni séparateur ni « .. ».</source>
         <translation>Der Benutzername „%1“ in zarvel.ini (%2: %3) ist kein einfacher Ordnername: Er darf weder Trennzeichen noch „..“ enthalten.</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="168"/>
+        <location filename="../src/core/messages.cpp" line="172"/>
         <source>Le fichier %1 ne peut pas être lu :</source>
         <translation>Die Datei %1 kann nicht gelesen werden:</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="173"/>
+        <location filename="../src/core/messages.cpp" line="177"/>
         <source>Les valeurs affichées sont celles par défaut, pas les vôtres : rien ne sera enregistré.</source>
         <translation>Die angezeigten Werte sind die Vorgaben, nicht Ihre: Es wird nichts gespeichert.</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="193"/>
+        <location filename="../src/core/messages.cpp" line="197"/>
         <source>Rien n&apos;a été enregistré.</source>
         <translation>Nichts wurde gespeichert.</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="196"/>
+        <location filename="../src/core/messages.cpp" line="200"/>
         <source>Les fichiers %1 et var.ini ont été écrits, mais le dossier %2 n&apos;a pas pu être synchronisé sur le disque :</source>
         <translation>Die Dateien %1 und var.ini wurden geschrieben, aber der Ordner %2 konnte nicht auf den Datenträger synchronisiert werden:</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="201"/>
+        <location filename="../src/core/messages.cpp" line="205"/>
         <source>Une coupure de courant pourrait encore ramener les anciens fichiers.</source>
         <translation>Ein Stromausfall könnte noch die alten Dateien zurückbringen.</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="206"/>
+        <location filename="../src/core/messages.cpp" line="210"/>
         <source>Le fichier %1 a été écrit, mais %2 n&apos;a pas pu être mis à jour :</source>
         <translation>Die Datei %1 wurde geschrieben, aber %2 konnte nicht aktualisiert werden:</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="210"/>
+        <location filename="../src/core/messages.cpp" line="214"/>
         <source>L&apos;éditeur montrera les anciennes valeurs à sa prochaine ouverture.</source>
         <translation>Der Editor zeigt beim nächsten Öffnen die alten Werte.</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="213"/>
+        <location filename="../src/core/messages.cpp" line="217"/>
         <source>Impossible d&apos;écrire le fichier %1</source>
         <translation>Die Datei %1 kann nicht geschrieben werden</translation>
     </message>

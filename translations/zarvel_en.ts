@@ -2401,320 +2401,321 @@
         <translation type="vanished">say --write, --check, --export or --apply</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="230"/>
+        <location filename="../src/app/command_line.cpp" line="231"/>
         <source>une seule des options --write, --check, --export, --apply, --history, --restore, --help, --version à la fois</source>
         <translation>only one of --write, --check, --export, --apply, --history, --restore, --help, --version at a time</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="235"/>
+        <location filename="../src/app/command_line.cpp" line="236"/>
         <source>indiquez --write, --check, --export, --apply, --history ou --restore</source>
         <translation>say --write, --check, --export, --apply, --history or --restore</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="243"/>
+        <location filename="../src/app/command_line.cpp" line="244"/>
         <source>--against va avec --check</source>
         <translation>--against goes with --check</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="254"/>
+        <location filename="../src/app/command_line.cpp" line="255"/>
         <source>%1 demande le fichier de valeurs (fait par --export)</source>
         <translation>%1 needs the file of values (made by --export)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="262"/>
+        <location filename="../src/app/command_line.cpp" line="263"/>
         <source>--keys va avec --apply ou --check --against</source>
         <translation>--keys goes with --apply or --check --against</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="268"/>
+        <location filename="../src/app/command_line.cpp" line="269"/>
         <source>--keys prend des noms de clés séparés par des virgules</source>
         <translation>--keys takes key names separated by commas</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="276"/>
+        <location filename="../src/app/command_line.cpp" line="277"/>
         <source>--decimal-separator prend &quot;,&quot; ou &quot;.&quot;</source>
         <translation>--decimal-separator takes &quot;,&quot; or &quot;.&quot;</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="286"/>
+        <location filename="../src/app/command_line.cpp" line="287"/>
         <source>module inconnu &apos;%1&apos; ; cette version a %2</source>
         <translation>unknown module &apos;%1&apos;; this version has %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="294"/>
+        <location filename="../src/app/command_line.cpp" line="295"/>
         <source>--restore remet un instantané entier : sans module</source>
         <translation>--restore puts back a whole snapshot: without a module</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="297"/>
+        <location filename="../src/app/command_line.cpp" line="298"/>
         <source>--restore remet l&apos;instantané d&apos;un seul utilisateur : --user NAME, pas --all-users</source>
         <translation>--restore puts back one user&apos;s snapshot: --user NAME, not --all-users</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="302"/>
+        <location filename="../src/app/command_line.cpp" line="303"/>
         <source>--user prend un nom d&apos;utilisateur, et &apos;%1&apos; est un module : indiquez --user NAME %1</source>
         <translation>--user takes a user name, and &apos;%1&apos; is a module: say --user NAME %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="307"/>
+        <location filename="../src/app/command_line.cpp" line="308"/>
         <source>nommez au moins un module : %1</source>
         <translation>name at least one module: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="310"/>
+        <location filename="../src/app/command_line.cpp" line="311"/>
         <source>--restore demande l&apos;identifiant d&apos;un instantané (voir --history)</source>
         <translation>--restore needs the identifier of a snapshot (see --history)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="313"/>
+        <location filename="../src/app/command_line.cpp" line="314"/>
         <source>--export écrit de l&apos;INI, pas du JSON : --json va avec --write, --check ou --apply</source>
         <translation>--export prints INI, not JSON: --json goes with --write, --check or --apply</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="316"/>
+        <location filename="../src/app/command_line.cpp" line="317"/>
         <source>--export prend les valeurs d&apos;un seul utilisateur : --user NAME, pas --all-users</source>
         <translation>--export takes one user&apos;s values: --user NAME, not --all-users</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="320"/>
+        <location filename="../src/app/command_line.cpp" line="321"/>
         <source>--user et --all-users ne vont pas ensemble</source>
         <translation>--user and --all-users cannot go together</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="324"/>
+        <location filename="../src/app/command_line.cpp" line="325"/>
         <source>--user prend un simple nom de dossier, sans séparateur ni &quot;..&quot;</source>
         <translation>--user takes a plain folder name, without separators or &quot;..&quot;</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="480"/>
+        <location filename="../src/app/command_line.cpp" line="559"/>
         <source>Installation : %1 est introuvable : les libellés ci-dessous sont les libellés français de conception, et ceux des fenêtres restent vides</source>
         <translation>Installation: %1 not found: the captions below are the French design captions, and the windows&apos; captions stay empty</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="484"/>
+        <location filename="../src/app/command_line.cpp" line="563"/>
         <source>Installation : %1 ne peut pas être lu : les libellés ci-dessous sont les libellés français de conception, et ceux des fenêtres restent vides</source>
         <translation>Installation: %1 cannot be read: the captions below are the French design captions, and the windows&apos; captions stay empty</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="498"/>
+        <location filename="../src/app/command_line.cpp" line="577"/>
         <source>Installation : %1 n&apos;a que %2 lignes là où les éditeurs en demandent %3 : les libellés au-delà de sa fin sont donnés en libellés français de conception, et restent vides dans les fenêtres</source>
         <translation>Installation: %1 has only %2 lines where the editors need %3: the captions past its end are shown as the French design captions, and stay empty in the windows</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="594"/>
+        <location filename="../src/app/command_line.cpp" line="673"/>
         <source>%1 : rien n&apos;a été écrit : pas un nombre là où %2 en demande un (le texte serait du code LISP) : %3 ; corrigez-le dans %4 ou dans l&apos;éditeur</source>
         <translation>%1: nothing written: not a number where %2 needs one (the text would be LISP code): %3; correct it in %4 or in the editor</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="613"/>
+        <location filename="../src/app/command_line.cpp" line="692"/>
         <source>%1 : var.ini n&apos;a pas été mis à jour : %2</source>
         <translation>%1: var.ini not updated: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="615"/>
+        <location filename="../src/app/command_line.cpp" line="694"/>
         <source>%1 : écrit, mais pas synchronisé : %2</source>
         <translation>%1: written, not synced: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="616"/>
+        <location filename="../src/app/command_line.cpp" line="695"/>
         <source>%1 : rien n&apos;a été écrit : %2</source>
         <translation>%1: nothing written: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="631"/>
+        <location filename="../src/app/command_line.cpp" line="710"/>
         <source>%1 : %2 écrit, ainsi que la section %3 de %4</source>
         <translation>%1: wrote %2 and section %3 of %4</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="635"/>
+        <location filename="../src/app/command_line.cpp" line="714"/>
         <source>%1 : 1 valeur de %6 appliquée ; %2 écrit, ainsi que la section %3 de %4</source>
         <translation>%1: applied 1 value of %6; wrote %2 and section %3 of %4</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="639"/>
+        <location filename="../src/app/command_line.cpp" line="718"/>
         <source>%1 : %5 valeurs de %6 appliquées ; %2 écrit, ainsi que la section %3 de %4</source>
         <translation>%1: applied %5 values of %6; wrote %2 and section %3 of %4</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="661"/>
+        <location filename="../src/app/command_line.cpp" line="740"/>
         <source>%1 : rien n&apos;a été écrit : impossible de lire %2 : %3</source>
         <translation>%1: nothing written: cannot read %2: %3</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="662"/>
+        <location filename="../src/app/command_line.cpp" line="741"/>
         <source>%1 : rien n&apos;a été comparé : impossible de lire %2 : %3</source>
         <translation>%1: not compared: cannot read %2: %3</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="673"/>
+        <location filename="../src/app/command_line.cpp" line="752"/>
         <source>Un enregistrement interrompu a été défait d&apos;abord : les fichiers de l&apos;instantané %1 sont remis dans %2</source>
         <translation>An interrupted save was undone first: the files of snapshot %1 are put back in %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="743"/>
-        <location filename="../src/app/command_line.cpp" line="815"/>
-        <location filename="../src/app/command_line.cpp" line="1362"/>
+        <location filename="../src/app/command_line.cpp" line="822"/>
+        <location filename="../src/app/command_line.cpp" line="894"/>
+        <location filename="../src/app/command_line.cpp" line="1441"/>
         <source>Impossible de lire %1 : %2</source>
         <translation>cannot read %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="750"/>
+        <location filename="../src/app/command_line.cpp" line="829"/>
         <source>Pas de var.ini dans %1 : les éditeurs montrent leurs valeurs par défaut ; rien à signaler</source>
         <translation>No var.ini in %1: the editors show their defaults; nothing to report</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="790"/>
+        <location filename="../src/app/command_line.cpp" line="869"/>
         <source>Rien à signaler dans %1</source>
         <translation>Nothing to report in %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="812"/>
+        <location filename="../src/app/command_line.cpp" line="891"/>
         <source>Impossible de lire %1 : fichier absent</source>
         <translation>cannot read %1: no such file</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="828"/>
+        <location filename="../src/app/command_line.cpp" line="907"/>
         <source>%1 : [%2] n&apos;est la section d&apos;aucun module de cette version</source>
         <translation>%1: [%2] is not the section of a module of this version</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="833"/>
+        <location filename="../src/app/command_line.cpp" line="912"/>
         <source>%1 : [%2] %3 n&apos;est pas une clé de %4</source>
         <translation>%1: [%2] %3 is not a key of %4</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="837"/>
+        <location filename="../src/app/command_line.cpp" line="916"/>
         <source>%1 : [%2] %3 dépasse les 254 caractères qu&apos;une valeur peut avoir</source>
         <translation>%1: [%2] %3 is longer than the 254 characters that a value may have</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="854"/>
+        <location filename="../src/app/command_line.cpp" line="933"/>
         <source>--keys nomme %1, que %2 ne contient pas</source>
         <translation>--keys names %1, which %2 does not hold</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="857"/>
+        <location filename="../src/app/command_line.cpp" line="936"/>
         <source>%1 ne contient aucune valeur des modules nommés</source>
         <translation>%1 holds no value of the modules named</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="898"/>
+        <location filename="../src/app/command_line.cpp" line="977"/>
         <source>pas un nombre</source>
         <translation>not a number</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="903"/>
+        <location filename="../src/app/command_line.cpp" line="982"/>
         <source>pas un nombre là où le fichier LISP en demande un</source>
         <translation>not a number where the LISP file needs one</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="906"/>
+        <location filename="../src/app/command_line.cpp" line="985"/>
         <source>aucun de ses choix</source>
         <translation>none of its choices</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="910"/>
+        <location filename="../src/app/command_line.cpp" line="989"/>
         <source>plus long que 254 caractères</source>
         <translation>longer than 254 characters</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="930"/>
+        <location filename="../src/app/command_line.cpp" line="1009"/>
+        <location filename="../src/app/command_line.cpp" line="1551"/>
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="942"/>
+        <location filename="../src/app/command_line.cpp" line="1021"/>
         <source>%1 : rien n&apos;a été écrit : %2 contient des valeurs que l&apos;éditeur refuse : %3</source>
         <translation>%1: nothing written: %2 holds values that the editor refuses: %3</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1010"/>
-        <location filename="../src/app/command_line.cpp" line="1141"/>
+        <location filename="../src/app/command_line.cpp" line="1089"/>
+        <location filename="../src/app/command_line.cpp" line="1220"/>
         <source>(non enregistré)</source>
         <translation>(not saved)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1029"/>
+        <location filename="../src/app/command_line.cpp" line="1108"/>
         <source>Rien ne diffère de %1 dans %2</source>
         <translation>Nothing differs from %1 in %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1053"/>
+        <location filename="../src/app/command_line.cpp" line="1132"/>
         <source>Rien n&apos;a été exporté : impossible de lire %1 : %2</source>
         <translation>nothing exported: cannot read %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1139"/>
+        <location filename="../src/app/command_line.cpp" line="1218"/>
         <source>(instantané endommagé : il ne peut pas être restauré)</source>
         <translation>(damaged snapshot: it cannot be restored)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1163"/>
+        <location filename="../src/app/command_line.cpp" line="1242"/>
         <source>Impossible de lire l&apos;historique %1 : %2</source>
         <translation>cannot read the history %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1184"/>
+        <location filename="../src/app/command_line.cpp" line="1263"/>
         <source>Rien n&apos;a été restauré : %1</source>
         <translation>nothing restored: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1196"/>
+        <location filename="../src/app/command_line.cpp" line="1275"/>
         <source>Instantané %1 remis dans %2 : %3 ; ce qu&apos;il a remplacé est gardé dans l&apos;instantané %4</source>
         <translation>Snapshot %1 put back in %2: %3; what it replaced is kept in snapshot %4</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1202"/>
+        <location filename="../src/app/command_line.cpp" line="1281"/>
         <source>Enlevés (absents de l&apos;instantané) : %1</source>
         <translation>Removed (not in the snapshot): %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1330"/>
+        <location filename="../src/app/command_line.cpp" line="1409"/>
         <source>%1 (voir zarvel-vars --help)</source>
         <translation>%1 (see zarvel-vars --help)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1353"/>
+        <location filename="../src/app/command_line.cpp" line="1432"/>
         <source>pas de zarvel.ini : cherché en %1 (la variable d&apos;environnement ZARVEL_WINDIR désigne le dossier qui le contient)</source>
         <translation>no zarvel.ini: looked for %1 (the environment variable ZARVEL_WINDIR names the folder that holds it)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1398"/>
+        <location filename="../src/app/command_line.cpp" line="1477"/>
         <source>Rien n&apos;a été fait : %1</source>
         <translation>nothing done: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1420"/>
+        <location filename="../src/app/command_line.cpp" line="1499"/>
         <source>impossible de lister %1 : %2</source>
         <translation>cannot list %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1427"/>
+        <location filename="../src/app/command_line.cpp" line="1506"/>
         <source>%1 laissé de côté : ce n&apos;est pas un simple nom de dossier (&quot;/&quot;, &quot;\&quot;, &quot;:&quot; ou des points seuls) : ses fichiers ne sont pas touchés</source>
         <translation>skipped %1: a name that is not a plain folder name (&quot;/&quot;, &quot;\&quot;, &quot;:&quot; or dots alone): its files are not touched</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1439"/>
+        <location filename="../src/app/command_line.cpp" line="1518"/>
         <source>Sans var.ini, donc à aucun utilisateur (rien n&apos;a été fait) : %1</source>
         <translation>Without var.ini, so no user&apos;s (nothing done): %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1450"/>
+        <location filename="../src/app/command_line.cpp" line="1529"/>
         <source>aucun dossier d&apos;utilisateur avec un var.ini dans %1</source>
         <translation>no user folder with a var.ini in %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1465"/>
+        <location filename="../src/app/command_line.cpp" line="1544"/>
         <source>Utilisateur %1 (%2)</source>
         <translation>User %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1473"/>
+        <location filename="../src/app/command_line.cpp" line="1560"/>
         <source>pas de dossier d&apos;utilisateur %1</source>
         <translation>no user folder %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1486"/>
+        <location filename="../src/app/command_line.cpp" line="1573"/>
         <source>Aucun instantané</source>
         <translation>No snapshots</translation>
     </message>
@@ -2900,171 +2901,181 @@
     </message>
     <message>
         <location filename="../src/core/messages.cpp" line="54"/>
+        <source>Le support est en lecture seule.</source>
+        <translation>The medium is read-only.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="56"/>
+        <source>Chemin d&apos;accès trop long (%1 octets).</source>
+        <translation>Path too long (%1 bytes).</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="58"/>
         <source>Le disque est plein.</source>
         <translation>The disk is full.</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="56"/>
+        <location filename="../src/core/messages.cpp" line="60"/>
         <source>Chemin d&apos;accès introuvable.</source>
         <translation>Path not found.</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="58"/>
+        <location filename="../src/core/messages.cpp" line="62"/>
         <source>Le fichier est utilisé par un autre programme.</source>
         <translation>The file is in use by another program.</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="60"/>
+        <location filename="../src/core/messages.cpp" line="64"/>
         <source>Erreur d&apos;écriture</source>
         <translation>Write error</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="62"/>
+        <location filename="../src/core/messages.cpp" line="66"/>
         <source>Erreur d&apos;écriture (%1)</source>
         <translation>Write error (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="64"/>
+        <location filename="../src/core/messages.cpp" line="68"/>
         <source>l&apos;historique %1 ne peut pas garder les fichiers remplacés (%2) : rien n&apos;a été remplacé</source>
         <translation>the history %1 cannot keep the replaced files (%2): nothing was replaced</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="68"/>
+        <location filename="../src/core/messages.cpp" line="72"/>
         <source>pas d&apos;instantané %1 dans %2</source>
         <translation>no snapshot %1 in %2</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="70"/>
+        <location filename="../src/core/messages.cpp" line="74"/>
         <source>l&apos;instantané %1 de %2 est endommagé : il ne peut pas être restauré</source>
         <translation>snapshot %1 of %2 is damaged: it cannot be restored</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="72"/>
+        <location filename="../src/core/messages.cpp" line="76"/>
         <source>Le fichier deviendrait trop grand (%1 octets ; le programme n&apos;en lit pas plus de %2 Mio)</source>
         <translation>The file would become too large (%1 bytes; the program reads no more than %2 MiB)</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="76"/>
+        <location filename="../src/core/messages.cpp" line="80"/>
         <source>La valeur de %1 (« %2 ») n&apos;est pas un nombre : elle entrerait telle quelle dans le code LISP de %3.</source>
         <translation>The value of %1 (&quot;%2&quot;) is not a number: it would go as it is into the LISP code of %3.</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="79"/>
+        <location filename="../src/core/messages.cpp" line="83"/>
         <source>Ce n&apos;est pas un fichier ordinaire (un dossier, un tube ou un périphérique ?)</source>
         <translation>This is not an ordinary file (a folder, a pipe or a device?)</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="82"/>
+        <location filename="../src/core/messages.cpp" line="86"/>
         <source>Fichier trop grand (%1 octets ; le programme n&apos;en lit pas plus de %2 Mio)</source>
         <translation>File too large (%1 bytes; the program reads no more than %2 MiB)</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="85"/>
+        <location filename="../src/core/messages.cpp" line="89"/>
         <source>Lecture du fichier impossible</source>
         <translation>The file cannot be read</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="87"/>
+        <location filename="../src/core/messages.cpp" line="91"/>
         <source>Lecture du fichier impossible (%1)</source>
         <translation>The file cannot be read (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="89"/>
+        <location filename="../src/core/messages.cpp" line="93"/>
         <source>Lecture du fichier impossible (lien symbolique vers un fichier absent)</source>
         <translation>The file cannot be read (symbolic link to a missing file)</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="92"/>
+        <location filename="../src/core/messages.cpp" line="96"/>
         <source>fichier absent</source>
         <translation>no such file</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="94"/>
+        <location filename="../src/core/messages.cpp" line="98"/>
         <source>fichier de plus de %1 Mio</source>
         <translation>file larger than %1 MiB</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="96"/>
+        <location filename="../src/core/messages.cpp" line="100"/>
         <source>lecture impossible</source>
         <translation>cannot be read</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="98"/>
+        <location filename="../src/core/messages.cpp" line="102"/>
         <source>lecture impossible (%1)</source>
         <translation>cannot be read (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="100"/>
+        <location filename="../src/core/messages.cpp" line="104"/>
         <source>lecture impossible (lien symbolique vers un fichier absent)</source>
         <translation>cannot be read (symbolic link to a missing file)</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="104"/>
+        <location filename="../src/core/messages.cpp" line="108"/>
         <source>zarvel.ini ne désigne aucun dossier des variables : il faut la clé Variables de la section [Chemins].</source>
         <translation>zarvel.ini names no variables folder: it needs the key Variables of the section [Chemins].</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="107"/>
+        <location filename="../src/core/messages.cpp" line="111"/>
         <source>zarvel.ini ne désigne aucun dossier des variables (%1) : il faut la clé Variables de la section [Chemins].</source>
         <translation>zarvel.ini names no variables folder (%1): it needs the key Variables of the section [Chemins].</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="110"/>
+        <location filename="../src/core/messages.cpp" line="114"/>
         <source>zarvel.ini ne désigne aucun dossier des variables (%1 : %2) : il faut la clé Variables de la section [Chemins].</source>
         <translation>zarvel.ini names no variables folder (%1: %2): it needs the key Variables of the section [Chemins].</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="114"/>
+        <location filename="../src/core/messages.cpp" line="118"/>
         <source>Le nom d&apos;utilisateur « %1 » de zarvel.ini n&apos;est pas un simple nom de dossier : il ne peut contenir ni séparateur ni « .. ».</source>
         <translation>The user name &quot;%1&quot; of zarvel.ini is not a plain folder name: it may hold neither a separator nor &quot;..&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="118"/>
+        <location filename="../src/core/messages.cpp" line="122"/>
         <source>Le nom d&apos;utilisateur « %1 » de zarvel.ini (%2) n&apos;est pas un simple nom de dossier : il ne peut contenir ni séparateur ni « .. ».</source>
         <translation>The user name &quot;%1&quot; of zarvel.ini (%2) is not a plain folder name: it may hold neither a separator nor &quot;..&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="121"/>
+        <location filename="../src/core/messages.cpp" line="125"/>
         <source>Le nom d&apos;utilisateur « %1 » de zarvel.ini (%2 : %3) n&apos;est pas un simple nom de dossier : il ne peut contenir ni séparateur ni « .. ».</source>
         <translation>The user name &quot;%1&quot; of zarvel.ini (%2: %3) is not a plain folder name: it may hold neither a separator nor &quot;..&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="168"/>
+        <location filename="../src/core/messages.cpp" line="172"/>
         <source>Le fichier %1 ne peut pas être lu :</source>
         <translation>The file %1 cannot be read:</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="173"/>
+        <location filename="../src/core/messages.cpp" line="177"/>
         <source>Les valeurs affichées sont celles par défaut, pas les vôtres : rien ne sera enregistré.</source>
         <translation>The values shown are the defaults, not yours: nothing will be saved.</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="193"/>
+        <location filename="../src/core/messages.cpp" line="197"/>
         <source>Rien n&apos;a été enregistré.</source>
         <translation>Nothing was saved.</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="196"/>
+        <location filename="../src/core/messages.cpp" line="200"/>
         <source>Les fichiers %1 et var.ini ont été écrits, mais le dossier %2 n&apos;a pas pu être synchronisé sur le disque :</source>
         <translation>The files %1 and var.ini were written, but the folder %2 could not be synchronised to the disk:</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="201"/>
+        <location filename="../src/core/messages.cpp" line="205"/>
         <source>Une coupure de courant pourrait encore ramener les anciens fichiers.</source>
         <translation>A power cut could still bring back the old files.</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="206"/>
+        <location filename="../src/core/messages.cpp" line="210"/>
         <source>Le fichier %1 a été écrit, mais %2 n&apos;a pas pu être mis à jour :</source>
         <translation>The file %1 was written, but %2 could not be updated:</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="210"/>
+        <location filename="../src/core/messages.cpp" line="214"/>
         <source>L&apos;éditeur montrera les anciennes valeurs à sa prochaine ouverture.</source>
         <translation>The editor will show the old values the next time it opens.</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="213"/>
+        <location filename="../src/core/messages.cpp" line="217"/>
         <source>Impossible d&apos;écrire le fichier %1</source>
         <translation>Cannot write the file %1</translation>
     </message>

@@ -2401,320 +2401,321 @@
         <translation type="vanished">indicare --write, --check, --export o --apply</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="230"/>
+        <location filename="../src/app/command_line.cpp" line="231"/>
         <source>une seule des options --write, --check, --export, --apply, --history, --restore, --help, --version à la fois</source>
         <translation>una sola delle opzioni --write, --check, --export, --apply, --history, --restore, --help, --version alla volta</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="235"/>
+        <location filename="../src/app/command_line.cpp" line="236"/>
         <source>indiquez --write, --check, --export, --apply, --history ou --restore</source>
         <translation>indicare --write, --check, --export, --apply, --history o --restore</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="243"/>
+        <location filename="../src/app/command_line.cpp" line="244"/>
         <source>--against va avec --check</source>
         <translation>--against va con --check</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="254"/>
+        <location filename="../src/app/command_line.cpp" line="255"/>
         <source>%1 demande le fichier de valeurs (fait par --export)</source>
         <translation>%1 richiede il file dei valori (creato da --export)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="262"/>
+        <location filename="../src/app/command_line.cpp" line="263"/>
         <source>--keys va avec --apply ou --check --against</source>
         <translation>--keys va con --apply o --check --against</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="268"/>
+        <location filename="../src/app/command_line.cpp" line="269"/>
         <source>--keys prend des noms de clés séparés par des virgules</source>
         <translation>--keys accetta nomi di chiavi separati da virgole</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="276"/>
+        <location filename="../src/app/command_line.cpp" line="277"/>
         <source>--decimal-separator prend &quot;,&quot; ou &quot;.&quot;</source>
         <translation>--decimal-separator accetta &quot;,&quot; o &quot;.&quot;</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="286"/>
+        <location filename="../src/app/command_line.cpp" line="287"/>
         <source>module inconnu &apos;%1&apos; ; cette version a %2</source>
         <translation>modulo sconosciuto &apos;%1&apos;; questa versione ha %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="294"/>
+        <location filename="../src/app/command_line.cpp" line="295"/>
         <source>--restore remet un instantané entier : sans module</source>
         <translation>--restore ripristina un&apos;istantanea intera: senza modulo</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="297"/>
+        <location filename="../src/app/command_line.cpp" line="298"/>
         <source>--restore remet l&apos;instantané d&apos;un seul utilisateur : --user NAME, pas --all-users</source>
         <translation>--restore ripristina l&apos;istantanea di un solo utente: --user NAME, non --all-users</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="302"/>
+        <location filename="../src/app/command_line.cpp" line="303"/>
         <source>--user prend un nom d&apos;utilisateur, et &apos;%1&apos; est un module : indiquez --user NAME %1</source>
         <translation>--user accetta un nome utente, e &apos;%1&apos; è un modulo: indicare --user NAME %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="307"/>
+        <location filename="../src/app/command_line.cpp" line="308"/>
         <source>nommez au moins un module : %1</source>
         <translation>indicare almeno un modulo: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="310"/>
+        <location filename="../src/app/command_line.cpp" line="311"/>
         <source>--restore demande l&apos;identifiant d&apos;un instantané (voir --history)</source>
         <translation>--restore richiede l&apos;identificativo di un&apos;istantanea (vedere --history)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="313"/>
+        <location filename="../src/app/command_line.cpp" line="314"/>
         <source>--export écrit de l&apos;INI, pas du JSON : --json va avec --write, --check ou --apply</source>
         <translation>--export stampa INI, non JSON: --json va con --write, --check o --apply</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="316"/>
+        <location filename="../src/app/command_line.cpp" line="317"/>
         <source>--export prend les valeurs d&apos;un seul utilisateur : --user NAME, pas --all-users</source>
         <translation>--export prende i valori di un solo utente: --user NAME, non --all-users</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="320"/>
+        <location filename="../src/app/command_line.cpp" line="321"/>
         <source>--user et --all-users ne vont pas ensemble</source>
         <translation>--user e --all-users non possono andare insieme</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="324"/>
+        <location filename="../src/app/command_line.cpp" line="325"/>
         <source>--user prend un simple nom de dossier, sans séparateur ni &quot;..&quot;</source>
         <translation>--user accetta un semplice nome di cartella, senza separatori né &quot;..&quot;</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="480"/>
+        <location filename="../src/app/command_line.cpp" line="559"/>
         <source>Installation : %1 est introuvable : les libellés ci-dessous sont les libellés français de conception, et ceux des fenêtres restent vides</source>
         <translation>Installazione: %1 non trovato: le didascalie qui sotto sono quelle francesi di progetto, e quelle delle finestre restano vuote</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="484"/>
+        <location filename="../src/app/command_line.cpp" line="563"/>
         <source>Installation : %1 ne peut pas être lu : les libellés ci-dessous sont les libellés français de conception, et ceux des fenêtres restent vides</source>
         <translation>Installazione: %1 non può essere letto: le didascalie qui sotto sono quelle francesi di progetto, e quelle delle finestre restano vuote</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="498"/>
+        <location filename="../src/app/command_line.cpp" line="577"/>
         <source>Installation : %1 n&apos;a que %2 lignes là où les éditeurs en demandent %3 : les libellés au-delà de sa fin sont donnés en libellés français de conception, et restent vides dans les fenêtres</source>
         <translation>Installazione: %1 ha solo %2 righe dove gli editor ne richiedono %3: le didascalie oltre la fine sono mostrate come didascalie francesi di progetto e restano vuote nelle finestre</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="594"/>
+        <location filename="../src/app/command_line.cpp" line="673"/>
         <source>%1 : rien n&apos;a été écrit : pas un nombre là où %2 en demande un (le texte serait du code LISP) : %3 ; corrigez-le dans %4 ou dans l&apos;éditeur</source>
         <translation>%1: non è stato scritto nulla: non è un numero dove %2 ne richiede uno (il testo sarebbe codice LISP): %3; correggerlo in %4 o nell&apos;editor</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="613"/>
+        <location filename="../src/app/command_line.cpp" line="692"/>
         <source>%1 : var.ini n&apos;a pas été mis à jour : %2</source>
         <translation>%1: var.ini non aggiornato: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="615"/>
+        <location filename="../src/app/command_line.cpp" line="694"/>
         <source>%1 : écrit, mais pas synchronisé : %2</source>
         <translation>%1: scritto, ma non sincronizzato: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="616"/>
+        <location filename="../src/app/command_line.cpp" line="695"/>
         <source>%1 : rien n&apos;a été écrit : %2</source>
         <translation>%1: non è stato scritto nulla: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="631"/>
+        <location filename="../src/app/command_line.cpp" line="710"/>
         <source>%1 : %2 écrit, ainsi que la section %3 de %4</source>
         <translation>%1: scritti %2 e la sezione %3 di %4</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="635"/>
+        <location filename="../src/app/command_line.cpp" line="714"/>
         <source>%1 : 1 valeur de %6 appliquée ; %2 écrit, ainsi que la section %3 de %4</source>
         <translation>%1: applicato 1 valore di %6; scritti %2 e la sezione %3 di %4</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="639"/>
+        <location filename="../src/app/command_line.cpp" line="718"/>
         <source>%1 : %5 valeurs de %6 appliquées ; %2 écrit, ainsi que la section %3 de %4</source>
         <translation>%1: applicati %5 valori di %6; scritti %2 e la sezione %3 di %4</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="661"/>
+        <location filename="../src/app/command_line.cpp" line="740"/>
         <source>%1 : rien n&apos;a été écrit : impossible de lire %2 : %3</source>
         <translation>%1: non è stato scritto nulla: impossibile leggere %2: %3</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="662"/>
+        <location filename="../src/app/command_line.cpp" line="741"/>
         <source>%1 : rien n&apos;a été comparé : impossible de lire %2 : %3</source>
         <translation>%1: non confrontato: impossibile leggere %2: %3</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="673"/>
+        <location filename="../src/app/command_line.cpp" line="752"/>
         <source>Un enregistrement interrompu a été défait d&apos;abord : les fichiers de l&apos;instantané %1 sont remis dans %2</source>
         <translation>Un salvataggio interrotto è stato prima annullato: i file dell&apos;istantanea %1 sono stati rimessi in %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="743"/>
-        <location filename="../src/app/command_line.cpp" line="815"/>
-        <location filename="../src/app/command_line.cpp" line="1362"/>
+        <location filename="../src/app/command_line.cpp" line="822"/>
+        <location filename="../src/app/command_line.cpp" line="894"/>
+        <location filename="../src/app/command_line.cpp" line="1441"/>
         <source>Impossible de lire %1 : %2</source>
         <translation>impossibile leggere %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="750"/>
+        <location filename="../src/app/command_line.cpp" line="829"/>
         <source>Pas de var.ini dans %1 : les éditeurs montrent leurs valeurs par défaut ; rien à signaler</source>
         <translation>Nessun var.ini in %1: gli editor mostrano i valori predefiniti; niente da segnalare</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="790"/>
+        <location filename="../src/app/command_line.cpp" line="869"/>
         <source>Rien à signaler dans %1</source>
         <translation>Niente da segnalare in %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="812"/>
+        <location filename="../src/app/command_line.cpp" line="891"/>
         <source>Impossible de lire %1 : fichier absent</source>
         <translation>impossibile leggere %1: file mancante</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="828"/>
+        <location filename="../src/app/command_line.cpp" line="907"/>
         <source>%1 : [%2] n&apos;est la section d&apos;aucun module de cette version</source>
         <translation>%1: [%2] non è la sezione di alcun modulo di questa versione</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="833"/>
+        <location filename="../src/app/command_line.cpp" line="912"/>
         <source>%1 : [%2] %3 n&apos;est pas une clé de %4</source>
         <translation>%1: [%2] %3 non è una chiave di %4</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="837"/>
+        <location filename="../src/app/command_line.cpp" line="916"/>
         <source>%1 : [%2] %3 dépasse les 254 caractères qu&apos;une valeur peut avoir</source>
         <translation>%1: [%2] %3 supera i 254 caratteri che un valore può avere</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="854"/>
+        <location filename="../src/app/command_line.cpp" line="933"/>
         <source>--keys nomme %1, que %2 ne contient pas</source>
         <translation>--keys indica %1, che %2 non contiene</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="857"/>
+        <location filename="../src/app/command_line.cpp" line="936"/>
         <source>%1 ne contient aucune valeur des modules nommés</source>
         <translation>%1 non contiene alcun valore dei moduli indicati</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="898"/>
+        <location filename="../src/app/command_line.cpp" line="977"/>
         <source>pas un nombre</source>
         <translation>non è un numero</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="903"/>
+        <location filename="../src/app/command_line.cpp" line="982"/>
         <source>pas un nombre là où le fichier LISP en demande un</source>
         <translation>non è un numero dove il file LISP ne richiede uno</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="906"/>
+        <location filename="../src/app/command_line.cpp" line="985"/>
         <source>aucun de ses choix</source>
         <translation>nessuna delle sue scelte</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="910"/>
+        <location filename="../src/app/command_line.cpp" line="989"/>
         <source>plus long que 254 caractères</source>
         <translation>più lungo di 254 caratteri</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="930"/>
+        <location filename="../src/app/command_line.cpp" line="1009"/>
+        <location filename="../src/app/command_line.cpp" line="1551"/>
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="942"/>
+        <location filename="../src/app/command_line.cpp" line="1021"/>
         <source>%1 : rien n&apos;a été écrit : %2 contient des valeurs que l&apos;éditeur refuse : %3</source>
         <translation>%1: non è stato scritto nulla: %2 contiene valori che l&apos;editor rifiuta: %3</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1010"/>
-        <location filename="../src/app/command_line.cpp" line="1141"/>
+        <location filename="../src/app/command_line.cpp" line="1089"/>
+        <location filename="../src/app/command_line.cpp" line="1220"/>
         <source>(non enregistré)</source>
         <translation>(non salvato)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1029"/>
+        <location filename="../src/app/command_line.cpp" line="1108"/>
         <source>Rien ne diffère de %1 dans %2</source>
         <translation>Niente differisce da %1 in %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1053"/>
+        <location filename="../src/app/command_line.cpp" line="1132"/>
         <source>Rien n&apos;a été exporté : impossible de lire %1 : %2</source>
         <translation>non è stato esportato nulla: impossibile leggere %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1139"/>
+        <location filename="../src/app/command_line.cpp" line="1218"/>
         <source>(instantané endommagé : il ne peut pas être restauré)</source>
         <translation>(istantanea danneggiata: non può essere ripristinata)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1163"/>
+        <location filename="../src/app/command_line.cpp" line="1242"/>
         <source>Impossible de lire l&apos;historique %1 : %2</source>
         <translation>impossibile leggere la cronologia %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1184"/>
+        <location filename="../src/app/command_line.cpp" line="1263"/>
         <source>Rien n&apos;a été restauré : %1</source>
         <translation>non è stato ripristinato nulla: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1196"/>
+        <location filename="../src/app/command_line.cpp" line="1275"/>
         <source>Instantané %1 remis dans %2 : %3 ; ce qu&apos;il a remplacé est gardé dans l&apos;instantané %4</source>
         <translation>Istantanea %1 ripristinata in %2: %3; ciò che ha sostituito è conservato nell&apos;istantanea %4</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1202"/>
+        <location filename="../src/app/command_line.cpp" line="1281"/>
         <source>Enlevés (absents de l&apos;instantané) : %1</source>
         <translation>Rimossi (assenti dall&apos;istantanea): %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1330"/>
+        <location filename="../src/app/command_line.cpp" line="1409"/>
         <source>%1 (voir zarvel-vars --help)</source>
         <translation>%1 (vedere zarvel-vars --help)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1353"/>
+        <location filename="../src/app/command_line.cpp" line="1432"/>
         <source>pas de zarvel.ini : cherché en %1 (la variable d&apos;environnement ZARVEL_WINDIR désigne le dossier qui le contient)</source>
         <translation>nessun zarvel.ini: cercato in %1 (la variabile d&apos;ambiente ZARVEL_WINDIR indica la cartella che lo contiene)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1398"/>
+        <location filename="../src/app/command_line.cpp" line="1477"/>
         <source>Rien n&apos;a été fait : %1</source>
         <translation>non è stato fatto nulla: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1420"/>
+        <location filename="../src/app/command_line.cpp" line="1499"/>
         <source>impossible de lister %1 : %2</source>
         <translation>impossibile elencare %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1427"/>
+        <location filename="../src/app/command_line.cpp" line="1506"/>
         <source>%1 laissé de côté : ce n&apos;est pas un simple nom de dossier (&quot;/&quot;, &quot;\&quot;, &quot;:&quot; ou des points seuls) : ses fichiers ne sont pas touchés</source>
         <translation>%1 saltato: non è un semplice nome di cartella (&quot;/&quot;, &quot;\&quot;, &quot;:&quot; o solo punti): i suoi file non vengono toccati</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1439"/>
+        <location filename="../src/app/command_line.cpp" line="1518"/>
         <source>Sans var.ini, donc à aucun utilisateur (rien n&apos;a été fait) : %1</source>
         <translation>Senza var.ini, quindi di nessun utente (non è stato fatto nulla): %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1450"/>
+        <location filename="../src/app/command_line.cpp" line="1529"/>
         <source>aucun dossier d&apos;utilisateur avec un var.ini dans %1</source>
         <translation>nessuna cartella utente con un var.ini in %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1465"/>
+        <location filename="../src/app/command_line.cpp" line="1544"/>
         <source>Utilisateur %1 (%2)</source>
         <translation>Utente %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1473"/>
+        <location filename="../src/app/command_line.cpp" line="1560"/>
         <source>pas de dossier d&apos;utilisateur %1</source>
         <translation>nessuna cartella utente %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1486"/>
+        <location filename="../src/app/command_line.cpp" line="1573"/>
         <source>Aucun instantané</source>
         <translation>Nessuna istantanea</translation>
     </message>
@@ -2900,171 +2901,181 @@
     </message>
     <message>
         <location filename="../src/core/messages.cpp" line="54"/>
+        <source>Le support est en lecture seule.</source>
+        <translation>Il supporto è di sola lettura.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="56"/>
+        <source>Chemin d&apos;accès trop long (%1 octets).</source>
+        <translation>Percorso troppo lungo (%1 byte).</translation>
+    </message>
+    <message>
+        <location filename="../src/core/messages.cpp" line="58"/>
         <source>Le disque est plein.</source>
         <translation>Il disco è pieno.</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="56"/>
+        <location filename="../src/core/messages.cpp" line="60"/>
         <source>Chemin d&apos;accès introuvable.</source>
         <translation>Percorso non trovato.</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="58"/>
+        <location filename="../src/core/messages.cpp" line="62"/>
         <source>Le fichier est utilisé par un autre programme.</source>
         <translation>Il file è in uso da un altro programma.</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="60"/>
+        <location filename="../src/core/messages.cpp" line="64"/>
         <source>Erreur d&apos;écriture</source>
         <translation>Errore di scrittura</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="62"/>
+        <location filename="../src/core/messages.cpp" line="66"/>
         <source>Erreur d&apos;écriture (%1)</source>
         <translation>Errore di scrittura (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="64"/>
+        <location filename="../src/core/messages.cpp" line="68"/>
         <source>l&apos;historique %1 ne peut pas garder les fichiers remplacés (%2) : rien n&apos;a été remplacé</source>
         <translation>la cronologia %1 non può conservare i file sostituiti (%2): non è stato sostituito nulla</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="68"/>
+        <location filename="../src/core/messages.cpp" line="72"/>
         <source>pas d&apos;instantané %1 dans %2</source>
         <translation>nessuna istantanea %1 in %2</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="70"/>
+        <location filename="../src/core/messages.cpp" line="74"/>
         <source>l&apos;instantané %1 de %2 est endommagé : il ne peut pas être restauré</source>
         <translation>l&apos;istantanea %1 di %2 è danneggiata: non può essere ripristinata</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="72"/>
+        <location filename="../src/core/messages.cpp" line="76"/>
         <source>Le fichier deviendrait trop grand (%1 octets ; le programme n&apos;en lit pas plus de %2 Mio)</source>
         <translation>Il file diventerebbe troppo grande (%1 byte; il programma non ne legge più di %2 MiB)</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="76"/>
+        <location filename="../src/core/messages.cpp" line="80"/>
         <source>La valeur de %1 (« %2 ») n&apos;est pas un nombre : elle entrerait telle quelle dans le code LISP de %3.</source>
         <translation>Il valore di %1 («%2») non è un numero: entrerebbe così com&apos;è nel codice LISP di %3.</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="79"/>
+        <location filename="../src/core/messages.cpp" line="83"/>
         <source>Ce n&apos;est pas un fichier ordinaire (un dossier, un tube ou un périphérique ?)</source>
         <translation>Non è un file normale (una cartella, una pipe o un dispositivo?)</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="82"/>
+        <location filename="../src/core/messages.cpp" line="86"/>
         <source>Fichier trop grand (%1 octets ; le programme n&apos;en lit pas plus de %2 Mio)</source>
         <translation>File troppo grande (%1 byte; il programma non ne legge più di %2 MiB)</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="85"/>
+        <location filename="../src/core/messages.cpp" line="89"/>
         <source>Lecture du fichier impossible</source>
         <translation>Impossibile leggere il file</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="87"/>
+        <location filename="../src/core/messages.cpp" line="91"/>
         <source>Lecture du fichier impossible (%1)</source>
         <translation>Impossibile leggere il file (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="89"/>
+        <location filename="../src/core/messages.cpp" line="93"/>
         <source>Lecture du fichier impossible (lien symbolique vers un fichier absent)</source>
         <translation>Impossibile leggere il file (collegamento simbolico a un file mancante)</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="92"/>
+        <location filename="../src/core/messages.cpp" line="96"/>
         <source>fichier absent</source>
         <translation>file mancante</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="94"/>
+        <location filename="../src/core/messages.cpp" line="98"/>
         <source>fichier de plus de %1 Mio</source>
         <translation>file più grande di %1 MiB</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="96"/>
+        <location filename="../src/core/messages.cpp" line="100"/>
         <source>lecture impossible</source>
         <translation>illeggibile</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="98"/>
+        <location filename="../src/core/messages.cpp" line="102"/>
         <source>lecture impossible (%1)</source>
         <translation>illeggibile (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="100"/>
+        <location filename="../src/core/messages.cpp" line="104"/>
         <source>lecture impossible (lien symbolique vers un fichier absent)</source>
         <translation>illeggibile (collegamento simbolico a un file mancante)</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="104"/>
+        <location filename="../src/core/messages.cpp" line="108"/>
         <source>zarvel.ini ne désigne aucun dossier des variables : il faut la clé Variables de la section [Chemins].</source>
         <translation>zarvel.ini non indica alcuna cartella delle variabili: serve la chiave Variables della sezione [Chemins].</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="107"/>
+        <location filename="../src/core/messages.cpp" line="111"/>
         <source>zarvel.ini ne désigne aucun dossier des variables (%1) : il faut la clé Variables de la section [Chemins].</source>
         <translation>zarvel.ini non indica alcuna cartella delle variabili (%1): serve la chiave Variables della sezione [Chemins].</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="110"/>
+        <location filename="../src/core/messages.cpp" line="114"/>
         <source>zarvel.ini ne désigne aucun dossier des variables (%1 : %2) : il faut la clé Variables de la section [Chemins].</source>
         <translation>zarvel.ini non indica alcuna cartella delle variabili (%1: %2): serve la chiave Variables della sezione [Chemins].</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="114"/>
+        <location filename="../src/core/messages.cpp" line="118"/>
         <source>Le nom d&apos;utilisateur « %1 » de zarvel.ini n&apos;est pas un simple nom de dossier : il ne peut contenir ni séparateur ni « .. ».</source>
         <translation>Il nome utente «%1» di zarvel.ini non è un semplice nome di cartella: non può contenere né separatori né «..».</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="118"/>
+        <location filename="../src/core/messages.cpp" line="122"/>
         <source>Le nom d&apos;utilisateur « %1 » de zarvel.ini (%2) n&apos;est pas un simple nom de dossier : il ne peut contenir ni séparateur ni « .. ».</source>
         <translation>Il nome utente «%1» di zarvel.ini (%2) non è un semplice nome di cartella: non può contenere né separatori né «..».</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="121"/>
+        <location filename="../src/core/messages.cpp" line="125"/>
         <source>Le nom d&apos;utilisateur « %1 » de zarvel.ini (%2 : %3) n&apos;est pas un simple nom de dossier : il ne peut contenir ni séparateur ni « .. ».</source>
         <translation>Il nome utente «%1» di zarvel.ini (%2: %3) non è un semplice nome di cartella: non può contenere né separatori né «..».</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="168"/>
+        <location filename="../src/core/messages.cpp" line="172"/>
         <source>Le fichier %1 ne peut pas être lu :</source>
         <translation>Il file %1 non può essere letto:</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="173"/>
+        <location filename="../src/core/messages.cpp" line="177"/>
         <source>Les valeurs affichées sont celles par défaut, pas les vôtres : rien ne sera enregistré.</source>
         <translation>I valori mostrati sono quelli predefiniti, non i vostri: non verrà salvato nulla.</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="193"/>
+        <location filename="../src/core/messages.cpp" line="197"/>
         <source>Rien n&apos;a été enregistré.</source>
         <translation>Non è stato salvato nulla.</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="196"/>
+        <location filename="../src/core/messages.cpp" line="200"/>
         <source>Les fichiers %1 et var.ini ont été écrits, mais le dossier %2 n&apos;a pas pu être synchronisé sur le disque :</source>
         <translation>I file %1 e var.ini sono stati scritti, ma la cartella %2 non è stata sincronizzata sul disco:</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="201"/>
+        <location filename="../src/core/messages.cpp" line="205"/>
         <source>Une coupure de courant pourrait encore ramener les anciens fichiers.</source>
         <translation>Un&apos;interruzione di corrente potrebbe ancora riportare i vecchi file.</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="206"/>
+        <location filename="../src/core/messages.cpp" line="210"/>
         <source>Le fichier %1 a été écrit, mais %2 n&apos;a pas pu être mis à jour :</source>
         <translation>Il file %1 è stato scritto, ma %2 non è stato aggiornato:</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="210"/>
+        <location filename="../src/core/messages.cpp" line="214"/>
         <source>L&apos;éditeur montrera les anciennes valeurs à sa prochaine ouverture.</source>
         <translation>L&apos;editor mostrerà i vecchi valori alla prossima apertura.</translation>
     </message>
     <message>
-        <location filename="../src/core/messages.cpp" line="213"/>
+        <location filename="../src/core/messages.cpp" line="217"/>
         <source>Impossible d&apos;écrire le fichier %1</source>
         <translation>Impossibile scrivere il file %1</translation>
     </message>

@@ -1546,6 +1546,14 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
                        << "\n";
             runUser(user);
         }
+    } else if (platform::pathTooLong(UserFolder(env))) {
+        report.error(
+            "user-folder",
+            said(english, ZARVEL_TR_NOOP("zarvel", "%1 : %2"),
+                 {UserFolder(env),
+                  describe(Problem(Cause::PathTooLong, {std::to_string(UserFolder(env).size())}), english)}),
+            UserFolder(env));
+        status = kFailed;
     } else if (platform::fileInfo(UserFolder(env)).kind != platform::FileKind::Folder) {
         report.error(
             "user-folder",

@@ -50,6 +50,10 @@ const char* sentenceOf(const Problem& p) {
         return ZARVEL_TR_NOOP("zarvel", "Un dossier porte le nom de ce fichier.");
     case Cause::PermissionDenied:
         return ZARVEL_TR_NOOP("zarvel", "Permission refusée.");
+    case Cause::ReadOnlyMedium:
+        return ZARVEL_TR_NOOP("zarvel", "Le support est en lecture seule.");
+    case Cause::PathTooLong:
+        return ZARVEL_TR_NOOP("zarvel", "Chemin d'accès trop long (%1 octets).");
     case Cause::DiskFull:
         return ZARVEL_TR_NOOP("zarvel", "Le disque est plein.");
     case Cause::PathNotFound:

@@ -35,6 +35,8 @@ enum class Cause {
     // A save.
     IsAFolder,
     PermissionDenied,
+    ReadOnlyMedium,
+    PathTooLong, // args: the path's length in bytes
     DiskFull,
     PathNotFound,
     InUse,

@@ -22,6 +22,8 @@ Cause causeProblem(SaveError::Cause cause) {
         return Cause::IsAFolder;
     case SaveError::Cause::PermissionDenied:
         return Cause::PermissionDenied;
+    case SaveError::Cause::ReadOnlyMedium:
+        return Cause::ReadOnlyMedium;
     case SaveError::Cause::DiskFull:
         return Cause::DiskFull;
     case SaveError::Cause::PathNotFound:
@@ -42,6 +44,8 @@ SaveError::Cause causeOf(const Problem& reason) {
         return SaveError::Cause::IsAFolder;
     case platform::FailureKind::PermissionDenied:
         return SaveError::Cause::PermissionDenied;
+    case platform::FailureKind::ReadOnlyMedium:
+        return SaveError::Cause::ReadOnlyMedium;
     case platform::FailureKind::DiskFull:
         return SaveError::Cause::DiskFull;
     case platform::FailureKind::PathNotFound:
@@ -71,6 +75,9 @@ SaveError failed(const std::string& file, const Problem& reason, const Problem& 
 }
 
 SaveError failed(const std::string& file, SaveError::Cause cause) {
+    // A file that may not be written because its medium takes no writes is said as such.
+    if (cause == SaveError::Cause::PermissionDenied && platform::onReadOnlyMedium(file))
+        cause = SaveError::Cause::ReadOnlyMedium;
     SaveError error{file, Problem(causeProblem(cause))};
     error.cause = cause;
     return error;
@@ -100,6 +107,15 @@ std::string folded(std::string name) {
 bool folderExists(const std::string& folder) {
     std::error_code ec;
     return std::filesystem::is_directory(platform::toPath(folder), ec);
+}
+
+// A user folder that cannot be found: too long a path for the system, or not there.
+SaveError missingFolder(const Environment& env, const std::string& file) {
+    if (platform::pathTooLong(UserFolder(env))) {
+        SaveError error{file, Problem(Cause::PathTooLong, {std::to_string(UserFolder(env).size())})};
+        return error;
+    }
+    return failed(file, SaveError::Cause::PathNotFound);
 }
 
 // The folder part of a path, as the platform separates names.
@@ -378,7 +394,7 @@ UserSave commitUserSave(const Environment& env, const ComposeSaves& compose, con
         return result;
     }
     if (!folderExists(UserFolder(env))) {
-        result.error = failed(UserFolder(env), SaveError::Cause::PathNotFound);
+        result.error = missingFolder(env, UserFolder(env));
         return result;
     }
     // An administrator saves a user's files with the user's own rights.
@@ -657,7 +673,7 @@ std::optional<SaveError> saveRefusal(const Environment& env, const SavePlan& pla
         return SaveError{env.iniFile, problem, SaveError::Kind::Refused};
     // Faults that can be seen beforehand: nothing is written at all.
     if (!folderExists(UserFolder(env)))
-        return failed(lispPath, SaveError::Cause::PathNotFound);
+        return missingFolder(env, lispPath);
     return std::nullopt;
 }
 
@@ -697,7 +713,7 @@ RestoreResult commitRestore(const Environment& env, std::string_view id, const S
         return result;
     }
     if (!folderExists(UserFolder(env))) {
-        result.error = failed(UserFolder(env), SaveError::Cause::PathNotFound);
+        result.error = missingFolder(env, UserFolder(env));
         return result;
     }
     Problem rightsProblem;

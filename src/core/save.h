@@ -57,7 +57,7 @@ struct SaveError {
     std::string lispFile{}; // VarIniNotUpdated: the LISP file that was written
     // What the system said went wrong, when it said so: each cause has its own phrase in
     // the user's language; Other shows the system's own words (systemText).
-    enum class Cause { Other, IsAFolder, PermissionDenied, DiskFull, PathNotFound, InUse };
+    enum class Cause { Other, IsAFolder, PermissionDenied, ReadOnlyMedium, DiskFull, PathNotFound, InUse };
     Cause cause = Cause::Other;
     std::string systemText{};
 };

@@ -236,8 +236,7 @@ TEST_F(CommandLine, HelpVersionAndAMissingZarvelIni) {
 TEST(CommandLineWords, EveryOptionIsInTheUsageTheManualPageAndReadme) {
     std::ostringstream out, err;
     ASSERT_EQ(app::runCommandLine({"--help"}, ".", '.', out, err), 0);
-    const std::string manual =
-        readBytes(zarvel::test::sourceDir() / "packaging" / "linux" / "zarvel-vars.1");
+    const std::string manual = readBytes(zarvel::test::sourceDir() / "packaging" / "linux" / "zarvel-vars.1");
     const std::string readme = readBytes(zarvel::test::sourceDir() / "README.md");
     const std::vector<std::string> options = app::commandLineOptions();
     for (const char* known : {"--write", "--check", "--export", "--apply", "--against", "--keys", "--json"})
@@ -885,8 +884,9 @@ class OfficeStandard : public CommandLine {
     // What the user's folder holds, file by file (the saves' lock file aside).
     std::map<std::string, std::string> files(const std::string& user) const {
         std::map<std::string, std::string> out;
+        // The files the add-on reads: not the lock nor the history, the program's own.
         for (const auto& entry : fs::directory_iterator(userFolder(user)))
-            if (entry.path().filename() != kLockFileName)
+            if (entry.path().filename() != kLockFileName && entry.path().filename() != kHistoryFolderName)
                 out[entry.path().filename().string()] = readBytes(entry.path());
         return out;
     }

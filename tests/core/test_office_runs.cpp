@@ -2,13 +2,24 @@
 // character or an invalid byte from a folder's name or a value as such, and failures name
 // their real cause.
 #include "app/command_line.h"
+#include "core/platform/platform.h"
 
 #include "core/test_support.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cerrno>
+#include <climits>
+#include <cstring>
 #include <sstream>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace zarvel {
 namespace {
@@ -73,6 +84,34 @@ TEST_F(OfficeRun, NamesAndValuesReachTheTerminalEscapedAndTheJsonAsTheyAre) {
     for (const Json& user : doc["users"])
         named = named || user["user"].get<std::string>().rfind("Eve\x1b[2J\x07\x08\rok", 0) == 0;
     EXPECT_TRUE(named) << out_.str();
+#endif
+}
+
+// A cause the system gives is the one said: a medium that takes no writes is not a refused
+// permission, even where the lock file is there already and can be locked.
+TEST_F(OfficeRun, AReadOnlyMediumIsNamedAsSuch) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the read-only mount is made with POSIX calls";
+#else
+    // A user folder on a medium mounted read-only, its lock file already there.
+    if (!platform::runsPrivileged())
+        GTEST_SKIP() << "mounting a read-only file system needs root";
+    const fs::path media = dir_.path() / "media";
+    fs::create_directories(media);
+    if (::mount("zarvel-test", media.c_str(), "tmpfs", 0, "size=1m") != 0)
+        GTEST_SKIP() << "no tmpfs can be mounted here: " << std::strerror(errno);
+    fs::create_directories(media / "Jean");
+    writeBytes(media / "Jean" / "var.ini", "[Var_treil]\r\nrec_min_trans=44\r\n");
+    writeBytes(media / "Jean" / ".var.ini.zarvel-lock", "");
+    const int remounted = ::mount("zarvel-test", media.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr);
+    writeBytes(dir_.path() / "windows" / "zarvel.ini",
+               "[Chemins]\r\nVariables=" + media.string() + "\r\n[Users]\r\nactuel=Jean\r\n");
+    const int written = remounted == 0 ? run({"--write", "VTreil"}) : -1;
+    ::umount(media.c_str());
+    ASSERT_EQ(remounted, 0) << std::strerror(errno);
+    EXPECT_EQ(written, 2);
+    EXPECT_NE(err_.str().find("lecture seule"), std::string::npos) << err_.str();
+    EXPECT_EQ(err_.str().find("Permission"), std::string::npos) << err_.str();
 #endif
 }
 

@@ -165,6 +165,13 @@ std::optional<FileLock> lockFile(const std::string& utf8Path, std::chrono::milli
 
 void removeQuietly(const std::string& utf8Path);
 
+// Whether path stands on a file system or medium that takes no writes (mounted read-only,
+// write-protected).
+bool onReadOnlyMedium(const std::string& utf8Path);
+
+// Whether the system refuses path for its length (a name or the whole path too long).
+bool pathTooLong(const std::string& utf8Path);
+
 // True when this process has more rights on files than their owners (root on POSIX).
 bool runsPrivileged();
 
@@ -195,7 +202,8 @@ class OwnerRights {
 enum class FailureKind {
     Other,
     IsAFolder,        // a folder stands where the file goes
-    PermissionDenied, // permission refused (or a read-only file or medium)
+    PermissionDenied, // permission refused (or a read-only file)
+    ReadOnlyMedium,   // a file system or medium that takes no writes
     DiskFull,         // no space left (or the user's quota)
     PathNotFound,     // a folder of the path is missing
     InUse,            // the file is held by another program

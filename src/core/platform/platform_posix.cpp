@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,6 +18,7 @@
 #include <string_view>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #include <vector>
 #ifdef __linux__
@@ -60,8 +62,9 @@ FailureKind kindOf(int error) {
         return FailureKind::IsAFolder;
     case EACCES:
     case EPERM:
-    case EROFS:
         return FailureKind::PermissionDenied;
+    case EROFS:
+        return FailureKind::ReadOnlyMedium;
     case ENOSPC:
     case EDQUOT:
         return FailureKind::DiskFull;
@@ -815,6 +818,22 @@ bool hardLink(const std::string& from, const std::string& to) {
     if (injected("write", to) != 0)
         return false;
     return ::link(from.c_str(), to.c_str()) == 0;
+}
+
+} // namespace zarvel::platform
+
+namespace zarvel::platform {
+
+bool onReadOnlyMedium(const std::string& utf8Path) {
+    struct statvfs fs {};
+    // The file, or the folder it would be made in.
+    return (::statvfs(utf8Path.c_str(), &fs) == 0 || ::statvfs(folderOf(utf8Path).c_str(), &fs) == 0) &&
+           (fs.f_flag & ST_RDONLY);
+}
+
+bool pathTooLong(const std::string& utf8Path) {
+    struct stat st {};
+    return utf8Path.size() >= PATH_MAX || (::lstat(utf8Path.c_str(), &st) != 0 && errno == ENAMETOOLONG);
 }
 
 } // namespace zarvel::platform

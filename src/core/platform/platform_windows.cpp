@@ -77,8 +77,9 @@ FailureKind kindOf(DWORD error) {
     case ERROR_DIRECTORY:
         return FailureKind::IsAFolder;
     case ERROR_ACCESS_DENIED:
-    case ERROR_WRITE_PROTECT:
         return FailureKind::PermissionDenied;
+    case ERROR_WRITE_PROTECT:
+        return FailureKind::ReadOnlyMedium;
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL:
         return FailureKind::DiskFull;
@@ -108,8 +109,10 @@ std::string errnoText(int error) {
         break;
     case EACCES:
     case EPERM:
-    case EROFS:
         gFailureKind = FailureKind::PermissionDenied;
+        break;
+    case EROFS:
+        gFailureKind = FailureKind::ReadOnlyMedium;
         break;
     case ENOSPC:
         gFailureKind = FailureKind::DiskFull;
@@ -665,6 +668,26 @@ namespace zarvel::platform {
 
 bool hardLink(const std::string&, const std::string&) {
     return false;
+}
+
+} // namespace zarvel::platform
+
+namespace zarvel::platform {
+
+bool onReadOnlyMedium(const std::string& utf8Path) {
+    // The volume the path stands on.
+    std::wstring path = wide(utf8Path);
+    std::wstring root(path.size() + 2, L'\0');
+    if (!GetVolumePathNameW(path.c_str(), root.data(), static_cast<DWORD>(root.size())))
+        return false;
+    DWORD flags = 0;
+    return GetVolumeInformationW(root.c_str(), nullptr, 0, nullptr, nullptr, &flags, nullptr, 0) &&
+           (flags & FILE_READ_ONLY_VOLUME);
+}
+
+bool pathTooLong(const std::string& utf8Path) {
+    // What the wide functions take with the long-path prefix.
+    return wide(utf8Path).size() >= 32767;
 }
 
 } // namespace zarvel::platform

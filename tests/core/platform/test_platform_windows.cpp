@@ -172,9 +172,11 @@ TEST_P(PathNames, TheCommandLineWritesIntoSuchAUserFolder) {
         app::runCommandLine({"--write", "--user", GetParam().utf8, "VTreil"}, utf8Of(windows), '.', out, err),
         0)
         << err.str();
-    // The two files, and the lock that the save held while it wrote them.
-    EXPECT_EQ(namesIn(vars / GetParam().wide),
-              (std::set<std::wstring>{L"VAR_TREI.LSP", L"var.ini", L".var.ini.zarvel-lock"}));
+    // The two files, the lock that the save held while it wrote them, and the history that
+    // kept what they replaced.
+    EXPECT_EQ(
+        namesIn(vars / GetParam().wide),
+        (std::set<std::wstring>{L"VAR_TREI.LSP", L"var.ini", L".var.ini.zarvel-lock", L".zarvel-history"}));
     EXPECT_NE(test::readBytes(vars / GetParam().wide / L"var.ini").find("[Var_Treil]"), std::string::npos);
 }
 
