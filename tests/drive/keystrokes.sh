@@ -127,7 +127,7 @@ run_keys() { # kind keyword keys...
     status=$?
     echo "status $status"
 }
-user_files() { (cd "$work/$1/variables/Demo" && find . -type f | sort | tr '\n' ' '); }
+user_files() { (cd "$work/$1/variables/Demo" && find . -path ./.zarvel-history -prune -o -type f -print | sort | tr '\n' ' '); }
 
 # Per editor: the keys from the focus the window opens with (a ruled box, then a list's
 # entry added with its button, or a second box where the editor has no list), and what
@@ -156,7 +156,7 @@ for scenario in "${scenarios[@]}"; do
     # What OK writes without a key: the keys must have changed it.
     make_installation "$work/untouched" linux
     ZARVEL_WINDIR=$work/untouched/windows "$linux_build/zarvel-vars" --write "$keyword" >/dev/null 2>&1
-    if ! diff -r "$work/linux/variables/Demo" "$work/windows/variables/Demo" >"$work/diff.txt"; then
+    if ! diff -r -x .zarvel-history "$work/linux/variables/Demo" "$work/windows/variables/Demo" >"$work/diff.txt"; then
         fail "$keyword: after the same keys the Windows program wrote other files than the Linux one"
         head -n 20 "$work/diff.txt"
     else
@@ -190,7 +190,7 @@ for kind in linux windows; do
     result=$(run_keys "$kind" VTreil "${refused[@]}")
     [ "$result" = "status 0" ] || fail "refused value on $kind: $result"
 done
-if diff -r "$work/linux/variables/Demo" "$work/windows/variables/Demo" >/dev/null &&
+if diff -r -x .zarvel-history "$work/linux/variables/Demo" "$work/windows/variables/Demo" >/dev/null &&
     grep -q '4) ;' "$work/windows/variables/Demo/VAR_TREI.LSP" 2>/dev/null; then
     echo "   refused value: the message box came, Enter closed it, the box took the next value (Linux and Windows)"
 else

@@ -100,7 +100,7 @@ run_on() {
 # differ by their form, so any occurrence of an installation root is a difference too.
 compare_folders() {
     local what=$1 linux=$2 windows=$3
-    if ! diff -r "$linux" "$windows" >"$work/diff.txt"; then
+    if ! diff -r -x .zarvel-history "$linux" "$windows" >"$work/diff.txt"; then
         fail "$what: the Windows build wrote other files than the Linux build"
         head -n 20 "$work/diff.txt"
         return 1
@@ -188,7 +188,7 @@ for entry in "${forms[@]}"; do
     # OK on an untouched editor writes what --write writes.
     make_installation "$work/write" linux
     run_on linux zarvel-vars "$work/write" --write "$keyword" >/dev/null
-    diff -r "$work/write/variables/Demo" "$work/windows/variables/Demo" >/dev/null ||
+    diff -r -x .zarvel-history "$work/write/variables/Demo" "$work/windows/variables/Demo" >/dev/null ||
         fail "$keyword: OK under Wine wrote other files than --write"
 done
 
@@ -308,7 +308,7 @@ if [ -n "$msi" ]; then
             rm "$prefix/drive_c/windows/zarvel.ini"
             make_installation "$work/linux" linux
             run_on linux zarvel-vars "$work/linux" --write all >/dev/null
-            if diff -r "$work/linux/variables/Demo" "$work/msi/variables/Demo" >/dev/null; then
+            if diff -r -x .zarvel-history "$work/linux/variables/Demo" "$work/msi/variables/Demo" >/dev/null; then
                 echo "   the installed program's --write all: $(find "$work/msi/variables/Demo" -type f | wc -l) files equal to Linux's"
             else
                 echo "FAIL: the installed program wrote other files"
@@ -385,6 +385,65 @@ if [ -n "$msi" ]; then
     failures=$((failures + $(grep -c '^FAIL' "$work/msi.txt" || true)))
     grep -q '^   MSI checks complete' "$work/msi.txt" || fail "the MSI checks stopped before their end"
 fi
+stage "4. one folder saved by both programs: each waits while the other holds the lock, and saves at once lose nothing"
+make_installation "$work/shared" linux
+make_installation "$work/shared-w" windows
+rm -rf "$work/shared-w/variables"
+ln -s "$work/shared/variables" "$work/shared-w/variables"
+shared_ini=$work/shared/variables/Demo/var.ini
+lock=$work/shared/variables/Demo/.var.ini.zarvel-lock
+printf '[Var_treil]\r\nrec_min_trans=30\r\n' >"$shared_ini"
+root_of() { [ "$1" = windows ] && echo "$work/shared-w" || echo "$work/shared"; }
+# The lock held for 4 s by one build's holder (tests/drive/hold_lock.cpp); the other
+# build's --write, started once it is held, must end after it is let go.
+waits_for() {
+    local holder=$1 saver=$2 pid start end took
+    : >"$work/held"
+    if [ "$holder" = windows ]; then
+        "$wine" "$windows_build/zarvel-hold-lock.exe" "$(windows_path "$lock")" 4 >"$work/held" 2>&1 &
+    else
+        "$linux_build/zarvel-hold-lock" "$lock" 4 >"$work/held" 2>&1 &
+    fi
+    pid=$!
+    for _ in $(seq 300); do
+        grep -q held "$work/held" && break
+        sleep 0.1
+    done
+    if ! grep -q held "$work/held"; then
+        fail "the $holder build's holder did not take the lock: $(strip_cr <"$work/held")"
+        kill "$pid" 2>/dev/null || true
+        return
+    fi
+    start=$(date +%s%N)
+    run_on "$saver" zarvel-vars "$(root_of "$saver")" --write VTreil >"$work/saver.txt" 2>&1 ||
+        fail "the $saver build's --write failed while the $holder build held the lock: $(strip_cr <"$work/saver.txt")"
+    end=$(date +%s%N)
+    wait "$pid" || true
+    took=$(((end - start) / 1000000))
+    if [ "$took" -lt 3000 ]; then
+        fail "the $saver build wrote after $took ms while the $holder build held the lock for 4 s"
+    else
+        echo "   the $saver build waited for the $holder build's lock: wrote after $took ms"
+    fi
+}
+waits_for linux windows
+waits_for windows linux
+# The Linux build applies a welded-mesh value, the Windows build a steel one, at once.
+lost=0
+for round in $(seq 8); do
+    printf '[Var_Treil]\r\nrec_min_trans=%s\r\n' $((40 + round)) >"$work/std-linux.ini"
+    printf '[Var_Metal]\r\nxm_co_axes=%s\r\n' "$round" >"$work/std-windows.ini"
+    run_on linux zarvel-vars "$work/shared" --apply "$work/std-linux.ini" >/dev/null 2>&1 &
+    linux_pid=$!
+    run_on windows zarvel-vars "$work/shared-w" --apply "$(windows_path "$work/std-windows.ini")" >/dev/null 2>&1 ||
+        fail "round $round: the Windows build's --apply failed"
+    wait "$linux_pid" || fail "round $round: the Linux build's --apply failed"
+    grep -q "^rec_min_trans=$((40 + round))" <(strip_cr <"$shared_ini") || lost=$((lost + 1))
+    grep -q "^xm_co_axes=$round" <(strip_cr <"$shared_ini") || lost=$((lost + 1))
+done
+[ "$lost" -eq 0 ] && echo "   8 rounds of --apply by both builds at once: nothing lost" ||
+    fail "$lost of 16 values applied by the two builds at once were lost"
+
 stage "done"
 
 if [ "$failures" -ne 0 ]; then
