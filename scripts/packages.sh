@@ -11,7 +11,8 @@ ZARVEL_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev qt6-l10n-tools qt6
 ZARVEL_DEMO_PACKAGES=(netpbm)
 # What only the tests need: clang and its sanitizer runtimes for the fuzzers, GoogleTest,
 # and locales for the German-locale test.
-ZARVEL_TEST_PACKAGES=(clang libclang-rt-14-dev libgtest-dev libgmock-dev locales)
+# bindfs mounts one folder twice (two workstations on one share, tests/drive/shared_mounts.sh).
+ZARVEL_TEST_PACKAGES=(clang libclang-rt-14-dev libgtest-dev libgmock-dev locales bindfs)
 # The Windows build of the core and its tests, run under Wine: the cross compiler (POSIX
 # threads), Wine, and GoogleTest's sources to build it with that compiler.
 ZARVEL_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine64 googletest)
