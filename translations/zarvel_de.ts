@@ -2401,321 +2401,331 @@
         <translation type="vanished">geben Sie --write, --check, --export oder --apply an</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="231"/>
+        <location filename="../src/app/command_line.cpp" line="247"/>
         <source>une seule des options --write, --check, --export, --apply, --history, --restore, --help, --version à la fois</source>
         <translation>nur eine der Optionen --write, --check, --export, --apply, --history, --restore, --help, --version auf einmal</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="236"/>
+        <location filename="../src/app/command_line.cpp" line="252"/>
         <source>indiquez --write, --check, --export, --apply, --history ou --restore</source>
         <translation>geben Sie --write, --check, --export, --apply, --history oder --restore an</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="244"/>
+        <location filename="../src/app/command_line.cpp" line="260"/>
         <source>--against va avec --check</source>
         <translation>--against gehört zu --check</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="255"/>
+        <location filename="../src/app/command_line.cpp" line="271"/>
         <source>%1 demande le fichier de valeurs (fait par --export)</source>
         <translation>%1 braucht die Wertedatei (von --export erstellt)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="263"/>
+        <location filename="../src/app/command_line.cpp" line="280"/>
         <source>--keys va avec --apply ou --check --against</source>
         <translation>--keys gehört zu --apply oder --check --against</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="269"/>
+        <location filename="../src/app/command_line.cpp" line="286"/>
         <source>--keys prend des noms de clés séparés par des virgules</source>
         <translation>--keys erwartet durch Kommas getrennte Schlüsselnamen</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="277"/>
+        <location filename="../src/app/command_line.cpp" line="294"/>
         <source>--decimal-separator prend &quot;,&quot; ou &quot;.&quot;</source>
         <translation>--decimal-separator erwartet &quot;,&quot; oder &quot;.&quot;</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="287"/>
+        <location filename="../src/app/command_line.cpp" line="304"/>
         <source>module inconnu &apos;%1&apos; ; cette version a %2</source>
         <translation>unbekanntes Modul &apos;%1&apos;; diese Version hat %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="295"/>
+        <location filename="../src/app/command_line.cpp" line="312"/>
         <source>--restore remet un instantané entier : sans module</source>
         <translation>--restore stellt eine ganze Momentaufnahme wieder her: ohne Modul</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="298"/>
+        <location filename="../src/app/command_line.cpp" line="315"/>
         <source>--restore remet l&apos;instantané d&apos;un seul utilisateur : --user NAME, pas --all-users</source>
         <translation>--restore stellt die Momentaufnahme eines einzigen Benutzers wieder her: --user NAME, nicht --all-users</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="303"/>
+        <location filename="../src/app/command_line.cpp" line="320"/>
         <source>--user prend un nom d&apos;utilisateur, et &apos;%1&apos; est un module : indiquez --user NAME %1</source>
         <translation>--user erwartet einen Benutzernamen, und &apos;%1&apos; ist ein Modul: geben Sie --user NAME %1 an</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="308"/>
+        <location filename="../src/app/command_line.cpp" line="325"/>
         <source>nommez au moins un module : %1</source>
         <translation>nennen Sie mindestens ein Modul: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="311"/>
+        <location filename="../src/app/command_line.cpp" line="328"/>
         <source>--restore demande l&apos;identifiant d&apos;un instantané (voir --history)</source>
         <translation>--restore braucht die Kennung einer Momentaufnahme (siehe --history)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="314"/>
+        <location filename="../src/app/command_line.cpp" line="331"/>
         <source>--export écrit de l&apos;INI, pas du JSON : --json va avec --write, --check ou --apply</source>
         <translation>--export gibt INI aus, kein JSON: --json gehört zu --write, --check oder --apply</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="317"/>
+        <location filename="../src/app/command_line.cpp" line="334"/>
         <source>--export prend les valeurs d&apos;un seul utilisateur : --user NAME, pas --all-users</source>
         <translation>--export nimmt die Werte eines einzigen Benutzers: --user NAME, nicht --all-users</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="321"/>
+        <location filename="../src/app/command_line.cpp" line="338"/>
         <source>--user et --all-users ne vont pas ensemble</source>
         <translation>--user und --all-users gehen nicht zusammen</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="325"/>
+        <location filename="../src/app/command_line.cpp" line="342"/>
         <source>--user prend un simple nom de dossier, sans séparateur ni &quot;..&quot;</source>
         <translation>--user erwartet einen einfachen Ordnernamen, ohne Trennzeichen oder &quot;..&quot;</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="559"/>
+        <location filename="../src/app/command_line.cpp" line="588"/>
         <source>Installation : %1 est introuvable : les libellés ci-dessous sont les libellés français de conception, et ceux des fenêtres restent vides</source>
         <translation>Installation: %1 wurde nicht gefunden: Die Beschriftungen unten sind die französischen Entwurfsbeschriftungen, und die der Fenster bleiben leer</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="563"/>
+        <location filename="../src/app/command_line.cpp" line="592"/>
         <source>Installation : %1 ne peut pas être lu : les libellés ci-dessous sont les libellés français de conception, et ceux des fenêtres restent vides</source>
         <translation>Installation: %1 kann nicht gelesen werden: Die Beschriftungen unten sind die französischen Entwurfsbeschriftungen, und die der Fenster bleiben leer</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="577"/>
+        <location filename="../src/app/command_line.cpp" line="606"/>
         <source>Installation : %1 n&apos;a que %2 lignes là où les éditeurs en demandent %3 : les libellés au-delà de sa fin sont donnés en libellés français de conception, et restent vides dans les fenêtres</source>
         <translation>Installation: %1 hat nur %2 Zeilen, wo die Editoren %3 brauchen: Die Beschriftungen nach seinem Ende werden als französische Entwurfsbeschriftungen gezeigt und bleiben in den Fenstern leer</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="673"/>
+        <location filename="../src/app/command_line.cpp" line="702"/>
         <source>%1 : rien n&apos;a été écrit : pas un nombre là où %2 en demande un (le texte serait du code LISP) : %3 ; corrigez-le dans %4 ou dans l&apos;éditeur</source>
         <translation>%1: nichts geschrieben: keine Zahl, wo %2 eine braucht (der Text wäre LISP-Code): %3; korrigieren Sie ihn in %4 oder im Editor</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="692"/>
+        <location filename="../src/app/command_line.cpp" line="721"/>
         <source>%1 : var.ini n&apos;a pas été mis à jour : %2</source>
         <translation>%1: var.ini wurde nicht aktualisiert: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="694"/>
+        <location filename="../src/app/command_line.cpp" line="723"/>
         <source>%1 : écrit, mais pas synchronisé : %2</source>
         <translation>%1: geschrieben, aber nicht synchronisiert: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="695"/>
+        <location filename="../src/app/command_line.cpp" line="724"/>
         <source>%1 : rien n&apos;a été écrit : %2</source>
         <translation>%1: nichts geschrieben: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="710"/>
+        <location filename="../src/app/command_line.cpp" line="739"/>
         <source>%1 : %2 écrit, ainsi que la section %3 de %4</source>
         <translation>%1: %2 und Abschnitt %3 von %4 geschrieben</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="714"/>
+        <location filename="../src/app/command_line.cpp" line="743"/>
         <source>%1 : 1 valeur de %6 appliquée ; %2 écrit, ainsi que la section %3 de %4</source>
         <translation>%1: 1 Wert aus %6 übernommen; %2 und Abschnitt %3 von %4 geschrieben</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="718"/>
+        <location filename="../src/app/command_line.cpp" line="747"/>
         <source>%1 : %5 valeurs de %6 appliquées ; %2 écrit, ainsi que la section %3 de %4</source>
         <translation>%1: %5 Werte aus %6 übernommen; %2 und Abschnitt %3 von %4 geschrieben</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="740"/>
+        <location filename="../src/app/command_line.cpp" line="769"/>
         <source>%1 : rien n&apos;a été écrit : impossible de lire %2 : %3</source>
         <translation>%1: nichts geschrieben: %2 kann nicht gelesen werden: %3</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="741"/>
+        <location filename="../src/app/command_line.cpp" line="770"/>
         <source>%1 : rien n&apos;a été comparé : impossible de lire %2 : %3</source>
         <translation>%1: nicht verglichen: %2 kann nicht gelesen werden: %3</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="752"/>
+        <location filename="../src/app/command_line.cpp" line="781"/>
         <source>Un enregistrement interrompu a été défait d&apos;abord : les fichiers de l&apos;instantané %1 sont remis dans %2</source>
         <translation>Eine unterbrochene Speicherung wurde zuerst rückgängig gemacht: Die Dateien der Momentaufnahme %1 wurden in %2 wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="822"/>
-        <location filename="../src/app/command_line.cpp" line="894"/>
-        <location filename="../src/app/command_line.cpp" line="1441"/>
+        <location filename="../src/app/command_line.cpp" line="851"/>
+        <location filename="../src/app/command_line.cpp" line="923"/>
+        <location filename="../src/app/command_line.cpp" line="1489"/>
         <source>Impossible de lire %1 : %2</source>
         <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="829"/>
+        <location filename="../src/app/command_line.cpp" line="858"/>
         <source>Pas de var.ini dans %1 : les éditeurs montrent leurs valeurs par défaut ; rien à signaler</source>
         <translation>Keine var.ini in %1: Die Editoren zeigen ihre Vorgaben; nichts zu melden</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="869"/>
+        <location filename="../src/app/command_line.cpp" line="898"/>
         <source>Rien à signaler dans %1</source>
         <translation>Nichts zu melden in %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="891"/>
+        <location filename="../src/app/command_line.cpp" line="920"/>
         <source>Impossible de lire %1 : fichier absent</source>
         <translation>%1 kann nicht gelesen werden: Datei fehlt</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="907"/>
+        <location filename="../src/app/command_line.cpp" line="936"/>
         <source>%1 : [%2] n&apos;est la section d&apos;aucun module de cette version</source>
         <translation>%1: [%2] ist nicht der Abschnitt eines Moduls dieser Version</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="912"/>
+        <location filename="../src/app/command_line.cpp" line="941"/>
         <source>%1 : [%2] %3 n&apos;est pas une clé de %4</source>
         <translation>%1: [%2] %3 ist kein Schlüssel von %4</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="916"/>
+        <location filename="../src/app/command_line.cpp" line="945"/>
         <source>%1 : [%2] %3 dépasse les 254 caractères qu&apos;une valeur peut avoir</source>
         <translation>%1: [%2] %3 ist länger als die 254 Zeichen, die ein Wert haben darf</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="933"/>
+        <location filename="../src/app/command_line.cpp" line="962"/>
         <source>--keys nomme %1, que %2 ne contient pas</source>
         <translation>--keys nennt %1, das %2 nicht enthält</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="936"/>
+        <location filename="../src/app/command_line.cpp" line="965"/>
         <source>%1 ne contient aucune valeur des modules nommés</source>
         <translation>%1 enthält keinen Wert der genannten Module</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="977"/>
+        <location filename="../src/app/command_line.cpp" line="1006"/>
         <source>pas un nombre</source>
         <translation>keine Zahl</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="982"/>
+        <location filename="../src/app/command_line.cpp" line="1011"/>
         <source>pas un nombre là où le fichier LISP en demande un</source>
         <translation>keine Zahl, wo die LISP-Datei eine braucht</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="985"/>
+        <location filename="../src/app/command_line.cpp" line="1014"/>
         <source>aucun de ses choix</source>
         <translation>keine seiner Auswahlmöglichkeiten</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="989"/>
+        <location filename="../src/app/command_line.cpp" line="1018"/>
         <source>plus long que 254 caractères</source>
         <translation>länger als 254 Zeichen</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1009"/>
-        <location filename="../src/app/command_line.cpp" line="1551"/>
+        <location filename="../src/app/command_line.cpp" line="1038"/>
+        <location filename="../src/app/command_line.cpp" line="1711"/>
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1021"/>
+        <location filename="../src/app/command_line.cpp" line="1050"/>
         <source>%1 : rien n&apos;a été écrit : %2 contient des valeurs que l&apos;éditeur refuse : %3</source>
         <translation>%1: nichts geschrieben: %2 enthält Werte, die der Editor zurückweist: %3</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1089"/>
-        <location filename="../src/app/command_line.cpp" line="1220"/>
+        <location filename="../src/app/command_line.cpp" line="1118"/>
+        <location filename="../src/app/command_line.cpp" line="1268"/>
         <source>(non enregistré)</source>
         <translation>(nicht gespeichert)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1108"/>
+        <location filename="../src/app/command_line.cpp" line="1137"/>
         <source>Rien ne diffère de %1 dans %2</source>
         <translation>Nichts weicht von %1 ab in %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1132"/>
+        <location filename="../src/app/command_line.cpp" line="1161"/>
         <source>Rien n&apos;a été exporté : impossible de lire %1 : %2</source>
         <translation>nichts exportiert: %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1218"/>
+        <location filename="../src/app/command_line.cpp" line="1266"/>
         <source>(instantané endommagé : il ne peut pas être restauré)</source>
         <translation>(beschädigte Momentaufnahme: Sie kann nicht wiederhergestellt werden)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1242"/>
+        <location filename="../src/app/command_line.cpp" line="1290"/>
         <source>Impossible de lire l&apos;historique %1 : %2</source>
         <translation>Der Verlauf %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1263"/>
+        <location filename="../src/app/command_line.cpp" line="1311"/>
         <source>Rien n&apos;a été restauré : %1</source>
         <translation>nichts wiederhergestellt: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1275"/>
+        <location filename="../src/app/command_line.cpp" line="1323"/>
         <source>Instantané %1 remis dans %2 : %3 ; ce qu&apos;il a remplacé est gardé dans l&apos;instantané %4</source>
         <translation>Momentaufnahme %1 in %2 wiederhergestellt: %3; was sie ersetzt hat, wird in der Momentaufnahme %4 aufbewahrt</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1281"/>
+        <location filename="../src/app/command_line.cpp" line="1329"/>
         <source>Enlevés (absents de l&apos;instantané) : %1</source>
         <translation>Entfernt (nicht in der Momentaufnahme): %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1409"/>
+        <location filename="../src/app/command_line.cpp" line="1457"/>
         <source>%1 (voir zarvel-vars --help)</source>
         <translation>%1 (siehe zarvel-vars --help)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1432"/>
+        <location filename="../src/app/command_line.cpp" line="1480"/>
         <source>pas de zarvel.ini : cherché en %1 (la variable d&apos;environnement ZARVEL_WINDIR désigne le dossier qui le contient)</source>
         <translation>keine zarvel.ini: gesucht unter %1 (die Umgebungsvariable ZARVEL_WINDIR nennt den Ordner, der sie enthält)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1477"/>
+        <location filename="../src/app/command_line.cpp" line="1526"/>
         <source>Rien n&apos;a été fait : %1</source>
         <translation>nichts getan: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1499"/>
+        <location filename="../src/app/command_line.cpp" line="1625"/>
+        <source>%1 ne répond pas après %2 s (un partage qui ne répond plus ?) : laissé de côté, la suite continue</source>
+        <translation>%1 antwortet nach %2 s nicht (eine Freigabe, die nicht mehr antwortet?): ausgelassen, der Lauf geht weiter</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="1639"/>
+        <source>%1 : le travail de cet utilisateur s&apos;est arrêté sans rendre compte (état %2)</source>
+        <translation>%1: die Arbeit für diesen Benutzer endete ohne Bericht (Status %2)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="1658"/>
         <source>impossible de lister %1 : %2</source>
         <translation>%1 kann nicht aufgelistet werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1506"/>
+        <location filename="../src/app/command_line.cpp" line="1665"/>
         <source>%1 laissé de côté : ce n&apos;est pas un simple nom de dossier (&quot;/&quot;, &quot;\&quot;, &quot;:&quot; ou des points seuls) : ses fichiers ne sont pas touchés</source>
         <translation>%1 übersprungen: kein einfacher Ordnername (&quot;/&quot;, &quot;\&quot;, &quot;:&quot; oder nur Punkte): seine Dateien werden nicht angerührt</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1518"/>
+        <location filename="../src/app/command_line.cpp" line="1677"/>
         <source>Sans var.ini, donc à aucun utilisateur (rien n&apos;a été fait) : %1</source>
         <translation>Ohne var.ini, also keinem Benutzer gehörend (nichts getan): %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1529"/>
+        <location filename="../src/app/command_line.cpp" line="1688"/>
         <source>aucun dossier d&apos;utilisateur avec un var.ini dans %1</source>
         <translation>kein Benutzerordner mit einer var.ini in %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1544"/>
+        <location filename="../src/app/command_line.cpp" line="1703"/>
         <source>Utilisateur %1 (%2)</source>
         <translation>Benutzer %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1560"/>
+        <location filename="../src/app/command_line.cpp" line="1719"/>
         <source>pas de dossier d&apos;utilisateur %1</source>
         <translation>kein Benutzerordner %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1573"/>
+        <location filename="../src/app/command_line.cpp" line="1732"/>
         <source>Aucun instantané</source>
         <translation>Keine Momentaufnahmen</translation>
     </message>

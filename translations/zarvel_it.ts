@@ -2401,321 +2401,331 @@
         <translation type="vanished">indicare --write, --check, --export o --apply</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="231"/>
+        <location filename="../src/app/command_line.cpp" line="247"/>
         <source>une seule des options --write, --check, --export, --apply, --history, --restore, --help, --version à la fois</source>
         <translation>una sola delle opzioni --write, --check, --export, --apply, --history, --restore, --help, --version alla volta</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="236"/>
+        <location filename="../src/app/command_line.cpp" line="252"/>
         <source>indiquez --write, --check, --export, --apply, --history ou --restore</source>
         <translation>indicare --write, --check, --export, --apply, --history o --restore</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="244"/>
+        <location filename="../src/app/command_line.cpp" line="260"/>
         <source>--against va avec --check</source>
         <translation>--against va con --check</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="255"/>
+        <location filename="../src/app/command_line.cpp" line="271"/>
         <source>%1 demande le fichier de valeurs (fait par --export)</source>
         <translation>%1 richiede il file dei valori (creato da --export)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="263"/>
+        <location filename="../src/app/command_line.cpp" line="280"/>
         <source>--keys va avec --apply ou --check --against</source>
         <translation>--keys va con --apply o --check --against</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="269"/>
+        <location filename="../src/app/command_line.cpp" line="286"/>
         <source>--keys prend des noms de clés séparés par des virgules</source>
         <translation>--keys accetta nomi di chiavi separati da virgole</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="277"/>
+        <location filename="../src/app/command_line.cpp" line="294"/>
         <source>--decimal-separator prend &quot;,&quot; ou &quot;.&quot;</source>
         <translation>--decimal-separator accetta &quot;,&quot; o &quot;.&quot;</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="287"/>
+        <location filename="../src/app/command_line.cpp" line="304"/>
         <source>module inconnu &apos;%1&apos; ; cette version a %2</source>
         <translation>modulo sconosciuto &apos;%1&apos;; questa versione ha %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="295"/>
+        <location filename="../src/app/command_line.cpp" line="312"/>
         <source>--restore remet un instantané entier : sans module</source>
         <translation>--restore ripristina un&apos;istantanea intera: senza modulo</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="298"/>
+        <location filename="../src/app/command_line.cpp" line="315"/>
         <source>--restore remet l&apos;instantané d&apos;un seul utilisateur : --user NAME, pas --all-users</source>
         <translation>--restore ripristina l&apos;istantanea di un solo utente: --user NAME, non --all-users</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="303"/>
+        <location filename="../src/app/command_line.cpp" line="320"/>
         <source>--user prend un nom d&apos;utilisateur, et &apos;%1&apos; est un module : indiquez --user NAME %1</source>
         <translation>--user accetta un nome utente, e &apos;%1&apos; è un modulo: indicare --user NAME %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="308"/>
+        <location filename="../src/app/command_line.cpp" line="325"/>
         <source>nommez au moins un module : %1</source>
         <translation>indicare almeno un modulo: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="311"/>
+        <location filename="../src/app/command_line.cpp" line="328"/>
         <source>--restore demande l&apos;identifiant d&apos;un instantané (voir --history)</source>
         <translation>--restore richiede l&apos;identificativo di un&apos;istantanea (vedere --history)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="314"/>
+        <location filename="../src/app/command_line.cpp" line="331"/>
         <source>--export écrit de l&apos;INI, pas du JSON : --json va avec --write, --check ou --apply</source>
         <translation>--export stampa INI, non JSON: --json va con --write, --check o --apply</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="317"/>
+        <location filename="../src/app/command_line.cpp" line="334"/>
         <source>--export prend les valeurs d&apos;un seul utilisateur : --user NAME, pas --all-users</source>
         <translation>--export prende i valori di un solo utente: --user NAME, non --all-users</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="321"/>
+        <location filename="../src/app/command_line.cpp" line="338"/>
         <source>--user et --all-users ne vont pas ensemble</source>
         <translation>--user e --all-users non possono andare insieme</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="325"/>
+        <location filename="../src/app/command_line.cpp" line="342"/>
         <source>--user prend un simple nom de dossier, sans séparateur ni &quot;..&quot;</source>
         <translation>--user accetta un semplice nome di cartella, senza separatori né &quot;..&quot;</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="559"/>
+        <location filename="../src/app/command_line.cpp" line="588"/>
         <source>Installation : %1 est introuvable : les libellés ci-dessous sont les libellés français de conception, et ceux des fenêtres restent vides</source>
         <translation>Installazione: %1 non trovato: le didascalie qui sotto sono quelle francesi di progetto, e quelle delle finestre restano vuote</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="563"/>
+        <location filename="../src/app/command_line.cpp" line="592"/>
         <source>Installation : %1 ne peut pas être lu : les libellés ci-dessous sont les libellés français de conception, et ceux des fenêtres restent vides</source>
         <translation>Installazione: %1 non può essere letto: le didascalie qui sotto sono quelle francesi di progetto, e quelle delle finestre restano vuote</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="577"/>
+        <location filename="../src/app/command_line.cpp" line="606"/>
         <source>Installation : %1 n&apos;a que %2 lignes là où les éditeurs en demandent %3 : les libellés au-delà de sa fin sont donnés en libellés français de conception, et restent vides dans les fenêtres</source>
         <translation>Installazione: %1 ha solo %2 righe dove gli editor ne richiedono %3: le didascalie oltre la fine sono mostrate come didascalie francesi di progetto e restano vuote nelle finestre</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="673"/>
+        <location filename="../src/app/command_line.cpp" line="702"/>
         <source>%1 : rien n&apos;a été écrit : pas un nombre là où %2 en demande un (le texte serait du code LISP) : %3 ; corrigez-le dans %4 ou dans l&apos;éditeur</source>
         <translation>%1: non è stato scritto nulla: non è un numero dove %2 ne richiede uno (il testo sarebbe codice LISP): %3; correggerlo in %4 o nell&apos;editor</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="692"/>
+        <location filename="../src/app/command_line.cpp" line="721"/>
         <source>%1 : var.ini n&apos;a pas été mis à jour : %2</source>
         <translation>%1: var.ini non aggiornato: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="694"/>
+        <location filename="../src/app/command_line.cpp" line="723"/>
         <source>%1 : écrit, mais pas synchronisé : %2</source>
         <translation>%1: scritto, ma non sincronizzato: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="695"/>
+        <location filename="../src/app/command_line.cpp" line="724"/>
         <source>%1 : rien n&apos;a été écrit : %2</source>
         <translation>%1: non è stato scritto nulla: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="710"/>
+        <location filename="../src/app/command_line.cpp" line="739"/>
         <source>%1 : %2 écrit, ainsi que la section %3 de %4</source>
         <translation>%1: scritti %2 e la sezione %3 di %4</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="714"/>
+        <location filename="../src/app/command_line.cpp" line="743"/>
         <source>%1 : 1 valeur de %6 appliquée ; %2 écrit, ainsi que la section %3 de %4</source>
         <translation>%1: applicato 1 valore di %6; scritti %2 e la sezione %3 di %4</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="718"/>
+        <location filename="../src/app/command_line.cpp" line="747"/>
         <source>%1 : %5 valeurs de %6 appliquées ; %2 écrit, ainsi que la section %3 de %4</source>
         <translation>%1: applicati %5 valori di %6; scritti %2 e la sezione %3 di %4</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="740"/>
+        <location filename="../src/app/command_line.cpp" line="769"/>
         <source>%1 : rien n&apos;a été écrit : impossible de lire %2 : %3</source>
         <translation>%1: non è stato scritto nulla: impossibile leggere %2: %3</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="741"/>
+        <location filename="../src/app/command_line.cpp" line="770"/>
         <source>%1 : rien n&apos;a été comparé : impossible de lire %2 : %3</source>
         <translation>%1: non confrontato: impossibile leggere %2: %3</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="752"/>
+        <location filename="../src/app/command_line.cpp" line="781"/>
         <source>Un enregistrement interrompu a été défait d&apos;abord : les fichiers de l&apos;instantané %1 sont remis dans %2</source>
         <translation>Un salvataggio interrotto è stato prima annullato: i file dell&apos;istantanea %1 sono stati rimessi in %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="822"/>
-        <location filename="../src/app/command_line.cpp" line="894"/>
-        <location filename="../src/app/command_line.cpp" line="1441"/>
+        <location filename="../src/app/command_line.cpp" line="851"/>
+        <location filename="../src/app/command_line.cpp" line="923"/>
+        <location filename="../src/app/command_line.cpp" line="1489"/>
         <source>Impossible de lire %1 : %2</source>
         <translation>impossibile leggere %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="829"/>
+        <location filename="../src/app/command_line.cpp" line="858"/>
         <source>Pas de var.ini dans %1 : les éditeurs montrent leurs valeurs par défaut ; rien à signaler</source>
         <translation>Nessun var.ini in %1: gli editor mostrano i valori predefiniti; niente da segnalare</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="869"/>
+        <location filename="../src/app/command_line.cpp" line="898"/>
         <source>Rien à signaler dans %1</source>
         <translation>Niente da segnalare in %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="891"/>
+        <location filename="../src/app/command_line.cpp" line="920"/>
         <source>Impossible de lire %1 : fichier absent</source>
         <translation>impossibile leggere %1: file mancante</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="907"/>
+        <location filename="../src/app/command_line.cpp" line="936"/>
         <source>%1 : [%2] n&apos;est la section d&apos;aucun module de cette version</source>
         <translation>%1: [%2] non è la sezione di alcun modulo di questa versione</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="912"/>
+        <location filename="../src/app/command_line.cpp" line="941"/>
         <source>%1 : [%2] %3 n&apos;est pas une clé de %4</source>
         <translation>%1: [%2] %3 non è una chiave di %4</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="916"/>
+        <location filename="../src/app/command_line.cpp" line="945"/>
         <source>%1 : [%2] %3 dépasse les 254 caractères qu&apos;une valeur peut avoir</source>
         <translation>%1: [%2] %3 supera i 254 caratteri che un valore può avere</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="933"/>
+        <location filename="../src/app/command_line.cpp" line="962"/>
         <source>--keys nomme %1, que %2 ne contient pas</source>
         <translation>--keys indica %1, che %2 non contiene</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="936"/>
+        <location filename="../src/app/command_line.cpp" line="965"/>
         <source>%1 ne contient aucune valeur des modules nommés</source>
         <translation>%1 non contiene alcun valore dei moduli indicati</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="977"/>
+        <location filename="../src/app/command_line.cpp" line="1006"/>
         <source>pas un nombre</source>
         <translation>non è un numero</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="982"/>
+        <location filename="../src/app/command_line.cpp" line="1011"/>
         <source>pas un nombre là où le fichier LISP en demande un</source>
         <translation>non è un numero dove il file LISP ne richiede uno</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="985"/>
+        <location filename="../src/app/command_line.cpp" line="1014"/>
         <source>aucun de ses choix</source>
         <translation>nessuna delle sue scelte</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="989"/>
+        <location filename="../src/app/command_line.cpp" line="1018"/>
         <source>plus long que 254 caractères</source>
         <translation>più lungo di 254 caratteri</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1009"/>
-        <location filename="../src/app/command_line.cpp" line="1551"/>
+        <location filename="../src/app/command_line.cpp" line="1038"/>
+        <location filename="../src/app/command_line.cpp" line="1711"/>
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1021"/>
+        <location filename="../src/app/command_line.cpp" line="1050"/>
         <source>%1 : rien n&apos;a été écrit : %2 contient des valeurs que l&apos;éditeur refuse : %3</source>
         <translation>%1: non è stato scritto nulla: %2 contiene valori che l&apos;editor rifiuta: %3</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1089"/>
-        <location filename="../src/app/command_line.cpp" line="1220"/>
+        <location filename="../src/app/command_line.cpp" line="1118"/>
+        <location filename="../src/app/command_line.cpp" line="1268"/>
         <source>(non enregistré)</source>
         <translation>(non salvato)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1108"/>
+        <location filename="../src/app/command_line.cpp" line="1137"/>
         <source>Rien ne diffère de %1 dans %2</source>
         <translation>Niente differisce da %1 in %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1132"/>
+        <location filename="../src/app/command_line.cpp" line="1161"/>
         <source>Rien n&apos;a été exporté : impossible de lire %1 : %2</source>
         <translation>non è stato esportato nulla: impossibile leggere %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1218"/>
+        <location filename="../src/app/command_line.cpp" line="1266"/>
         <source>(instantané endommagé : il ne peut pas être restauré)</source>
         <translation>(istantanea danneggiata: non può essere ripristinata)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1242"/>
+        <location filename="../src/app/command_line.cpp" line="1290"/>
         <source>Impossible de lire l&apos;historique %1 : %2</source>
         <translation>impossibile leggere la cronologia %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1263"/>
+        <location filename="../src/app/command_line.cpp" line="1311"/>
         <source>Rien n&apos;a été restauré : %1</source>
         <translation>non è stato ripristinato nulla: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1275"/>
+        <location filename="../src/app/command_line.cpp" line="1323"/>
         <source>Instantané %1 remis dans %2 : %3 ; ce qu&apos;il a remplacé est gardé dans l&apos;instantané %4</source>
         <translation>Istantanea %1 ripristinata in %2: %3; ciò che ha sostituito è conservato nell&apos;istantanea %4</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1281"/>
+        <location filename="../src/app/command_line.cpp" line="1329"/>
         <source>Enlevés (absents de l&apos;instantané) : %1</source>
         <translation>Rimossi (assenti dall&apos;istantanea): %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1409"/>
+        <location filename="../src/app/command_line.cpp" line="1457"/>
         <source>%1 (voir zarvel-vars --help)</source>
         <translation>%1 (vedere zarvel-vars --help)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1432"/>
+        <location filename="../src/app/command_line.cpp" line="1480"/>
         <source>pas de zarvel.ini : cherché en %1 (la variable d&apos;environnement ZARVEL_WINDIR désigne le dossier qui le contient)</source>
         <translation>nessun zarvel.ini: cercato in %1 (la variabile d&apos;ambiente ZARVEL_WINDIR indica la cartella che lo contiene)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1477"/>
+        <location filename="../src/app/command_line.cpp" line="1526"/>
         <source>Rien n&apos;a été fait : %1</source>
         <translation>non è stato fatto nulla: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1499"/>
+        <location filename="../src/app/command_line.cpp" line="1625"/>
+        <source>%1 ne répond pas après %2 s (un partage qui ne répond plus ?) : laissé de côté, la suite continue</source>
+        <translation>%1 non risponde dopo %2 s (una condivisione che non risponde più?): tralasciato, l&apos;esecuzione continua</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="1639"/>
+        <source>%1 : le travail de cet utilisateur s&apos;est arrêté sans rendre compte (état %2)</source>
+        <translation>%1: il lavoro per questo utente si è interrotto senza resoconto (stato %2)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="1658"/>
         <source>impossible de lister %1 : %2</source>
         <translation>impossibile elencare %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1506"/>
+        <location filename="../src/app/command_line.cpp" line="1665"/>
         <source>%1 laissé de côté : ce n&apos;est pas un simple nom de dossier (&quot;/&quot;, &quot;\&quot;, &quot;:&quot; ou des points seuls) : ses fichiers ne sont pas touchés</source>
         <translation>%1 saltato: non è un semplice nome di cartella (&quot;/&quot;, &quot;\&quot;, &quot;:&quot; o solo punti): i suoi file non vengono toccati</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1518"/>
+        <location filename="../src/app/command_line.cpp" line="1677"/>
         <source>Sans var.ini, donc à aucun utilisateur (rien n&apos;a été fait) : %1</source>
         <translation>Senza var.ini, quindi di nessun utente (non è stato fatto nulla): %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1529"/>
+        <location filename="../src/app/command_line.cpp" line="1688"/>
         <source>aucun dossier d&apos;utilisateur avec un var.ini dans %1</source>
         <translation>nessuna cartella utente con un var.ini in %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1544"/>
+        <location filename="../src/app/command_line.cpp" line="1703"/>
         <source>Utilisateur %1 (%2)</source>
         <translation>Utente %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1560"/>
+        <location filename="../src/app/command_line.cpp" line="1719"/>
         <source>pas de dossier d&apos;utilisateur %1</source>
         <translation>nessuna cartella utente %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1573"/>
+        <location filename="../src/app/command_line.cpp" line="1732"/>
         <source>Aucun instantané</source>
         <translation>Nessuna istantanea</translation>
     </message>

@@ -22,7 +22,16 @@
 #include <optional>
 #include <ostream>
 #include <set>
+#include <sstream>
 #include <streambuf>
+
+#ifndef _WIN32
+#include <cerrno>
+#include <csignal>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 #ifndef ZARVEL_VERSION
 #define ZARVEL_VERSION "0"
@@ -57,6 +66,7 @@ struct Options {
     bool version = false;
     bool json = false;
     bool allUsers = false;
+    int userTimeout = 120; // --user-timeout SECONDS
     bool history = false;
     std::string restore; // --restore ID
     std::string apply;   // --apply FILE
@@ -143,6 +153,11 @@ std::unique_ptr<CLI::App> makeParser(Options& o) {
     app->add_flag("--all-users", o.allUsers,
                   wrapped("every user folder of the variables folder that holds a var.ini, in name "
                           "order, each reported under its name"));
+    app->add_option("--user-timeout", o.userTimeout,
+                    wrapped("with --all-users: a user whose work takes longer (a share that does not "
+                            "answer) is named as not answering and the run goes on (default 120)"))
+        ->type_name("SECONDS")
+        ->check(CLI::PositiveNumber);
     app->add_option("--decimal-separator", o.separator,
                     wrapped("read and write numbers with the decimal separator of the users whose "
                             "files they are (default: this process's regional settings)"))
@@ -179,6 +194,7 @@ struct Request {
     bool json = false;
     bool userGiven = false;
     bool allUsers = false;
+    std::chrono::seconds userTimeout{120};
     std::string user;
     std::optional<char> decimalSeparator; // the users' own, where it is not the process's
     std::vector<const EditorEntry*> editors;
@@ -257,6 +273,7 @@ std::string makeRequest(const CLI::App& app, const Options& o, Request& request,
     }
     request.userGiven = app.count("--user") > 0;
     request.allUsers = o.allUsers;
+    request.userTimeout = std::chrono::seconds(o.userTimeout);
     request.user = o.user;
     if (app.count("--keys") > 0) {
         if (request.mode != Request::Mode::Apply && request.mode != Request::Mode::Against)
@@ -477,6 +494,18 @@ class Report {
         startList(list);
         doc_[list].push_back(std::move(item));
     }
+    // What this report holds of its users, for a report that takes them in (a user run in
+    // a process of his own).
+    Json part() const { return {{"users", doc_["users"]}, {"errors", doc_["errors"]}}; }
+    void absorb(const Json& part, const std::string& lines, const std::string& errorLines) {
+        for (const Json& user : part.value("users", Json::array()))
+            doc_["users"].push_back(user);
+        for (const Json& error : part.value("errors", Json::array()))
+            doc_["errors"].push_back(error);
+        out_ << lines;
+        err_ << errorLines;
+    }
+
     void startList(const char* list) {
         if (!doc_.contains(list))
             doc_[list] = Json::array();
@@ -1207,6 +1236,26 @@ Json snapshotJson(const std::string& user, const Snapshot& s) {
             {"files", files},       {"changes", changes},   {"damaged", s.damaged}};
 }
 
+Snapshot snapshotFromJson(const Json& j) {
+    Snapshot s;
+    s.id = j.value("id", "");
+    s.time = j.value("time", "");
+    s.account = j.value("account", "");
+    s.machine = j.value("machine", "");
+    s.command = j.value("command", "");
+    s.damaged = j.value("damaged", false);
+    for (const Json& f : j.value("files", Json::array()))
+        s.files.push_back({f.value("name", ""), f.value("present", false)});
+    const auto optionalText = [](const Json& v) {
+        return v.is_string() ? std::optional(v.get<std::string>()) : std::nullopt;
+    };
+    for (const Json& c : j.value("changes", Json::array()))
+        s.changes.push_back({c.value("section", ""), c.value("key", ""),
+                             optionalText(c.value("before", Json())),
+                             optionalText(c.value("after", Json()))});
+    return s;
+}
+
 // One snapshot for people: its line, then one line a key it changed.
 void printSnapshot(std::ostream& out, const Translator& tr, const std::string& user, const Snapshot& s) {
     if (!user.empty())
@@ -1467,7 +1516,8 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
     int status = kDone;
     report.namesUsers = request.allUsers;
     std::vector<UserSnapshot> history; // --history: every user's, newest first at the end
-    const auto runUser = [&](const std::string& name) {
+    const auto runUser = [&](Report& report, int& status, std::vector<UserSnapshot>& history,
+                             const std::string& name) {
         report.openUser(name);
         // An administrator reads and writes a user's files with the user's own rights.
         Problem rightsProblem;
@@ -1490,6 +1540,117 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
                 status = std::max(status, runForUser(request, standard, report, run, out));
         }
         report.closeUser();
+    };
+    // In an --all-users run each user's work runs in a process of its own (POSIX), given
+    // --user-timeout: a user folder whose reads never return (a dead share, a user's own
+    // mount) is named as not answering, its process ended, and the run goes on. A save it
+    // stopped half-way is finished or undone by that user's next save.
+    const auto runAnswering = [&](const std::string& name) {
+#ifdef _WIN32
+        runUser(report, status, history, name);
+#else
+        int fds[2];
+        if (::pipe(fds) != 0) {
+            runUser(report, status, history, name);
+            return;
+        }
+        const pid_t child = ::fork();
+        if (child < 0) {
+            ::close(fds[0]);
+            ::close(fds[1]);
+            runUser(report, status, history, name);
+            return;
+        }
+        if (child == 0) {
+            ::close(fds[0]);
+            std::string bytes;
+            {
+                std::ostringstream lines, errorLines;
+                int childStatus = kDone;
+                std::vector<UserSnapshot> childHistory;
+                Report childReport(request.json, modeName(request.mode), lines, errorLines);
+                childReport.namesUsers = true;
+                runUser(childReport, childStatus, childHistory, name);
+                Json part = childReport.part();
+                part["status"] = childStatus;
+                part["snapshots"] = Json::array();
+                for (const UserSnapshot& u : childHistory)
+                    part["snapshots"].push_back(snapshotJson(u.user, u.snapshot));
+                part["lines"] = lines.str();
+                part["errorLines"] = errorLines.str();
+                bytes = part.dump(-1, ' ', false, Json::error_handler_t::replace);
+            }
+            for (std::size_t sent = 0; sent < bytes.size();) {
+                const ssize_t n = ::write(fds[1], bytes.data() + sent, bytes.size() - sent);
+                if (n < 0 && errno == EINTR)
+                    continue;
+                if (n <= 0)
+                    break;
+                sent += static_cast<std::size_t>(n);
+            }
+            ::_exit(0);
+        }
+        ::close(fds[1]);
+        std::string got;
+        bool answered = false;
+        const auto deadline = std::chrono::steady_clock::now() + request.userTimeout;
+        for (;;) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0)
+                break;
+            pollfd ready{fds[0], POLLIN, 0};
+            const int polled = ::poll(&ready, 1, static_cast<int>(std::min<long long>(left.count(), 60'000)));
+            if (polled < 0 && errno != EINTR)
+                break;
+            if (polled <= 0)
+                continue;
+            char buffer[65536];
+            const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                answered = n == 0;
+                break;
+            }
+            got.append(buffer, static_cast<std::size_t>(n));
+        }
+        ::close(fds[0]);
+        int childStatus = 0;
+        if (!answered) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &childStatus, WNOHANG); // a process stuck in the system stays behind
+            report.openUser(name);
+            report.error(
+                "user-timeout",
+                said(english,
+                     ZARVEL_TR_NOOP("zarvel", "%1 ne répond pas après %2 s (un partage qui ne répond "
+                                              "plus ?) : laissé de côté, la suite continue"),
+                     {UserFolder(env), std::to_string(request.userTimeout.count())}),
+                UserFolder(env));
+            report.closeUser();
+            status = kFailed;
+            return;
+        }
+        ::waitpid(child, &childStatus, 0);
+        const Json part = Json::parse(got, nullptr, false);
+        if (part.is_discarded() || !part.is_object()) {
+            report.openUser(name);
+            report.error("user-folder",
+                         said(english,
+                              ZARVEL_TR_NOOP("zarvel", "%1 : le travail de cet utilisateur s'est arrêté sans "
+                                                       "rendre compte (état %2)"),
+                              {UserFolder(env), std::to_string(childStatus)}),
+                         UserFolder(env));
+            report.closeUser();
+            status = kFailed;
+            return;
+        }
+        report.absorb(part, part.value("lines", ""), part.value("errorLines", ""));
+        status = std::max(status, part.value("status", int{kFailed}));
+        for (const Json& s : part.value("snapshots", Json::array()))
+            history.push_back({s.value("user", name), snapshotFromJson(s)});
+#endif
     };
     if (request.allUsers) {
         // Every sub-folder is run, or named with the reason it is not.
@@ -1544,7 +1705,7 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
                 *lines << said(english, ZARVEL_TR_NOOP("zarvel", "Utilisateur %1 (%2)"),
                                {user, UserFolder(env)})
                        << "\n";
-            runUser(user);
+            runAnswering(user);
         }
     } else if (platform::pathTooLong(UserFolder(env))) {
         report.error(
@@ -1561,7 +1722,7 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
             UserFolder(env));
         status = kFailed;
     } else {
-        runUser(env.currentUser);
+        runUser(report, status, history, env.currentUser);
     }
     if (request.mode == Request::Mode::History) {
         // One list, by time: the office's trail of changes.

@@ -10,8 +10,10 @@
 #include <nlohmann/json.hpp>
 
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstring>
+#include <map>
 #include <sstream>
 
 #ifndef _WIN32
@@ -112,6 +114,45 @@ TEST_F(OfficeRun, AReadOnlyMediumIsNamedAsSuch) {
     EXPECT_EQ(written, 2);
     EXPECT_NE(err_.str().find("lecture seule"), std::string::npos) << err_.str();
     EXPECT_EQ(err_.str().find("Permission"), std::string::npos) << err_.str();
+#endif
+}
+
+#ifndef _WIN32
+// Every read of the user "Slow"'s files never ends, as on a share gone dead.
+int neverAnswers(const char* operation, const std::string& path) {
+    if (std::string(operation) == "read" && path.find("/Slow/") != std::string::npos)
+        ::sleep(600);
+    return 0;
+}
+#endif
+
+TEST_F(OfficeRun, AUserThatNeverAnswersIsNamedAndTheOthersAreDone) {
+#ifdef _WIN32
+    GTEST_SKIP() << "on Windows the users run in the program's own process, without a time limit";
+#else
+    for (const char* user : {"Anne", "Slow", "Zoe"}) {
+        fs::create_directories(dir_.path() / "vars" / user);
+        writeBytes(dir_.path() / "vars" / user / "var.ini", "[Var_treil]\r\nrec_min_trans=44\r\n");
+    }
+    platform::faultHookForTest() = neverAnswers;
+    const auto start = std::chrono::steady_clock::now();
+    const int status = run({"--write", "--all-users", "--user-timeout", "2", "--json", "VTreil"});
+    const auto took = std::chrono::steady_clock::now() - start;
+    platform::faultHookForTest() = nullptr;
+    EXPECT_EQ(status, 2);
+    EXPECT_LT(took, std::chrono::seconds(30));
+    EXPECT_NE(err_.str().find("/Slow ne répond pas après 2 s"), std::string::npos) << err_.str();
+    const Json doc = Json::parse(out_.str());
+    std::map<std::string, std::string> statusOf;
+    for (const Json& user : doc["users"])
+        statusOf[user["user"]] = user["status"];
+    EXPECT_EQ(statusOf,
+              (std::map<std::string, std::string>{{"Anne", "ok"}, {"Slow", "failed"}, {"Zoe", "ok"}}));
+    EXPECT_TRUE(fs::exists(dir_.path() / "vars" / "Anne" / "VAR_TREI.LSP"));
+    EXPECT_TRUE(fs::exists(dir_.path() / "vars" / "Zoe" / "VAR_TREI.LSP"));
+    EXPECT_FALSE(fs::exists(dir_.path() / "vars" / "Slow" / "VAR_TREI.LSP"));
+    // The others' reports came whole through their own processes.
+    EXPECT_EQ(doc["users"][0].value("written", Json::array()).size(), 1u) << doc.dump();
 #endif
 }
 
