@@ -378,9 +378,11 @@ void EditorForm::load() {
     finishLayout();
     // 6. Centred on the screen.
     centreOnScreen(this);
-    loadedValues_ = values();
     loaded_.file = composeSave(*tables.module, tables.save, state, Context::decimalSeparator());
     loaded_.window = composeSave(*tables.module, tables.save, reader(), Context::decimalSeparator());
+    for (const QComboBox* combo : findChildren<QComboBox*>())
+        if (combo->isEditable())
+            loadedListTexts_.insert(combo->objectName(), combo->currentText());
     // A var.ini that is there but could not be read: the boxes show defaults, and OK
     // would put them in place of the user's values. Said once here; OK then saves nothing.
     if (const Problem& problem = ctx.store.loadProblem(tables.module->sectionRead); !problem.empty())
@@ -532,32 +534,6 @@ void EditorForm::growToFit() {
     offArea_->move(width() + 40, 0);
 }
 
-QString EditorForm::values() const {
-    QString all;
-    for (const QWidget* w : findChildren<QWidget*>()) {
-        QString value;
-        if (auto* picker = qobject_cast<const StylePicker*>(w))
-            value = QString::number(static_cast<int>(picker->look()));
-        else if (auto* check = qobject_cast<const QCheckBox*>(w))
-            value = QString::number(check->checkState());
-        else if (auto* button = qobject_cast<const QAbstractButton*>(w))
-            value = button->isCheckable() ? QString::number(button->isChecked()) : QString();
-        else if (auto* edit = qobject_cast<const QLineEdit*>(w))
-            value = edit->text();
-        else if (auto* combo = qobject_cast<const QComboBox*>(w)) {
-            value = combo->currentText();
-            for (int i = 0; i < combo->count(); ++i)
-                value += QChar(u'\x1f') + combo->itemText(i);
-        } else if (auto* list = qobject_cast<const QListWidget*>(w)) {
-            for (int i = 0; i < list->count(); ++i)
-                value += QChar(u'\x1f') + list->item(i)->text();
-        } else
-            continue;
-        all += w->objectName() + QChar(u'\x1e') + value + QChar(u'\x1d');
-    }
-    return all;
-}
-
 std::pair<QString, QString> EditorForm::placeOf(const std::string& key) const {
     const EditorTables& tables = *definition_.tables;
     if (tables.places) {
@@ -653,6 +629,23 @@ void EditorForm::showHistory() {
     store.env = env;
     loadModuleVariables(store, *tables.module, file);
     applyState(loadState(tables, store, Context::decimalSeparator()));
+}
+
+bool EditorForm::changedSinceLoad() const {
+    const EditorTables& tables = *definition_.tables;
+    const SavePlan now = composeSave(*tables.module, tables.save, reader(), Context::decimalSeparator());
+    const auto sameWrites = [](const std::vector<IniWrite>& a, const std::vector<IniWrite>& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const IniWrite& x, const IniWrite& y) {
+            return x.section == y.section && x.key == y.key && x.value == y.value;
+        });
+    };
+    if (now.lines != loaded_.window.lines || !sameWrites(now.iniWrites, loaded_.window.iniWrites))
+        return true;
+    // A text typed into a list's entry box and not added yet is work too.
+    for (const QComboBox* combo : findChildren<QComboBox*>())
+        if (combo->isEditable() && combo->currentText() != loadedListTexts_.value(combo->objectName()))
+            return true;
+    return false;
 }
 
 const FormReader& EditorForm::reader() const {

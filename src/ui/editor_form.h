@@ -102,11 +102,10 @@ class EditorForm : public QWidget {
     // on Yes.
     bool offerDefault(const RefusedValue& refused, QWidget* box);
     void finishLayout();
-    // What the user can change in the window, as one text: every box's text, every
-    // option's and check box's state, every picker's look, every list's entries.
-    QString values() const;
-    // Whether the user changed anything since the load.
-    bool changedSinceLoad() const { return values() != loadedValues_; }
+    // Whether the user changed anything that OK would write differently since the load, or
+    // typed into a list's entry box (visiting tabs, focusing boxes and rules that leave a
+    // text as it was change nothing).
+    bool changedSinceLoad() const;
     // The keyboard order: the page's fields, then the bottom buttons; the off-area
     // controls out of it.
     void arrangeFocus();
@@ -130,8 +129,8 @@ class EditorForm : public QWidget {
     // of refusals when it arrived: the focus moves on a press before the control gets it,
     // and leaving a refused box then shows the refusal; the control must not show it again.
     bool pressPending_ = false;
-    // values() when the load ended.
-    QString loadedValues_;
+    // The entry boxes' texts of the editable lists when the load ended.
+    QHash<QString, QString> loadedListTexts_;
     // What OK would have saved when the load ended, from the controls and from the file:
     // what the user and another save changed since are told apart against it.
     MergeBase loaded_;

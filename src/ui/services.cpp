@@ -1,5 +1,7 @@
 #include "ui/services.h"
 
+#include <memory>
+
 #include "core/platform/platform.h"
 
 #include <QApplication>
@@ -86,6 +88,23 @@ void placeBeside(QWidget* box, QWidget* control) {
 
 } // namespace
 
+std::unique_ptr<QMessageBox> MessageBox::makeBox(Icon icon, Buttons buttons, const QString& title,
+                                                 const QString& text, QWidget* parent) {
+    const QMessageBox::Icon shownIcon = icon == Icon::Error      ? QMessageBox::Critical
+                                        : icon == Icon::Question ? QMessageBox::Question
+                                                                 : QMessageBox::Information;
+    auto box = std::make_unique<QMessageBox>(
+        shownIcon, title, text,
+        buttons == Buttons::Ok ? QMessageBox::Ok : (QMessageBox::Yes | QMessageBox::No), parent);
+    box->setWindowModality(Qt::ApplicationModal);
+    // A question's Yes drops or replaces something: Enter and Escape both answer No.
+    if (buttons == Buttons::YesNo) {
+        box->setDefaultButton(QMessageBox::No);
+        box->setEscapeButton(QMessageBox::No);
+    }
+    return box;
+}
+
 MessageBox::Answer MessageBox::show(Icon icon, Buttons buttons, const QString& title, const QString& text,
                                     QWidget* near) {
     auto& state = messages();
@@ -98,13 +117,9 @@ MessageBox::Answer MessageBox::show(Icon icon, Buttons buttons, const QString& t
         }
         return buttons == Buttons::Ok ? Answer::Ok : Answer::Yes;
     }
-    const QMessageBox::Icon shownIcon = icon == Icon::Error      ? QMessageBox::Critical
-                                        : icon == Icon::Question ? QMessageBox::Question
-                                                                 : QMessageBox::Information;
     QWidget* parent = near ? near->window() : QApplication::activeWindow();
-    QMessageBox box(shownIcon, title, text,
-                    buttons == Buttons::Ok ? QMessageBox::Ok : (QMessageBox::Yes | QMessageBox::No), parent);
-    box.setWindowModality(Qt::ApplicationModal);
+    const std::unique_ptr<QMessageBox> made = makeBox(icon, buttons, title, text, parent);
+    QMessageBox& box = *made;
     if (near)
         placeBeside(&box, near);
     const int result = box.exec();

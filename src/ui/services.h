@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -36,6 +37,10 @@ class MessageBox {
     static void information(const QString& title, const QString& text) {
         show(Icon::Information, Buttons::Ok, title, text);
     }
+
+    // The box show() puts up, not shown yet (a question: No is its default and its Escape).
+    static std::unique_ptr<QMessageBox> makeBox(Icon icon, Buttons buttons, const QString& title,
+                                                const QString& text, QWidget* parent = nullptr);
 
     // Tests: answer the next boxes without showing them (queued, oldest first). While a
     // test hook is installed, a box without a queued answer takes its first button.

@@ -1,0 +1,103 @@
+// "Choisir" asks about unsaved changes only when OK would write something else, and the
+// question never drops the work by default: Enter and Escape answer No.
+#include "app/editors.h"
+#include "gui/gui_support.h"
+#include "ui/context.h"
+#include "ui/services.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace zarvel::test {
+namespace {
+
+using ui::MessageBox;
+
+struct Editor {
+    const char* keyword;
+    const char* form;
+    const char* chooser;
+};
+// clang-format off
+constexpr Editor kEditors[] = {
+    {"VArm",   "CArmatureForm", "Command2"}, {"VGene",  "CGeneralForm", "Command7"},
+    {"VMetal", "CMetalForm",    "Command1"}, {"VRipa",  "CRipaForm",    "Command1"},
+    {"VPrefa", "CPrefaForm",    "Command1"}, {"VTreil", "CTreillisForm", "Command1"},
+    {"VMaps",  "CMapsForm",     "Command1"},
+};
+// clang-format on
+
+class CloseQuestion : public GuiTest {};
+
+// The first box of the first tab whose load gives it its key's text.
+QLineEdit* firstBox(QWidget* form, const app::EditorEntry& editor) {
+    auto* tabs = form->findChild<QTabWidget*>("SSTab1");
+    for (const LoadRow& row : editor.tables().load) {
+        if (row.step != LoadStep::Text)
+            continue;
+        auto* box = form->findChild<QLineEdit*>(QString::fromUtf8(row.control.data(), row.control.size()));
+        if (box && box->isEnabled() && !box->isReadOnly() && tabs->widget(0)->isAncestorOf(box))
+            return box;
+    }
+    return nullptr;
+}
+
+TEST_F(CloseQuestion, VisitingEveryTabIsNoChangeATypedValueIsAndNoKeepsTheEditor) {
+    for (const Editor& e : kEditors) {
+        SCOPED_TRACE(e.keyword);
+        ui::context().reset();
+        ui::ProgramEnd::reset();
+        MessageBox::clearShown();
+        QWidget* form = openEditor(e.keyword, e.form);
+        ASSERT_NE(form, nullptr);
+        auto* tabs = child<QTabWidget>(form, "SSTab1");
+        // Every tab shown from the keyboard, then the first again.
+        for (int i = 0; i < tabs->count(); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(tabs->currentIndex(), 0);
+        click(child<QPushButton>(form, e.chooser));
+        EXPECT_TRUE(MessageBox::shown().empty()) << MessageBox::shown().front().text.toStdString();
+        settle();
+        ASSERT_NE(window("CChoixForm"), nullptr);
+        delete window("CChoixForm");
+        settle();
+
+        // A value typed: asked, and No keeps the editor with its work.
+        form = openEditor(e.keyword, e.form);
+        ASSERT_NE(form, nullptr);
+        QLineEdit* box = firstBox(form, *app::builtEditor(e.keyword));
+        ASSERT_NE(box, nullptr);
+        const QString typed = box->text() == "7" ? "8" : "7";
+        typeInto(box, typed);
+        MessageBox::setNextAnswer(MessageBox::Answer::No);
+        click(child<QPushButton>(form, e.chooser));
+        ASSERT_EQ(MessageBox::shown().size(), 1u);
+        EXPECT_EQ(MessageBox::shown()[0].buttons, MessageBox::Buttons::YesNo);
+        EXPECT_EQ(window(e.form), form);
+        EXPECT_EQ(box->text(), typed);
+        delete form;
+        settle();
+    }
+}
+
+// The question as the user meets it, a real box driven by its keys: Enter answers No, and so
+// does Escape.
+TEST_F(CloseQuestion, EnterAndEscapeAnswerNo) {
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+        SCOPED_TRACE(key);
+        const auto box = MessageBox::makeBox(MessageBox::Icon::Question, MessageBox::Buttons::YesNo, "Zarvel",
+                                             "Quitter ?");
+        box->show();
+        activate(box.get());
+        QTest::keyClick(box.get(), key);
+        EXPECT_EQ(box->clickedButton(), box->button(QMessageBox::No));
+        EXPECT_FALSE(box->isVisible());
+    }
+}
+
+} // namespace
+} // namespace zarvel::test
