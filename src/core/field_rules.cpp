@@ -130,6 +130,11 @@ RuleOutcome applyFieldRule(FieldRule rule, std::string_view text, const DefaultV
         run.read(value, true);
         if (run.mismatchRemembered())
             return {true, std::move(run.text())};
+        // Beyond a double's range (1e400, -1e400) a number is none for OK either: its LISP
+        // line would make the add-on's reader fail. Refused here as OK would refuse it, so
+        // that a value gets one verdict; beyond single precision only (1E+39) it passes.
+        if (readNumber(run.text(), decimalSeparator).status == NumberStatus::Overflow)
+            return {true, std::move(run.text())};
     }
     if ((steps & kAbsolute) && run.read(value) && value < 0)
         run.text() = renderNumber(std::fabs(value), decimalSeparator);

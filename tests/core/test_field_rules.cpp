@@ -101,8 +101,9 @@ TEST_P(FieldRules, NumberRule) {
             {FieldRule::Number, "12.50", numberDefault(30), kKept, "12.50"},
             {FieldRule::Number, " 7 ", numberDefault(30), kKept, " 7 "},
             {FieldRule::Number, "1E+39", numberDefault(30), kKept, "1E+39"},
-            {FieldRule::Number, "1E+400", numberDefault(30), kKept, "1E+400"},
-            {FieldRule::Number, "-1E+400", numberDefault(30), kKept, "-1E+400"},
+            {FieldRule::Number, "1E+400", numberDefault(30), kRefused,
+             "1E+400"}, // beyond a double: OK refuses it too
+            {FieldRule::Number, "-1E+400", numberDefault(30), kRefused, "-1E+400"},
             {FieldRule::Number, "abc", numberDefault(30), kRefused, "abc"},
             {FieldRule::Number, "   ", numberDefault(30), kRefused, "   "},
             {FieldRule::Number, "1,000", numberDefault(30), kRefused, "1,000"},
@@ -155,7 +156,7 @@ TEST_P(FieldRules, ColourRuleCapsToItsDefault) {
             {FieldRule::Colour, "-12", numberDefault(6), kKept, "12"},
             {FieldRule::Colour, "", numberDefault(6), kKept, "6"},
             {FieldRule::Colour, "1E+39", numberDefault(6), kKept, "6"}, // too large for the check only
-            {FieldRule::Colour, "1E+400", numberDefault(6), kKept, "1E+400"},
+            {FieldRule::Colour, "1E+400", numberDefault(6), kRefused, "1E+400"},
             {FieldRule::Colour, "300", textDefault("7"), kKept, "7"},
             {FieldRule::Colour, "red", numberDefault(6), kRefused, "red"},
         },
@@ -174,7 +175,7 @@ TEST_P(FieldRules, ColourIndexRuleCapsTo255) {
             {FieldRule::ColourIndex, "0", numberDefault(3), kKept, "0"},
             {FieldRule::ColourIndex, "", numberDefault(3), kKept, "3"},
             {FieldRule::ColourIndex, "1E+39", numberDefault(3), kKept, "255"},
-            {FieldRule::ColourIndex, "1E+400", numberDefault(3), kKept, "1E+400"},
+            {FieldRule::ColourIndex, "1E+400", numberDefault(3), kRefused, "1E+400"},
             {FieldRule::ColourIndex, "1 0", numberDefault(3), kRefused, "1 0"},
         },
         GetParam(), true);
@@ -203,7 +204,7 @@ TEST_P(FieldRules, RangePairLowerBound) {
             {FieldRule::RangeLower, "3", zero, kKept, "0", "1"},
             {FieldRule::RangeLower, "0", zero, kKept, "0", "-4"},
             {FieldRule::RangeLower, "50", zero, kKept, "50", "1E+400"}, // unreadable partner: no order step
-            {FieldRule::RangeLower, "1E+400", zero, kKept, "1E+400", "10"},
+            {FieldRule::RangeLower, "1E+400", zero, kRefused, "1E+400", "10"},
             {FieldRule::RangeLower, "abc", zero, kRefused, "abc", "10"},
             {FieldRule::RangeLower, "   ", zero, kRefused, "   ", "10"},
         },
@@ -241,7 +242,7 @@ TEST(FieldRulesWithPoint, LeadingPointIsRepairedByTheRulesThatAskForIt) {
             {FieldRule::Number, ".5", numberDefault(30), kKept, "0.5"},
             {FieldRule::Number, ".50", numberDefault(30), kKept, "0.5"},
             {FieldRule::Number, ".5e3", numberDefault(30), kKept, "500"},
-            {FieldRule::Number, ".1E+400", numberDefault(30), kKept, ".1E+400"},
+            {FieldRule::Number, ".1E+400", numberDefault(30), kRefused, ".1E+400"},
             {FieldRule::Number, ".5E+39", numberDefault(30), kKept, "5E+38"},
             {FieldRule::Number, ".x", numberDefault(30), kRefused, ".x"},
             {FieldRule::Number, ".", numberDefault(30), kRefused, "."},
