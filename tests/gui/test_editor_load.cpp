@@ -376,7 +376,7 @@ std::vector<int> armatureLegendOrder() {
 
 const LegendOrder kLegendOrders[] = {
     {"VTreil", {520, 713, 300, 688, 809, 968, 388, 315, 457, 854, 853, 862}},
-    {"VMetal", {713, 300, 520, 715, 1924, 717, 1421, 1420, 1419, 785, 1047, 1418}},
+    {"VMetal", {713, 300, 520, 715, 1924, 717, 1421, 1420, 1419, 1047, 1418}},
     {"VArm", armatureLegendOrder()},
     // The Fi-ripa, precast and mesh-panel editors, as their loads read.
     {"VRipa", {520, 713, 300, 714, 715, 831, 321, 722, 861,  387, 828,  321,

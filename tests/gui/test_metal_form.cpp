@@ -1,8 +1,11 @@
 // The steel editor driven as a user would.
 #include "gui/gui_support.h"
+#include "ui/context.h"
 #include "ui/services.h"
+#include "ui/translations.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -24,6 +27,32 @@ class MetalTest : public GuiTest {
         return readBytes(zarvel::test::testDataDir() / "gui" / name);
     }
 };
+
+// Each column of the grid is headed by what its boxes hold: the line-type column says so,
+// in French and in English (its legend number once gave it the colour's caption).
+TEST_F(MetalTest, TheColumnsAreHeadedByWhatTheirBoxesHold) {
+    struct Case {
+        const char* code;
+        const char* colour;
+        const char* lineType;
+    } cases[] = {{"FRA", "Couleur", "Type ligne"}, {"ENG", "Colour", "Line type"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        const std::string file = std::string("ZarvelMsg_") + c.code + ".txt";
+        std::filesystem::copy_file(zarvel::test::sourceDir() / "data" / "Lang" / file,
+                                   dir_.path() / "install" / "Lang" / file,
+                                   std::filesystem::copy_options::overwrite_existing);
+        writeBytes(varIni(), std::string("[Var_gene]\r\nx_lang=") + c.code + "\r\n");
+        ui::context().reset();
+        QWidget* form = open();
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(child<QGroupBox>(form, "Frame1_1")->title(), QString::fromUtf8(c.colour));
+        EXPECT_EQ(child<QGroupBox>(form, "Frame1_2")->title(), QString::fromUtf8(c.lineType));
+        delete form;
+        settle();
+        ui::useLanguage("FRA");
+    }
+}
 
 TEST_F(MetalTest, FreshUserSeesTheDefaultsAndOkWritesThirteenLines) {
     QWidget* form = open();

@@ -12,7 +12,9 @@ constexpr int kTitleLegends[] = {715};
 
 constexpr LegendBinding kTab0[] = {
     {"Label1_1", 1924}, {"Label1_0", 717}, {"Label1_2", 1421}, {"Label1_3", 1420},
-    {"Frame1_1", 1419}, {"Frame1_2", 785}, {"Frame1_0", 1047}, {"Check1", 1418},
+    // The line-type column keeps its design caption: the legend its load once put there (785)
+    // is the colour caption's, a "Couleur" above "Continu", "Axes", "Caché".
+    {"Frame1_1", 1419}, {"Frame1_0", 1047}, {"Check1", 1418},
 };
 constexpr std::span<const LegendBinding> kTabs[] = {kTab0};
 
@@ -40,16 +42,16 @@ constexpr FieldRow kFields[] = {
 //           key            default                      box       row legend and caption                             rule            column legend and caption
     gridBox("xm_lay_metal", textDefault("Metal_coupe"), "Text1",  1924, ZARVEL_TR_NOOP("CMetalForm", "Profilé"),     R::EmptyText,   1047, ZARVEL_TR_NOOP("CMetalForm", "Couche")),
     gridBox("xm_co_metal",  numberDefault(6),           "Text5",  1924, ZARVEL_TR_NOOP("CMetalForm", "Profilé"),     R::PlainNumber, 1419, ZARVEL_TR_NOOP("CMetalForm", "Couleur")),
-    gridBox("xm_tl_metal",  textDefault("Continuous"),  "Text9",  1924, ZARVEL_TR_NOOP("CMetalForm", "Profilé"),     R::EmptyText,   785,  ZARVEL_TR_NOOP("CMetalForm", "Type ligne")),
+    gridBox("xm_tl_metal",  textDefault("Continuous"),  "Text9",  1924, ZARVEL_TR_NOOP("CMetalForm", "Profilé"),     R::EmptyText,   0,    ZARVEL_TR_NOOP("CMetalForm", "Type ligne")),
     gridBox("xm_lay_axes",  textDefault("Metal_axes"),  "Text2",  717,  ZARVEL_TR_NOOP("CMetalForm", "Axes"),        R::EmptyText,   1047, ZARVEL_TR_NOOP("CMetalForm", "Couche")),
     gridBox("xm_co_axes",   numberDefault(1),           "Text6",  717,  ZARVEL_TR_NOOP("CMetalForm", "Axes"),        R::PlainNumber, 1419, ZARVEL_TR_NOOP("CMetalForm", "Couleur")),
-    gridBox("xm_tl_axes",   textDefault("Axes"),        "Text10", 717,  ZARVEL_TR_NOOP("CMetalForm", "Axes"),        R::EmptyText,   785,  ZARVEL_TR_NOOP("CMetalForm", "Type ligne")),
+    gridBox("xm_tl_axes",   textDefault("Axes"),        "Text10", 717,  ZARVEL_TR_NOOP("CMetalForm", "Axes"),        R::EmptyText,   0,    ZARVEL_TR_NOOP("CMetalForm", "Type ligne")),
     gridBox("xm_lay_vu",    textDefault("Metal_vu"),    "Text3",  1421, ZARVEL_TR_NOOP("CMetalForm", "Trait vu"),    R::EmptyText,   1047, ZARVEL_TR_NOOP("CMetalForm", "Couche")),
     gridBox("xm_co_vu",     numberDefault(3),           "Text7",  1421, ZARVEL_TR_NOOP("CMetalForm", "Trait vu"),    R::PlainNumber, 1419, ZARVEL_TR_NOOP("CMetalForm", "Couleur")),
-    gridBox("xm_tl_vu",     textDefault("Continuous"),  "Text11", 1421, ZARVEL_TR_NOOP("CMetalForm", "Trait vu"),    R::EmptyText,   785,  ZARVEL_TR_NOOP("CMetalForm", "Type ligne")),
+    gridBox("xm_tl_vu",     textDefault("Continuous"),  "Text11", 1421, ZARVEL_TR_NOOP("CMetalForm", "Trait vu"),    R::EmptyText,   0,    ZARVEL_TR_NOOP("CMetalForm", "Type ligne")),
     gridBox("xm_lay_cach",  textDefault("Metal_cache"), "Text4",  1420, ZARVEL_TR_NOOP("CMetalForm", "Trait caché"), R::EmptyText,   1047, ZARVEL_TR_NOOP("CMetalForm", "Couche")),
     gridBox("xm_co_cach",   numberDefault(7),           "Text8",  1420, ZARVEL_TR_NOOP("CMetalForm", "Trait caché"), R::PlainNumber, 1419, ZARVEL_TR_NOOP("CMetalForm", "Couleur")),
-    gridBox("xm_tl_cach",   textDefault("Cache"),       "Text12", 1420, ZARVEL_TR_NOOP("CMetalForm", "Trait caché"), R::EmptyText,   785,  ZARVEL_TR_NOOP("CMetalForm", "Type ligne")),
+    gridBox("xm_tl_cach",   textDefault("Cache"),       "Text12", 1420, ZARVEL_TR_NOOP("CMetalForm", "Trait caché"), R::EmptyText,   0,    ZARVEL_TR_NOOP("CMetalForm", "Type ligne")),
 };
 constexpr std::string_view kLoadOrder[] = {
     "xm_typ_layer",
