@@ -8,6 +8,7 @@
 #include "ui/context.h"
 #include "ui/form_widgets.h"
 #include "ui/history_dialog.h"
+#include "ui/proposal_list.h"
 #include "ui/ruled_line_edit.h"
 #include "ui/services.h"
 #include "ui/style_picker.h"
@@ -693,6 +694,11 @@ bool EditorForm::offerDefault(const RefusedValue& refused, QWidget* box) {
 bool EditorForm::SaveAndExit() {
     if (refusalStops())
         return false;
+    // A text typed into a proposal list and not added yet is the user's work: OK adds it
+    // first, as "Ajouter" would (a list of numbers refuses a text that is none, and OK stops).
+    for (QComboBox* combo : findChildren<QComboBox*>())
+        if (ProposalList* list = ProposalList::of(combo); list && list->hasTypedEntry() && !list->add())
+            return false;
     const EditorTables& tables = *definition_.tables;
     if (const Problem& problem = context().store.loadProblem(tables.module->sectionRead); !problem.empty()) {
         MessageBox::show(MessageBox::Icon::Error, MessageBox::Buttons::Ok, windowTitle(),

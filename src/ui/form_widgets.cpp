@@ -65,6 +65,13 @@ class EnterAndEscape : public QObject {
             return false;
         QPushButton* button = nullptr;
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            // In a proposal list's entry box a typed text is added, as "Ajouter" adds it;
+            // with nothing typed, Enter is OK's as anywhere else.
+            if (ProposalList* list = ProposalList::of(w->parentWidget());
+                list && qobject_cast<QLineEdit*>(w) && list->hasTypedEntry()) {
+                list->add();
+                return true;
+            }
             button = qobject_cast<QPushButton*>(w);
             if (!button)
                 button = enter_;

@@ -14,8 +14,8 @@ namespace zarvel::ui {
 ProposalList::ProposalList(QComboBox* list, QPushButton* addButton, QPushButton* removeButton,
                            bool numbersOnly)
     : QObject(list), list_(list), remove_(removeButton), numbersOnly_(numbersOnly) {
-    // New entries come only from the add button, never from Enter in the entry box, and
-    // the entry box holds what was typed: nothing completes it.
+    // New entries come from the add button, and from Enter in the entry box (the window's
+    // keys, form_widgets.cpp); the entry box holds what was typed: nothing completes it.
     makeEditable(list);
     list->setInsertPolicy(QComboBox::NoInsert);
     list->setDuplicatesEnabled(true);
@@ -24,6 +24,16 @@ ProposalList::ProposalList(QComboBox* list, QPushButton* addButton, QPushButton*
     connect(list->lineEdit(), &QLineEdit::textEdited, this, [this] { hasCurrent_ = false; });
     connect(addButton, &QPushButton::clicked, this, [this] { add(); });
     connect(removeButton, &QPushButton::clicked, this, [this] { remove(); });
+}
+
+bool ProposalList::hasTypedEntry() const {
+    // A text that is an entry already (just added, or typed again) loses nothing.
+    const QString text = list_->currentText();
+    return !hasCurrent_ && !text.isEmpty() && list_->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0;
+}
+
+ProposalList* ProposalList::of(const QObject* combo) {
+    return combo ? combo->findChild<ProposalList*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
 bool ProposalList::add() {

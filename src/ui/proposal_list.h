@@ -23,6 +23,10 @@ class ProposalList : public QObject {
     void remove();
     // Whether the text in the entry box is the list's current entry (typing ends that).
     bool hasCurrentEntry() const { return hasCurrent_; }
+    // Whether the entry box holds a text typed that is not an entry yet.
+    bool hasTypedEntry() const;
+    // The proposal list of a combo box, if it is one.
+    static ProposalList* of(const QObject* combo);
 
   private:
     QComboBox* list_;

@@ -1,14 +1,17 @@
 // "Choisir" asks about unsaved changes only when OK would write something else, and the
 // question never drops the work by default: Enter and Escape answer No.
 #include "app/editors.h"
+#include "core/ini.h"
 #include "gui/gui_support.h"
 #include "ui/context.h"
 #include "ui/services.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -97,6 +100,53 @@ TEST_F(CloseQuestion, EnterAndEscapeAnswerNo) {
         EXPECT_EQ(box->clickedButton(), box->button(QMessageBox::No));
         EXPECT_FALSE(box->isVisible());
     }
+}
+
+// A text typed into a proposal list is never dropped: Enter in its entry box adds it, and OK
+// adds one still typed before it saves. Every proposal list of every editor.
+TEST_F(CloseQuestion, ATypedListEntryIsAddedByEnterAndByOk) {
+    int lists = 0;
+    for (const app::EditorEntry& editor : app::builtEditors()) {
+        for (const SaveRow& row : editor.tables().save) {
+            if (row.kind != LineKind::List)
+                continue;
+            ++lists;
+            const QString name =
+                QString::fromUtf8(row.control.data(), static_cast<qsizetype>(row.control.size()));
+            SCOPED_TRACE(std::string(editor.keyword) + " " + name.toStdString());
+            std::filesystem::remove(varIni());
+            ui::context().reset();
+            ui::ProgramEnd::reset();
+            MessageBox::clearShown();
+            const Editor* e = std::find_if(std::begin(kEditors), std::end(kEditors),
+                                           [&](const Editor& x) { return editor.keyword == x.keyword; });
+            ASSERT_NE(e, std::end(kEditors));
+            QWidget* form = openEditor(e->keyword, e->form);
+            ASSERT_NE(form, nullptr);
+            auto* combo = child<QComboBox>(form, name);
+            ASSERT_NE(combo, nullptr);
+            // Its tab shown by a click on its title, as a user does.
+            auto* tabs = child<QTabWidget>(form, "SSTab1");
+            for (int i = 0; i < tabs->count(); ++i)
+                if (tabs->widget(i)->isAncestorOf(combo))
+                    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {},
+                                      tabs->tabBar()->tabRect(i).center());
+            typeEntry(form, name.toUtf8().constData(), "12");
+            QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+            EXPECT_FALSE(ui::ProgramEnd::requested()) << "Enter in the entry box saved";
+            EXPECT_TRUE(entries(form, name.toUtf8().constData()).contains("12"));
+            typeEntry(form, name.toUtf8().constData(), "13");
+            click(child<QPushButton>(form, "CmdOK"));
+            EXPECT_TRUE(ui::ProgramEnd::requested());
+            const std::string saved =
+                ReadIniText(varIni().string(), editor.tables().module->sectionRead, row.iniKey);
+            EXPECT_NE(saved.find("12"), std::string::npos) << saved;
+            EXPECT_NE(saved.find("13"), std::string::npos) << saved;
+            delete form;
+            settle();
+        }
+    }
+    EXPECT_GE(lists, 3);
 }
 
 } // namespace
