@@ -1,5 +1,7 @@
 #include "core/check.h"
 
+#include "core/ini.h"
+
 #include "core/field_rules.h"
 #include "core/messages.h"
 #include "core/save.h"
@@ -9,7 +11,7 @@
 namespace zarvel {
 namespace {
 
-constexpr std::size_t kReadLimit = 254;
+constexpr std::size_t kReadLimit = kMaxIniValueChars;
 
 const BoxRule* ruleOf(const EditorTables& tables, std::string_view box) {
     for (const BoxRule& rule : tables.rules)

@@ -14,7 +14,7 @@ namespace {
 
 // GetPrivateProfileString hands back at most 254 characters (a 255-character buffer
 // with its terminating zero). Windows-1252 is one byte per character.
-constexpr std::size_t kMaxValueChars = 254;
+constexpr std::size_t kMaxValueChars = kMaxIniValueChars;
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\v';

@@ -21,6 +21,10 @@ namespace platform {
 struct ReadResult;
 }
 
+// The most characters a read of a value gives back (GetPrivateProfileString's 255-character
+// buffer): what a box may hold, so that what it shows is what the next read shows.
+constexpr std::size_t kMaxIniValueChars = 254;
+
 class IniDocument {
   public:
     enum class Encoding { Windows1252, Utf8, Utf16LE, Utf16BE };

@@ -473,6 +473,11 @@ void EditorForm::finishLayout() {
 }
 
 void EditorForm::arrangeFocus() {
+    // A box takes no more than a later read of its value gives back: what it shows is what
+    // the editor shows at its next opening.
+    for (QLineEdit* box : findChildren<QLineEdit*>())
+        if (!qobject_cast<QComboBox*>(box->parentWidget()))
+            box->setMaxLength(static_cast<int>(kMaxIniValueChars));
     // What cannot be seen cannot be reached: the off-area controls keep their values but
     // take no keyboard focus.
     for (QWidget* w : offArea_->findChildren<QWidget*>())

@@ -29,7 +29,8 @@ ProposalList::ProposalList(QComboBox* list, QPushButton* addButton, QPushButton*
 bool ProposalList::hasTypedEntry() const {
     // A text that is an entry already (just added, or typed again) loses nothing.
     const QString text = list_->currentText();
-    return !hasCurrent_ && !text.isEmpty() && list_->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0;
+    return !hasCurrent_ && !text.isEmpty() &&
+           list_->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0;
 }
 
 ProposalList* ProposalList::of(const QObject* combo) {

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 namespace zarvel::test {
 namespace {
@@ -52,6 +53,27 @@ TEST_F(MetalTest, TheColumnsAreHeadedByWhatTheirBoxesHold) {
         settle();
         ui::useLanguage("FRA");
     }
+}
+
+// What a box shows is what the next opening shows: a text longer than a read of var.ini
+// gives back is kept to that length as it is pasted, written so, and read back whole.
+TEST_F(MetalTest, ABoxTakesNoMoreThanAReadGivesBack) {
+    QWidget* form = open();
+    ASSERT_NE(form, nullptr);
+    auto* box = child<QLineEdit>(form, "Text1");
+    enter(box);
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    box->insert(QString(300, QLatin1Char('a'))); // as a paste
+    EXPECT_EQ(box->text().size(), 254);
+    ok(form);
+    delete form;
+    settle();
+    ui::context().reset();
+    ui::ProgramEnd::reset();
+    form = open();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(text(form, "Text1"), QString(254, QLatin1Char('a')));
 }
 
 TEST_F(MetalTest, FreshUserSeesTheDefaultsAndOkWritesThirteenLines) {
