@@ -33,11 +33,15 @@ LegendRecord recordOf(std::string_view line) {
     return record;
 }
 
+// Why the legend file could not be loaded.
+UserQuestions::LegendFault loadFaultOf(const std::string& path) {
+    return platform::fileInfo(path).kind == platform::FileKind::Missing
+               ? UserQuestions::LegendFault::Missing
+               : UserQuestions::LegendFault::Unreadable;
+}
+
 // The load failure said; the table has already been reset to its one empty record.
-int loadFailed(UserQuestions& questions, const std::string& path) {
-    const auto fault = platform::fileInfo(path).kind == platform::FileKind::Missing
-                           ? UserQuestions::LegendFault::Missing
-                           : UserQuestions::LegendFault::Unreadable;
+int loadFailed(UserQuestions& questions, const std::string& path, UserQuestions::LegendFault fault) {
     if (questions.legendFault(fault, path, 0, 0))
         questions.endProgram();
     return -1;
@@ -56,14 +60,18 @@ bool isSafeLanguage(const std::string& language) {
 
 } // namespace
 
-bool UserQuestions::legendFault(LegendFault fault, const std::string& path, int, int) {
-    return askYesNo(kQuestionTitle, fault == LegendFault::Short ? outOfRangeQuestion(path) : kLoadQuestion);
+bool UserQuestions::legendFault(LegendFault fault, const std::string& path, int n, int) {
+    // A legend asked for (n) past what the table holds is the out-of-range question, whatever
+    // made the table short; a load that found nothing is the load question.
+    return askYesNo(kQuestionTitle,
+                    fault == LegendFault::Short || n > 0 ? outOfRangeQuestion(path) : kLoadQuestion);
 }
 
 int LegendTable::LoadLegends(const std::string& folder, const std::string& language,
                              UserQuestions& questions) {
     bytes_.clear();
     starts_.assign(1, 0);
+    loadFault_.reset();
 
     std::string path = folder;
     const char separator = platform::pathSeparator();
@@ -77,8 +85,10 @@ int LegendTable::LoadLegends(const std::string& folder, const std::string& langu
     std::optional<std::string> bytes;
     if (isSafeLanguage(language))
         bytes = platform::readFile(path);
-    if (!bytes)
-        return loadFailed(questions, path);
+    if (!bytes) {
+        loadFault_ = loadFaultOf(path);
+        return loadFailed(questions, path, *loadFault_);
+    }
     return load(std::move(*bytes), questions);
 }
 
@@ -106,7 +116,8 @@ int LegendTable::load(std::string bytes, UserQuestions& questions) {
     if (count == 0 || bytes.size() > UINT32_MAX) {
         bytes_.clear();
         starts_.assign(1, 0);
-        return loadFailed(questions, filePath_);
+        loadFault_ = UserQuestions::LegendFault::Unreadable;
+        return loadFailed(questions, filePath_, *loadFault_);
     }
     std::vector<std::uint32_t> starts;
     starts.reserve(count);
@@ -128,7 +139,9 @@ LegendRecord LegendTable::record(int n) const {
 
 std::string LegendTable::GetLegends(int n, UserQuestions& questions) const {
     if (n < 1 || n > size()) {
-        if (questions.legendFault(UserQuestions::LegendFault::Short, filePath_, n, size()))
+        // A file that could not be loaded is said as such again, not as one of one line.
+        if (questions.legendFault(loadFault_.value_or(UserQuestions::LegendFault::Short), filePath_, n,
+                                  size()))
             questions.endProgram();
         return "";
     }

@@ -3,6 +3,7 @@
 #include "core/questions.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,8 @@ class LegendTable {
     std::string bytes_;
     std::vector<std::uint32_t> starts_{0}; // one empty record
     std::string filePath_;                 // the file named in the out-of-range question
+    // Why the last load found no line at all (missing, unreadable), if it did not.
+    std::optional<UserQuestions::LegendFault> loadFault_;
 };
 
 // A control and the legend it shows (per-tab legend tables of the editors).

@@ -453,6 +453,24 @@ TEST_F(EditorLoadTest, LegendFileFaultSaidOncePerWindow) {
     expectYesEndsTheProgram();
 }
 
+// The next windows say the same cause as the first: a missing file is said missing again by
+// the chooser and by the editor opened from it, not as a file of one line.
+TEST_F(EditorLoadTest, TheNextWindowsSayTheSameCauseAsTheFirst) {
+    const fs::path file = dir_.path() / "install" / "Lang" / "ZarvelMsg_FRA.txt";
+    fs::remove(file);
+    MessageBox::clearShown();
+    MessageBox::setNextAnswer(MessageBox::Answer::No);
+    QWidget* chooser = start("");
+    ASSERT_NE(chooser, nullptr);
+    expectOneLegendFileMessage(file, "est introuvable");
+    MessageBox::clearShown();
+    MessageBox::setNextAnswer(MessageBox::Answer::No);
+    click(child<QPushButton>(chooser, "CmdChoixTreil"));
+    settle();
+    ASSERT_NE(window("CTreillisForm"), nullptr);
+    expectOneLegendFileMessage(file, "est introuvable");
+}
+
 // A two-tab editor on the welded-mesh module, to show what the frame does with the tab
 // changes of its own load.
 constexpr LegendBinding kCaptions[] = {{"Command1", 520}, {"cmdAbout", 713}, {"CmdCancel", 300}};
