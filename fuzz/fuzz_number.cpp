@@ -76,21 +76,20 @@ void checkRule(FieldRule rule, std::string_view text, std::string_view partner, 
         return;
     }
 
-    // Numeric rules refuse exactly the texts that are not numbers once the default and the
-    // leading-point reset have been applied, and keep such a text as it is.
+    // Numeric rules refuse exactly the texts that are not numbers a double holds once the
+    // default and the leading-point reset have been applied (what OK refuses too), and keep
+    // such a text as it is.
     std::string first = text.empty() ? defaultText : std::string(text);
     if (rule == FieldRule::PointResetNumber && !first.empty() && first.front() == '.')
         first = "6";
-    check(out.refused == (readNumber(first, sep).status == NumberStatus::TypeMismatch));
+    check(out.refused == (readNumber(first, sep).status != NumberStatus::Ok));
     if (out.refused) {
         check(out.text == first);
         return;
     }
 
     const NumberReading result = readNumber(out.text, sep);
-    check(result.status != NumberStatus::TypeMismatch);
-    if (result.status != NumberStatus::Ok)
-        return;
+    check(result.status == NumberStatus::Ok);
     if (rule != FieldRule::SignedNumber && rule != FieldRule::RangeLower && rule != FieldRule::RangeUpper)
         check(result.value >= 0);
     if (rule == FieldRule::Colour)
