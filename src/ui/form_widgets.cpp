@@ -331,6 +331,9 @@ QGroupBox* proposalFrame(const char* frameName, const char* context, const char*
     auto* list = new QComboBox(f);
     list->setObjectName(listName);
     list->setMinimumWidth(150);
+    // Its entry box made now, before the buttons: the keyboard order is the list (through its
+    // entry box), then its buttons, both ways.
+    makeEditable(list);
     auto* add = button(addName, kContext, QT_TRANSLATE_NOOP("zarvel::ui", "Ajouter"), f);
     auto* remove = button(removeName, kContext, QT_TRANSLATE_NOOP("zarvel::ui", "Effacer"), f);
     new ProposalList(list, add, remove, numbersOnly);

@@ -284,7 +284,8 @@ TEST_F(WindowBehaviourTest, FocusStartsInThePageAndTheButtonsComeLast) {
         }
         const std::vector<QWidget*> cycle = tabCycle(form);
         ASSERT_GE(cycle.size(), 6u) << c.keyword;
-        const std::vector<std::string> expectedEnd = {"CmdOK", "CmdCancel", c.chooser, "cmdAbout", "cmdHistory"};
+        const std::vector<std::string> expectedEnd = {"CmdOK", "CmdCancel", c.chooser, "cmdAbout",
+                                                      "cmdHistory"};
         const auto buttons = static_cast<std::ptrdiff_t>(expectedEnd.size());
         std::vector<std::string> end;
         for (auto it = cycle.end() - buttons; it != cycle.end(); ++it)
@@ -376,6 +377,48 @@ TEST_F(WindowBehaviourTest, ListsTakeTheTextAsTyped) {
         EXPECT_TRUE(ui::ProgramEnd::requested()) << where; // Enter pressed OK
         settle();
         ui::ProgramEnd::reset();
+    }
+}
+
+// Shift+Tab is Tab backwards on every tab with a proposal list: its add and remove buttons
+// are reached both ways.
+TEST_F(WindowBehaviourTest, ShiftTabIsTabBackwards) {
+    const struct {
+        const char* keyword;
+        const char* form;
+        const char* list;
+    } cases[] = {{"VArm", "CArmatureForm", "LstModif1"},
+                 {"VRipa", "CRipaForm", "LstModif1"},
+                 {"VPrefa", "CPrefaForm", "LstModif1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keyword);
+        ui::context().reset();
+        QWidget* form = openEditor(c.keyword, c.form);
+        ASSERT_NE(form, nullptr);
+        QWidget* list = child(form, c.list);
+        for (int i = 0; i < tabs(form)->count(); ++i)
+            if (tabs(form)->widget(i)->isAncestorOf(list))
+                QTest::mouseClick(tabs(form)->tabBar(), Qt::LeftButton, {},
+                                  tabs(form)->tabBar()->tabRect(i).center());
+        const std::vector<QWidget*> forward = tabCycle(form);
+        ASSERT_GT(forward.size(), 5u);
+        std::vector<QWidget*> backward;
+        for (std::size_t i = 0; i < forward.size(); ++i) {
+            backward.push_back(QApplication::focusWidget());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        }
+        // From the first control, backwards: the first, then the cycle from its end.
+        std::vector<QWidget*> expected{forward.front()};
+        expected.insert(expected.end(), forward.rbegin(), forward.rend() - 1);
+        const auto names = [](const std::vector<QWidget*>& ws) {
+            std::string text;
+            for (const QWidget* w : ws)
+                text += w->objectName().toStdString() + " ";
+            return text;
+        };
+        EXPECT_EQ(names(backward), names(expected));
+        delete form;
+        settle();
     }
 }
 
