@@ -486,6 +486,25 @@ void EditorForm::arrangeFocus() {
     for (QComboBox* combo : findChildren<QComboBox*>())
         if (combo->isEditable())
             combo->setCompleter(nullptr);
+    // Tab reaches a group of options at its chosen one, as on Windows; the arrows move and
+    // choose within the group (Qt's own keys for options that exclude each other).
+    std::map<QWidget*, std::vector<QRadioButton*>> groups;
+    for (QRadioButton* option : findChildren<QRadioButton*>())
+        if (option->autoExclusive() && !option->group() && option->focusPolicy() != Qt::NoFocus)
+            groups[option->parentWidget()].push_back(option);
+    for (const auto& entry : groups) {
+        const std::vector<QRadioButton*> members = entry.second;
+        const auto tabOntoChosen = [members] {
+            const bool anyChosen = std::any_of(members.begin(), members.end(),
+                                               [](const QRadioButton* o) { return o->isChecked(); });
+            for (QRadioButton* o : members)
+                o->setFocusPolicy(o->isChecked() || (!anyChosen && o == members.front()) ? Qt::StrongFocus
+                                                                                         : Qt::ClickFocus);
+        };
+        tabOntoChosen();
+        for (QRadioButton* o : members)
+            connect(o, &QAbstractButton::toggled, this, tabOntoChosen);
+    }
     // The tabs change with Ctrl+Tab; the tab bar is no stop of its own.
     tabs_->setFocusPolicy(Qt::NoFocus);
     tabs_->tabBar()->setFocusPolicy(Qt::NoFocus);

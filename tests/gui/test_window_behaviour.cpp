@@ -4,11 +4,13 @@
 #include "ui/context.h"
 #include "ui/ruled_line_edit.h"
 #include "ui/services.h"
+#include "ui/translations.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -378,6 +380,63 @@ TEST_F(WindowBehaviourTest, ListsTakeTheTextAsTyped) {
         settle();
         ui::ProgramEnd::reset();
     }
+}
+
+// Tab reaches a group of options at its chosen one, as on Windows (Space there would choose
+// another): the general editor's languages, English stored, in English.
+TEST_F(WindowBehaviourTest, TabReachesAGroupAtItsChosenOption) {
+    fs::copy_file(zarvel::test::sourceDir() / "data" / "Lang" / "ZarvelMsg_ENG.txt",
+                  dir_.path() / "install" / "Lang" / "ZarvelMsg_ENG.txt");
+    writeBytes(varIni(), "[Var_gene]\r\nx_lang=ENG\r\n");
+    QWidget* form = openEditor("VGene", "CGeneralForm");
+    ASSERT_NE(form, nullptr);
+    QWidget* english = child(form, "Option5_1");
+    for (int i = 0; i < tabs(form)->count(); ++i)
+        if (tabs(form)->widget(i)->isAncestorOf(english))
+            QTest::mouseClick(tabs(form)->tabBar(), Qt::LeftButton, {},
+                              tabs(form)->tabBar()->tabRect(i).center());
+    const std::vector<QWidget*> cycle = tabCycle(form);
+    for (const char* name : {"Option5_0", "Option5_1", "Option5_2", "Option5_3"})
+        EXPECT_EQ(std::count(cycle.begin(), cycle.end(), child(form, name)),
+                  name == std::string("Option5_1") ? 1 : 0)
+            << name;
+    delete form;
+    settle();
+    ui::useLanguage("FRA");
+}
+
+// The arrows move within a group of options and choose as they go; Tab then reaches the one
+// chosen: the welded-mesh editor's layer, "Supérieure" stored.
+TEST_F(WindowBehaviourTest, ArrowsChooseWithinAGroup) {
+    writeBytes(varIni(), "[Var_treil]\r\nlayere=Sup\r\n");
+    QWidget* form = openEditor("VTreil", "CTreillisForm");
+    ASSERT_NE(form, nullptr);
+    auto* sup = child<QRadioButton>(form, "Option4");
+    auto* inf = child<QRadioButton>(form, "Option3");
+    ASSERT_TRUE(sup && inf);
+    ASSERT_TRUE(sup->isChecked());
+    for (int i = 0; i < tabs(form)->count(); ++i)
+        if (tabs(form)->widget(i)->isAncestorOf(sup))
+            QTest::mouseClick(tabs(form)->tabBar(), Qt::LeftButton, {},
+                              tabs(form)->tabBar()->tabRect(i).center());
+    const auto reached = [&](const QRadioButton* option) {
+        const std::vector<QWidget*> cycle = tabCycle(form);
+        return std::find(cycle.begin(), cycle.end(), option) != cycle.end();
+    };
+    EXPECT_TRUE(reached(sup));
+    EXPECT_FALSE(reached(inf));
+    for (int i = 0; i < 40 && QApplication::focusWidget() != sup; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), sup);
+    const QPoint toward = inf->mapTo(form, QPoint()) - sup->mapTo(form, QPoint());
+    const Qt::Key arrow = std::abs(toward.y()) > std::abs(toward.x())
+                              ? (toward.y() < 0 ? Qt::Key_Up : Qt::Key_Down)
+                              : (toward.x() < 0 ? Qt::Key_Left : Qt::Key_Right);
+    QTest::keyClick(sup, arrow);
+    EXPECT_EQ(QApplication::focusWidget(), inf);
+    EXPECT_TRUE(inf->isChecked());
+    EXPECT_TRUE(reached(inf));
+    EXPECT_FALSE(reached(sup));
 }
 
 // Shift+Tab is Tab backwards on every tab with a proposal list: its add and remove buttons
