@@ -46,16 +46,6 @@ constexpr int kDone = 0;
 constexpr int kFound = 1;
 constexpr int kFailed = 2;
 
-// var.ini's names with their letters' case aside (ASCII, as the keys of the modules are),
-// for sets of names.
-std::string foldedKey(std::string_view name) {
-    std::string folded(name);
-    for (char& c : folded)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return folded;
-}
-
 // ---- the options -----------------------------------------------------------------------
 
 struct Options {
@@ -924,7 +914,7 @@ std::string readStandard(const Request& request, Standard& standard, const Trans
                     {request.standard, oneLine(describe(standard.file.problem, tr))});
     std::set<std::string> wanted;
     for (const std::string& key : request.keys)
-        wanted.insert(foldedKey(key));
+        wanted.insert(foldedName(key));
     std::set<std::string> seen;
     for (const std::string& section : standard.file.doc.sections()) {
         const EditorEntry* editor = nullptr;
@@ -946,8 +936,8 @@ std::string readStandard(const Request& request, Standard& standard, const Trans
                                            "%1 : [%2] %3 dépasse les 254 caractères qu'une valeur peut "
                                            "avoir"),
                             {request.standard, section, key});
-            seen.insert(foldedKey(key));
-            if (wanted.empty() || wanted.count(foldedKey(key)))
+            seen.insert(foldedName(key));
+            if (wanted.empty() || wanted.count(foldedName(key)))
                 keys.push_back(key);
         }
         // Only the modules named, when modules are named.
@@ -958,7 +948,7 @@ std::string readStandard(const Request& request, Standard& standard, const Trans
             standard.modules.emplace_back(editor, std::move(keys));
     }
     for (const std::string& key : request.keys)
-        if (!seen.count(foldedKey(key)))
+        if (!seen.count(foldedName(key)))
             return said(tr, ZARVEL_TR_NOOP("zarvel", "--keys nomme %1, que %2 ne contient pas"),
                         {key, request.standard});
     if (standard.modules.empty())
@@ -1195,22 +1185,6 @@ int exportModules(const Request& request, Report& report, UserRun& run, std::ost
 
 // ---- the history ---------------------------------------------------------------------------
 
-// A text as a terminal may show it: control characters written as \xNN, so that no name or
-// value can move the cursor or hide a line.
-std::string printable(const std::string& text) {
-    std::string out;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7f) {
-            char hex[8];
-            std::snprintf(hex, sizeof hex, "\\x%02X", byte);
-            out += hex;
-        } else
-            out += c;
-    }
-    return out;
-}
-
 // Whether the snapshot changed keys of one of the editors (all: every snapshot).
 bool touches(const Snapshot& snapshot, std::span<const EditorEntry* const> editors) {
     if (editors.empty())
@@ -1256,21 +1230,20 @@ Snapshot snapshotFromJson(const Json& j) {
     return s;
 }
 
-// One snapshot for people: its line, then one line a key it changed.
+// One snapshot for people: its line, then one line a key it changed (out is a report's lines,
+// which show control characters escaped).
 void printSnapshot(std::ostream& out, const Translator& tr, const std::string& user, const Snapshot& s) {
     if (!user.empty())
-        out << printable(user) << ": ";
-    out << s.id << "  " << printable(s.time) << "  " << printable(s.account) << "@" << printable(s.machine)
-        << "  " << printable(s.command) << "\n";
+        out << user << ": ";
+    out << s.id << "  " << s.time << "  " << s.account << "@" << s.machine << "  " << s.command << "\n";
     if (s.damaged)
         out << "    "
             << said(tr, ZARVEL_TR_NOOP("zarvel", "(instantané endommagé : il ne peut pas être restauré)"))
             << "\n";
     const std::string notSaved = said(tr, ZARVEL_TR_NOOP("zarvel", "(non enregistré)"));
     for (const KeyChange& c : s.changes)
-        out << "    [" << printable(c.section) << "] " << printable(c.key) << ": "
-            << (c.before ? quoted(printable(*c.before)) : notSaved) << " -> "
-            << (c.after ? quoted(printable(*c.after)) : notSaved) << "\n";
+        out << "    [" << c.section << "] " << c.key << ": " << (c.before ? quoted(*c.before) : notSaved)
+            << " -> " << (c.after ? quoted(*c.after) : notSaved) << "\n";
 }
 
 struct UserSnapshot {

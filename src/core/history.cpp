@@ -2,6 +2,7 @@
 
 #include "core/encoding.h"
 #include "core/ini.h"
+#include "core/module.h"
 #include "core/platform/platform.h"
 
 #include <algorithm>
@@ -289,12 +290,6 @@ std::string historyFolder(const Environment& env) {
 }
 
 std::vector<KeyChange> changedKeys(const std::string& before, const std::string& after) {
-    const auto fold = [](std::string s) {
-        for (char& c : s)
-            if (c >= 'A' && c <= 'Z')
-                c = static_cast<char>(c - 'A' + 'a');
-        return s;
-    };
     struct Entry {
         std::string section, key, value;
     };
@@ -305,7 +300,7 @@ std::vector<KeyChange> changedKeys(const std::string& before, const std::string&
         std::vector<Entry> all;
         for (const std::string& section : doc.sections())
             for (const std::string& key : doc.keys(section))
-                if (at.emplace(std::pair(fold(section), fold(key)), all.size()).second)
+                if (at.emplace(std::pair(foldedName(section), foldedName(key)), all.size()).second)
                     all.push_back({section, key, doc.read(section, key)});
         return all;
     };
@@ -313,14 +308,14 @@ std::vector<KeyChange> changedKeys(const std::string& before, const std::string&
     const std::vector<Entry> oldEntries = entries(before, oldAt), newEntries = entries(after, newAt);
     std::vector<KeyChange> changes;
     for (const Entry& e : newEntries) {
-        const auto was = oldAt.find({fold(e.section), fold(e.key)});
+        const auto was = oldAt.find({foldedName(e.section), foldedName(e.key)});
         if (was == oldAt.end())
             changes.push_back({e.section, e.key, std::nullopt, e.value});
         else if (oldEntries[was->second].value != e.value)
             changes.push_back({e.section, e.key, oldEntries[was->second].value, e.value});
     }
     for (const Entry& e : oldEntries)
-        if (!newAt.count({fold(e.section), fold(e.key)}))
+        if (!newAt.count({foldedName(e.section), foldedName(e.key)}))
             changes.push_back({e.section, e.key, e.value, std::nullopt});
     return changes;
 }
@@ -348,8 +343,8 @@ std::optional<std::string> takeSnapshot(const Environment& env, const SaveRecord
     Snapshot s;
     std::string stamp;
     s.time = utcNow(stamp);
-    s.account = accountName();
-    s.machine = machineName();
+    s.account = platform::accountName();
+    s.machine = platform::machineName();
     s.command = record.command;
     s.changes = content.changes;
     for (const auto& [name, bytes] : content.files)
@@ -485,14 +480,6 @@ std::optional<std::string> snapshotFile(const Environment& env, const Snapshot& 
     if (fs::symlink_status(platform::toPath(path), ec).type() != fs::file_type::regular)
         return std::nullopt;
     return platform::readFile(path);
-}
-
-std::string accountName() {
-    return platform::accountName();
-}
-
-std::string machineName() {
-    return platform::machineName();
 }
 
 } // namespace zarvel

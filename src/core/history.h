@@ -110,8 +110,4 @@ std::optional<Snapshot> findSnapshot(const Environment& env, std::string_view id
 std::optional<std::string> snapshotFile(const Environment& env, const Snapshot& snapshot,
                                         const std::string& name);
 
-// Who runs this program, and on which machine (for the record).
-std::string accountName();
-std::string machineName();
-
 } // namespace zarvel

@@ -11,6 +11,13 @@ bool sameName(std::string_view a, std::string_view b) {
     });
 }
 
+std::string foldedName(std::string_view name) {
+    std::string folded(name);
+    for (char& c : folded)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return folded;
+}
+
 const CatalogEntry* catalogEntry(const ModuleInfo& module, std::string_view key) {
     const auto it = std::ranges::find_if(
         module.catalog, [key](const CatalogEntry& entry) { return sameName(entry.key, key); });

@@ -3,6 +3,7 @@
 #include "core/value.h"
 
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace zarvel {
@@ -21,6 +22,8 @@ struct ModuleInfo {
 
 // Whether two var.ini names (sections, keys) are the same, their letters' case aside.
 bool sameName(std::string_view a, std::string_view b);
+// The name with its letters' case aside, as sameName compares it (for sets and maps of names).
+std::string foldedName(std::string_view name);
 
 // The catalog entry of key, its letters' case aside as var.ini's keys are; none for a key
 // the module does not have.

@@ -96,14 +96,6 @@ SaveError writeFailed(const std::string& file, const Problem& reason) {
                   reason);
 }
 
-// A var.ini name with its letters' case aside (ASCII, as the modules' names are).
-std::string folded(std::string name) {
-    for (char& c : name)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return name;
-}
-
 bool folderExists(const std::string& folder) {
     std::error_code ec;
     return std::filesystem::is_directory(platform::toPath(folder), ec);
@@ -374,6 +366,53 @@ bool keepBefore(const Environment& env, const SaveRecord& record, const Snapshot
     id = *taken;
     return true;
 }
+
+// What every save of a user's files holds while it reads and replaces them: the user folder
+// checked, its owner's rights taken, the lock of var.ini held (one save of this var.ini at a
+// time, from its read to the last rename: what is saved is composed from what is read under
+// the lock, never from an earlier read), and a save stopped half-way undone first. When
+// error is set, nothing is held.
+class UserFolderHold {
+  public:
+    UserFolderHold(const Environment& env, std::string& recovered, std::optional<SaveError>& error) {
+        if (const Problem problem = userFolderProblem(env); !problem.empty()) {
+            error = SaveError{env.iniFile, problem, SaveError::Kind::Refused};
+            return;
+        }
+        if (!folderExists(UserFolder(env))) {
+            error = missingFolder(env, UserFolder(env));
+            return;
+        }
+        // An administrator saves a user's files with the user's own rights.
+        Problem rightsProblem;
+        rights_.emplace(UserFolder(env), rightsProblem);
+        if (!rightsProblem.empty()) {
+            error = SaveError{UserFolder(env), rightsProblem, SaveError::Kind::Refused};
+            return;
+        }
+        Problem systemText;
+        const std::string lockPath = lockPathFor(env);
+        bool cancelled = false;
+        lock_ = platform::lockFile(lockPath, saveLockWait(), systemText, &saveLockWaiting(), &cancelled);
+        if (!lock_) {
+            // The lock's own reason (another save holds it, the lock file cannot be made):
+            // not that of var.ini.
+            SaveError locked{VarIniPath(env), Problem(Cause::LockUnavailable, {lockPath}, {systemText})};
+            locked.systemText = systemWords(systemText);
+            if (cancelled)
+                locked.kind = SaveError::Kind::Cancelled;
+            error = locked;
+            return;
+        }
+        // A save stopped half-way is undone before anything else is written.
+        if (SaveError undone; !recoverInterrupted(env, recovered, undone))
+            error = undone;
+    }
+
+  private:
+    std::optional<platform::OwnerRights> rights_;
+    std::optional<platform::FileLock> lock_;
+};
 } // namespace
 
 std::chrono::milliseconds& saveLockWait() {
@@ -389,44 +428,10 @@ platform::LockWaiting& saveLockWaiting() {
 UserSave commitUserSave(const Environment& env, const ComposeSaves& compose, const SaveRecord& record) {
     UserSave result;
     const std::string iniPath = VarIniPath(env);
-    if (const Problem problem = userFolderProblem(env); !problem.empty()) {
-        result.error = SaveError{env.iniFile, problem, SaveError::Kind::Refused};
+    const UserFolderHold hold(env, result.recovered, result.error);
+    if (result.error)
         return result;
-    }
-    if (!folderExists(UserFolder(env))) {
-        result.error = missingFolder(env, UserFolder(env));
-        return result;
-    }
-    // An administrator saves a user's files with the user's own rights.
-    Problem rightsProblem;
-    const platform::OwnerRights rights(UserFolder(env), rightsProblem);
-    if (!rightsProblem.empty()) {
-        result.error = SaveError{UserFolder(env), rightsProblem, SaveError::Kind::Refused};
-        return result;
-    }
-
-    // One save of this var.ini at a time, from its read to the last rename: what is saved
-    // is composed from what is read under the lock, never from an earlier read.
     Problem systemText;
-    const std::string lockPath = lockPathFor(env);
-    bool cancelled = false;
-    const std::optional<platform::FileLock> lock =
-        platform::lockFile(lockPath, saveLockWait(), systemText, &saveLockWaiting(), &cancelled);
-    if (!lock) {
-        // The lock's own reason (another save holds it, the lock file cannot be made):
-        // not that of var.ini.
-        SaveError error{iniPath, Problem(Cause::LockUnavailable, {lockPath}, {systemText})};
-        error.systemText = systemWords(systemText);
-        if (cancelled)
-            error.kind = SaveError::Kind::Cancelled;
-        result.error = error;
-        return result;
-    }
-    // A save stopped half-way is undone before anything else is written.
-    if (SaveError error; !recoverInterrupted(env, result.recovered, error)) {
-        result.error = error;
-        return result;
-    }
     // What cannot be read cannot be rewritten without losing its other sections.
     IniFile file = readIniFile(iniPath);
     if (!file.problem.empty()) {
@@ -502,18 +507,18 @@ UserSave commitUserSave(const Environment& env, const ComposeSaves& compose, con
             if (m.going())
                 for (const IniWrite& w : m.plan->iniWrites) {
                     std::set<std::string>* keys = nullptr;
-                    if (const auto known = keysOf.find(folded(w.section)); known != keysOf.end())
+                    if (const auto known = keysOf.find(foldedName(w.section)); known != keysOf.end())
                         keys = &known->second;
                     else {
-                        keys = &keysOf[folded(w.section)];
+                        keys = &keysOf[foldedName(w.section)];
                         for (const std::string& key : file.doc.keys(w.section))
-                            keys->insert(folded(key));
+                            keys->insert(foldedName(key));
                     }
                     std::optional<std::string> before;
-                    if (keys->count(folded(w.key)))
+                    if (keys->count(foldedName(w.key)))
                         before = file.doc.read(w.section, w.key);
                     file.doc.write(w.section, w.key, w.value);
-                    keys->insert(folded(w.key));
+                    keys->insert(foldedName(w.key));
                     writes = true;
                     const auto same = [&w](const KeyChange& c) {
                         return sameName(c.section, w.section) && sameName(c.key, w.key);
@@ -692,54 +697,16 @@ std::optional<SaveError> commitSave(const Environment& env, const SavePlan& plan
 namespace zarvel {
 
 std::optional<SaveError> finishInterruptedSave(const Environment& env, std::string& recovered) {
-    Problem rightsProblem;
-    const platform::OwnerRights rights(UserFolder(env), rightsProblem);
-    if (!rightsProblem.empty())
-        return SaveError{UserFolder(env), rightsProblem, SaveError::Kind::Refused};
-    Problem systemText;
-    const std::string lockPath = lockPathFor(env);
-    const std::optional<platform::FileLock> lock = platform::lockFile(lockPath, saveLockWait(), systemText);
-    if (!lock)
-        return SaveError{VarIniPath(env), Problem(Cause::LockUnavailable, {lockPath}, {systemText})};
-    if (SaveError error; !recoverInterrupted(env, recovered, error))
-        return error;
-    return std::nullopt;
+    std::optional<SaveError> error;
+    const UserFolderHold hold(env, recovered, error);
+    return error;
 }
 
 RestoreResult commitRestore(const Environment& env, std::string_view id, const SaveRecord& record) {
     RestoreResult result;
-    if (const Problem problem = userFolderProblem(env); !problem.empty()) {
-        result.error = SaveError{env.iniFile, problem, SaveError::Kind::Refused};
+    const UserFolderHold hold(env, result.recovered, result.error);
+    if (result.error)
         return result;
-    }
-    if (!folderExists(UserFolder(env))) {
-        result.error = missingFolder(env, UserFolder(env));
-        return result;
-    }
-    Problem rightsProblem;
-    const platform::OwnerRights rights(UserFolder(env), rightsProblem);
-    if (!rightsProblem.empty()) {
-        result.error = SaveError{UserFolder(env), rightsProblem, SaveError::Kind::Refused};
-        return result;
-    }
-    const std::string iniPath = VarIniPath(env);
-    Problem systemText;
-    const std::string lockPath = lockPathFor(env);
-    bool cancelled = false;
-    const std::optional<platform::FileLock> lock =
-        platform::lockFile(lockPath, saveLockWait(), systemText, &saveLockWaiting(), &cancelled);
-    if (!lock) {
-        SaveError error{iniPath, Problem(Cause::LockUnavailable, {lockPath}, {systemText})};
-        error.systemText = systemWords(systemText);
-        if (cancelled)
-            error.kind = SaveError::Kind::Cancelled;
-        result.error = error;
-        return result;
-    }
-    if (SaveError error; !recoverInterrupted(env, result.recovered, error)) {
-        result.error = error;
-        return result;
-    }
     const std::optional<Snapshot> snapshot = findSnapshot(env, id);
     if (!snapshot) {
         result.error = SaveError{historyFolder(env),

@@ -1,9 +1,9 @@
 #include "ui/conflict_dialog.h"
 
+#include "ui/services.h"
 #include "ui/texts.h"
 
 #include <QButtonGroup>
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -144,18 +144,9 @@ std::vector<bool> ConflictDialog::takeSaved() const {
 std::optional<std::vector<bool>> ConflictDialog::ask(QWidget* parent, const QString& title,
                                                      const std::vector<ConflictField>& fields) {
     ConflictDialog dialog(parent, title, fields);
-    int result = QDialog::Rejected;
-    if (std::function<void(ConflictDialog&)> driver = std::exchange(testDriver(), nullptr)) {
-        dialog.setModal(false);
-        dialog.show();
-        // Laid out and painted as a person would see it before acting.
-        QCoreApplication::processEvents();
-        dialog.setResult(QDialog::Rejected);
-        driver(dialog);
-        result = dialog.isVisible() ? QDialog::Rejected : dialog.result();
-    } else {
-        result = dialog.exec();
-    }
+    const std::function<void(ConflictDialog&)> driver = std::exchange(testDriver(), nullptr);
+    const int result =
+        answerDialog(dialog, driver ? std::function<void()>([&] { driver(dialog); }) : nullptr);
     if (result != QDialog::Accepted)
         return std::nullopt;
     return dialog.takeSaved();

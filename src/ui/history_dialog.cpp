@@ -1,8 +1,8 @@
 #include "ui/history_dialog.h"
 
+#include "ui/services.h"
 #include "ui/texts.h"
 
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -88,18 +88,9 @@ int HistoryDialog::chosen() const {
 std::optional<std::size_t> HistoryDialog::choose(QWidget* parent, const QString& title,
                                                  const std::vector<HistoryEntry>& entries) {
     HistoryDialog dialog(parent, title, entries);
-    int result = QDialog::Rejected;
-    if (std::function<void(HistoryDialog&)> driver = std::exchange(testDriver(), nullptr)) {
-        dialog.setModal(false);
-        dialog.show();
-        // Laid out and painted as a person would see it before acting.
-        QCoreApplication::processEvents();
-        dialog.setResult(QDialog::Rejected);
-        driver(dialog);
-        result = dialog.isVisible() ? QDialog::Rejected : dialog.result();
-    } else {
-        result = dialog.exec();
-    }
+    const std::function<void(HistoryDialog&)> driver = std::exchange(testDriver(), nullptr);
+    const int result =
+        answerDialog(dialog, driver ? std::function<void()>([&] { driver(dialog); }) : nullptr);
     if (result != QDialog::Accepted || dialog.chosen() < 0)
         return std::nullopt;
     return static_cast<std::size_t>(dialog.chosen());

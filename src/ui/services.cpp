@@ -1,16 +1,17 @@
 #include "ui/services.h"
 
-#include <memory>
-
 #include "core/platform/platform.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
+#include <memory>
 
 namespace zarvel::ui {
 namespace {
@@ -144,6 +145,17 @@ const std::vector<MessageBox::Shown>& MessageBox::shown() {
 }
 void MessageBox::clearShown() {
     messages().shown.clear();
+}
+
+int answerDialog(QDialog& dialog, const std::function<void()>& driver) {
+    if (!driver)
+        return dialog.exec();
+    dialog.setModal(false);
+    dialog.show();
+    QCoreApplication::processEvents();
+    dialog.setResult(QDialog::Rejected);
+    driver();
+    return dialog.isVisible() ? QDialog::Rejected : dialog.result();
 }
 
 QString FileDialog::getOpenFileName(QWidget* parent, const Request& request) {

@@ -7,10 +7,12 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
+class QDialog;
 class QWidget;
 
 namespace zarvel::ui {
@@ -49,6 +51,12 @@ class MessageBox {
     static const std::vector<Shown>& shown();
     static void clearShown();
 };
+
+// Runs a dialog of the program's own as a person answers it: modal, or, given a test's
+// driver, shown without a loop of its own (laid out and painted first) and handed to the
+// driver, who uses it as a person would; a dialog the driver leaves open counts as
+// rejected. Its result.
+int answerDialog(QDialog& dialog, const std::function<void()>& driver);
 
 class FileDialog {
   public:

@@ -110,8 +110,8 @@ TEST_F(History, EverySaveKeepsTheFilesItReplacesWithWhoAndWhat) {
     ASSERT_EQ(list.size(), 1u);
     const Json first = list[0];
     EXPECT_EQ(first["command"], "zarvel-vars --write VTreil");
-    EXPECT_EQ(first["account"], accountName());
-    EXPECT_EQ(first["machine"], machineName());
+    EXPECT_EQ(first["account"], platform::accountName());
+    EXPECT_EQ(first["machine"], platform::machineName());
     EXPECT_FALSE(first["damaged"].get<bool>());
 #ifdef _WIN32
     // Out of sight in Explorer, as the program's own folder.
