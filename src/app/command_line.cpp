@@ -25,14 +25,6 @@
 #include <sstream>
 #include <streambuf>
 
-#ifndef _WIN32
-#include <cerrno>
-#include <csignal>
-#include <poll.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#endif
-
 #ifndef ZARVEL_VERSION
 #define ZARVEL_VERSION "0"
 #endif
@@ -1519,25 +1511,9 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
     // mount) is named as not answering, its process ended, and the run goes on. A save it
     // stopped half-way is finished or undone by that user's next save.
     const auto runAnswering = [&](const std::string& name) {
-#ifdef _WIN32
-        runUser(report, status, history, name);
-#else
-        int fds[2];
-        if (::pipe(fds) != 0) {
-            runUser(report, status, history, name);
-            return;
-        }
-        const pid_t child = ::fork();
-        if (child < 0) {
-            ::close(fds[0]);
-            ::close(fds[1]);
-            runUser(report, status, history, name);
-            return;
-        }
-        if (child == 0) {
-            ::close(fds[0]);
-            std::string bytes;
-            {
+        bool answered = true;
+        const std::optional<std::string> got = platform::runAnswering(
+            [&] {
                 std::ostringstream lines, errorLines;
                 int childStatus = kDone;
                 std::vector<UserSnapshot> childHistory;
@@ -1551,48 +1527,10 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
                     part["snapshots"].push_back(snapshotJson(u.user, u.snapshot));
                 part["lines"] = lines.str();
                 part["errorLines"] = errorLines.str();
-                bytes = part.dump(-1, ' ', false, Json::error_handler_t::replace);
-            }
-            for (std::size_t sent = 0; sent < bytes.size();) {
-                const ssize_t n = ::write(fds[1], bytes.data() + sent, bytes.size() - sent);
-                if (n < 0 && errno == EINTR)
-                    continue;
-                if (n <= 0)
-                    break;
-                sent += static_cast<std::size_t>(n);
-            }
-            ::_exit(0);
-        }
-        ::close(fds[1]);
-        std::string got;
-        bool answered = false;
-        const auto deadline = std::chrono::steady_clock::now() + request.userTimeout;
-        for (;;) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                deadline - std::chrono::steady_clock::now());
-            if (left.count() <= 0)
-                break;
-            pollfd ready{fds[0], POLLIN, 0};
-            const int polled = ::poll(&ready, 1, static_cast<int>(std::min<long long>(left.count(), 60'000)));
-            if (polled < 0 && errno != EINTR)
-                break;
-            if (polled <= 0)
-                continue;
-            char buffer[65536];
-            const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0) {
-                answered = n == 0;
-                break;
-            }
-            got.append(buffer, static_cast<std::size_t>(n));
-        }
-        ::close(fds[0]);
-        int childStatus = 0;
+                return part.dump(-1, ' ', false, Json::error_handler_t::replace);
+            },
+            request.userTimeout, answered);
         if (!answered) {
-            ::kill(child, SIGKILL);
-            ::waitpid(child, &childStatus, WNOHANG); // a process stuck in the system stays behind
             report.openUser(name);
             report.error(
                 "user-timeout",
@@ -1605,15 +1543,14 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
             status = kFailed;
             return;
         }
-        ::waitpid(child, &childStatus, 0);
-        const Json part = Json::parse(got, nullptr, false);
+        const Json part = got ? Json::parse(*got, nullptr, false) : Json();
         if (part.is_discarded() || !part.is_object()) {
             report.openUser(name);
             report.error("user-folder",
                          said(english,
                               ZARVEL_TR_NOOP("zarvel", "%1 : le travail de cet utilisateur s'est arrêté sans "
                                                        "rendre compte (état %2)"),
-                              {UserFolder(env), std::to_string(childStatus)}),
+                              {UserFolder(env), "-"}),
                          UserFolder(env));
             report.closeUser();
             status = kFailed;
@@ -1623,7 +1560,6 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
         status = std::max(status, part.value("status", int{kFailed}));
         for (const Json& s : part.value("snapshots", Json::array()))
             history.push_back({s.value("user", name), snapshotFromJson(s)});
-#endif
     };
     if (request.allUsers) {
         // Every sub-folder is run, or named with the reason it is not.

@@ -72,8 +72,8 @@ ConflictDialog::ConflictDialog(QWidget* parent, const QString& title,
         auto* saved = new QRadioButton(plain(fields[i].saved));
         saved->setObjectName("takeSaved_" + n);
         // A screen reader names each choice with its field.
-        mine->setAccessibleName(caption->text() + " : " + headers[2] + " " + fields[i].mine);
-        saved->setAccessibleName(caption->text() + " : " + headers[3] + " " + fields[i].saved);
+        mine->setAccessibleName(caption->text() + ", " + headers[2] + ", " + fields[i].mine);
+        saved->setAccessibleName(caption->text() + ", " + headers[3] + ", " + fields[i].saved);
         auto* group = new QButtonGroup(this);
         group->addButton(mine);
         group->addButton(saved);

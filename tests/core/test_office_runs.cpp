@@ -50,7 +50,7 @@ class OfficeRun : public ::testing::Test {
 };
 
 // Bytes a terminal would act on, or that no UTF-8 text holds.
-bool hasRawControl(const std::string& text) {
+[[maybe_unused]] bool hasRawControl(const std::string& text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
         if ((c < 0x20 && c != '\n' && c != '\t') || c == 0x7F || c == 0xFF)

@@ -236,6 +236,13 @@ void hideFile(const std::string& utf8Path);
 std::string accountName();
 std::string machineName();
 
+// Runs work within limit, as an --all-users run does one user's work: on POSIX in a child
+// process, whose text (what work returns) comes back through a pipe; past the limit the
+// child is killed and answered is false. Nothing when the child ended without giving its
+// text. Where the system has no fork (Windows), work runs here, without the limit.
+std::optional<std::string> runAnswering(const std::function<std::string()>& work, std::chrono::seconds limit,
+                                        bool& answered);
+
 // The hardware address of the first non-loopback network adapter, or zeros.
 std::array<std::uint8_t, 6> adapterAddress();
 

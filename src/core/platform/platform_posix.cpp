@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,12 +14,14 @@
 #include <grp.h>
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <poll.h>
 #include <pwd.h>
 #include <spawn.h>
 #include <string_view>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 #ifdef __linux__
@@ -834,6 +837,74 @@ bool onReadOnlyMedium(const std::string& utf8Path) {
 bool pathTooLong(const std::string& utf8Path) {
     struct stat st {};
     return utf8Path.size() >= PATH_MAX || (::lstat(utf8Path.c_str(), &st) != 0 && errno == ENAMETOOLONG);
+}
+
+} // namespace zarvel::platform
+
+namespace zarvel::platform {
+
+std::optional<std::string> runAnswering(const std::function<std::string()>& work, std::chrono::seconds limit,
+                                        bool& answered) {
+    answered = true;
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return work();
+    const pid_t child = ::fork();
+    if (child < 0) {
+        ::close(fds[0]);
+        ::close(fds[1]);
+        return work();
+    }
+    if (child == 0) {
+        ::close(fds[0]);
+        const std::string bytes = work();
+        for (std::size_t sent = 0; sent < bytes.size();) {
+            const ssize_t n = ::write(fds[1], bytes.data() + sent, bytes.size() - sent);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            sent += static_cast<std::size_t>(n);
+        }
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    std::string got;
+    bool ended = false;
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            break;
+        pollfd ready{fds[0], POLLIN, 0};
+        const int polled = ::poll(&ready, 1, static_cast<int>(std::min<long long>(left.count(), 60'000)));
+        if (polled < 0 && errno != EINTR)
+            break;
+        if (polled <= 0)
+            continue;
+        char buffer[65536];
+        const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ended = n == 0;
+            break;
+        }
+        got.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fds[0]);
+    int status = 0;
+    if (!ended) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, WNOHANG); // a process stuck in the system stays behind
+        answered = false;
+        return std::nullopt;
+    }
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || got.empty())
+        return std::nullopt;
+    return got;
 }
 
 } // namespace zarvel::platform

@@ -691,3 +691,13 @@ bool pathTooLong(const std::string& utf8Path) {
 }
 
 } // namespace zarvel::platform
+
+namespace zarvel::platform {
+
+std::optional<std::string> runAnswering(const std::function<std::string()>& work, std::chrono::seconds,
+                                        bool& answered) {
+    answered = true;
+    return work();
+}
+
+} // namespace zarvel::platform
