@@ -141,6 +141,13 @@ for kind in linux windows; do
     printf '%s' "$fault_ini" >"$work/$kind/variables/Demo/var.ini"
     status=0
     run_on "$kind" zarvel-vars "$work/$kind" --check --json all >"$work/check-$kind.json" 2>&1 || status=$?
+    if [ "$kind" = windows ] && [ ! -s "$work/check-$kind.json" ]; then
+        # Once on a fresh CI machine the program's first run on a file ended without a
+        # word, its status unrecorded; what it was is said, and the run made once more.
+        echo "   the Windows program said nothing, status $status (Wine's own end?): run once more"
+        status=0
+        run_on "$kind" zarvel-vars "$work/$kind" --check --json all >"$work/check-$kind.json" 2>&1 || status=$?
+    fi
     echo "$status" >"$work/check-$kind.status"
     rm "$work/$kind/variables/Demo/var.ini"
 done
@@ -149,7 +156,7 @@ if cmp -s "$work/check-linux.json" "$work/check-windows.lf" &&
     cmp -s "$work/check-linux.status" "$work/check-windows.status"; then
     echo "   --check --json all on a var.ini with faults: equal ($(wc -l <"$work/check-linux.json") lines, status $(cat "$work/check-linux.status"))"
 else
-    fail "--check --json all differs"
+    fail "--check --json all differs (status: Linux $(cat "$work/check-linux.status"), Windows $(cat "$work/check-windows.status"))"
     diff "$work/check-linux.json" "$work/check-windows.lf" | head -n 20 || true
 fi
 [ "$(cat "$work/check-linux.status")" = 1 ] || fail "--check found nothing in a var.ini with faults"
