@@ -2,6 +2,7 @@
 
 #include "dialogs/dialog_frame.h"
 #include "ui/context.h"
+#include "ui/focus_order.h"
 #include "ui/form_widgets.h"
 #include "ui/services.h"
 #include "ui/texts.h"
@@ -191,6 +192,7 @@ CArmAutoForm::CArmAutoForm(QWidget* parent) : QWidget(parent) {
     connect(leave, &QPushButton::clicked, this, [] { ui::ProgramEnd::request(0); });
     // Enter presses the focused button or else "Appliquer"; Escape, "Sortir".
     ui::takeEnterAndEscape(this, apply, leave);
+    ui::tabOntoChosenOptionsWhenShown(this);
     bottom->addWidget(thickness);
     bottom->addWidget(slab);
     bottom->addStretch(1);

@@ -1,6 +1,7 @@
 #include "dialogs/dialog_frame.h"
 
 #include "ui/context.h"
+#include "ui/focus_order.h"
 #include "ui/form_widgets.h"
 #include "ui/services.h"
 #include "ui/texts.h"
@@ -42,6 +43,7 @@ QHBoxLayout* frameButtons(QWidget* dialog, const FrameButtonNames& names, std::f
     row->addWidget(ok);
     row->addWidget(cancel);
     ui::takeEnterAndEscape(dialog, ok, cancel);
+    ui::tabOntoChosenOptionsWhenShown(dialog);
     return row;
 }
 

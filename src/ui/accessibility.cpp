@@ -1,5 +1,7 @@
 #include "ui/accessibility.h"
 
+#include "ui/style_picker.h"
+
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -27,7 +29,7 @@ std::vector<const QWidget*>& offScreenAreas() {
 }
 
 QAccessible::Role roleOf(const QWidget* w) {
-    if (qobject_cast<const QRadioButton*>(w))
+    if (qobject_cast<const QRadioButton*>(w) || qobject_cast<const StylePicker*>(w))
         return QAccessible::RadioButton;
     if (qobject_cast<const QCheckBox*>(w))
         return QAccessible::CheckBox;
@@ -44,17 +46,24 @@ QAccessible::Role roleOf(const QWidget* w) {
     return QAccessible::Client;
 }
 
-// A control kept outside the window: what it is and what it is called, as for any
-// control, but neither visible nor on screen.
-class OffScreenControl : public QAccessibleWidget {
+// A control kept outside the window (what it is and what it is called, as for any control,
+// but neither visible nor on screen), or a picture of a picker (one option of a group, as an
+// option button is: chosen or not, and chosen by a press).
+class Control : public QAccessibleWidget {
   public:
-    explicit OffScreenControl(QWidget* w) : QAccessibleWidget(w, roleOf(w)) {}
+    explicit Control(QWidget* w) : QAccessibleWidget(w, roleOf(w)) {}
 
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
-        s.invisible = true;
-        s.offscreen = true;
-        s.focusable = false;
+        if (auto* picker = qobject_cast<const StylePicker*>(widget())) {
+            s.checkable = true;
+            s.checked = picker->isChosenOfGroup();
+        }
+        if (isKeptOffScreen(widget())) {
+            s.invisible = true;
+            s.offscreen = true;
+            s.focusable = false;
+        }
         return s;
     }
 
@@ -70,23 +79,44 @@ class OffScreenControl : public QAccessibleWidget {
             return box->title();
         return text;
     }
+
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (qobject_cast<const StylePicker*>(widget()))
+            names.prepend(pressAction());
+        return names;
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction())
+            if (auto* picker = qobject_cast<StylePicker*>(widget())) {
+                picker->click();
+                return;
+            }
+        QAccessibleWidget::doAction(action);
+    }
 };
 
-QAccessibleInterface* offScreenFactory(const QString&, QObject* object) {
+QAccessibleInterface* controlFactory(const QString&, QObject* object) {
     auto* w = qobject_cast<QWidget*>(object);
-    if (!w || !isKeptOffScreen(w))
+    if (!w || !(isKeptOffScreen(w) || qobject_cast<StylePicker*>(w)))
         return nullptr;
-    return new OffScreenControl(w);
+    return new Control(w);
+}
+
+void installFactory() {
+    static const bool installed = [] {
+        QAccessible::installFactory(controlFactory);
+        return true;
+    }();
+    (void)installed;
 }
 
 } // namespace
 
+void describePickersAsOptions() { installFactory(); }
+
 void keepOffScreen(QWidget* area) {
-    static const bool installed = [] {
-        QAccessible::installFactory(offScreenFactory);
-        return true;
-    }();
-    (void)installed;
+    installFactory();
     std::vector<const QWidget*>& areas = offScreenAreas();
     if (!area || std::find(areas.begin(), areas.end(), area) != areas.end())
         return;

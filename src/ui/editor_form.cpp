@@ -6,6 +6,7 @@
 #include "ui/accessibility.h"
 #include "ui/conflict_dialog.h"
 #include "ui/context.h"
+#include "ui/focus_order.h"
 #include "ui/form_widgets.h"
 #include "ui/history_dialog.h"
 #include "ui/proposal_list.h"
@@ -486,25 +487,7 @@ void EditorForm::arrangeFocus() {
     for (QComboBox* combo : findChildren<QComboBox*>())
         if (combo->isEditable())
             combo->setCompleter(nullptr);
-    // Tab reaches a group of options at its chosen one, as on Windows; the arrows move and
-    // choose within the group (Qt's own keys for options that exclude each other).
-    std::map<QWidget*, std::vector<QRadioButton*>> groups;
-    for (QRadioButton* option : findChildren<QRadioButton*>())
-        if (option->autoExclusive() && !option->group() && option->focusPolicy() != Qt::NoFocus)
-            groups[option->parentWidget()].push_back(option);
-    for (const auto& entry : groups) {
-        const std::vector<QRadioButton*> members = entry.second;
-        const auto tabOntoChosen = [members] {
-            const bool anyChosen = std::any_of(members.begin(), members.end(),
-                                               [](const QRadioButton* o) { return o->isChecked(); });
-            for (QRadioButton* o : members)
-                o->setFocusPolicy(o->isChecked() || (!anyChosen && o == members.front()) ? Qt::StrongFocus
-                                                                                         : Qt::ClickFocus);
-        };
-        tabOntoChosen();
-        for (QRadioButton* o : members)
-            connect(o, &QAbstractButton::toggled, this, tabOntoChosen);
-    }
+    tabOntoChosenOptions(this);
     // The tabs change with Ctrl+Tab; the tab bar is no stop of its own.
     tabs_->setFocusPolicy(Qt::NoFocus);
     tabs_->tabBar()->setFocusPolicy(Qt::NoFocus);
@@ -523,14 +506,26 @@ void EditorForm::arrangeFocus() {
     }
     // The focus starts in the first field of the tab shown, drawn from the start.
     showFocusFromTheStart(this);
-    QWidget* page = tabs_->currentWidget();
-    for (QWidget* w = page ? page->nextInFocusChain() : nullptr; w && w != this; w = w->nextInFocusChain()) {
-        if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
-            w->isVisibleTo(page) && !w->focusProxy()) {
-            w->setFocus(Qt::TabFocusReason);
-            break;
+    const auto focusFirstField = [this] {
+        QWidget* page = tabs_->currentWidget();
+        for (QWidget* w = page ? page->nextInFocusChain() : nullptr; w && w != this; w = w->nextInFocusChain()) {
+            if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
+                w->isVisibleTo(page) && !w->focusProxy()) {
+                w->setFocus(Qt::TabFocusReason);
+                break;
+            }
         }
-    }
+    };
+    focusFirstField();
+    // Within a tab the keyboard goes the way the eye reads, top to bottom and left to right;
+    // the first field is the first so read once the window is up.
+    for (int i = 0; i < tabs_->count(); ++i)
+        keepReadingOrder(tabs_->widget(i), [this, focusFirstField, page = tabs_->widget(i)] {
+            if (!focusPlaced_ && tabs_->currentWidget() == page) {
+                focusPlaced_ = true;
+                focusFirstField();
+            }
+        });
 }
 
 namespace {

@@ -129,6 +129,7 @@ class EditorForm : public QWidget {
     // of refusals when it arrived: the focus moves on a press before the control gets it,
     // and leaving a refused box then shows the refusal; the control must not show it again.
     bool pressPending_ = false;
+    bool focusPlaced_ = false; // the focus put on the first field once the window is up
     // The entry boxes' texts of the editable lists when the load ended.
     QHash<QString, QString> loadedListTexts_;
     // What OK would have saved when the load ended, from the controls and from the file:

@@ -11,6 +11,8 @@
 
 namespace zarvel::ui {
 
+class PickerGroup;
+
 class StylePicker : public QAbstractButton {
     Q_OBJECT
   public:
@@ -25,20 +27,28 @@ class StylePicker : public QAbstractButton {
     // The index-0 (chosen) image is showing.
     bool showsChosenLook() const { return look_ != Look::NotChosen; }
 
+    // Whether this is the option its group has chosen (a screen reader's "checked").
+    bool isChosenOfGroup() const;
+
     QSize sizeHint() const override { return size_; }
     QSize minimumSizeHint() const override { return size_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void nextCheckState() override {} // the group decides
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    friend class PickerGroup;
+    QPointer<PickerGroup> group_;
     QSize size_;
     Painter painter_;
     Look look_ = Look::Design;
 };
 
-// The options of one picker, in order, each with its code.
+// The options of one picker, in order, each with its code. As a group of options on
+// Windows: Tab reaches the chosen option only (the first while none is), the arrows move to
+// the previous or next option and choose it.
 class PickerGroup : public QObject {
     Q_OBJECT
   public:
@@ -50,6 +60,12 @@ class PickerGroup : public QObject {
     bool selectCode(const QString& code);
     // The code of the first option showing its chosen look, or "".
     QString ChosenCode() const;
+    // The option ChosenCode() names, or nullptr.
+    StylePicker* chosen() const;
+    // Chooses the option step places from picker (round the group) and puts the focus on it.
+    void move(StylePicker* picker, int step);
+    // Gives Tab to the chosen option only (after any change of looks).
+    void keepTabOnChosen();
 
   signals:
     void changed();

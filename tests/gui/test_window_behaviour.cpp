@@ -6,6 +6,7 @@
 #include "ui/services.h"
 #include "ui/translations.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -437,6 +438,69 @@ TEST_F(WindowBehaviourTest, ArrowsChooseWithinAGroup) {
     EXPECT_TRUE(inf->isChecked());
     EXPECT_TRUE(reached(inf));
     EXPECT_FALSE(reached(sup));
+}
+
+// A group of pictures is a group of options: Tab reaches the chosen picture only (the first
+// while the design state shows them all), the arrows choose the next or previous one (round
+// the group), and a screen reader hears option buttons, the chosen one checked: the
+// reinforcement editor's arrow heads.
+TEST_F(WindowBehaviourTest, TabReachesAPictureGroupAtItsChosenPicture) {
+    const auto reachedOf = [&](QWidget* form) {
+        std::set<std::string> names;
+        for (QWidget* w : tabCycle(form))
+            if (w->objectName().startsWith("Image"))
+                names.insert(w->objectName().toStdString());
+        return names;
+    };
+    const auto checked = [](QWidget* w) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        return a && a->role() == QAccessible::RadioButton && a->state().checkable && a->state().checked;
+    };
+    const auto showArrowTab = [&](QWidget* form) {
+        QWidget* head = child(form, "Image1");
+        for (int i = 0; i < tabs(form)->count(); ++i)
+            if (tabs(form)->widget(i)->isAncestorOf(head))
+                QTest::mouseClick(tabs(form)->tabBar(), Qt::LeftButton, {},
+                                  tabs(form)->tabBar()->tabRect(i).center());
+    };
+    const struct {
+        const char* stored;
+        const char* chosen;
+    } cases[] = {{"5", "Image5"}, {"6", "Image6"}, {nullptr, "Image3"}}; // 3: the default
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        ui::context().reset();
+        writeBytes(varIni(), c.stored ? std::string("[Var_arm]\r\nx_typ_fl=") + c.stored + "\r\n" : "");
+        QWidget* form = openEditor("VArm", "CArmatureForm");
+        ASSERT_NE(form, nullptr);
+        showArrowTab(form);
+        EXPECT_EQ(reachedOf(form), std::set<std::string>{c.chosen});
+        for (int i = 1; i <= 6; ++i) {
+            QWidget* picture = child(form, QStringLiteral("Image%1").arg(i));
+            EXPECT_EQ(checked(picture), picture->objectName() == c.chosen) << i;
+        }
+        delete form;
+        settle();
+    }
+    // Right from the last picture goes round to the first and chooses it; Left comes back.
+    writeBytes(varIni(), "[Var_arm]\r\nx_typ_fl=6\r\n");
+    ui::context().reset();
+    QWidget* form = openEditor("VArm", "CArmatureForm");
+    showArrowTab(form);
+    QWidget* last = child(form, "Image6");
+    for (int i = 0; i < 60 && QApplication::focusWidget() != last; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), last);
+    QTest::keyClick(last, Qt::Key_Right);
+    EXPECT_EQ(QApplication::focusWidget(), child(form, "Image1"));
+    EXPECT_EQ(look(form, "Image1"), ui::StylePicker::Look::Chosen);
+    EXPECT_EQ(look(form, "Image6"), ui::StylePicker::Look::NotChosen);
+    EXPECT_EQ(reachedOf(form), std::set<std::string>{"Image1"});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), child(form, "Image5"));
+    ok(form);
+    EXPECT_NE(readBytes(userFolder() / "VAR_ARM.LSP").find("(setq x_typ_fl 5) ;"), std::string::npos);
 }
 
 // Shift+Tab is Tab backwards on every tab with a proposal list: its add and remove buttons

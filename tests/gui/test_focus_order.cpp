@@ -1,0 +1,123 @@
+// The keyboard goes through each tab of every editor the way the eye reads it, top to
+// bottom and left to right, and Shift+Tab goes the same way back; in French and English,
+// whose captions give the controls other places.
+#include "app/editors.h"
+#include "gui/gui_support.h"
+#include "ui/context.h"
+#include "ui/translations.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace zarvel::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FocusOrder : public GuiTest, public ::testing::WithParamInterface<const char*> {
+  protected:
+    void TearDown() override {
+        ui::useLanguage("FRA");
+        GuiTest::TearDown();
+    }
+    // The control the focus is in (an editable list, not its entry box).
+    static QWidget* focused() {
+        QWidget* w = QApplication::focusWidget();
+        while (w && w->parentWidget() && qobject_cast<QComboBox*>(w->parentWidget()))
+            w = w->parentWidget();
+        return w;
+    }
+    // From the page's first field, the controls Tab reaches before it leaves the page.
+    static std::vector<QWidget*> tabThrough(QWidget* page) {
+        std::vector<QWidget*> seen;
+        for (int i = 0; i < 200; ++i) {
+            QWidget* w = focused();
+            if (!w || !page->isAncestorOf(w) || (!seen.empty() && w == seen.front()))
+                break;
+            seen.push_back(w);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        return seen;
+    }
+    static std::string name(const QWidget* w) { return w->objectName().toStdString(); }
+};
+
+// Whether b, reached after a, goes back against the reading: up within a column, or left
+// within a row.
+bool goesBack(const QRect& a, const QRect& b) {
+    const bool sameColumn = b.left() <= a.right() && a.left() <= b.right();
+    const bool sameRow = b.top() <= a.bottom() && a.top() <= b.bottom();
+    return (sameColumn && b.bottom() < a.top()) || (sameRow && b.right() < a.left());
+}
+
+TEST(ReadingOrder, GoingBackIsUpInAColumnOrLeftInARow) {
+    const QRect a(100, 100, 50, 20);
+    EXPECT_TRUE(goesBack(a, QRect(110, 40, 50, 20)));   // above, overlapping columns
+    EXPECT_TRUE(goesBack(a, QRect(20, 105, 50, 20)));   // to the left in its row
+    EXPECT_FALSE(goesBack(a, QRect(300, 40, 50, 20)));  // the top of the next column
+    EXPECT_FALSE(goesBack(a, QRect(20, 200, 50, 20)));  // the start of the next row
+    EXPECT_FALSE(goesBack(a, QRect(200, 100, 50, 20))); // on to the right
+}
+
+TEST_P(FocusOrder, EveryTabGoesTheWayTheEyeReadsAndShiftTabComesBack) {
+    const std::string language = GetParam();
+    if (language != "FRA") {
+        const std::string file = "ZarvelMsg_" + language + ".txt";
+        fs::copy_file(sourceDir() / "data" / "Lang" / file, dir_.path() / "install" / "Lang" / file,
+                      fs::copy_options::overwrite_existing);
+        writeBytes(varIni(), "[Var_gene]\r\nx_lang=" + language + "\r\n");
+    }
+    for (const app::EditorEntry& editor : app::builtEditors()) {
+        SCOPED_TRACE(std::string(editor.keyword) + " " + language);
+        ui::context().reset();
+        QWidget* form = start(QString::fromUtf8(editor.keyword.data(), editor.keyword.size()));
+        ASSERT_NE(form, nullptr);
+        activate(form);
+        auto* tabs = child<QTabWidget>(form, "SSTab1");
+        ASSERT_NE(tabs, nullptr);
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            SCOPED_TRACE("tab " + std::to_string(tab));
+            QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(tab).center());
+            QWidget* page = tabs->currentWidget();
+            QWidget* first = nullptr;
+            for (QWidget* w = page->nextInFocusChain(); w != page && !first; w = w->nextInFocusChain())
+                if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
+                    w->isVisible() && !w->focusProxy())
+                    first = w;
+            if (!first)
+                continue; // a tab of pictures only, none chosen by Tab, or of nothing to type
+            first->setFocus(Qt::TabFocusReason);
+            const std::vector<QWidget*> forward = tabThrough(page);
+            ASSERT_FALSE(forward.empty());
+            for (std::size_t i = 0; i < forward.size(); ++i)
+                for (std::size_t j = i + 1; j < forward.size(); ++j) {
+                    const QRect a(forward[i]->mapTo(page, QPoint()), forward[i]->size());
+                    const QRect b(forward[j]->mapTo(page, QPoint()), forward[j]->size());
+                    EXPECT_FALSE(goesBack(a, b)) << name(forward[j]) << " after " << name(forward[i]);
+                }
+            // Back from the page's last field to its first, through the same controls.
+            forward.back()->setFocus(Qt::BacktabFocusReason);
+            std::vector<std::string> backward, expected;
+            for (std::size_t i = 0; i < forward.size(); ++i) {
+                backward.push_back(name(focused()));
+                expected.push_back(name(forward[forward.size() - 1 - i]));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            }
+            EXPECT_EQ(backward, expected);
+        }
+        delete form;
+        settle();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, FocusOrder, ::testing::Values("FRA", "ENG"));
+
+} // namespace
+} // namespace zarvel::test
