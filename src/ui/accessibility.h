@@ -9,9 +9,10 @@ namespace zarvel::ui {
 // neither visible nor on screen, so that nobody hears of a control he cannot see.
 void keepOffScreen(QWidget* area);
 
-// From now on, each picture of a picker (ui::StylePicker) is told as one option of its
-// group: an option button, chosen or not.
-void describePickersAsOptions();
+// From now on: each picture of a picker (ui::StylePicker) is told as one option of its
+// group, an option button, chosen or not; each list (combo box) by its name, its entries
+// only while they show.
+void describeControls();
 
 // Whether w stands in an area kept off screen.
 bool isKeptOffScreen(const QWidget* w);

@@ -1,5 +1,7 @@
 #include "ui/program_style.h"
 
+#include "ui/accessibility.h"
+
 #include <QApplication>
 #include <QGroupBox>
 #include <QPainter>
@@ -49,6 +51,8 @@ class ProgramStyle : public QProxyStyle {
 } // namespace
 
 void installProgramStyle() {
+    // What a screen reader is told of the program's own kinds of controls goes with their look.
+    describeControls();
     QStyle* current = QApplication::style();
     if (!current || current->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
         return; // the platform's own style draws its frames natively

@@ -5,7 +5,8 @@
 // paint an editor's page.
 namespace zarvel::ui {
 
-// Installs the program's style on the application (once, after QApplication exists).
+// Installs the program's style on the application (once, after QApplication exists), and
+// what a screen reader is told of its controls (describeControls).
 void installProgramStyle();
 
 } // namespace zarvel::ui

@@ -17,7 +17,7 @@ StylePicker::StylePicker(const QString& objectName, QSize logicalSize, Painter p
     setChecked(true); // the design state shows the chosen look
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
-    describePickersAsOptions();
+    describeControls();
 }
 
 bool StylePicker::isChosenOfGroup() const { return group_ ? group_->chosen() == this : showsChosenLook(); }

@@ -2,7 +2,9 @@
 // report it (what the accessibility bus carries): in English, German and Italian no name
 // holds a French word; in every language no two controls of a window share a name, every
 // control that takes input or shows a picture has one, and a box with a caption is named
-// by it; controls kept outside the window are not announced as shown.
+// by it; controls kept outside the window are not announced as shown; a walk through the
+// tree finds no control named by its value, no frame named by another, no entry of a
+// closed list told as shown.
 #include "gui/gui_support.h"
 #include "ui/accessibility.h"
 #include "ui/context.h"
@@ -13,6 +15,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -21,6 +24,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include <functional>
 #include <iostream>
 #include <map>
 #include <new>
@@ -71,19 +75,7 @@ struct Language {
 };
 const Language kLanguages[] = {{"ENG", false}, {"DEU", false}, {"ITA", false}, {"FRA", true}};
 
-QString captionOf(QWidget* box, QWidget* window);
-
 QString nameOf(QWidget* w) {
-    // Qt on Linux gives a combo box its value as name and leaves the name to the label
-    // that names it (a relation): what a screen reader says is the name the program gave
-    // it or its entry box, else that label's text.
-    if (auto* combo = qobject_cast<QComboBox*>(w)) {
-        if (!combo->accessibleName().isEmpty())
-            return combo->accessibleName();
-        if (combo->lineEdit() && !combo->lineEdit()->accessibleName().isEmpty())
-            return combo->lineEdit()->accessibleName();
-        return captionOf(combo, combo->window());
-    }
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
     return a ? a->text(QAccessible::Name) : QString();
 }
@@ -214,6 +206,84 @@ TEST_F(AccessibleNames, EveryControlIsNamedOnceInTheUserLanguage) {
         }
     }
     EXPECT_GE(checked, 4 * 6);
+}
+
+// What a walk through a window's accessibility tree (as a screen reader makes it) finds
+// wrong, one line a fault: a control named by its value, a frame not named by its own
+// title, an entry of a closed list told as shown, a control whose name does not hold the
+// caption that names it on screen.
+std::vector<std::string> treeFaultsOf(QWidget* window) {
+    std::vector<std::string> faults;
+    const auto objectName = [](QAccessibleInterface* a) {
+        return a->object() ? a->object()->objectName().toStdString() : std::string("?");
+    };
+    const std::function<void(QAccessibleInterface*, const QString&, bool)> walk =
+        [&](QAccessibleInterface* a, const QString& outerFrame, bool inClosedList) {
+            const QAccessible::State state = a->state();
+            if (inClosedList && !state.invisible && a->role() != QAccessible::EditableText)
+                faults.push_back(objectName(a) + ": an entry of a closed list told as shown");
+            if (state.invisible && !inClosedList)
+                return; // another tab, or a control kept off screen
+            const QString name = a->text(QAccessible::Name);
+            const QString value = a->text(QAccessible::Value);
+            switch (a->role()) {
+            case QAccessible::ComboBox:
+            case QAccessible::EditableText:
+            case QAccessible::CheckBox:
+            case QAccessible::RadioButton:
+            case QAccessible::Button:
+                if (!value.isEmpty() && name == value)
+                    faults.push_back(objectName(a) + " \"" + name.toStdString() + "\": named by its value");
+                break;
+            default:
+                break;
+            }
+            auto* w = qobject_cast<QWidget*>(a->object());
+            QString frame = outerFrame;
+            if (auto* box = qobject_cast<QGroupBox*>(w)) {
+                if (!box->title().isEmpty() && !name.contains(box->title().remove(QLatin1Char('&'))))
+                    faults.push_back(objectName(a) + " \"" + name.toStdString() + "\": a frame not named by its title \"" +
+                                     box->title().toStdString() + "\"");
+                if (box->title().isEmpty() && !name.isEmpty() && name == outerFrame)
+                    faults.push_back(objectName(a) + " \"" + name.toStdString() + "\": carries its outer frame's name");
+                frame = name;
+            }
+            if (w && (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
+                      qobject_cast<ui::StylePicker*>(w))) {
+                const QString caption = captionOf(w, window);
+                if (!caption.isEmpty() && !name.contains(caption))
+                    faults.push_back(objectName(a) + " \"" + name.toStdString() + "\": does not hold its caption \"" +
+                                     caption.toStdString() + "\"");
+            }
+            const bool closedList = a->role() == QAccessible::ComboBox && !state.expanded;
+            for (int i = 0; i < a->childCount(); ++i)
+                if (QAccessibleInterface* c = a->child(i))
+                    walk(c, frame, inClosedList || closedList);
+        };
+    if (QAccessibleInterface* root = QAccessible::queryAccessibleInterface(window))
+        walk(root, {}, false);
+    return faults;
+}
+
+// Every tab of every window, walked as a screen reader walks it, in French and English.
+TEST_F(AccessibleNames, TheTreeNamesWhatTheEyeReads) {
+    for (const char* language : {"FRA", "ENG"}) {
+        for (const WindowCase& c : kWindows) {
+            SCOPED_TRACE(std::string(language) + " " + c.form);
+            chooseLanguage(language);
+            QWidget* w = open(c);
+            ASSERT_NE(w, nullptr);
+            activate(w);
+            auto* tabs = w->findChild<QTabWidget*>("SSTab1");
+            for (int i = 0; i < (tabs ? tabs->count() : 1); ++i) {
+                if (tabs)
+                    tabs->setCurrentIndex(i);
+                for (const std::string& fault : treeFaultsOf(w))
+                    ADD_FAILURE() << "tab " << i << ": " << fault;
+            }
+            restart();
+        }
+    }
 }
 
 // The checks themselves see what they are for: a French word, a shared name, a box named

@@ -146,8 +146,8 @@ Seen seenPlace(ui::EditorForm* form, const LoadRow& row,
     QWidget* caption = nullptr;
     if (qobject_cast<QCheckBox*>(shown))
         caption = shown;
-    else if (QLabel* label = labelFor(form, shown))
-        caption = label;
+    else if (QLabel* label = row.control.empty() ? nullptr : labelFor(form, shown))
+        caption = label; // (a label under one option of several names that option, not the key)
     else if (QGroupBox* frame = frameAround(shown, page))
         caption = frame;
     else if (!row.control.empty() && qobject_cast<QAbstractButton*>(shown))

@@ -389,12 +389,21 @@ void CArmatureForm::buildBarMarkTab(QWidget* page) {
     new ui::OrientationPicker(this, kOrientationOptions, orientation);
     orientationGrid->addWidget(findChild<QWidget*>("Image16"), 0, 0, Qt::AlignHCenter);
     orientationGrid->addWidget(findChild<QWidget*>("Image17"), 0, 1, Qt::AlignHCenter);
-    orientationGrid->addWidget(
-        keptLabel("Label9", QT_TRANSLATE_NOOP("CArmatureForm", "Origine"), orientation), 1, 0,
-        Qt::AlignHCenter);
-    orientationGrid->addWidget(
-        keptLabel("Label10", QT_TRANSLATE_NOOP("CArmatureForm", "Verticale"), orientation), 1, 1,
-        Qt::AlignHCenter);
+    // Each picture is named by the caption under it (a screen reader says what the eye reads).
+    const struct {
+        const char* picture;
+        const char* label;
+        const char* caption;
+        int column;
+    } orientations[] = {{"Image16", "Label9", QT_TRANSLATE_NOOP("CArmatureForm", "Origine"), 0},
+                        {"Image17", "Label10", QT_TRANSLATE_NOOP("CArmatureForm", "Verticale"), 1}};
+    for (const auto& o : orientations) {
+        QLabel* caption = keptLabel(o.label, o.caption, orientation);
+        auto* picture = findChild<QWidget*>(o.picture);
+        caption->setBuddy(picture);
+        keepOn(this, o.picture, TextRole::AccessibleName, o.caption);
+        orientationGrid->addWidget(caption, 1, o.column, Qt::AlignHCenter);
+    }
 
     auto* limits = keptFrame("Cadre2", captionOf("deslim"), page);
     auto* limitsLayout = new QVBoxLayout(limits);
