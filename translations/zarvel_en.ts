@@ -9,27 +9,37 @@
         <translation>About</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/about_form.cpp" line="91"/>
+        <location filename="../src/dialogs/about_form.cpp" line="82"/>
+        <source>Info système</source>
+        <translation>System info</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/about_form.cpp" line="93"/>
         <source>Variables</source>
         <translation>Variables</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/about_form.cpp" line="92"/>
+        <location filename="../src/dialogs/about_form.cpp" line="94"/>
         <source>Éditeur des variables utilisateur de Zarvel</source>
         <translation>Zarvel user variables editor</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/about_form.cpp" line="93"/>
+        <location filename="../src/dialogs/about_form.cpp" line="95"/>
         <source>Dessin du béton armé pour AutoCAD</source>
         <translation>Reinforced-concrete drawing for AutoCAD</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/about_form.cpp" line="95"/>
+        <location filename="../src/dialogs/about_form.cpp" line="98"/>
+        <source>Ce produit a été développé par</source>
+        <translation>This product was developed by</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/about_form.cpp" line="99"/>
         <source>l&apos;équipe de développement de Zarvel</source>
         <translation>the Zarvel development team</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/about_form.cpp" line="134"/>
+        <location filename="../src/dialogs/about_form.cpp" line="139"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -37,103 +47,103 @@
 <context>
     <name>CArmAutoForm</name>
     <message>
-        <location filename="../src/dialogs/arm_auto_form.cpp" line="107"/>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="108"/>
         <source>Autre</source>
         <translation>Other</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/arm_auto_form.cpp" line="159"/>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="160"/>
         <source>    &apos;Sauve dans le fichier Lisp</source>
         <translation>    &apos;Save in the Lisp file</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/arm_auto_form.cpp" line="165"/>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="166"/>
         <source>Ecartement [cm]</source>
         <translation>Spacing [cm]</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/arm_auto_form.cpp" line="167"/>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="168"/>
         <source>Ecartement %1 cm</source>
         <translation>Spacing %1 cm</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/arm_auto_form.cpp" line="168"/>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="169"/>
         <source>Ecartement [cm] - Autre</source>
         <translation>Spacing [cm] - Other</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/arm_auto_form.cpp" line="170"/>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="171"/>
         <source>Diamètre</source>
         <translation>Diameter</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/arm_auto_form.cpp" line="172"/>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="173"/>
         <source>Diamètre %1</source>
         <translation>Diameter %1</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/arm_auto_form.cpp" line="173"/>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="174"/>
         <source>Diamètre - Autre</source>
         <translation>Diameter - Other</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/arm_auto_form.cpp" line="177"/>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="178"/>
         <source>Ep dalle [cm]</source>
         <translation>Slab thickness [cm]</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/arm_auto_form.cpp" line="183"/>
-        <location filename="../src/dialogs/arm_auto_form.cpp" line="211"/>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="184"/>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="213"/>
         <source>Schéma de pose</source>
         <translation>Laying scheme</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/arm_auto_form.cpp" line="185"/>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="186"/>
         <source>Appliquer</source>
         <translation>Apply</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/arm_auto_form.cpp" line="187"/>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="188"/>
         <source>Sortir</source>
         <translation>Exit</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/arm_auto_form.cpp" line="230"/>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="232"/>
         <source>Schéma de pose %1</source>
         <translation>Laying scheme %1</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/arm_auto_form.cpp" line="238"/>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="240"/>
         <source>Miroir</source>
         <translation>Mirror</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/arm_auto_form.cpp" line="240"/>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="242"/>
         <source>Nappe</source>
         <translation>Layer</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/arm_auto_form.cpp" line="257"/>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="259"/>
         <source>Enrobage [cm]</source>
         <translation>Cover [cm]</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/arm_auto_form.cpp" line="268"/>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="270"/>
         <source>Enrobage sup</source>
         <translation>Top cover</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/arm_auto_form.cpp" line="269"/>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="271"/>
         <source>Enrobage inf</source>
         <translation>Bottom cover</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/arm_auto_form.cpp" line="270"/>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="272"/>
         <source>Enrobage tranche de dalle</source>
         <translation>Slab edge cover</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/arm_auto_form.cpp" line="285"/>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="287"/>
         <source>Enrobages de la dalle</source>
         <translation>Slab covers</translation>
     </message>
@@ -318,142 +328,142 @@
         <translation>Colour no. of the connector</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="393"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="398"/>
         <source>Origine</source>
         <translation>Origin</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="396"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="399"/>
         <source>Verticale</source>
         <translation>Vertical</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="401"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="410"/>
         <source>Active</source>
         <translation>Active</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="402"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="411"/>
         <source>Inactive</source>
         <translation>Inactive</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="420"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="429"/>
         <source>Commentaire proposé</source>
         <translation>Proposed comment</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="421"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="430"/>
         <source>Ajouter le commentaire</source>
         <translation>Add the comment</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="422"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="431"/>
         <source>Effacer le commentaire</source>
         <translation>Delete the comment</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="424"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="433"/>
         <source>Ecartement proposé</source>
         <translation>Proposed spacing</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="425"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="434"/>
         <source>Ajouter l&apos;écartement</source>
         <translation>Add the spacing</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="426"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="435"/>
         <source>Effacer l&apos;écartement</source>
         <translation>Delete the spacing</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="476"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="485"/>
         <source>Supérieure</source>
         <translation>Top</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="477"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="486"/>
         <source>Inférieure</source>
         <translation>Bottom</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="481"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="490"/>
         <source>Romain</source>
         <translation>Roman</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="482"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="491"/>
         <source>Arabe</source>
         <translation>Arabic</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="493"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="502"/>
         <source>Zones armées</source>
         <translation>Reinforced zones</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="500"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="509"/>
         <source>indice</source>
         <translation>index</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="525"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="534"/>
         <source>Représentation des shémas</source>
         <translation>Shape sketches</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="528"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="537"/>
         <source>lors de la sortie de la liste d&apos;armature</source>
         <translation>when the bar list is output</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="532"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="541"/>
         <source>Rayon + angle (degrés)</source>
         <translation>Radius + angle (degrees)</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="534"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="543"/>
         <source>Rayon + angle (grades)</source>
         <translation>Radius + angle (gradians)</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="536"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="545"/>
         <source>Rayon + lg de l&apos;arc</source>
         <translation>Radius + arc length</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="546"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="555"/>
         <source>Impression des listes des fers</source>
         <translation>Printing of the bar lists</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="559"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="568"/>
         <source>Choisir le fichier gabarit</source>
         <translation>Choose the template file</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="561"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="570"/>
         <source>Choisir le fichier logo</source>
         <translation>Choose the logo file</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="599"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="608"/>
         <source>Choix du répertoire des modèles de barre</source>
         <translation>Choice of the bar templates folder</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="601"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="610"/>
         <source>Textes (*.TXT)|*.txt|Tous (*.*)|*.*</source>
         <translation>Texts (*.TXT)|*.txt|All (*.*)|*.*</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="605"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="614"/>
         <source>Sélecteur de fichiers</source>
         <translation>File chooser</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="606"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="615"/>
         <source>Vous avez choisi : %1</source>
         <translation>You chose: %1</translation>
     </message>
@@ -826,38 +836,43 @@
         <translation>This module is not yet available in this version of the program.</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/choix_form.cpp" line="182"/>
-        <location filename="../src/dialogs/choix_form.cpp" line="190"/>
+        <location filename="../src/dialogs/choix_form.cpp" line="126"/>
+        <source>Zarvel</source>
+        <translation>Zarvel</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/choix_form.cpp" line="187"/>
+        <location filename="../src/dialogs/choix_form.cpp" line="195"/>
         <source>Coffrage</source>
         <translation>Formwork</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/choix_form.cpp" line="185"/>
+        <location filename="../src/dialogs/choix_form.cpp" line="190"/>
         <source>MAC</source>
         <translation>MAC</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/choix_form.cpp" line="194"/>
+        <location filename="../src/dialogs/choix_form.cpp" line="199"/>
         <source>Niveaux</source>
         <translation>Levels</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/choix_form.cpp" line="195"/>
+        <location filename="../src/dialogs/choix_form.cpp" line="200"/>
         <source>Ombrage</source>
         <translation>Shading</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/choix_form.cpp" line="196"/>
+        <location filename="../src/dialogs/choix_form.cpp" line="201"/>
         <source>Axe</source>
         <translation>Axis</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/choix_form.cpp" line="197"/>
+        <location filename="../src/dialogs/choix_form.cpp" line="202"/>
         <source>Marquage de coupes</source>
         <translation>Section marking</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/choix_form.cpp" line="198"/>
+        <location filename="../src/dialogs/choix_form.cpp" line="203"/>
         <source>Coupes paramètes</source>
         <translation>Parametric sections</translation>
     </message>
@@ -1910,119 +1925,119 @@
         <translation>General</translation>
     </message>
     <message>
-        <location filename="../src/modules/metal/tables.cpp" line="39"/>
+        <location filename="../src/modules/metal/tables.cpp" line="41"/>
         <source>Forcer les couleurs de la couche profilé</source>
         <translation>Force the colours of the section layer</translation>
     </message>
     <message>
-        <location filename="../src/modules/metal/tables.cpp" line="41"/>
-        <location filename="../src/modules/metal/tables.cpp" line="42"/>
         <location filename="../src/modules/metal/tables.cpp" line="43"/>
+        <location filename="../src/modules/metal/tables.cpp" line="44"/>
+        <location filename="../src/modules/metal/tables.cpp" line="45"/>
         <source>Profilé</source>
         <translation>Section</translation>
     </message>
     <message>
-        <location filename="../src/modules/metal/tables.cpp" line="41"/>
-        <location filename="../src/modules/metal/tables.cpp" line="44"/>
-        <location filename="../src/modules/metal/tables.cpp" line="47"/>
-        <location filename="../src/modules/metal/tables.cpp" line="50"/>
-        <source>Couche</source>
-        <translation>Layer</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/metal/tables.cpp" line="42"/>
-        <location filename="../src/modules/metal/tables.cpp" line="45"/>
-        <location filename="../src/modules/metal/tables.cpp" line="48"/>
-        <location filename="../src/modules/metal/tables.cpp" line="51"/>
-        <source>Couleur</source>
-        <translation>Colour</translation>
-    </message>
-    <message>
         <location filename="../src/modules/metal/tables.cpp" line="43"/>
         <location filename="../src/modules/metal/tables.cpp" line="46"/>
         <location filename="../src/modules/metal/tables.cpp" line="49"/>
         <location filename="../src/modules/metal/tables.cpp" line="52"/>
+        <source>Couche</source>
+        <translation>Layer</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/metal/tables.cpp" line="44"/>
+        <location filename="../src/modules/metal/tables.cpp" line="47"/>
+        <location filename="../src/modules/metal/tables.cpp" line="50"/>
+        <location filename="../src/modules/metal/tables.cpp" line="53"/>
+        <source>Couleur</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/metal/tables.cpp" line="45"/>
+        <location filename="../src/modules/metal/tables.cpp" line="48"/>
+        <location filename="../src/modules/metal/tables.cpp" line="51"/>
+        <location filename="../src/modules/metal/tables.cpp" line="54"/>
         <source>Type ligne</source>
         <translation>Line type</translation>
     </message>
     <message>
-        <location filename="../src/modules/metal/tables.cpp" line="44"/>
-        <location filename="../src/modules/metal/tables.cpp" line="45"/>
         <location filename="../src/modules/metal/tables.cpp" line="46"/>
+        <location filename="../src/modules/metal/tables.cpp" line="47"/>
+        <location filename="../src/modules/metal/tables.cpp" line="48"/>
         <source>Axes</source>
         <translation>Axes</translation>
     </message>
     <message>
-        <location filename="../src/modules/metal/tables.cpp" line="47"/>
-        <location filename="../src/modules/metal/tables.cpp" line="48"/>
         <location filename="../src/modules/metal/tables.cpp" line="49"/>
+        <location filename="../src/modules/metal/tables.cpp" line="50"/>
+        <location filename="../src/modules/metal/tables.cpp" line="51"/>
         <source>Trait vu</source>
         <translation>Visible line</translation>
     </message>
     <message>
-        <location filename="../src/modules/metal/tables.cpp" line="50"/>
-        <location filename="../src/modules/metal/tables.cpp" line="51"/>
         <location filename="../src/modules/metal/tables.cpp" line="52"/>
+        <location filename="../src/modules/metal/tables.cpp" line="53"/>
+        <location filename="../src/modules/metal/tables.cpp" line="54"/>
         <source>Trait caché</source>
         <translation>Hidden line</translation>
     </message>
     <message>
-        <location filename="../src/modules/metal/tables.cpp" line="70"/>
+        <location filename="../src/modules/metal/tables.cpp" line="72"/>
         <source>Profilé - Couche</source>
         <translation>Section - Layer</translation>
     </message>
     <message>
-        <location filename="../src/modules/metal/tables.cpp" line="70"/>
+        <location filename="../src/modules/metal/tables.cpp" line="72"/>
         <source>Profilé - Couleur</source>
         <translation>Section - Colour</translation>
     </message>
     <message>
-        <location filename="../src/modules/metal/tables.cpp" line="71"/>
+        <location filename="../src/modules/metal/tables.cpp" line="73"/>
         <source>Profilé - Type ligne</source>
         <translation>Section - Line type</translation>
     </message>
     <message>
-        <location filename="../src/modules/metal/tables.cpp" line="73"/>
+        <location filename="../src/modules/metal/tables.cpp" line="75"/>
         <source>Axes - Couche</source>
         <translation>Axes - Layer</translation>
     </message>
     <message>
-        <location filename="../src/modules/metal/tables.cpp" line="73"/>
+        <location filename="../src/modules/metal/tables.cpp" line="75"/>
         <source>Axes - Couleur</source>
         <translation>Axes - Colour</translation>
     </message>
     <message>
-        <location filename="../src/modules/metal/tables.cpp" line="74"/>
+        <location filename="../src/modules/metal/tables.cpp" line="76"/>
         <source>Axes - Type ligne</source>
         <translation>Axes - Line type</translation>
     </message>
     <message>
-        <location filename="../src/modules/metal/tables.cpp" line="76"/>
+        <location filename="../src/modules/metal/tables.cpp" line="78"/>
         <source>Trait vu - Couche</source>
         <translation>Visible line - Layer</translation>
     </message>
     <message>
-        <location filename="../src/modules/metal/tables.cpp" line="76"/>
+        <location filename="../src/modules/metal/tables.cpp" line="78"/>
         <source>Trait vu - Couleur</source>
         <translation>Visible line - Colour</translation>
     </message>
     <message>
-        <location filename="../src/modules/metal/tables.cpp" line="77"/>
+        <location filename="../src/modules/metal/tables.cpp" line="79"/>
         <source>Trait vu - Type ligne</source>
         <translation>Visible line - Line type</translation>
     </message>
     <message>
-        <location filename="../src/modules/metal/tables.cpp" line="79"/>
+        <location filename="../src/modules/metal/tables.cpp" line="81"/>
         <source>Trait caché - Couche</source>
         <translation>Hidden line - Layer</translation>
     </message>
     <message>
-        <location filename="../src/modules/metal/tables.cpp" line="79"/>
+        <location filename="../src/modules/metal/tables.cpp" line="81"/>
         <source>Trait caché - Couleur</source>
         <translation>Hidden line - Colour</translation>
     </message>
     <message>
-        <location filename="../src/modules/metal/tables.cpp" line="80"/>
+        <location filename="../src/modules/metal/tables.cpp" line="82"/>
         <source>Trait caché - Type ligne</source>
         <translation>Hidden line - Line type</translation>
     </message>
@@ -2401,436 +2416,453 @@
         <translation type="vanished">say --write, --check, --export or --apply</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="247"/>
+        <location filename="../src/app/command_line.cpp" line="229"/>
         <source>une seule des options --write, --check, --export, --apply, --history, --restore, --help, --version à la fois</source>
         <translation>only one of --write, --check, --export, --apply, --history, --restore, --help, --version at a time</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="252"/>
+        <location filename="../src/app/command_line.cpp" line="234"/>
         <source>indiquez --write, --check, --export, --apply, --history ou --restore</source>
         <translation>say --write, --check, --export, --apply, --history or --restore</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="260"/>
+        <location filename="../src/app/command_line.cpp" line="242"/>
         <source>--against va avec --check</source>
         <translation>--against goes with --check</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="271"/>
+        <location filename="../src/app/command_line.cpp" line="253"/>
         <source>%1 demande le fichier de valeurs (fait par --export)</source>
         <translation>%1 needs the file of values (made by --export)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="280"/>
+        <location filename="../src/app/command_line.cpp" line="262"/>
         <source>--keys va avec --apply ou --check --against</source>
         <translation>--keys goes with --apply or --check --against</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="286"/>
+        <location filename="../src/app/command_line.cpp" line="268"/>
         <source>--keys prend des noms de clés séparés par des virgules</source>
         <translation>--keys takes key names separated by commas</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="294"/>
+        <location filename="../src/app/command_line.cpp" line="276"/>
         <source>--decimal-separator prend &quot;,&quot; ou &quot;.&quot;</source>
         <translation>--decimal-separator takes &quot;,&quot; or &quot;.&quot;</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="304"/>
+        <location filename="../src/app/command_line.cpp" line="286"/>
         <source>module inconnu &apos;%1&apos; ; cette version a %2</source>
         <translation>unknown module &apos;%1&apos;; this version has %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="312"/>
+        <location filename="../src/app/command_line.cpp" line="294"/>
         <source>--restore remet un instantané entier : sans module</source>
         <translation>--restore puts back a whole snapshot: without a module</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="315"/>
+        <location filename="../src/app/command_line.cpp" line="297"/>
         <source>--restore remet l&apos;instantané d&apos;un seul utilisateur : --user NAME, pas --all-users</source>
         <translation>--restore puts back one user&apos;s snapshot: --user NAME, not --all-users</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="320"/>
+        <location filename="../src/app/command_line.cpp" line="302"/>
         <source>--user prend un nom d&apos;utilisateur, et &apos;%1&apos; est un module : indiquez --user NAME %1</source>
         <translation>--user takes a user name, and &apos;%1&apos; is a module: say --user NAME %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="325"/>
+        <location filename="../src/app/command_line.cpp" line="307"/>
         <source>nommez au moins un module : %1</source>
         <translation>name at least one module: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="328"/>
+        <location filename="../src/app/command_line.cpp" line="310"/>
         <source>--restore demande l&apos;identifiant d&apos;un instantané (voir --history)</source>
         <translation>--restore needs the identifier of a snapshot (see --history)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="331"/>
+        <location filename="../src/app/command_line.cpp" line="313"/>
         <source>--export écrit de l&apos;INI, pas du JSON : --json va avec --write, --check ou --apply</source>
         <translation>--export prints INI, not JSON: --json goes with --write, --check or --apply</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="334"/>
+        <location filename="../src/app/command_line.cpp" line="316"/>
         <source>--export prend les valeurs d&apos;un seul utilisateur : --user NAME, pas --all-users</source>
         <translation>--export takes one user&apos;s values: --user NAME, not --all-users</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="338"/>
+        <location filename="../src/app/command_line.cpp" line="320"/>
         <source>--user et --all-users ne vont pas ensemble</source>
         <translation>--user and --all-users cannot go together</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="342"/>
+        <location filename="../src/app/command_line.cpp" line="324"/>
         <source>--user prend un simple nom de dossier, sans séparateur ni &quot;..&quot;</source>
         <translation>--user takes a plain folder name, without separators or &quot;..&quot;</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="588"/>
         <source>Installation : %1 est introuvable : les libellés ci-dessous sont les libellés français de conception, et ceux des fenêtres restent vides</source>
-        <translation>Installation: %1 not found: the captions below are the French design captions, and the windows&apos; captions stay empty</translation>
+        <translation type="vanished">Installation: %1 not found: the captions below are the French design captions, and the windows&apos; captions stay empty</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="592"/>
         <source>Installation : %1 ne peut pas être lu : les libellés ci-dessous sont les libellés français de conception, et ceux des fenêtres restent vides</source>
-        <translation>Installation: %1 cannot be read: the captions below are the French design captions, and the windows&apos; captions stay empty</translation>
+        <translation type="vanished">Installation: %1 cannot be read: the captions below are the French design captions, and the windows&apos; captions stay empty</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="606"/>
         <source>Installation : %1 n&apos;a que %2 lignes là où les éditeurs en demandent %3 : les libellés au-delà de sa fin sont donnés en libellés français de conception, et restent vides dans les fenêtres</source>
-        <translation>Installation: %1 has only %2 lines where the editors need %3: the captions past its end are shown as the French design captions, and stay empty in the windows</translation>
+        <translation type="vanished">Installation: %1 has only %2 lines where the editors need %3: the captions past its end are shown as the French design captions, and stay empty in the windows</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="702"/>
+        <location filename="../src/app/command_line.cpp" line="570"/>
+        <source>Installation : %1 est introuvable : les libellés ci-dessous sont les libellés français de conception, et les fenêtres montrent les leurs</source>
+        <translation>Installation: %1 not found: the captions below are the French design captions, and the windows show their own</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="574"/>
+        <source>Installation : %1 ne peut pas être lu : les libellés ci-dessous sont les libellés français de conception, et les fenêtres montrent les leurs</source>
+        <translation>Installation: %1 cannot be read: the captions below are the French design captions, and the windows show their own</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="589"/>
+        <source>Installation : %1 n&apos;a qu&apos;une ligne là où les éditeurs en demandent %3 : les libellés sont donnés en libellés français de conception, comme dans les fenêtres</source>
+        <translation>Installation: %1 has only one line where the editors ask for %3: the captions are given as the French design captions, as in the windows</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="593"/>
+        <source>Installation : %1 n&apos;a que %2 lignes là où les éditeurs en demandent %3 : les libellés au-delà de sa fin sont donnés en libellés français de conception, comme dans les fenêtres</source>
+        <translation>Installation: %1 has only %2 lines where the editors ask for %3: the captions beyond its end are given as the French design captions, as in the windows</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="689"/>
         <source>%1 : rien n&apos;a été écrit : pas un nombre là où %2 en demande un (le texte serait du code LISP) : %3 ; corrigez-le dans %4 ou dans l&apos;éditeur</source>
         <translation>%1: nothing written: not a number where %2 needs one (the text would be LISP code): %3; correct it in %4 or in the editor</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="721"/>
+        <location filename="../src/app/command_line.cpp" line="708"/>
         <source>%1 : var.ini n&apos;a pas été mis à jour : %2</source>
         <translation>%1: var.ini not updated: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="723"/>
+        <location filename="../src/app/command_line.cpp" line="710"/>
         <source>%1 : écrit, mais pas synchronisé : %2</source>
         <translation>%1: written, not synced: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="724"/>
+        <location filename="../src/app/command_line.cpp" line="711"/>
         <source>%1 : rien n&apos;a été écrit : %2</source>
         <translation>%1: nothing written: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="739"/>
+        <location filename="../src/app/command_line.cpp" line="726"/>
         <source>%1 : %2 écrit, ainsi que la section %3 de %4</source>
         <translation>%1: wrote %2 and section %3 of %4</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="743"/>
+        <location filename="../src/app/command_line.cpp" line="730"/>
         <source>%1 : 1 valeur de %6 appliquée ; %2 écrit, ainsi que la section %3 de %4</source>
         <translation>%1: applied 1 value of %6; wrote %2 and section %3 of %4</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="747"/>
+        <location filename="../src/app/command_line.cpp" line="734"/>
         <source>%1 : %5 valeurs de %6 appliquées ; %2 écrit, ainsi que la section %3 de %4</source>
         <translation>%1: applied %5 values of %6; wrote %2 and section %3 of %4</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="769"/>
+        <location filename="../src/app/command_line.cpp" line="756"/>
         <source>%1 : rien n&apos;a été écrit : impossible de lire %2 : %3</source>
         <translation>%1: nothing written: cannot read %2: %3</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="770"/>
+        <location filename="../src/app/command_line.cpp" line="757"/>
         <source>%1 : rien n&apos;a été comparé : impossible de lire %2 : %3</source>
         <translation>%1: not compared: cannot read %2: %3</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="781"/>
+        <location filename="../src/app/command_line.cpp" line="768"/>
         <source>Un enregistrement interrompu a été défait d&apos;abord : les fichiers de l&apos;instantané %1 sont remis dans %2</source>
         <translation>An interrupted save was undone first: the files of snapshot %1 are put back in %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="851"/>
-        <location filename="../src/app/command_line.cpp" line="923"/>
-        <location filename="../src/app/command_line.cpp" line="1489"/>
+        <location filename="../src/app/command_line.cpp" line="838"/>
+        <location filename="../src/app/command_line.cpp" line="910"/>
+        <location filename="../src/app/command_line.cpp" line="1460"/>
         <source>Impossible de lire %1 : %2</source>
         <translation>cannot read %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="858"/>
+        <location filename="../src/app/command_line.cpp" line="845"/>
         <source>Pas de var.ini dans %1 : les éditeurs montrent leurs valeurs par défaut ; rien à signaler</source>
         <translation>No var.ini in %1: the editors show their defaults; nothing to report</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="898"/>
+        <location filename="../src/app/command_line.cpp" line="885"/>
         <source>Rien à signaler dans %1</source>
         <translation>Nothing to report in %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="920"/>
+        <location filename="../src/app/command_line.cpp" line="907"/>
         <source>Impossible de lire %1 : fichier absent</source>
         <translation>cannot read %1: no such file</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="936"/>
+        <location filename="../src/app/command_line.cpp" line="923"/>
         <source>%1 : [%2] n&apos;est la section d&apos;aucun module de cette version</source>
         <translation>%1: [%2] is not the section of a module of this version</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="941"/>
+        <location filename="../src/app/command_line.cpp" line="928"/>
         <source>%1 : [%2] %3 n&apos;est pas une clé de %4</source>
         <translation>%1: [%2] %3 is not a key of %4</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="945"/>
+        <location filename="../src/app/command_line.cpp" line="932"/>
         <source>%1 : [%2] %3 dépasse les 254 caractères qu&apos;une valeur peut avoir</source>
         <translation>%1: [%2] %3 is longer than the 254 characters that a value may have</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="962"/>
+        <location filename="../src/app/command_line.cpp" line="949"/>
         <source>--keys nomme %1, que %2 ne contient pas</source>
         <translation>--keys names %1, which %2 does not hold</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="965"/>
+        <location filename="../src/app/command_line.cpp" line="952"/>
         <source>%1 ne contient aucune valeur des modules nommés</source>
         <translation>%1 holds no value of the modules named</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1006"/>
+        <location filename="../src/app/command_line.cpp" line="993"/>
         <source>pas un nombre</source>
         <translation>not a number</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1011"/>
+        <location filename="../src/app/command_line.cpp" line="998"/>
         <source>pas un nombre là où le fichier LISP en demande un</source>
         <translation>not a number where the LISP file needs one</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1014"/>
+        <location filename="../src/app/command_line.cpp" line="1001"/>
         <source>aucun de ses choix</source>
         <translation>none of its choices</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1018"/>
+        <location filename="../src/app/command_line.cpp" line="1005"/>
         <source>plus long que 254 caractères</source>
         <translation>longer than 254 characters</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1038"/>
-        <location filename="../src/app/command_line.cpp" line="1711"/>
+        <location filename="../src/app/command_line.cpp" line="1025"/>
+        <location filename="../src/app/command_line.cpp" line="1627"/>
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1050"/>
+        <location filename="../src/app/command_line.cpp" line="1037"/>
         <source>%1 : rien n&apos;a été écrit : %2 contient des valeurs que l&apos;éditeur refuse : %3</source>
         <translation>%1: nothing written: %2 holds values that the editor refuses: %3</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1118"/>
-        <location filename="../src/app/command_line.cpp" line="1268"/>
+        <location filename="../src/app/command_line.cpp" line="1105"/>
+        <location filename="../src/app/command_line.cpp" line="1240"/>
         <source>(non enregistré)</source>
         <translation>(not saved)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1137"/>
+        <location filename="../src/app/command_line.cpp" line="1124"/>
         <source>Rien ne diffère de %1 dans %2</source>
         <translation>Nothing differs from %1 in %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1161"/>
+        <location filename="../src/app/command_line.cpp" line="1148"/>
         <source>Rien n&apos;a été exporté : impossible de lire %1 : %2</source>
         <translation>nothing exported: cannot read %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1266"/>
+        <location filename="../src/app/command_line.cpp" line="1238"/>
         <source>(instantané endommagé : il ne peut pas être restauré)</source>
         <translation>(damaged snapshot: it cannot be restored)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1290"/>
+        <location filename="../src/app/command_line.cpp" line="1261"/>
         <source>Impossible de lire l&apos;historique %1 : %2</source>
         <translation>cannot read the history %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1311"/>
+        <location filename="../src/app/command_line.cpp" line="1282"/>
         <source>Rien n&apos;a été restauré : %1</source>
         <translation>nothing restored: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1323"/>
+        <location filename="../src/app/command_line.cpp" line="1294"/>
         <source>Instantané %1 remis dans %2 : %3 ; ce qu&apos;il a remplacé est gardé dans l&apos;instantané %4</source>
         <translation>Snapshot %1 put back in %2: %3; what it replaced is kept in snapshot %4</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1329"/>
+        <location filename="../src/app/command_line.cpp" line="1300"/>
         <source>Enlevés (absents de l&apos;instantané) : %1</source>
         <translation>Removed (not in the snapshot): %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1457"/>
+        <location filename="../src/app/command_line.cpp" line="1428"/>
         <source>%1 (voir zarvel-vars --help)</source>
         <translation>%1 (see zarvel-vars --help)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1480"/>
+        <location filename="../src/app/command_line.cpp" line="1451"/>
         <source>pas de zarvel.ini : cherché en %1 (la variable d&apos;environnement ZARVEL_WINDIR désigne le dossier qui le contient)</source>
         <translation>no zarvel.ini: looked for %1 (the environment variable ZARVEL_WINDIR names the folder that holds it)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1526"/>
+        <location filename="../src/app/command_line.cpp" line="1497"/>
         <source>Rien n&apos;a été fait : %1</source>
         <translation>nothing done: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1625"/>
+        <location filename="../src/app/command_line.cpp" line="1543"/>
         <source>%1 ne répond pas après %2 s (un partage qui ne répond plus ?) : laissé de côté, la suite continue</source>
         <translation>%1 does not answer after %2 s (a share that no longer answers?): left out, the run goes on</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1639"/>
+        <location filename="../src/app/command_line.cpp" line="1556"/>
         <source>%1 : le travail de cet utilisateur s&apos;est arrêté sans rendre compte (état %2)</source>
         <translation>%1: the work for this user stopped without a report (status %2)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1658"/>
+        <location filename="../src/app/command_line.cpp" line="1574"/>
         <source>impossible de lister %1 : %2</source>
         <translation>cannot list %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1665"/>
+        <location filename="../src/app/command_line.cpp" line="1581"/>
         <source>%1 laissé de côté : ce n&apos;est pas un simple nom de dossier (&quot;/&quot;, &quot;\&quot;, &quot;:&quot; ou des points seuls) : ses fichiers ne sont pas touchés</source>
         <translation>skipped %1: a name that is not a plain folder name (&quot;/&quot;, &quot;\&quot;, &quot;:&quot; or dots alone): its files are not touched</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1677"/>
+        <location filename="../src/app/command_line.cpp" line="1593"/>
         <source>Sans var.ini, donc à aucun utilisateur (rien n&apos;a été fait) : %1</source>
         <translation>Without var.ini, so no user&apos;s (nothing done): %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1688"/>
+        <location filename="../src/app/command_line.cpp" line="1604"/>
         <source>aucun dossier d&apos;utilisateur avec un var.ini dans %1</source>
         <translation>no user folder with a var.ini in %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1703"/>
+        <location filename="../src/app/command_line.cpp" line="1619"/>
         <source>Utilisateur %1 (%2)</source>
         <translation>User %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1719"/>
+        <location filename="../src/app/command_line.cpp" line="1635"/>
         <source>pas de dossier d&apos;utilisateur %1</source>
         <translation>no user folder %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1732"/>
+        <location filename="../src/app/command_line.cpp" line="1648"/>
         <source>Aucun instantané</source>
         <translation>No snapshots</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="85"/>
+        <location filename="../src/core/check.cpp" line="87"/>
         <source>de l&apos;onglet &quot;%1&quot; (%2)</source>
         <translation>on tab &quot;%1&quot; (%2)</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="86"/>
+        <location filename="../src/core/check.cpp" line="88"/>
         <source>&quot;%1&quot; de l&apos;onglet &quot;%2&quot; (%3)</source>
         <translation>&quot;%1&quot; on tab &quot;%2&quot; (%3)</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="97"/>
+        <location filename="../src/core/check.cpp" line="99"/>
         <source> (onglet &quot;%1&quot;, %2)</source>
         <translation> (tab &quot;%1&quot;, %2)</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="98"/>
+        <location filename="../src/core/check.cpp" line="100"/>
         <source> (&quot;%1&quot;, onglet &quot;%2&quot;, %3)</source>
         <translation> (&quot;%1&quot;, tab &quot;%2&quot;, %3)</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="126"/>
+        <location filename="../src/core/check.cpp" line="128"/>
         <source>gardé hors de la fenêtre (%1)</source>
         <translation>kept off the window (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="221"/>
+        <location filename="../src/core/check.cpp" line="223"/>
         <source>%1 = &quot;%2&quot; : ne correspond à aucun de ses choix ; l&apos;éditeur le garde sans le montrer (%3) ; OK écrirait &quot;%4&quot;</source>
         <translation>%1 = &quot;%2&quot;: matches none of its choices; the editor carries it without showing it (%3); OK would write &quot;%4&quot;</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="226"/>
+        <location filename="../src/core/check.cpp" line="228"/>
         <source>%1 = &quot;%2&quot; : ne correspond à aucun de ses choix ; l&apos;éditeur le garde sans le montrer (%3) ; OK n&apos;écrirait aucune ligne pour lui et laisserait var.ini tel quel</source>
         <translation>%1 = &quot;%2&quot;: matches none of its choices; the editor carries it without showing it (%3); OK would write no line for it and leave var.ini as it is</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="233"/>
+        <location filename="../src/core/check.cpp" line="235"/>
         <source>%1 = &quot;%2&quot; : ne correspond à aucun de ses choix%3 ; OK écrirait &quot;%4&quot;</source>
         <translation>%1 = &quot;%2&quot;: matches none of its choices%3; OK would write &quot;%4&quot;</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="237"/>
+        <location filename="../src/core/check.cpp" line="239"/>
         <source>%1 = &quot;%2&quot; : ne correspond à aucun de ses choix%3 ; OK n&apos;écrirait aucune ligne pour lui et laisserait var.ini tel quel</source>
         <translation>%1 = &quot;%2&quot;: matches none of its choices%3; OK would write no line for it and leave var.ini as it is</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="244"/>
+        <location filename="../src/core/check.cpp" line="246"/>
         <source>%1 = &quot;%2&quot; : l&apos;éditeur le garde sans le montrer (%3) ; sa case le changerait en &quot;%4&quot;, et OK le réécrit tel qu&apos;il est stocké</source>
         <translation>%1 = &quot;%2&quot;: the editor carries it without showing it (%3); its box would turn it into &quot;%4&quot;, and OK writes it back as stored</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="250"/>
+        <location filename="../src/core/check.cpp" line="252"/>
         <source>%1 = &quot;%2&quot; : sa case %3 le change en &quot;%4&quot; quand on la quitte ; OK l&apos;écrit tel qu&apos;il est stocké, sauf si la case est visitée</source>
         <translation>%1 = &quot;%2&quot;: its box %3 turns it into &quot;%4&quot; when left; OK writes it as stored unless the box is visited</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="257"/>
+        <location filename="../src/core/check.cpp" line="259"/>
         <source>%1 = &quot;%2&quot; : pas un nombre ; l&apos;éditeur le garde sans le montrer (%3), et OK le réécrit tel qu&apos;il est stocké</source>
         <translation>%1 = &quot;%2&quot;: not a number; the editor carries it without showing it (%3), and OK writes it back as stored</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="261"/>
+        <location filename="../src/core/check.cpp" line="263"/>
         <source>%1 = &quot;%2&quot; : pas un nombre : sa case %3 le refuse tant qu&apos;il n&apos;est pas corrigé ; OK l&apos;écrit tel qu&apos;il est stocké, sauf si la case est visitée</source>
         <translation>%1 = &quot;%2&quot;: not a number: its box %3 refuses it until it is corrected; OK writes it as stored unless the box is visited</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="269"/>
+        <location filename="../src/core/check.cpp" line="271"/>
         <source>%1 = &quot;%2&quot; : pas un nombre ; l&apos;éditeur le garde sans le montrer (%3) : --write n&apos;enregistre rien, et OK propose de remettre sa valeur par défaut d&apos;origine &quot;%4&quot; (sa ligne LISP porterait le texte comme du code)</source>
         <translation>%1 = &quot;%2&quot;: not a number; the editor carries it without showing it (%3): --write saves nothing, and OK offers to put back its built-in default &quot;%4&quot; (its LISP line would carry the text as code)</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="276"/>
+        <location filename="../src/core/check.cpp" line="278"/>
         <source>%1 = &quot;%2&quot; : pas un nombre ; l&apos;éditeur le garde sans le montrer (%3) : --write n&apos;enregistre rien, et OK propose de remettre sa valeur par défaut (sa ligne LISP porterait le texte comme du code)</source>
         <translation>%1 = &quot;%2&quot;: not a number; the editor carries it without showing it (%3): --write saves nothing, and OK offers to put back its default (its LISP line would carry the text as code)</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="284"/>
+        <location filename="../src/core/check.cpp" line="286"/>
         <source>%1 = &quot;%2&quot; : pas un nombre : sa case %3 le change en &quot;%4&quot; quand on la quitte, et OK et --write n&apos;enregistrent rien tant qu&apos;elle ne contient pas un nombre (sa ligne LISP porterait le texte comme du code)</source>
         <translation>%1 = &quot;%2&quot;: not a number: its box %3 turns it into &quot;%4&quot; when left, and OK and --write save nothing until it holds a number (its LISP line would carry the text as code)</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="290"/>
+        <location filename="../src/core/check.cpp" line="292"/>
         <source>%1 = &quot;%2&quot; : pas un nombre : sa case %3 le refuse, et OK et --write n&apos;enregistrent rien tant qu&apos;elle ne contient pas un nombre (sa ligne LISP porterait le texte comme du code)</source>
         <translation>%1 = &quot;%2&quot;: not a number: its box %3 refuses it, and OK and --write save nothing until it holds a number (its LISP line would carry the text as code)</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="301"/>
+        <location filename="../src/core/check.cpp" line="303"/>
         <source>%1 contient %2 caractères : seuls les 254 premiers sont lus, et OK les réécrit coupés</source>
         <translation>%1 holds %2 characters: only the first 254 are read, and OK writes them back cut</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="305"/>
+        <location filename="../src/core/check.cpp" line="307"/>
         <source>%1, non montré, contient %2 caractères : seuls les 254 premiers sont lus, et OK les réécrit coupés</source>
         <translation>%1, not shown, holds %2 characters: only the first 254 are read, and OK writes them back cut</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="311"/>
+        <location filename="../src/core/check.cpp" line="313"/>
         <source>%1 %2 contient %3 caractères : seuls les 254 premiers sont lus, et OK les réécrit coupés</source>
         <translation>%1 %2 holds %3 characters: only the first 254 are read, and OK writes them back cut</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="315"/>
+        <location filename="../src/core/check.cpp" line="317"/>
         <source>%1 %2, non montré, contient %3 caractères : seuls les 254 premiers sont lus, et OK les réécrit coupés</source>
         <translation>%1 %2, not shown, holds %3 characters: only the first 254 are read, and OK writes them back cut</translation>
     </message>
@@ -3106,63 +3138,60 @@ The program looks for zarvel.ini in the folder %3: without it, it finds neither 
 End the program?</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/dialog_frame.cpp" line="27"/>
+        <location filename="../src/dialogs/dialog_frame.cpp" line="28"/>
         <source>Choisir</source>
         <translation>Choose</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/dialog_frame.cpp" line="28"/>
-        <location filename="../src/ui/editor_form.cpp" line="135"/>
+        <location filename="../src/dialogs/dialog_frame.cpp" line="29"/>
+        <location filename="../src/ui/editor_form.cpp" line="137"/>
         <source>A propos</source>
         <translation>About</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/dialog_frame.cpp" line="29"/>
-        <location filename="../src/ui/editor_form.cpp" line="141"/>
+        <location filename="../src/dialogs/dialog_frame.cpp" line="30"/>
+        <location filename="../src/ui/editor_form.cpp" line="143"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/dialog_frame.cpp" line="30"/>
-        <location filename="../src/ui/editor_form.cpp" line="144"/>
-        <location filename="../src/ui/form_widgets.cpp" line="352"/>
+        <location filename="../src/dialogs/dialog_frame.cpp" line="31"/>
+        <location filename="../src/ui/editor_form.cpp" line="146"/>
+        <location filename="../src/ui/form_widgets.cpp" line="362"/>
         <source>Annuler</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../src/ui/context.cpp" line="43"/>
         <source>%1 est introuvable : les libellés de cette fenêtre restent vides.
 
 Arrêter le programme ?</source>
-        <translation>%1 not found: the captions of this window stay empty.
+        <translation type="vanished">%1 not found: the captions of this window stay empty.
 
 End the program?</translation>
     </message>
     <message>
-        <location filename="../src/ui/context.cpp" line="50"/>
         <source>%1 ne peut pas être lu : les libellés de cette fenêtre restent vides.
 
 Arrêter le programme ?</source>
-        <translation>%1 cannot be read: the captions of this window stay empty.
+        <translation type="vanished">%1 cannot be read: the captions of this window stay empty.
 
 End the program?</translation>
     </message>
     <message>
-        <location filename="../src/ui/context.cpp" line="57"/>
         <source>%1 n&apos;a que %2 lignes : les libellés de cette fenêtre qui viennent après restent vides.
 
 Arrêter le programme ?</source>
-        <translation>%1 has only %2 lines: the captions of this window that come after them stay empty.
+        <translation type="vanished">%1 has only %2 lines: the captions of this window that come after them stay empty.
 
 End the program?</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor_form.cpp" line="138"/>
+        <location filename="../src/ui/editor_form.cpp" line="140"/>
         <source>Historique…</source>
         <translation>History…</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor_form.cpp" line="191"/>
+        <location filename="../src/ui/editor_form.cpp" line="193"/>
         <source>Les modifications de cette fenêtre ne sont pas enregistrées.
 
 Quitter sans les enregistrer ?</source>
@@ -3186,7 +3215,7 @@ Leave without saving them?</translation>
         <translation>Before the save on %1 by %2 (%3)</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor_form.cpp" line="687"/>
+        <location filename="../src/ui/editor_form.cpp" line="704"/>
         <source>La valeur de %1 enregistrée dans var.ini, « %2 », n&apos;est pas un nombre : elle ne peut pas être écrite dans %3. Ce réglage n&apos;est pas affiché dans cette fenêtre.
 
 Enregistrer sa valeur par défaut, %4, à la place ?</source>
@@ -3195,112 +3224,112 @@ Enregistrer sa valeur par défaut, %4, à la place ?</source>
 Save its default value, %4, instead?</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="93"/>
+        <location filename="../src/ui/form_widgets.cpp" line="100"/>
         <source>mm papier</source>
         <translation>mm on paper</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="94"/>
+        <location filename="../src/ui/form_widgets.cpp" line="101"/>
         <source>Unités du dessin</source>
         <translation>Drawing units</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="197"/>
+        <location filename="../src/ui/form_widgets.cpp" line="204"/>
         <source>Valeurs</source>
         <translation>Values</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="225"/>
+        <location filename="../src/ui/form_widgets.cpp" line="232"/>
         <source>Type de flèche</source>
         <translation>Arrow type</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="231"/>
+        <location filename="../src/ui/form_widgets.cpp" line="238"/>
         <source>Longueur de la flèche</source>
         <translation>Arrow length</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="232"/>
+        <location filename="../src/ui/form_widgets.cpp" line="239"/>
         <source>Largeur de la flèche</source>
         <translation>Arrow width</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="233"/>
+        <location filename="../src/ui/form_widgets.cpp" line="240"/>
         <source>Largeur de la marque</source>
         <translation>Mark width</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="234"/>
+        <location filename="../src/ui/form_widgets.cpp" line="241"/>
         <source>Epaisseur de la marque</source>
         <translation>Mark thickness</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="237"/>
+        <location filename="../src/ui/form_widgets.cpp" line="244"/>
         <source>Aperçu de la flèche</source>
         <translation>Arrow preview</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="254"/>
+        <location filename="../src/ui/form_widgets.cpp" line="261"/>
         <source>Largeur de l&apos;attache</source>
         <translation>Attachment width</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="255"/>
+        <location filename="../src/ui/form_widgets.cpp" line="262"/>
         <source>Largeur du raccord</source>
         <translation>Connector width</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="259"/>
+        <location filename="../src/ui/form_widgets.cpp" line="266"/>
         <source>Aperçu de l&apos;attache</source>
         <translation>Attachment preview</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="260"/>
+        <location filename="../src/ui/form_widgets.cpp" line="267"/>
         <source>Aperçu du raccord</source>
         <translation>Connector preview</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="267"/>
+        <location filename="../src/ui/form_widgets.cpp" line="274"/>
         <source>Flèche : No de couleur</source>
         <translation>Arrow: Colour no.</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="268"/>
+        <location filename="../src/ui/form_widgets.cpp" line="275"/>
         <source>Attache : No de couleur</source>
         <translation>Attachment: Colour no.</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="269"/>
+        <location filename="../src/ui/form_widgets.cpp" line="276"/>
         <source>Raccord : No de couleur</source>
         <translation>Connector: Colour no.</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="280"/>
+        <location filename="../src/ui/form_widgets.cpp" line="287"/>
         <source>No de couleur</source>
         <translation>Colour no.</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="327"/>
+        <location filename="../src/ui/form_widgets.cpp" line="337"/>
         <source>Ajouter</source>
         <translation>Add</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="328"/>
+        <location filename="../src/ui/form_widgets.cpp" line="338"/>
         <source>Effacer</source>
         <translation>Delete</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="334"/>
+        <location filename="../src/ui/form_widgets.cpp" line="344"/>
         <source>%1 - Ajouter</source>
         <translation>%1 - Add</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="335"/>
+        <location filename="../src/ui/form_widgets.cpp" line="345"/>
         <source>%1 - Effacer</source>
         <translation>%1 - Delete</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="350"/>
+        <location filename="../src/ui/form_widgets.cpp" line="360"/>
         <source>Un autre enregistrement de ces fichiers est en cours : celui-ci attend qu&apos;il soit fini.</source>
         <translation>Another save of these files is at work: this one waits until it is done.</translation>
     </message>
@@ -3388,6 +3417,52 @@ Save its default value, %4, instead?</translation>
         <location filename="../src/ui/style_pickers.cpp" line="264"/>
         <source>Numéro de la pastille normal</source>
         <translation>Bar-mark number normal</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/context.cpp" line="43"/>
+        <source>%1 est introuvable : cette fenêtre montre ses libellés de conception.
+
+Arrêter le programme ?</source>
+        <translation>%1 not found: this window shows its design captions.
+
+Stop the program?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/context.cpp" line="50"/>
+        <source>%1 ne peut pas être lu : cette fenêtre montre ses libellés de conception.
+
+Arrêter le programme ?</source>
+        <translation>%1 cannot be read: this window shows its design captions.
+
+Stop the program?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/context.cpp" line="58"/>
+        <source>%1 n&apos;a qu&apos;une ligne : les libellés de cette fenêtre sont ceux de sa conception.
+
+Arrêter le programme ?</source>
+        <translation>%1 has only one line: the captions of this window are its design captions.
+
+Stop the program?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/context.cpp" line="64"/>
+        <source>%1 n&apos;a que %2 lignes : les libellés de cette fenêtre qui viennent après sont ceux de sa conception.
+
+Arrêter le programme ?</source>
+        <translation>%1 has only %2 lines: the captions of this window that come after them are its design captions.
+
+Stop the program?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/context.cpp" line="99"/>
+        <source>Veuillez entrer une valeur numérique.</source>
+        <translation>Please enter a numeric value.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/context.cpp" line="104"/>
+        <source>Valeur incorrecte</source>
+        <translation>Invalid value</translation>
     </message>
 </context>
 <context>

@@ -9,27 +9,37 @@
         <translation>Informazioni</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/about_form.cpp" line="91"/>
+        <location filename="../src/dialogs/about_form.cpp" line="82"/>
+        <source>Info système</source>
+        <translation>Info sistema</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/about_form.cpp" line="93"/>
         <source>Variables</source>
         <translation>Variabili</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/about_form.cpp" line="92"/>
+        <location filename="../src/dialogs/about_form.cpp" line="94"/>
         <source>Éditeur des variables utilisateur de Zarvel</source>
         <translation>Editor delle variabili utente di Zarvel</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/about_form.cpp" line="93"/>
+        <location filename="../src/dialogs/about_form.cpp" line="95"/>
         <source>Dessin du béton armé pour AutoCAD</source>
         <translation>Disegno del cemento armato per AutoCAD</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/about_form.cpp" line="95"/>
+        <location filename="../src/dialogs/about_form.cpp" line="98"/>
+        <source>Ce produit a été développé par</source>
+        <translation>Questo prodotto è stato sviluppato da</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/about_form.cpp" line="99"/>
         <source>l&apos;équipe de développement de Zarvel</source>
         <translation>il team di sviluppo di Zarvel</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/about_form.cpp" line="134"/>
+        <location filename="../src/dialogs/about_form.cpp" line="139"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -37,103 +47,103 @@
 <context>
     <name>CArmAutoForm</name>
     <message>
-        <location filename="../src/dialogs/arm_auto_form.cpp" line="107"/>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="108"/>
         <source>Autre</source>
         <translation>Altro</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/arm_auto_form.cpp" line="159"/>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="160"/>
         <source>    &apos;Sauve dans le fichier Lisp</source>
         <translation>    &apos;Salva nel file Lisp</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/arm_auto_form.cpp" line="165"/>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="166"/>
         <source>Ecartement [cm]</source>
         <translation>Interasse [cm]</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/arm_auto_form.cpp" line="167"/>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="168"/>
         <source>Ecartement %1 cm</source>
         <translation>Interasse %1 cm</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/arm_auto_form.cpp" line="168"/>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="169"/>
         <source>Ecartement [cm] - Autre</source>
         <translation>Interasse [cm] - Altro</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/arm_auto_form.cpp" line="170"/>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="171"/>
         <source>Diamètre</source>
         <translation>Diametro</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/arm_auto_form.cpp" line="172"/>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="173"/>
         <source>Diamètre %1</source>
         <translation>Diametro %1</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/arm_auto_form.cpp" line="173"/>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="174"/>
         <source>Diamètre - Autre</source>
         <translation>Diametro - Altro</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/arm_auto_form.cpp" line="177"/>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="178"/>
         <source>Ep dalle [cm]</source>
         <translation>Spessore soletta [cm]</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/arm_auto_form.cpp" line="183"/>
-        <location filename="../src/dialogs/arm_auto_form.cpp" line="211"/>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="184"/>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="213"/>
         <source>Schéma de pose</source>
         <translation>Schema di posa</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/arm_auto_form.cpp" line="185"/>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="186"/>
         <source>Appliquer</source>
         <translation>Applica</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/arm_auto_form.cpp" line="187"/>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="188"/>
         <source>Sortir</source>
         <translation>Esci</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/arm_auto_form.cpp" line="230"/>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="232"/>
         <source>Schéma de pose %1</source>
         <translation>Schema di posa %1</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/arm_auto_form.cpp" line="238"/>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="240"/>
         <source>Miroir</source>
         <translation>Specchio</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/arm_auto_form.cpp" line="240"/>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="242"/>
         <source>Nappe</source>
         <translation>Strato</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/arm_auto_form.cpp" line="257"/>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="259"/>
         <source>Enrobage [cm]</source>
         <translation>Copriferro [cm]</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/arm_auto_form.cpp" line="268"/>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="270"/>
         <source>Enrobage sup</source>
         <translation>Copriferro sup.</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/arm_auto_form.cpp" line="269"/>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="271"/>
         <source>Enrobage inf</source>
         <translation>Copriferro inf.</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/arm_auto_form.cpp" line="270"/>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="272"/>
         <source>Enrobage tranche de dalle</source>
         <translation>Copriferro bordo soletta</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/arm_auto_form.cpp" line="285"/>
+        <location filename="../src/dialogs/arm_auto_form.cpp" line="287"/>
         <source>Enrobages de la dalle</source>
         <translation>Copriferri della soletta</translation>
     </message>
@@ -318,142 +328,142 @@
         <translation>N. colore del raccordo</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="393"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="398"/>
         <source>Origine</source>
         <translation>Origine</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="396"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="399"/>
         <source>Verticale</source>
         <translation>Verticale</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="401"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="410"/>
         <source>Active</source>
         <translation>Attiva</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="402"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="411"/>
         <source>Inactive</source>
         <translation>Inattiva</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="420"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="429"/>
         <source>Commentaire proposé</source>
         <translation>Commento proposto</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="421"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="430"/>
         <source>Ajouter le commentaire</source>
         <translation>Aggiungi il commento</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="422"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="431"/>
         <source>Effacer le commentaire</source>
         <translation>Elimina il commento</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="424"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="433"/>
         <source>Ecartement proposé</source>
         <translation>Interasse proposto</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="425"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="434"/>
         <source>Ajouter l&apos;écartement</source>
         <translation>Aggiungi l&apos;interasse</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="426"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="435"/>
         <source>Effacer l&apos;écartement</source>
         <translation>Elimina l&apos;interasse</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="476"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="485"/>
         <source>Supérieure</source>
         <translation>Superiore</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="477"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="486"/>
         <source>Inférieure</source>
         <translation>Inferiore</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="481"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="490"/>
         <source>Romain</source>
         <translation>Romano</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="482"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="491"/>
         <source>Arabe</source>
         <translation>Arabo</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="493"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="502"/>
         <source>Zones armées</source>
         <translation>Zone armate</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="500"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="509"/>
         <source>indice</source>
         <translation>indice</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="525"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="534"/>
         <source>Représentation des shémas</source>
         <translation>Rappresentazione delle sagome</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="528"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="537"/>
         <source>lors de la sortie de la liste d&apos;armature</source>
         <translation>all&apos;uscita della distinta ferri</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="532"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="541"/>
         <source>Rayon + angle (degrés)</source>
         <translation>Raggio + angolo (gradi)</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="534"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="543"/>
         <source>Rayon + angle (grades)</source>
         <translation>Raggio + angolo (gradi centesimali)</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="536"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="545"/>
         <source>Rayon + lg de l&apos;arc</source>
         <translation>Raggio + lungh. dell&apos;arco</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="546"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="555"/>
         <source>Impression des listes des fers</source>
         <translation>Stampa delle distinte dei ferri</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="559"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="568"/>
         <source>Choisir le fichier gabarit</source>
         <translation>Scegli il file modello</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="561"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="570"/>
         <source>Choisir le fichier logo</source>
         <translation>Scegli il file del logo</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="599"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="608"/>
         <source>Choix du répertoire des modèles de barre</source>
         <translation>Scelta della cartella dei modelli di barra</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="601"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="610"/>
         <source>Textes (*.TXT)|*.txt|Tous (*.*)|*.*</source>
         <translation>Testi (*.TXT)|*.txt|Tutti (*.*)|*.*</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="605"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="614"/>
         <source>Sélecteur de fichiers</source>
         <translation>Selezione file</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="606"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="615"/>
         <source>Vous avez choisi : %1</source>
         <translation>Hai scelto: %1</translation>
     </message>
@@ -826,38 +836,43 @@
         <translation>Questo modulo non è ancora disponibile in questa versione del programma.</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/choix_form.cpp" line="182"/>
-        <location filename="../src/dialogs/choix_form.cpp" line="190"/>
+        <location filename="../src/dialogs/choix_form.cpp" line="126"/>
+        <source>Zarvel</source>
+        <translation>Zarvel</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/choix_form.cpp" line="187"/>
+        <location filename="../src/dialogs/choix_form.cpp" line="195"/>
         <source>Coffrage</source>
         <translation>Casseforme</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/choix_form.cpp" line="185"/>
+        <location filename="../src/dialogs/choix_form.cpp" line="190"/>
         <source>MAC</source>
         <translation>MAC</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/choix_form.cpp" line="194"/>
+        <location filename="../src/dialogs/choix_form.cpp" line="199"/>
         <source>Niveaux</source>
         <translation>Quote</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/choix_form.cpp" line="195"/>
+        <location filename="../src/dialogs/choix_form.cpp" line="200"/>
         <source>Ombrage</source>
         <translation>Ombreggiatura</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/choix_form.cpp" line="196"/>
+        <location filename="../src/dialogs/choix_form.cpp" line="201"/>
         <source>Axe</source>
         <translation>Asse</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/choix_form.cpp" line="197"/>
+        <location filename="../src/dialogs/choix_form.cpp" line="202"/>
         <source>Marquage de coupes</source>
         <translation>Marcatura delle sezioni</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/choix_form.cpp" line="198"/>
+        <location filename="../src/dialogs/choix_form.cpp" line="203"/>
         <source>Coupes paramètes</source>
         <translation>Sezioni parametriche</translation>
     </message>
@@ -1910,119 +1925,119 @@
         <translation>Generale</translation>
     </message>
     <message>
-        <location filename="../src/modules/metal/tables.cpp" line="39"/>
+        <location filename="../src/modules/metal/tables.cpp" line="41"/>
         <source>Forcer les couleurs de la couche profilé</source>
         <translation>Forza i colori del layer profilato</translation>
     </message>
     <message>
-        <location filename="../src/modules/metal/tables.cpp" line="41"/>
-        <location filename="../src/modules/metal/tables.cpp" line="42"/>
         <location filename="../src/modules/metal/tables.cpp" line="43"/>
+        <location filename="../src/modules/metal/tables.cpp" line="44"/>
+        <location filename="../src/modules/metal/tables.cpp" line="45"/>
         <source>Profilé</source>
         <translation>Profilato</translation>
     </message>
     <message>
-        <location filename="../src/modules/metal/tables.cpp" line="41"/>
-        <location filename="../src/modules/metal/tables.cpp" line="44"/>
-        <location filename="../src/modules/metal/tables.cpp" line="47"/>
-        <location filename="../src/modules/metal/tables.cpp" line="50"/>
-        <source>Couche</source>
-        <translation>Layer</translation>
-    </message>
-    <message>
-        <location filename="../src/modules/metal/tables.cpp" line="42"/>
-        <location filename="../src/modules/metal/tables.cpp" line="45"/>
-        <location filename="../src/modules/metal/tables.cpp" line="48"/>
-        <location filename="../src/modules/metal/tables.cpp" line="51"/>
-        <source>Couleur</source>
-        <translation>Colore</translation>
-    </message>
-    <message>
         <location filename="../src/modules/metal/tables.cpp" line="43"/>
         <location filename="../src/modules/metal/tables.cpp" line="46"/>
         <location filename="../src/modules/metal/tables.cpp" line="49"/>
         <location filename="../src/modules/metal/tables.cpp" line="52"/>
+        <source>Couche</source>
+        <translation>Layer</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/metal/tables.cpp" line="44"/>
+        <location filename="../src/modules/metal/tables.cpp" line="47"/>
+        <location filename="../src/modules/metal/tables.cpp" line="50"/>
+        <location filename="../src/modules/metal/tables.cpp" line="53"/>
+        <source>Couleur</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/metal/tables.cpp" line="45"/>
+        <location filename="../src/modules/metal/tables.cpp" line="48"/>
+        <location filename="../src/modules/metal/tables.cpp" line="51"/>
+        <location filename="../src/modules/metal/tables.cpp" line="54"/>
         <source>Type ligne</source>
         <translation>Tipo linea</translation>
     </message>
     <message>
-        <location filename="../src/modules/metal/tables.cpp" line="44"/>
-        <location filename="../src/modules/metal/tables.cpp" line="45"/>
         <location filename="../src/modules/metal/tables.cpp" line="46"/>
+        <location filename="../src/modules/metal/tables.cpp" line="47"/>
+        <location filename="../src/modules/metal/tables.cpp" line="48"/>
         <source>Axes</source>
         <translation>Assi</translation>
     </message>
     <message>
-        <location filename="../src/modules/metal/tables.cpp" line="47"/>
-        <location filename="../src/modules/metal/tables.cpp" line="48"/>
         <location filename="../src/modules/metal/tables.cpp" line="49"/>
+        <location filename="../src/modules/metal/tables.cpp" line="50"/>
+        <location filename="../src/modules/metal/tables.cpp" line="51"/>
         <source>Trait vu</source>
         <translation>Linea in vista</translation>
     </message>
     <message>
-        <location filename="../src/modules/metal/tables.cpp" line="50"/>
-        <location filename="../src/modules/metal/tables.cpp" line="51"/>
         <location filename="../src/modules/metal/tables.cpp" line="52"/>
+        <location filename="../src/modules/metal/tables.cpp" line="53"/>
+        <location filename="../src/modules/metal/tables.cpp" line="54"/>
         <source>Trait caché</source>
         <translation>Linea nascosta</translation>
     </message>
     <message>
-        <location filename="../src/modules/metal/tables.cpp" line="70"/>
+        <location filename="../src/modules/metal/tables.cpp" line="72"/>
         <source>Profilé - Couche</source>
         <translation>Profilato - Layer</translation>
     </message>
     <message>
-        <location filename="../src/modules/metal/tables.cpp" line="70"/>
+        <location filename="../src/modules/metal/tables.cpp" line="72"/>
         <source>Profilé - Couleur</source>
         <translation>Profilato - Colore</translation>
     </message>
     <message>
-        <location filename="../src/modules/metal/tables.cpp" line="71"/>
+        <location filename="../src/modules/metal/tables.cpp" line="73"/>
         <source>Profilé - Type ligne</source>
         <translation>Profilato - Tipo di linea</translation>
     </message>
     <message>
-        <location filename="../src/modules/metal/tables.cpp" line="73"/>
+        <location filename="../src/modules/metal/tables.cpp" line="75"/>
         <source>Axes - Couche</source>
         <translation>Assi - Layer</translation>
     </message>
     <message>
-        <location filename="../src/modules/metal/tables.cpp" line="73"/>
+        <location filename="../src/modules/metal/tables.cpp" line="75"/>
         <source>Axes - Couleur</source>
         <translation>Assi - Colore</translation>
     </message>
     <message>
-        <location filename="../src/modules/metal/tables.cpp" line="74"/>
+        <location filename="../src/modules/metal/tables.cpp" line="76"/>
         <source>Axes - Type ligne</source>
         <translation>Assi - Tipo di linea</translation>
     </message>
     <message>
-        <location filename="../src/modules/metal/tables.cpp" line="76"/>
+        <location filename="../src/modules/metal/tables.cpp" line="78"/>
         <source>Trait vu - Couche</source>
         <translation>Linea in vista - Layer</translation>
     </message>
     <message>
-        <location filename="../src/modules/metal/tables.cpp" line="76"/>
+        <location filename="../src/modules/metal/tables.cpp" line="78"/>
         <source>Trait vu - Couleur</source>
         <translation>Linea in vista - Colore</translation>
     </message>
     <message>
-        <location filename="../src/modules/metal/tables.cpp" line="77"/>
+        <location filename="../src/modules/metal/tables.cpp" line="79"/>
         <source>Trait vu - Type ligne</source>
         <translation>Linea in vista - Tipo di linea</translation>
     </message>
     <message>
-        <location filename="../src/modules/metal/tables.cpp" line="79"/>
+        <location filename="../src/modules/metal/tables.cpp" line="81"/>
         <source>Trait caché - Couche</source>
         <translation>Linea nascosta - Layer</translation>
     </message>
     <message>
-        <location filename="../src/modules/metal/tables.cpp" line="79"/>
+        <location filename="../src/modules/metal/tables.cpp" line="81"/>
         <source>Trait caché - Couleur</source>
         <translation>Linea nascosta - Colore</translation>
     </message>
     <message>
-        <location filename="../src/modules/metal/tables.cpp" line="80"/>
+        <location filename="../src/modules/metal/tables.cpp" line="82"/>
         <source>Trait caché - Type ligne</source>
         <translation>Linea nascosta - Tipo di linea</translation>
     </message>
@@ -2401,436 +2416,453 @@
         <translation type="vanished">indicare --write, --check, --export o --apply</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="247"/>
+        <location filename="../src/app/command_line.cpp" line="229"/>
         <source>une seule des options --write, --check, --export, --apply, --history, --restore, --help, --version à la fois</source>
         <translation>una sola delle opzioni --write, --check, --export, --apply, --history, --restore, --help, --version alla volta</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="252"/>
+        <location filename="../src/app/command_line.cpp" line="234"/>
         <source>indiquez --write, --check, --export, --apply, --history ou --restore</source>
         <translation>indicare --write, --check, --export, --apply, --history o --restore</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="260"/>
+        <location filename="../src/app/command_line.cpp" line="242"/>
         <source>--against va avec --check</source>
         <translation>--against va con --check</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="271"/>
+        <location filename="../src/app/command_line.cpp" line="253"/>
         <source>%1 demande le fichier de valeurs (fait par --export)</source>
         <translation>%1 richiede il file dei valori (creato da --export)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="280"/>
+        <location filename="../src/app/command_line.cpp" line="262"/>
         <source>--keys va avec --apply ou --check --against</source>
         <translation>--keys va con --apply o --check --against</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="286"/>
+        <location filename="../src/app/command_line.cpp" line="268"/>
         <source>--keys prend des noms de clés séparés par des virgules</source>
         <translation>--keys accetta nomi di chiavi separati da virgole</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="294"/>
+        <location filename="../src/app/command_line.cpp" line="276"/>
         <source>--decimal-separator prend &quot;,&quot; ou &quot;.&quot;</source>
         <translation>--decimal-separator accetta &quot;,&quot; o &quot;.&quot;</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="304"/>
+        <location filename="../src/app/command_line.cpp" line="286"/>
         <source>module inconnu &apos;%1&apos; ; cette version a %2</source>
         <translation>modulo sconosciuto &apos;%1&apos;; questa versione ha %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="312"/>
+        <location filename="../src/app/command_line.cpp" line="294"/>
         <source>--restore remet un instantané entier : sans module</source>
         <translation>--restore ripristina un&apos;istantanea intera: senza modulo</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="315"/>
+        <location filename="../src/app/command_line.cpp" line="297"/>
         <source>--restore remet l&apos;instantané d&apos;un seul utilisateur : --user NAME, pas --all-users</source>
         <translation>--restore ripristina l&apos;istantanea di un solo utente: --user NAME, non --all-users</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="320"/>
+        <location filename="../src/app/command_line.cpp" line="302"/>
         <source>--user prend un nom d&apos;utilisateur, et &apos;%1&apos; est un module : indiquez --user NAME %1</source>
         <translation>--user accetta un nome utente, e &apos;%1&apos; è un modulo: indicare --user NAME %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="325"/>
+        <location filename="../src/app/command_line.cpp" line="307"/>
         <source>nommez au moins un module : %1</source>
         <translation>indicare almeno un modulo: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="328"/>
+        <location filename="../src/app/command_line.cpp" line="310"/>
         <source>--restore demande l&apos;identifiant d&apos;un instantané (voir --history)</source>
         <translation>--restore richiede l&apos;identificativo di un&apos;istantanea (vedere --history)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="331"/>
+        <location filename="../src/app/command_line.cpp" line="313"/>
         <source>--export écrit de l&apos;INI, pas du JSON : --json va avec --write, --check ou --apply</source>
         <translation>--export stampa INI, non JSON: --json va con --write, --check o --apply</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="334"/>
+        <location filename="../src/app/command_line.cpp" line="316"/>
         <source>--export prend les valeurs d&apos;un seul utilisateur : --user NAME, pas --all-users</source>
         <translation>--export prende i valori di un solo utente: --user NAME, non --all-users</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="338"/>
+        <location filename="../src/app/command_line.cpp" line="320"/>
         <source>--user et --all-users ne vont pas ensemble</source>
         <translation>--user e --all-users non possono andare insieme</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="342"/>
+        <location filename="../src/app/command_line.cpp" line="324"/>
         <source>--user prend un simple nom de dossier, sans séparateur ni &quot;..&quot;</source>
         <translation>--user accetta un semplice nome di cartella, senza separatori né &quot;..&quot;</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="588"/>
         <source>Installation : %1 est introuvable : les libellés ci-dessous sont les libellés français de conception, et ceux des fenêtres restent vides</source>
-        <translation>Installazione: %1 non trovato: le didascalie qui sotto sono quelle francesi di progetto, e quelle delle finestre restano vuote</translation>
+        <translation type="vanished">Installazione: %1 non trovato: le didascalie qui sotto sono quelle francesi di progetto, e quelle delle finestre restano vuote</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="592"/>
         <source>Installation : %1 ne peut pas être lu : les libellés ci-dessous sont les libellés français de conception, et ceux des fenêtres restent vides</source>
-        <translation>Installazione: %1 non può essere letto: le didascalie qui sotto sono quelle francesi di progetto, e quelle delle finestre restano vuote</translation>
+        <translation type="vanished">Installazione: %1 non può essere letto: le didascalie qui sotto sono quelle francesi di progetto, e quelle delle finestre restano vuote</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="606"/>
         <source>Installation : %1 n&apos;a que %2 lignes là où les éditeurs en demandent %3 : les libellés au-delà de sa fin sont donnés en libellés français de conception, et restent vides dans les fenêtres</source>
-        <translation>Installazione: %1 ha solo %2 righe dove gli editor ne richiedono %3: le didascalie oltre la fine sono mostrate come didascalie francesi di progetto e restano vuote nelle finestre</translation>
+        <translation type="vanished">Installazione: %1 ha solo %2 righe dove gli editor ne richiedono %3: le didascalie oltre la fine sono mostrate come didascalie francesi di progetto e restano vuote nelle finestre</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="702"/>
+        <location filename="../src/app/command_line.cpp" line="570"/>
+        <source>Installation : %1 est introuvable : les libellés ci-dessous sont les libellés français de conception, et les fenêtres montrent les leurs</source>
+        <translation>Installazione: %1 non trovato: le didascalie qui sotto sono quelle francesi di progetto, e le finestre mostrano le proprie</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="574"/>
+        <source>Installation : %1 ne peut pas être lu : les libellés ci-dessous sont les libellés français de conception, et les fenêtres montrent les leurs</source>
+        <translation>Installazione: %1 non può essere letto: le didascalie qui sotto sono quelle francesi di progetto, e le finestre mostrano le proprie</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="589"/>
+        <source>Installation : %1 n&apos;a qu&apos;une ligne là où les éditeurs en demandent %3 : les libellés sont donnés en libellés français de conception, comme dans les fenêtres</source>
+        <translation>Installazione: %1 ha una sola riga dove gli editor ne chiedono %3: le didascalie sono quelle francesi di progetto, come nelle finestre</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="593"/>
+        <source>Installation : %1 n&apos;a que %2 lignes là où les éditeurs en demandent %3 : les libellés au-delà de sa fin sont donnés en libellés français de conception, comme dans les fenêtres</source>
+        <translation>Installazione: %1 ha solo %2 righe dove gli editor ne chiedono %3: le didascalie oltre la sua fine sono quelle francesi di progetto, come nelle finestre</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="689"/>
         <source>%1 : rien n&apos;a été écrit : pas un nombre là où %2 en demande un (le texte serait du code LISP) : %3 ; corrigez-le dans %4 ou dans l&apos;éditeur</source>
         <translation>%1: non è stato scritto nulla: non è un numero dove %2 ne richiede uno (il testo sarebbe codice LISP): %3; correggerlo in %4 o nell&apos;editor</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="721"/>
+        <location filename="../src/app/command_line.cpp" line="708"/>
         <source>%1 : var.ini n&apos;a pas été mis à jour : %2</source>
         <translation>%1: var.ini non aggiornato: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="723"/>
+        <location filename="../src/app/command_line.cpp" line="710"/>
         <source>%1 : écrit, mais pas synchronisé : %2</source>
         <translation>%1: scritto, ma non sincronizzato: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="724"/>
+        <location filename="../src/app/command_line.cpp" line="711"/>
         <source>%1 : rien n&apos;a été écrit : %2</source>
         <translation>%1: non è stato scritto nulla: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="739"/>
+        <location filename="../src/app/command_line.cpp" line="726"/>
         <source>%1 : %2 écrit, ainsi que la section %3 de %4</source>
         <translation>%1: scritti %2 e la sezione %3 di %4</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="743"/>
+        <location filename="../src/app/command_line.cpp" line="730"/>
         <source>%1 : 1 valeur de %6 appliquée ; %2 écrit, ainsi que la section %3 de %4</source>
         <translation>%1: applicato 1 valore di %6; scritti %2 e la sezione %3 di %4</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="747"/>
+        <location filename="../src/app/command_line.cpp" line="734"/>
         <source>%1 : %5 valeurs de %6 appliquées ; %2 écrit, ainsi que la section %3 de %4</source>
         <translation>%1: applicati %5 valori di %6; scritti %2 e la sezione %3 di %4</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="769"/>
+        <location filename="../src/app/command_line.cpp" line="756"/>
         <source>%1 : rien n&apos;a été écrit : impossible de lire %2 : %3</source>
         <translation>%1: non è stato scritto nulla: impossibile leggere %2: %3</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="770"/>
+        <location filename="../src/app/command_line.cpp" line="757"/>
         <source>%1 : rien n&apos;a été comparé : impossible de lire %2 : %3</source>
         <translation>%1: non confrontato: impossibile leggere %2: %3</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="781"/>
+        <location filename="../src/app/command_line.cpp" line="768"/>
         <source>Un enregistrement interrompu a été défait d&apos;abord : les fichiers de l&apos;instantané %1 sont remis dans %2</source>
         <translation>Un salvataggio interrotto è stato prima annullato: i file dell&apos;istantanea %1 sono stati rimessi in %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="851"/>
-        <location filename="../src/app/command_line.cpp" line="923"/>
-        <location filename="../src/app/command_line.cpp" line="1489"/>
+        <location filename="../src/app/command_line.cpp" line="838"/>
+        <location filename="../src/app/command_line.cpp" line="910"/>
+        <location filename="../src/app/command_line.cpp" line="1460"/>
         <source>Impossible de lire %1 : %2</source>
         <translation>impossibile leggere %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="858"/>
+        <location filename="../src/app/command_line.cpp" line="845"/>
         <source>Pas de var.ini dans %1 : les éditeurs montrent leurs valeurs par défaut ; rien à signaler</source>
         <translation>Nessun var.ini in %1: gli editor mostrano i valori predefiniti; niente da segnalare</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="898"/>
+        <location filename="../src/app/command_line.cpp" line="885"/>
         <source>Rien à signaler dans %1</source>
         <translation>Niente da segnalare in %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="920"/>
+        <location filename="../src/app/command_line.cpp" line="907"/>
         <source>Impossible de lire %1 : fichier absent</source>
         <translation>impossibile leggere %1: file mancante</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="936"/>
+        <location filename="../src/app/command_line.cpp" line="923"/>
         <source>%1 : [%2] n&apos;est la section d&apos;aucun module de cette version</source>
         <translation>%1: [%2] non è la sezione di alcun modulo di questa versione</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="941"/>
+        <location filename="../src/app/command_line.cpp" line="928"/>
         <source>%1 : [%2] %3 n&apos;est pas une clé de %4</source>
         <translation>%1: [%2] %3 non è una chiave di %4</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="945"/>
+        <location filename="../src/app/command_line.cpp" line="932"/>
         <source>%1 : [%2] %3 dépasse les 254 caractères qu&apos;une valeur peut avoir</source>
         <translation>%1: [%2] %3 supera i 254 caratteri che un valore può avere</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="962"/>
+        <location filename="../src/app/command_line.cpp" line="949"/>
         <source>--keys nomme %1, que %2 ne contient pas</source>
         <translation>--keys indica %1, che %2 non contiene</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="965"/>
+        <location filename="../src/app/command_line.cpp" line="952"/>
         <source>%1 ne contient aucune valeur des modules nommés</source>
         <translation>%1 non contiene alcun valore dei moduli indicati</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1006"/>
+        <location filename="../src/app/command_line.cpp" line="993"/>
         <source>pas un nombre</source>
         <translation>non è un numero</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1011"/>
+        <location filename="../src/app/command_line.cpp" line="998"/>
         <source>pas un nombre là où le fichier LISP en demande un</source>
         <translation>non è un numero dove il file LISP ne richiede uno</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1014"/>
+        <location filename="../src/app/command_line.cpp" line="1001"/>
         <source>aucun de ses choix</source>
         <translation>nessuna delle sue scelte</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1018"/>
+        <location filename="../src/app/command_line.cpp" line="1005"/>
         <source>plus long que 254 caractères</source>
         <translation>più lungo di 254 caratteri</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1038"/>
-        <location filename="../src/app/command_line.cpp" line="1711"/>
+        <location filename="../src/app/command_line.cpp" line="1025"/>
+        <location filename="../src/app/command_line.cpp" line="1627"/>
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1050"/>
+        <location filename="../src/app/command_line.cpp" line="1037"/>
         <source>%1 : rien n&apos;a été écrit : %2 contient des valeurs que l&apos;éditeur refuse : %3</source>
         <translation>%1: non è stato scritto nulla: %2 contiene valori che l&apos;editor rifiuta: %3</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1118"/>
-        <location filename="../src/app/command_line.cpp" line="1268"/>
+        <location filename="../src/app/command_line.cpp" line="1105"/>
+        <location filename="../src/app/command_line.cpp" line="1240"/>
         <source>(non enregistré)</source>
         <translation>(non salvato)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1137"/>
+        <location filename="../src/app/command_line.cpp" line="1124"/>
         <source>Rien ne diffère de %1 dans %2</source>
         <translation>Niente differisce da %1 in %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1161"/>
+        <location filename="../src/app/command_line.cpp" line="1148"/>
         <source>Rien n&apos;a été exporté : impossible de lire %1 : %2</source>
         <translation>non è stato esportato nulla: impossibile leggere %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1266"/>
+        <location filename="../src/app/command_line.cpp" line="1238"/>
         <source>(instantané endommagé : il ne peut pas être restauré)</source>
         <translation>(istantanea danneggiata: non può essere ripristinata)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1290"/>
+        <location filename="../src/app/command_line.cpp" line="1261"/>
         <source>Impossible de lire l&apos;historique %1 : %2</source>
         <translation>impossibile leggere la cronologia %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1311"/>
+        <location filename="../src/app/command_line.cpp" line="1282"/>
         <source>Rien n&apos;a été restauré : %1</source>
         <translation>non è stato ripristinato nulla: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1323"/>
+        <location filename="../src/app/command_line.cpp" line="1294"/>
         <source>Instantané %1 remis dans %2 : %3 ; ce qu&apos;il a remplacé est gardé dans l&apos;instantané %4</source>
         <translation>Istantanea %1 ripristinata in %2: %3; ciò che ha sostituito è conservato nell&apos;istantanea %4</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1329"/>
+        <location filename="../src/app/command_line.cpp" line="1300"/>
         <source>Enlevés (absents de l&apos;instantané) : %1</source>
         <translation>Rimossi (assenti dall&apos;istantanea): %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1457"/>
+        <location filename="../src/app/command_line.cpp" line="1428"/>
         <source>%1 (voir zarvel-vars --help)</source>
         <translation>%1 (vedere zarvel-vars --help)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1480"/>
+        <location filename="../src/app/command_line.cpp" line="1451"/>
         <source>pas de zarvel.ini : cherché en %1 (la variable d&apos;environnement ZARVEL_WINDIR désigne le dossier qui le contient)</source>
         <translation>nessun zarvel.ini: cercato in %1 (la variabile d&apos;ambiente ZARVEL_WINDIR indica la cartella che lo contiene)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1526"/>
+        <location filename="../src/app/command_line.cpp" line="1497"/>
         <source>Rien n&apos;a été fait : %1</source>
         <translation>non è stato fatto nulla: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1625"/>
+        <location filename="../src/app/command_line.cpp" line="1543"/>
         <source>%1 ne répond pas après %2 s (un partage qui ne répond plus ?) : laissé de côté, la suite continue</source>
         <translation>%1 non risponde dopo %2 s (una condivisione che non risponde più?): tralasciato, l&apos;esecuzione continua</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1639"/>
+        <location filename="../src/app/command_line.cpp" line="1556"/>
         <source>%1 : le travail de cet utilisateur s&apos;est arrêté sans rendre compte (état %2)</source>
         <translation>%1: il lavoro per questo utente si è interrotto senza resoconto (stato %2)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1658"/>
+        <location filename="../src/app/command_line.cpp" line="1574"/>
         <source>impossible de lister %1 : %2</source>
         <translation>impossibile elencare %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1665"/>
+        <location filename="../src/app/command_line.cpp" line="1581"/>
         <source>%1 laissé de côté : ce n&apos;est pas un simple nom de dossier (&quot;/&quot;, &quot;\&quot;, &quot;:&quot; ou des points seuls) : ses fichiers ne sont pas touchés</source>
         <translation>%1 saltato: non è un semplice nome di cartella (&quot;/&quot;, &quot;\&quot;, &quot;:&quot; o solo punti): i suoi file non vengono toccati</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1677"/>
+        <location filename="../src/app/command_line.cpp" line="1593"/>
         <source>Sans var.ini, donc à aucun utilisateur (rien n&apos;a été fait) : %1</source>
         <translation>Senza var.ini, quindi di nessun utente (non è stato fatto nulla): %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1688"/>
+        <location filename="../src/app/command_line.cpp" line="1604"/>
         <source>aucun dossier d&apos;utilisateur avec un var.ini dans %1</source>
         <translation>nessuna cartella utente con un var.ini in %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1703"/>
+        <location filename="../src/app/command_line.cpp" line="1619"/>
         <source>Utilisateur %1 (%2)</source>
         <translation>Utente %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1719"/>
+        <location filename="../src/app/command_line.cpp" line="1635"/>
         <source>pas de dossier d&apos;utilisateur %1</source>
         <translation>nessuna cartella utente %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1732"/>
+        <location filename="../src/app/command_line.cpp" line="1648"/>
         <source>Aucun instantané</source>
         <translation>Nessuna istantanea</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="85"/>
+        <location filename="../src/core/check.cpp" line="87"/>
         <source>de l&apos;onglet &quot;%1&quot; (%2)</source>
         <translation>nella scheda &quot;%1&quot; (%2)</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="86"/>
+        <location filename="../src/core/check.cpp" line="88"/>
         <source>&quot;%1&quot; de l&apos;onglet &quot;%2&quot; (%3)</source>
         <translation>&quot;%1&quot; nella scheda &quot;%2&quot; (%3)</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="97"/>
+        <location filename="../src/core/check.cpp" line="99"/>
         <source> (onglet &quot;%1&quot;, %2)</source>
         <translation> (scheda &quot;%1&quot;, %2)</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="98"/>
+        <location filename="../src/core/check.cpp" line="100"/>
         <source> (&quot;%1&quot;, onglet &quot;%2&quot;, %3)</source>
         <translation> (&quot;%1&quot;, scheda &quot;%2&quot;, %3)</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="126"/>
+        <location filename="../src/core/check.cpp" line="128"/>
         <source>gardé hors de la fenêtre (%1)</source>
         <translation>tenuto fuori dalla finestra (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="221"/>
+        <location filename="../src/core/check.cpp" line="223"/>
         <source>%1 = &quot;%2&quot; : ne correspond à aucun de ses choix ; l&apos;éditeur le garde sans le montrer (%3) ; OK écrirait &quot;%4&quot;</source>
         <translation>%1 = &quot;%2&quot;: non corrisponde a nessuna delle sue scelte; l&apos;editor lo conserva senza mostrarlo (%3); OK scriverebbe &quot;%4&quot;</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="226"/>
+        <location filename="../src/core/check.cpp" line="228"/>
         <source>%1 = &quot;%2&quot; : ne correspond à aucun de ses choix ; l&apos;éditeur le garde sans le montrer (%3) ; OK n&apos;écrirait aucune ligne pour lui et laisserait var.ini tel quel</source>
         <translation>%1 = &quot;%2&quot;: non corrisponde a nessuna delle sue scelte; l&apos;editor lo conserva senza mostrarlo (%3); OK non scriverebbe alcuna riga per esso e lascerebbe var.ini così com&apos;è</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="233"/>
+        <location filename="../src/core/check.cpp" line="235"/>
         <source>%1 = &quot;%2&quot; : ne correspond à aucun de ses choix%3 ; OK écrirait &quot;%4&quot;</source>
         <translation>%1 = &quot;%2&quot;: non corrisponde a nessuna delle sue scelte%3; OK scriverebbe &quot;%4&quot;</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="237"/>
+        <location filename="../src/core/check.cpp" line="239"/>
         <source>%1 = &quot;%2&quot; : ne correspond à aucun de ses choix%3 ; OK n&apos;écrirait aucune ligne pour lui et laisserait var.ini tel quel</source>
         <translation>%1 = &quot;%2&quot;: non corrisponde a nessuna delle sue scelte%3; OK non scriverebbe alcuna riga per esso e lascerebbe var.ini così com&apos;è</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="244"/>
+        <location filename="../src/core/check.cpp" line="246"/>
         <source>%1 = &quot;%2&quot; : l&apos;éditeur le garde sans le montrer (%3) ; sa case le changerait en &quot;%4&quot;, et OK le réécrit tel qu&apos;il est stocké</source>
         <translation>%1 = &quot;%2&quot;: l&apos;editor lo conserva senza mostrarlo (%3); la sua casella lo trasformerebbe in &quot;%4&quot;, e OK lo riscrive così come è memorizzato</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="250"/>
+        <location filename="../src/core/check.cpp" line="252"/>
         <source>%1 = &quot;%2&quot; : sa case %3 le change en &quot;%4&quot; quand on la quitte ; OK l&apos;écrit tel qu&apos;il est stocké, sauf si la case est visitée</source>
         <translation>%1 = &quot;%2&quot;: la sua casella %3 lo trasforma in &quot;%4&quot; quando la si lascia; OK lo scrive così come è memorizzato, a meno che la casella non venga visitata</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="257"/>
+        <location filename="../src/core/check.cpp" line="259"/>
         <source>%1 = &quot;%2&quot; : pas un nombre ; l&apos;éditeur le garde sans le montrer (%3), et OK le réécrit tel qu&apos;il est stocké</source>
         <translation>%1 = &quot;%2&quot;: non è un numero; l&apos;editor lo conserva senza mostrarlo (%3), e OK lo riscrive così come è memorizzato</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="261"/>
+        <location filename="../src/core/check.cpp" line="263"/>
         <source>%1 = &quot;%2&quot; : pas un nombre : sa case %3 le refuse tant qu&apos;il n&apos;est pas corrigé ; OK l&apos;écrit tel qu&apos;il est stocké, sauf si la case est visitée</source>
         <translation>%1 = &quot;%2&quot;: non è un numero: la sua casella %3 lo rifiuta finché non viene corretto; OK lo scrive così come è memorizzato, a meno che la casella non venga visitata</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="269"/>
+        <location filename="../src/core/check.cpp" line="271"/>
         <source>%1 = &quot;%2&quot; : pas un nombre ; l&apos;éditeur le garde sans le montrer (%3) : --write n&apos;enregistre rien, et OK propose de remettre sa valeur par défaut d&apos;origine &quot;%4&quot; (sa ligne LISP porterait le texte comme du code)</source>
         <translation>%1 = &quot;%2&quot;: non è un numero; l&apos;editor lo conserva senza mostrarlo (%3): --write non salva nulla, e OK propone di ripristinare il suo valore predefinito originale &quot;%4&quot; (la sua riga LISP conterrebbe il testo come codice)</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="276"/>
+        <location filename="../src/core/check.cpp" line="278"/>
         <source>%1 = &quot;%2&quot; : pas un nombre ; l&apos;éditeur le garde sans le montrer (%3) : --write n&apos;enregistre rien, et OK propose de remettre sa valeur par défaut (sa ligne LISP porterait le texte comme du code)</source>
         <translation>%1 = &quot;%2&quot;: non è un numero; l&apos;editor lo conserva senza mostrarlo (%3): --write non salva nulla, e OK propone di ripristinare il suo valore predefinito (la sua riga LISP conterrebbe il testo come codice)</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="284"/>
+        <location filename="../src/core/check.cpp" line="286"/>
         <source>%1 = &quot;%2&quot; : pas un nombre : sa case %3 le change en &quot;%4&quot; quand on la quitte, et OK et --write n&apos;enregistrent rien tant qu&apos;elle ne contient pas un nombre (sa ligne LISP porterait le texte comme du code)</source>
         <translation>%1 = &quot;%2&quot;: non è un numero: la sua casella %3 lo trasforma in &quot;%4&quot; quando la si lascia, e OK e --write non salvano nulla finché non contiene un numero (la sua riga LISP conterrebbe il testo come codice)</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="290"/>
+        <location filename="../src/core/check.cpp" line="292"/>
         <source>%1 = &quot;%2&quot; : pas un nombre : sa case %3 le refuse, et OK et --write n&apos;enregistrent rien tant qu&apos;elle ne contient pas un nombre (sa ligne LISP porterait le texte comme du code)</source>
         <translation>%1 = &quot;%2&quot;: non è un numero: la sua casella %3 lo rifiuta, e OK e --write non salvano nulla finché non contiene un numero (la sua riga LISP conterrebbe il testo come codice)</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="301"/>
+        <location filename="../src/core/check.cpp" line="303"/>
         <source>%1 contient %2 caractères : seuls les 254 premiers sont lus, et OK les réécrit coupés</source>
         <translation>%1 contiene %2 caratteri: vengono letti solo i primi 254, e OK li riscrive troncati</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="305"/>
+        <location filename="../src/core/check.cpp" line="307"/>
         <source>%1, non montré, contient %2 caractères : seuls les 254 premiers sont lus, et OK les réécrit coupés</source>
         <translation>%1, non mostrato, contiene %2 caratteri: vengono letti solo i primi 254, e OK li riscrive troncati</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="311"/>
+        <location filename="../src/core/check.cpp" line="313"/>
         <source>%1 %2 contient %3 caractères : seuls les 254 premiers sont lus, et OK les réécrit coupés</source>
         <translation>%1 %2 contiene %3 caratteri: vengono letti solo i primi 254, e OK li riscrive troncati</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="315"/>
+        <location filename="../src/core/check.cpp" line="317"/>
         <source>%1 %2, non montré, contient %3 caractères : seuls les 254 premiers sont lus, et OK les réécrit coupés</source>
         <translation>%1 %2, non mostrato, contiene %3 caratteri: vengono letti solo i primi 254, e OK li riscrive troncati</translation>
     </message>
@@ -3106,63 +3138,60 @@ Il programma cerca zarvel.ini nella cartella %3: senza di esso non trova né l&a
 Terminare il programma?</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/dialog_frame.cpp" line="27"/>
+        <location filename="../src/dialogs/dialog_frame.cpp" line="28"/>
         <source>Choisir</source>
         <translation>Scegli</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/dialog_frame.cpp" line="28"/>
-        <location filename="../src/ui/editor_form.cpp" line="135"/>
+        <location filename="../src/dialogs/dialog_frame.cpp" line="29"/>
+        <location filename="../src/ui/editor_form.cpp" line="137"/>
         <source>A propos</source>
         <translation>Informazioni</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/dialog_frame.cpp" line="29"/>
-        <location filename="../src/ui/editor_form.cpp" line="141"/>
+        <location filename="../src/dialogs/dialog_frame.cpp" line="30"/>
+        <location filename="../src/ui/editor_form.cpp" line="143"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/dialog_frame.cpp" line="30"/>
-        <location filename="../src/ui/editor_form.cpp" line="144"/>
-        <location filename="../src/ui/form_widgets.cpp" line="352"/>
+        <location filename="../src/dialogs/dialog_frame.cpp" line="31"/>
+        <location filename="../src/ui/editor_form.cpp" line="146"/>
+        <location filename="../src/ui/form_widgets.cpp" line="362"/>
         <source>Annuler</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../src/ui/context.cpp" line="43"/>
         <source>%1 est introuvable : les libellés de cette fenêtre restent vides.
 
 Arrêter le programme ?</source>
-        <translation>%1 non trovato: le didascalie di questa finestra restano vuote.
+        <translation type="vanished">%1 non trovato: le didascalie di questa finestra restano vuote.
 
 Terminare il programma?</translation>
     </message>
     <message>
-        <location filename="../src/ui/context.cpp" line="50"/>
         <source>%1 ne peut pas être lu : les libellés de cette fenêtre restent vides.
 
 Arrêter le programme ?</source>
-        <translation>%1 non può essere letto: le didascalie di questa finestra restano vuote.
+        <translation type="vanished">%1 non può essere letto: le didascalie di questa finestra restano vuote.
 
 Terminare il programma?</translation>
     </message>
     <message>
-        <location filename="../src/ui/context.cpp" line="57"/>
         <source>%1 n&apos;a que %2 lignes : les libellés de cette fenêtre qui viennent après restent vides.
 
 Arrêter le programme ?</source>
-        <translation>%1 ha solo %2 righe: le didascalie di questa finestra che vengono dopo restano vuote.
+        <translation type="vanished">%1 ha solo %2 righe: le didascalie di questa finestra che vengono dopo restano vuote.
 
 Terminare il programma?</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor_form.cpp" line="138"/>
+        <location filename="../src/ui/editor_form.cpp" line="140"/>
         <source>Historique…</source>
         <translation>Cronologia…</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor_form.cpp" line="191"/>
+        <location filename="../src/ui/editor_form.cpp" line="193"/>
         <source>Les modifications de cette fenêtre ne sont pas enregistrées.
 
 Quitter sans les enregistrer ?</source>
@@ -3186,7 +3215,7 @@ Uscire senza salvarle?</translation>
         <translation>Prima del salvataggio del %1 da parte di %2 (%3)</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor_form.cpp" line="687"/>
+        <location filename="../src/ui/editor_form.cpp" line="704"/>
         <source>La valeur de %1 enregistrée dans var.ini, « %2 », n&apos;est pas un nombre : elle ne peut pas être écrite dans %3. Ce réglage n&apos;est pas affiché dans cette fenêtre.
 
 Enregistrer sa valeur par défaut, %4, à la place ?</source>
@@ -3195,112 +3224,112 @@ Enregistrer sa valeur par défaut, %4, à la place ?</source>
 Salvare invece il suo valore predefinito, %4?</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="93"/>
+        <location filename="../src/ui/form_widgets.cpp" line="100"/>
         <source>mm papier</source>
         <translation>mm su carta</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="94"/>
+        <location filename="../src/ui/form_widgets.cpp" line="101"/>
         <source>Unités du dessin</source>
         <translation>Unità del disegno</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="197"/>
+        <location filename="../src/ui/form_widgets.cpp" line="204"/>
         <source>Valeurs</source>
         <translation>Valori</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="225"/>
+        <location filename="../src/ui/form_widgets.cpp" line="232"/>
         <source>Type de flèche</source>
         <translation>Tipo di freccia</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="231"/>
+        <location filename="../src/ui/form_widgets.cpp" line="238"/>
         <source>Longueur de la flèche</source>
         <translation>Lunghezza della freccia</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="232"/>
+        <location filename="../src/ui/form_widgets.cpp" line="239"/>
         <source>Largeur de la flèche</source>
         <translation>Larghezza della freccia</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="233"/>
+        <location filename="../src/ui/form_widgets.cpp" line="240"/>
         <source>Largeur de la marque</source>
         <translation>Larghezza del segno</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="234"/>
+        <location filename="../src/ui/form_widgets.cpp" line="241"/>
         <source>Epaisseur de la marque</source>
         <translation>Spessore del segno</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="237"/>
+        <location filename="../src/ui/form_widgets.cpp" line="244"/>
         <source>Aperçu de la flèche</source>
         <translation>Anteprima della freccia</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="254"/>
+        <location filename="../src/ui/form_widgets.cpp" line="261"/>
         <source>Largeur de l&apos;attache</source>
         <translation>Larghezza dell&apos;attacco</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="255"/>
+        <location filename="../src/ui/form_widgets.cpp" line="262"/>
         <source>Largeur du raccord</source>
         <translation>Larghezza del raccordo</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="259"/>
+        <location filename="../src/ui/form_widgets.cpp" line="266"/>
         <source>Aperçu de l&apos;attache</source>
         <translation>Anteprima dell&apos;attacco</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="260"/>
+        <location filename="../src/ui/form_widgets.cpp" line="267"/>
         <source>Aperçu du raccord</source>
         <translation>Anteprima del raccordo</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="267"/>
+        <location filename="../src/ui/form_widgets.cpp" line="274"/>
         <source>Flèche : No de couleur</source>
         <translation>Freccia: N. colore</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="268"/>
+        <location filename="../src/ui/form_widgets.cpp" line="275"/>
         <source>Attache : No de couleur</source>
         <translation>Attacco: N. colore</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="269"/>
+        <location filename="../src/ui/form_widgets.cpp" line="276"/>
         <source>Raccord : No de couleur</source>
         <translation>Raccordo: N. colore</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="280"/>
+        <location filename="../src/ui/form_widgets.cpp" line="287"/>
         <source>No de couleur</source>
         <translation>N. colore</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="327"/>
+        <location filename="../src/ui/form_widgets.cpp" line="337"/>
         <source>Ajouter</source>
         <translation>Aggiungi</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="328"/>
+        <location filename="../src/ui/form_widgets.cpp" line="338"/>
         <source>Effacer</source>
         <translation>Elimina</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="334"/>
+        <location filename="../src/ui/form_widgets.cpp" line="344"/>
         <source>%1 - Ajouter</source>
         <translation>%1 - Aggiungi</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="335"/>
+        <location filename="../src/ui/form_widgets.cpp" line="345"/>
         <source>%1 - Effacer</source>
         <translation>%1 - Elimina</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="350"/>
+        <location filename="../src/ui/form_widgets.cpp" line="360"/>
         <source>Un autre enregistrement de ces fichiers est en cours : celui-ci attend qu&apos;il soit fini.</source>
         <translation>Un altro salvataggio di questi file è in corso: questo attende che sia finito.</translation>
     </message>
@@ -3388,6 +3417,52 @@ Salvare invece il suo valore predefinito, %4?</translation>
         <location filename="../src/ui/style_pickers.cpp" line="264"/>
         <source>Numéro de la pastille normal</source>
         <translation>Numero della posizione normale</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/context.cpp" line="43"/>
+        <source>%1 est introuvable : cette fenêtre montre ses libellés de conception.
+
+Arrêter le programme ?</source>
+        <translation>%1 non trovato: questa finestra mostra le sue didascalie di progetto.
+
+Arrestare il programma?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/context.cpp" line="50"/>
+        <source>%1 ne peut pas être lu : cette fenêtre montre ses libellés de conception.
+
+Arrêter le programme ?</source>
+        <translation>%1 non può essere letto: questa finestra mostra le sue didascalie di progetto.
+
+Arrestare il programma?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/context.cpp" line="58"/>
+        <source>%1 n&apos;a qu&apos;une ligne : les libellés de cette fenêtre sont ceux de sa conception.
+
+Arrêter le programme ?</source>
+        <translation>%1 ha una sola riga: le didascalie di questa finestra sono quelle di progetto.
+
+Arrestare il programma?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/context.cpp" line="64"/>
+        <source>%1 n&apos;a que %2 lignes : les libellés de cette fenêtre qui viennent après sont ceux de sa conception.
+
+Arrêter le programme ?</source>
+        <translation>%1 ha solo %2 righe: le didascalie di questa finestra che vengono dopo sono quelle di progetto.
+
+Arrestare il programma?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/context.cpp" line="99"/>
+        <source>Veuillez entrer une valeur numérique.</source>
+        <translation>Inserire un valore numerico.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/context.cpp" line="104"/>
+        <source>Valeur incorrecte</source>
+        <translation>Valore non valido</translation>
     </message>
 </context>
 <context>

@@ -569,11 +569,11 @@ std::string legendFileFault(const Translator& tr, const NoQuestions& load, const
                     load.fault == UserQuestions::LegendFault::Missing
                         ? ZARVEL_TR_NOOP("zarvel",
                                          "Installation : %1 est introuvable : les libellés ci-dessous "
-                                         "sont les libellés français de conception, et ceux des "
-                                         "fenêtres restent vides")
+                                         "sont les libellés français de conception, et les "
+                                         "fenêtres montrent les leurs")
                         : ZARVEL_TR_NOOP("zarvel", "Installation : %1 ne peut pas être lu : les libellés "
                                                    "ci-dessous sont les libellés français de conception, et "
-                                                   "ceux des fenêtres restent vides"),
+                                                   "les fenêtres montrent les leurs"),
                     {load.path});
     int needed = 0;
     for (const EditorEntry* editor : editors) {
@@ -585,10 +585,15 @@ std::string legendFileFault(const Translator& tr, const NoQuestions& load, const
     if (legends.size() >= needed)
         return {};
     return said(tr,
-                ZARVEL_TR_NOOP("zarvel",
-                               "Installation : %1 n'a que %2 lignes là où les éditeurs en demandent "
-                               "%3 : les libellés au-delà de sa fin sont donnés en libellés français "
-                               "de conception, et restent vides dans les fenêtres"),
+                legends.size() == 1
+                    ? ZARVEL_TR_NOOP("zarvel",
+                                     "Installation : %1 n'a qu'une ligne là où les éditeurs en demandent "
+                                     "%3 : les libellés sont donnés en libellés français de conception, "
+                                     "comme dans les fenêtres")
+                    : ZARVEL_TR_NOOP("zarvel",
+                                     "Installation : %1 n'a que %2 lignes là où les éditeurs en demandent "
+                                     "%3 : les libellés au-delà de sa fin sont donnés en libellés français "
+                                     "de conception, comme dans les fenêtres"),
                 {legends.path(), std::to_string(legends.size()), std::to_string(needed)});
 }
 

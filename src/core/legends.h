@@ -36,6 +36,9 @@ class LegendTable {
     int loadFromBytes(std::string_view bytes, UserQuestions& questions);
 
     int size() const { return static_cast<int>(starts_.size()); }
+    // Whether the file gives legend n: it was loaded and holds that line (an empty line
+    // is given too, as empty).
+    bool gives(int n) const { return !loadFault_ && n >= 1 && n <= size(); }
     // The legend file last loaded (or tried).
     const std::string& path() const { return filePath_; }
     // Record n, 1 <= n <= size().

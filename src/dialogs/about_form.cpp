@@ -77,7 +77,9 @@ CAboutForm::CAboutForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     ui::Context& ctx = ui::context();
 
     // The load asks for the system-information button's legend first, then the labels'.
-    const QString infoCaption = ctx.legend(698);
+    // (Where the legend file cannot give a legend, the design text stands in its place.)
+    const QString infoCaption =
+        ctx.legendOr(698, ui::translatedText("CAboutForm", QT_TRANSLATE_NOOP("CAboutForm", "Info système")));
     // Label texts by index: the title, the credits and the version lines (a braced list
     // is evaluated in order, so the legends are asked for from top to bottom).
     const QString acad = QString::fromStdString(ctx.store.env.acadVersion);
@@ -91,10 +93,13 @@ CAboutForm::CAboutForm(QWidget* parent) : QWidget(parent, Qt::Window) {
         {0, QT_TRANSLATE_NOOP("CAboutForm", "Variables"), {}},
         {1, QT_TRANSLATE_NOOP("CAboutForm", "Éditeur des variables utilisateur de Zarvel"), {}},
         {2, QT_TRANSLATE_NOOP("CAboutForm", "Dessin du béton armé pour AutoCAD"), {}},
-        {4, nullptr, ctx.legend(700)},
+        {4, nullptr,
+         ctx.legendOr(700, ui::translatedText("CAboutForm",
+                                              QT_TRANSLATE_NOOP("CAboutForm", "Ce produit a été développé par")))},
         {5, QT_TRANSLATE_NOOP("CAboutForm", "l'équipe de développement de Zarvel"), {}},
-        {8, nullptr, ctx.legend(702) + " " + "202x"},
-        {9, nullptr, ctx.legend(703) + " " + (acad.isEmpty() ? QStringLiteral("202x") : acad)},
+        {8, nullptr, ctx.legendOr(702, QStringLiteral("Zarvel  version")) + " " + "202x"},
+        {9, nullptr,
+         ctx.legendOr(703, QStringLiteral("Autocad version")) + " " + (acad.isEmpty() ? QStringLiteral("202x") : acad)},
     };
     auto* layout = new QHBoxLayout(this);
     auto* pictures = new QVBoxLayout;

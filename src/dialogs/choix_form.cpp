@@ -118,12 +118,17 @@ CChoixForm::CChoixForm(QWidget* parent) : QWidget(parent) {
     ui::Context& ctx = ui::context();
 
     // The legends first: the buttons are sized to hold them.
-    setWindowTitle(ctx.legend(kCaptionLegend));
-    ui::markLegendCaption(this);
+    // Where the legend file cannot give a legend, its control keeps its design caption.
+    if (const std::optional<QString> title = ctx.givenLegend(kCaptionLegend)) {
+        setWindowTitle(*title);
+        ui::markLegendCaption(this);
+    } else {
+        ui::keepText(this, ui::TextRole::WindowTitle, kContext, QT_TRANSLATE_NOOP("CChoixForm", "Zarvel"));
+    }
     QHash<QString, QString> captions;
     for (const LegendBinding& binding : kButtonLegends)
-        captions.insert(QString::fromUtf8(binding.control.data(), binding.control.size()),
-                        ctx.legend(binding.legend));
+        if (const std::optional<QString> caption = ctx.givenLegend(binding.legend))
+            captions.insert(QString::fromUtf8(binding.control.data(), binding.control.size()), *caption);
 
     std::vector<QPushButton*> buttons;
     for (const ButtonPlace& place : kVisible) {

@@ -40,26 +40,33 @@ bool MessageBoxQuestions::legendFault(LegendFault fault, const std::string& path
     switch (fault) {
     case LegendFault::Missing:
         what = translatedText("zarvel::ui",
-                              QT_TRANSLATE_NOOP("zarvel::ui", "%1 est introuvable : les libellés de "
-                                                              "cette fenêtre restent vides.\n\n"
+                              QT_TRANSLATE_NOOP("zarvel::ui", "%1 est introuvable : cette fenêtre "
+                                                              "montre ses libellés de conception.\n\n"
                                                               "Arrêter le programme ?"))
                    .arg(file);
         break;
     case LegendFault::Unreadable:
         what = translatedText("zarvel::ui",
-                              QT_TRANSLATE_NOOP("zarvel::ui", "%1 ne peut pas être lu : les libellés "
-                                                              "de cette fenêtre restent vides.\n\n"
+                              QT_TRANSLATE_NOOP("zarvel::ui", "%1 ne peut pas être lu : cette "
+                                                              "fenêtre montre ses libellés de conception.\n\n"
                                                               "Arrêter le programme ?"))
                    .arg(file);
         break;
     case LegendFault::Short:
-        what = translatedText("zarvel::ui",
-                              QT_TRANSLATE_NOOP("zarvel::ui",
-                                                "%1 n'a que %2 lignes : les libellés de cette fenêtre "
-                                                "qui viennent après restent vides.\n\n"
-                                                "Arrêter le programme ?"))
-                   .arg(file)
-                   .arg(size);
+        // One line is said as one (the sentence agrees with its number in every language).
+        what = size == 1 ? translatedText("zarvel::ui",
+                                          QT_TRANSLATE_NOOP("zarvel::ui",
+                                                            "%1 n'a qu'une ligne : les libellés de cette "
+                                                            "fenêtre sont ceux de sa conception.\n\n"
+                                                            "Arrêter le programme ?"))
+                               .arg(file)
+                         : translatedText("zarvel::ui",
+                                          QT_TRANSLATE_NOOP("zarvel::ui",
+                                                            "%1 n'a que %2 lignes : les libellés de cette "
+                                                            "fenêtre qui viennent après sont ceux de sa "
+                                                            "conception.\n\nArrêter le programme ?"))
+                               .arg(file)
+                               .arg(size);
         break;
     }
     return MessageBox::show(MessageBox::Icon::Error, MessageBox::Buttons::YesNo, QStringLiteral("Zarvel"),
@@ -79,6 +86,22 @@ QString Context::legend(int n) {
     legendsUsed_.insert(n);
     legendRequests_.push_back(n);
     return QString::fromStdString(legends.GetLegends(n, questions));
+}
+
+std::optional<QString> Context::givenLegend(int n) {
+    QString text = legend(n);
+    if (!legends.gives(n))
+        return std::nullopt;
+    return text;
+}
+
+QString Context::numberMessage() {
+    return legendOr(790, translatedText("zarvel::ui", QT_TRANSLATE_NOOP("zarvel::ui",
+                                                                        "Veuillez entrer une valeur numérique.")));
+}
+
+QString Context::numberMessageTitle() {
+    return legendOr(791, translatedText("zarvel::ui", QT_TRANSLATE_NOOP("zarvel::ui", "Valeur incorrecte")));
 }
 
 char Context::decimalSeparator() {

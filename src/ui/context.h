@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -51,6 +52,14 @@ class Context {
 
     // GetLegends(n) as a QString.
     QString legend(int n);
+    // Legend n as legend() gives it (its question asked as there), or nothing where the
+    // file cannot give it (missing, unreadable, too short): a window then keeps its design
+    // caption, in the user's language, rather than a blank.
+    std::optional<QString> givenLegend(int n);
+    QString legendOr(int n, const QString& design) { return givenLegend(n).value_or(design); }
+    // The message of a text that is not a number, and its title (legends 790 and 791).
+    QString numberMessage();
+    QString numberMessageTitle();
     // The text legend(n) would give, neither asked nor recorded: to measure a caption
     // before the program puts it.
     QString legendText(int n) const { return QString::fromStdString(legends.text(n)); }

@@ -331,7 +331,9 @@ QWidget* EditorForm::control(std::string_view name) {
 }
 
 void EditorForm::applyLegend(const LegendBinding& binding) {
-    setCaption(control(binding.control), context().legend(binding.legend));
+    // Where the legend file cannot give it, the control keeps its design caption.
+    if (const std::optional<QString> legend = context().givenLegend(binding.legend))
+        setCaption(control(binding.control), *legend);
 }
 
 void EditorForm::applyTabLegends(int index) {
@@ -360,8 +362,10 @@ void EditorForm::load() {
     };
     for (int i = 0; i < tabs_->count() && i < static_cast<int>(definition_.tabTitleLegends.size()); ++i) {
         makeCurrent(i);
-        forgetTabTitle(tabs_, i);
-        tabs_->setTabText(i, ctx.legend(definition_.tabTitleLegends[i]));
+        if (const std::optional<QString> title = ctx.givenLegend(definition_.tabTitleLegends[i])) {
+            forgetTabTitle(tabs_, i);
+            tabs_->setTabText(i, *title);
+        }
     }
     makeCurrent(0);
     tabs_->setCurrentIndex(0);
@@ -457,7 +461,7 @@ void EditorForm::finishLayout() {
     if (!definition_.loadTabChangesApplyLegends) {
         for (const std::span<const LegendBinding>& tab : definition_.tabLegends)
             for (const LegendBinding& binding : tab)
-                if (QWidget* w = control(binding.control)) {
+                if (QWidget* w = control(binding.control); w && context().legends.gives(binding.legend)) {
                     shownTexts.emplace_back(w, caption(w));
                     setCaption(w, context().legendText(binding.legend));
                 }
@@ -738,7 +742,7 @@ bool EditorForm::SaveAndExit() {
                 refuseText(edit);
             else
                 MessageBox::show(MessageBox::Icon::Information, MessageBox::Buttons::Ok,
-                                 context().legend(791), context().legend(790));
+                                 context().numberMessageTitle(), context().numberMessage());
             return false;
         }
         if (!offerDefault(refused, box))

@@ -41,8 +41,8 @@ bool ProposalList::add() {
     const QString text = list_->currentText();
     if (numbersOnly_ &&
         readSingle(text.toStdString(), Context::decimalSeparator()).status == NumberStatus::TypeMismatch) {
-        MessageBox::show(MessageBox::Icon::Information, MessageBox::Buttons::Ok, context().legend(791),
-                         context().legend(790));
+        MessageBox::show(MessageBox::Icon::Information, MessageBox::Buttons::Ok, context().numberMessageTitle(),
+                         context().numberMessage());
         list_->setFocus(Qt::OtherFocusReason);
         return false;
     }

@@ -63,8 +63,8 @@ void refuseText(QLineEdit* box) {
     bringToFront(box);
     // The message names the box (the focus may be on a button by now) and stands beside it.
     const QString caption = boxCaption(box);
-    const QString message = context().legend(790);
-    MessageBox::show(MessageBox::Icon::Information, MessageBox::Buttons::Ok, context().legend(791),
+    const QString message = context().numberMessage();
+    MessageBox::show(MessageBox::Icon::Information, MessageBox::Buttons::Ok, context().numberMessageTitle(),
                      caption.isEmpty() ? message : caption + QStringLiteral("\n\n") + message, box);
     box->setFocus(Qt::OtherFocusReason);
     box->selectAll();

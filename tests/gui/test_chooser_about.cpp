@@ -1,18 +1,25 @@
 // Start-up dispatch, the module chooser and the about dialog.
+#include "app/editors.h"
 #include "dialogs/about_form.h"
 #include "dialogs/choix_form.h"
 #include "gui/gui_support.h"
 #include "ui/context.h"
 #include "ui/services.h"
+#include "ui/style_picker.h"
+#include "ui/translations.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -172,7 +179,11 @@ TEST_F(ChooserTest, WithoutLegendFileSaysItOnceAndAsksForTheCaptionFirst) {
     const std::vector<int> expected = {453, 715, 453, 1934, 688, 714, 711, 804, 713, 712};
     EXPECT_EQ(ui::context().legendRequests(), expected);
     expectOneLegendFileMessage(frenchLegends(dir_.path()), "est introuvable");
-    EXPECT_EQ(chooser->windowTitle(), "");
+    // The window shows its design captions, not a row of blank buttons.
+    EXPECT_EQ(chooser->windowTitle(), "Zarvel");
+    for (QPushButton* button : chooser->findChildren<QPushButton*>())
+        EXPECT_FALSE(button->text().isEmpty()) << button->objectName().toStdString();
+    EXPECT_EQ(child<QPushButton>(chooser, "CmdChoixTreil")->text(), "Treillis");
     EXPECT_FALSE(ui::ProgramEnd::requested());
 }
 
@@ -225,8 +236,9 @@ TEST_F(AboutTest, WithoutLegendFileSaysItOnceAndAsksForTheButtonFirst) {
     const std::vector<int> expected = {698, 700, 702, 703};
     EXPECT_EQ(ui::context().legendRequests(), expected);
     expectOneLegendFileMessage(frenchLegends(dir_.path()), "est introuvable");
-    EXPECT_EQ(child<QPushButton>(about, "Command1")->text(), "");
-    EXPECT_EQ(child<QLabel>(about, "txt_about_8")->text(), " 202x");
+    EXPECT_EQ(child<QPushButton>(about, "Command1")->text(), QString::fromUtf8("Info système"));
+    EXPECT_EQ(child<QLabel>(about, "txt_about_4")->text(), QString::fromUtf8("Ce produit a été développé par"));
+    EXPECT_EQ(child<QLabel>(about, "txt_about_8")->text(), "Zarvel  version 202x");
     EXPECT_FALSE(ui::ProgramEnd::requested());
 }
 
@@ -281,7 +293,7 @@ TEST_F(AboutTest, OkClosesOnlyTheAboutDialogAndTheEditorKeepsItsText) {
 
 class StartupTest : public GuiTest {};
 
-TEST_F(StartupTest, MissingLegendFileSaidOnceAndNoContinuesWithEmptyCaptions) {
+TEST_F(StartupTest, MissingLegendFileSaidOnceAndNoContinuesWithDesignCaptions) {
     std::filesystem::remove(dir_.path() / "install" / "Lang" / "ZarvelMsg_FRA.txt");
     MessageBox::setNextAnswer(MessageBox::Answer::No);
     QWidget* chooser = start("");
@@ -289,8 +301,78 @@ TEST_F(StartupTest, MissingLegendFileSaidOnceAndNoContinuesWithEmptyCaptions) {
     ASSERT_EQ(MessageBox::shown().size(), 1u);
     EXPECT_TRUE(MessageBox::shown()[0].text.contains(QString::fromUtf8("ZarvelMsg_FRA.txt est introuvable")))
         << MessageBox::shown()[0].text.toStdString();
-    EXPECT_EQ(child<QPushButton>(chooser, "CmdChoixTreil")->text(), "");
+    EXPECT_EQ(child<QPushButton>(chooser, "CmdChoixTreil")->text(), "Treillis");
     EXPECT_FALSE(ui::ProgramEnd::requested());
+}
+
+// Without its legend file (missing, or of one line), an editor leaves blank nothing that
+// the legends fill: every tab title and every caption shows, in the design's words in the
+// user's language (English here); the message names the cause and agrees with its number.
+TEST_F(StartupTest, WithoutLegendsEveryEditorShowsItsDesignCaptions) {
+    const auto blanks = [](QWidget* form) {
+        std::set<std::string> blank;
+        for (QWidget* w : form->findChildren<QWidget*>()) {
+            QString text;
+            if (auto* b = qobject_cast<QAbstractButton*>(w); b && !qobject_cast<ui::StylePicker*>(w))
+                text = b->text();
+            else if (auto* frame = qobject_cast<QGroupBox*>(w))
+                text = frame->title();
+            else if (auto* label = qobject_cast<QLabel*>(w))
+                text = label->text();
+            else
+                continue;
+            if (text.trimmed().isEmpty())
+                blank.insert(w->objectName().toStdString());
+        }
+        if (auto* tabs = form->findChild<QTabWidget*>("SSTab1"))
+            for (int i = 0; i < tabs->count(); ++i)
+                if (tabs->tabText(i).trimmed().isEmpty())
+                    blank.insert("tab " + std::to_string(i));
+        if (form->windowTitle().isEmpty())
+            blank.insert("window title");
+        return blank;
+    };
+    const std::filesystem::path legends = dir_.path() / "install" / "Lang" / "ZarvelMsg_ENG.txt";
+    const struct {
+        const char* file; // nullptr: no file
+        const char* said;
+    } faults[] = {{nullptr, "not found"}, {"only line\r\n", "has only one line"}};
+    for (const app::EditorEntry& editor : app::builtEditors()) {
+        const QString keyword = QString::fromUtf8(editor.keyword.data(), editor.keyword.size());
+        SCOPED_TRACE(keyword.toStdString());
+        std::filesystem::copy_file(sourceDir() / "data" / "Lang" / "ZarvelMsg_ENG.txt", legends,
+                                   std::filesystem::copy_options::overwrite_existing);
+        writeBytes(varIni(), "[Var_gene]\r\nx_lang=ENG\r\n");
+        ui::context().reset();
+        QWidget* withLegends = start(keyword);
+        ASSERT_NE(withLegends, nullptr);
+        for (auto* tabs = withLegends->findChild<QTabWidget*>("SSTab1"); tabs && tabs->currentIndex() + 1 < tabs->count();)
+            tabs->setCurrentIndex(tabs->currentIndex() + 1);
+        const std::set<std::string> blankAnyway = blanks(withLegends);
+        delete withLegends;
+        settle();
+        for (const auto& fault : faults) {
+            SCOPED_TRACE(fault.said);
+            std::filesystem::remove(legends);
+            if (fault.file)
+                writeBytes(legends, fault.file);
+            ui::context().reset();
+            MessageBox::clearShown();
+            for (int i = 0; i < 100; ++i)
+                MessageBox::setNextAnswer(MessageBox::Answer::No);
+            QWidget* form = start(keyword);
+            ASSERT_NE(form, nullptr);
+            for (auto* tabs = form->findChild<QTabWidget*>("SSTab1"); tabs && tabs->currentIndex() + 1 < tabs->count();)
+                tabs->setCurrentIndex(tabs->currentIndex() + 1);
+            EXPECT_EQ(blanks(form), blankAnyway);
+            ASSERT_EQ(MessageBox::shown().size(), 1u);
+            EXPECT_TRUE(MessageBox::shown()[0].text.contains(fault.said)) << MessageBox::shown()[0].text.toStdString();
+            delete form;
+            settle();
+            ui::ProgramEnd::reset();
+        }
+    }
+    ui::useLanguage("FRA");
 }
 
 TEST_F(StartupTest, YesToTheLegendQuestionEndsTheProgram) {

@@ -644,7 +644,8 @@ void CGeneralForm::buildOffArea() {
 void CGeneralForm::putCaption(std::string_view control, int legend) {
     const QString name = utf8(control);
     QWidget* w = name == objectName() ? this : findChild<QWidget*>(name);
-    ui::setCaption(w, ui::context().legend(legend));
+    if (const std::optional<QString> text = ui::context().givenLegend(legend))
+        ui::setCaption(w, *text); // else its design caption stays
 }
 
 void CGeneralForm::SwitchLanguage(int index) {
@@ -662,7 +663,11 @@ void CGeneralForm::SwitchLanguage(int index) {
             applyTabLegends(tab); // no change of tab, but the tab's legends all the same
         else
             tabs()->setCurrentIndex(tab);
-        tabs()->setTabText(tab, ctx.legend(kSwitchTabTitleLegends[static_cast<std::size_t>(tab)]));
+        if (const std::optional<QString> title =
+                ctx.givenLegend(kSwitchTabTitleLegends[static_cast<std::size_t>(tab)])) {
+            ui::forgetTabTitle(tabs(), tab);
+            tabs()->setTabText(tab, *title);
+        }
     }
     showOfficePlaceholders();
     growToFit(); // the new language's captions may be longer
