@@ -159,7 +159,7 @@
     <message>
         <location filename="../src/modules/armature/armature_form.cpp" line="34"/>
         <source>Choisir</source>
-        <translation>Auswählen</translation>
+        <translation>Auswahl</translation>
     </message>
     <message>
         <location filename="../src/modules/armature/armature_form.cpp" line="132"/>
@@ -1076,7 +1076,7 @@
     <message>
         <location filename="../src/modules/general/general_form.cpp" line="41"/>
         <source>Choisir</source>
-        <translation>Auswählen</translation>
+        <translation>Auswahl</translation>
     </message>
     <message>
         <location filename="../src/modules/general/general_form.cpp" line="132"/>
@@ -1422,6 +1422,11 @@
         <location filename="../src/modules/general/general_form.cpp" line="631"/>
         <source>Variable pour config SavAccroOBJ2</source>
         <translation>Variable für Konfiguration SavAccroOBJ2</translation>
+    </message>
+    <message>
+        <location filename="../src/modules/general/general_form.cpp" line="687"/>
+        <source>Programmes (*.exe)|*.exe|Tous (*.*)|*.*</source>
+        <translation>Programme (*.exe)|*.exe|Alle Dateien (*.*)|*.*</translation>
     </message>
     <message>
         <location filename="../src/modules/general/tables.cpp" line="11"/>
@@ -1833,7 +1838,7 @@
     <message>
         <location filename="../src/modules/maps/maps_form.cpp" line="23"/>
         <source>Choisir</source>
-        <translation>Auswählen</translation>
+        <translation>Auswahl</translation>
     </message>
     <message>
         <location filename="../src/modules/maps/maps_form.cpp" line="67"/>
@@ -2052,7 +2057,7 @@
     <message>
         <location filename="../src/modules/prefa/prefa_form.cpp" line="29"/>
         <source>Choisir</source>
-        <translation>Auswählen</translation>
+        <translation>Auswahl</translation>
     </message>
     <message>
         <location filename="../src/modules/prefa/prefa_form.cpp" line="77"/>
@@ -2177,7 +2182,7 @@
     <message>
         <location filename="../src/modules/ripa/ripa_form.cpp" line="29"/>
         <source>Choisir</source>
-        <translation>Auswählen</translation>
+        <translation>Auswahl</translation>
     </message>
     <message>
         <location filename="../src/modules/ripa/ripa_form.cpp" line="105"/>
@@ -2317,7 +2322,7 @@
     <message>
         <location filename="../src/modules/treillis/treillis_form.cpp" line="28"/>
         <source>Choisir</source>
-        <translation>Auswählen</translation>
+        <translation>Auswahl</translation>
     </message>
     <message>
         <location filename="../src/modules/treillis/treillis_form.cpp" line="81"/>
@@ -3140,7 +3145,7 @@ Das Programm beenden?</translation>
     <message>
         <location filename="../src/dialogs/dialog_frame.cpp" line="28"/>
         <source>Choisir</source>
-        <translation>Auswählen</translation>
+        <translation>Auswahl</translation>
     </message>
     <message>
         <location filename="../src/dialogs/dialog_frame.cpp" line="29"/>

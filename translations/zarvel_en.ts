@@ -1424,6 +1424,11 @@
         <translation>Variable for config SavAccroOBJ2</translation>
     </message>
     <message>
+        <location filename="../src/modules/general/general_form.cpp" line="687"/>
+        <source>Programmes (*.exe)|*.exe|Tous (*.*)|*.*</source>
+        <translation>Programs (*.exe)|*.exe|All files (*.*)|*.*</translation>
+    </message>
+    <message>
         <location filename="../src/modules/general/tables.cpp" line="11"/>
         <source>Début</source>
         <translation>Start</translation>

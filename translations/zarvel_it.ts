@@ -1424,6 +1424,11 @@
         <translation>Variabile per config SavAccroOBJ2</translation>
     </message>
     <message>
+        <location filename="../src/modules/general/general_form.cpp" line="687"/>
+        <source>Programmes (*.exe)|*.exe|Tous (*.*)|*.*</source>
+        <translation>Programmi (*.exe)|*.exe|Tutti i file (*.*)|*.*</translation>
+    </message>
+    <message>
         <location filename="../src/modules/general/tables.cpp" line="11"/>
         <source>Début</source>
         <translation>Inizio</translation>

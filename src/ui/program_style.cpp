@@ -18,6 +18,16 @@ class ProgramStyle : public QProxyStyle {
   public:
     using QProxyStyle::QProxyStyle;
 
+    // A push button keeps room on each side of its caption, as a Windows button does
+    // (half a line), whatever the language and the size of the font.
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                           const QWidget* widget) const override {
+        QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
+        if (type == CT_PushButton && option)
+            size.setWidth(std::max(size.width(), contents.width() + option->fontMetrics.height()));
+        return size;
+    }
+
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
         if (element != PE_FrameGroupBox || !option || !painter) {

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QScreen>
 #include <QWidget>
 
@@ -168,17 +169,28 @@ QString FileDialog::getOpenFileName(QWidget* parent, const Request& request) {
         state.names.pop_front();
         return name;
     }
+    QFileDialog dialog(parent);
+    prepare(dialog, request);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return QDir::toNativeSeparators(dialog.selectedFiles().first());
+}
+
+void FileDialog::prepare(QFileDialog& dialog, const Request& request) {
     const QStringList filters = nameFilters(request.filter);
-    QFileDialog dialog(parent, request.title);
+    dialog.setWindowTitle(request.title);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(filters);
     if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
         dialog.selectNameFilter(filters[request.filterIndex - 1]);
-    if (!request.initialFileName.isEmpty())
-        dialog.selectFile(request.initialFileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return QDir::toNativeSeparators(dialog.selectedFiles().first());
+    const QFileInfo initial(QDir::fromNativeSeparators(request.initialFileName));
+    if (!request.initialFileName.isEmpty() && initial.absoluteDir().exists() && initial.isAbsolute()) {
+        dialog.setDirectory(initial.absoluteDir());
+        dialog.selectFile(initial.fileName());
+    } else {
+        dialog.setDirectory(!request.folder.isEmpty() && QDir(request.folder).exists() ? request.folder
+                                                                                      : QDir::homePath());
+    }
 }
 
 QStringList FileDialog::nameFilters(const QString& filter) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 class QDialog;
+class QFileDialog;
 class QWidget;
 
 namespace zarvel::ui {
@@ -65,9 +66,14 @@ class FileDialog {
         QString filter; // "description|pattern|description|pattern"
         int filterIndex = 1;
         QString initialFileName;
+        // Where the dialog opens when initialFileName names no existing folder ("": the
+        // user's home folder), never the program's working folder.
+        QString folder;
     };
     // The chosen full path, or "" when the user cancelled.
     static QString getOpenFileName(QWidget* parent, const Request& request);
+    // Puts request into dialog as getOpenFileName shows it: title, filters, folder, file.
+    static void prepare(QFileDialog& dialog, const Request& request);
     // A request's filter as the file dialog's name filters, each pattern shown once:
     // "Textes (*.DWG)|*.dwg|Tous (*.*)|*.*" gives "Textes (*.dwg)" and "Tous (*.*)".
     static QStringList nameFilters(const QString& filter);

@@ -8,6 +8,8 @@
 #include "ui/texts.h"
 
 #include <QAccessible>
+#include <QDir>
+#include <QFileDialog>
 #include <QGridLayout>
 
 #include <QCheckBox>
@@ -20,6 +22,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <filesystem>
 #include <iostream>
 #include <map>
 #include <vector>
@@ -283,6 +286,38 @@ TEST_F(GeneralTest, ProgramPathsAreChosenThroughTheFileDialogAndNeverStarted) {
               std::string::npos);
     EXPECT_NE(readBytes(varIni()).find("path_win5=D:\\Outils\\prog.exe\r\n"), std::string::npos);
     EXPECT_TRUE(ui::Shell::started().empty());
+}
+
+// The file dialog opens where the box's program is, or, when its folder does not exist (a
+// path of another machine) or the box is empty, in the user's home folder; never in the
+// program's working folder. It offers every file beside the programs. (The request the
+// button makes, put into a real dialog as the program shows it.)
+TEST_F(GeneralTest, TheProgramDialogOpensWhereTheBoxPoints) {
+    QWidget* form = open();
+    child<QTabWidget>(form, "SSTab1")->setCurrentIndex(5);
+    auto* path = child<QLineEdit>(form, "Text11");
+    const QString folder = QString::fromStdString((dir_.path() / "Outils").string());
+    std::filesystem::create_directories(dir_.path() / "Outils");
+    writeBytes(dir_.path() / "Outils" / "prog.exe", "");
+    const struct {
+        QString typed;
+        QString opensIn;
+    } cases[] = {{QDir::toNativeSeparators(folder + "/prog.exe"), folder},
+                 {"C:\\Program Files\\Absent\\acad.exe", QDir::homePath()},
+                 {"", QDir::homePath()}};
+    ASSERT_NE(QDir::currentPath(), QDir::homePath());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        path->setText(c.typed);
+        FileDialog::setNextFileName(""); // cancelled
+        click(child<QPushButton>(form, "Command1"));
+        ASSERT_FALSE(FileDialog::requests().empty());
+        QFileDialog dialog;
+        FileDialog::prepare(dialog, FileDialog::requests().back());
+        EXPECT_EQ(dialog.directory().canonicalPath(), QDir(c.opensIn).canonicalPath());
+        EXPECT_EQ(dialog.nameFilters(), QStringList({"Programmes (*.exe)", "Tous (*.*)"}));
+        EXPECT_EQ(path->text(), c.typed); // cancelled: the box keeps its text
+    }
 }
 
 // The text a caption widget shows (a label, a button, a frame).

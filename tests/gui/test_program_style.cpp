@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QImage>
 #include <QLabel>
 #include <QProxyStyle>
@@ -82,6 +84,27 @@ TEST(ProgramStyle, GroupBoxFramesAreEtchedLinesBelowTheirTitle) {
     const std::vector<int> bare = frameRows(render(untitled), mid);
     ASSERT_EQ(bare.size(), 2u);
     EXPECT_LT(bare.front(), titled.fontMetrics().height());
+}
+
+// A row of buttons squeezed into a small window keeps half a line on each side of each
+// caption ("Informazioni", "Cronologia…" in Italian): the row grows instead.
+TEST(ProgramStyle, ButtonsKeepRoomBesideTheirCaptions) {
+    const StyleKept kept;
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    ui::installProgramStyle();
+    QWidget row;
+    auto* layout = new QHBoxLayout(&row);
+    std::vector<QPushButton*> buttons;
+    for (const char* caption : {"Scegli", "Informazioni", "Cronologia…", "OK", "Annulla"}) {
+        buttons.push_back(new QPushButton(QString::fromUtf8(caption), &row));
+        layout->addWidget(buttons.back());
+    }
+    row.resize(10, 10);
+    row.resize(row.minimumSizeHint().expandedTo(QSize(10, 10)));
+    layout->activate();
+    for (QPushButton* b : buttons)
+        EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text()) + b->fontMetrics().height())
+            << b->text().toStdString();
 }
 
 TEST(ProgramStyle, AnotherStyleIsLeftAsItIs) {

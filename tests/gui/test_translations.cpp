@@ -3,7 +3,10 @@
 // dialog lists each pattern once.
 #include "gui_support.h"
 
+#include "core/legends.h"
+#include "ui/context.h"
 #include "ui/services.h"
+#include "ui/texts.h"
 #include "ui/translations.h"
 
 #include <QDialogButtonBox>
@@ -68,6 +71,25 @@ TEST_F(Translations, MessageBoxAndFileDialogButtonsSpeakEachLanguage) {
     ASSERT_TRUE(ui::useLanguage("DEU"));
     EXPECT_TRUE(ui::useLanguage("XYZ"));
     EXPECT_EQ(yesButtonText(), "&Yes");
+}
+
+// The dialogs' frame buttons say what the editors' say from their legends, in every
+// language: "Choisir", "A propos" and "Annuler" as legends 520, 713 and 300.
+TEST_F(Translations, TheDialogsButtonsSayWhatTheEditorsLegendsSay) {
+    const struct {
+        const char* source;
+        int legend;
+    } buttons[] = {{"Choisir", 520}, {"A propos", 713}, {"Annuler", 300}};
+    for (const LanguageCase& c : kLanguages) {
+        SCOPED_TRACE(c.code);
+        LegendTable legends;
+        ui::MessageBoxQuestions questions;
+        ASSERT_GT(legends.LoadLegends((sourceDir() / "data" / "Lang").string(), c.code, questions), 0);
+        ASSERT_TRUE(ui::useLanguage(c.code));
+        for (const auto& b : buttons)
+            EXPECT_EQ(ui::translatedText("zarvel::ui", b.source).toStdString(), legends.text(b.legend))
+                << b.source;
+    }
 }
 
 TEST_F(Translations, StartUpTakesTheStoredLanguageAndTheGeneralEditorSwitchesIt) {

@@ -138,6 +138,32 @@ TEST_F(WindowBehaviourTest, RefusedBoxOnAnotherTabIsBroughtBack) {
     EXPECT_FALSE(ui::ProgramEnd::requested());
 }
 
+// A refusal names its box as the eye reads it: a caption that goes on from its frame's
+// title ("Couleurs" over "de la flèche") is said with it; a whole caption alone.
+TEST_F(WindowBehaviourTest, ARefusalNamesItsBoxAsTheEyeReadsIt) {
+    QWidget* form = openEditor("VArm", "CArmatureForm");
+    const struct {
+        const char* box;
+        const char* named;
+    } cases[] = {{"Text13", "Couleurs de la flèche"}, {"Text22", "Facteur d'insertion"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        auto* box = child<QLineEdit>(form, c.box);
+        ASSERT_NE(box, nullptr);
+        for (int i = 0; i < tabs(form)->count(); ++i)
+            if (tabs(form)->widget(i)->isAncestorOf(box))
+                clickTab(form, i);
+        typeInto(box, "x1");
+        MessageBox::clearShown();
+        QTest::keyClick(box, Qt::Key_Tab);
+        ASSERT_EQ(MessageBox::shown().size(), 1u);
+        EXPECT_TRUE(MessageBox::shown()[0].text.startsWith(QString::fromUtf8(c.named) + "\n\n"))
+            << MessageBox::shown()[0].text.toStdString();
+        typeInto(box, "3");
+        QTest::keyClick(box, Qt::Key_Tab);
+    }
+}
+
 // Annuler, Escape and the window's close box end the editor whatever a box holds, with no
 // message and nothing written.
 TEST_F(WindowBehaviourTest, CancelEscapeAndTheCloseBoxAlwaysEndTheEditor) {

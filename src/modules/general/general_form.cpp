@@ -679,8 +679,12 @@ void CGeneralForm::ProgramPathChooser(const PathChooser& chooser) {
         return;
     ui::FileDialog::Request request;
     request.initialFileName = target->text();
+    // Where programs are installed, when the box names no folder that exists.
+    request.folder = qEnvironmentVariable("ProgramFiles");
     request.title = ui::context().legend(chooser.titleLegend);
-    request.filter = ui::context().legend(kProgramFilterLegend);
+    request.filter = ui::context().legendOr(
+        kProgramFilterLegend,
+        ui::translatedText("CGeneralForm", QT_TRANSLATE_NOOP("CGeneralForm", "Programmes (*.exe)|*.exe|Tous (*.*)|*.*")));
     request.filterIndex = 1;
     const QString chosen = ui::FileDialog::getOpenFileName(this, request);
     // Cancelled: the box keeps its text. The program is only recorded, never started.
