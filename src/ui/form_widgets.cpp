@@ -66,9 +66,11 @@ class EnterAndEscape : public QObject {
         QPushButton* button = nullptr;
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             // In a proposal list's entry box a typed text is added, as "Ajouter" adds it;
-            // with nothing typed, Enter is OK's as anywhere else.
-            if (ProposalList* list = ProposalList::of(w->parentWidget());
-                list && qobject_cast<QLineEdit*>(w) && list->hasTypedEntry()) {
+            // with nothing typed, Enter is OK's as anywhere else. The key comes to the list
+            // itself (the focus is the list's, its entry box takes the keys from it), or to
+            // the entry box when sent there.
+            QWidget* listWidget = qobject_cast<QComboBox*>(w) ? w : (qobject_cast<QLineEdit*>(w) ? w->parentWidget() : nullptr);
+            if (ProposalList* list = ProposalList::of(listWidget); list && list->hasTypedEntry()) {
                 list->add();
                 return true;
             }

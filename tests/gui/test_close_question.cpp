@@ -132,7 +132,9 @@ TEST_F(CloseQuestion, ATypedListEntryIsAddedByEnterAndByOk) {
                     QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {},
                                       tabs->tabBar()->tabRect(i).center());
             typeEntry(form, name.toUtf8().constData(), "12");
-            QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+            // The key goes where the keyboard sends it: to the focused control (the list).
+            ASSERT_TRUE(combo->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == combo);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             EXPECT_FALSE(ui::ProgramEnd::requested()) << "Enter in the entry box saved";
             EXPECT_TRUE(entries(form, name.toUtf8().constData()).contains("12"));
             typeEntry(form, name.toUtf8().constData(), "13");
