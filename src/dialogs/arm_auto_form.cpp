@@ -192,7 +192,7 @@ CArmAutoForm::CArmAutoForm(QWidget* parent) : QWidget(parent) {
     connect(leave, &QPushButton::clicked, this, [] { ui::ProgramEnd::request(0); });
     // Enter presses the focused button or else "Appliquer"; Escape, "Sortir".
     ui::takeEnterAndEscape(this, apply, leave);
-    ui::tabOntoChosenOptionsWhenShown(this);
+    ui::arrangeKeyboardWhenShown(this);
     bottom->addWidget(thickness);
     bottom->addWidget(slab);
     bottom->addStretch(1);

@@ -43,7 +43,7 @@ QHBoxLayout* frameButtons(QWidget* dialog, const FrameButtonNames& names, std::f
     row->addWidget(ok);
     row->addWidget(cancel);
     ui::takeEnterAndEscape(dialog, ok, cancel);
-    ui::tabOntoChosenOptionsWhenShown(dialog);
+    ui::arrangeKeyboardWhenShown(dialog);
     return row;
 }
 

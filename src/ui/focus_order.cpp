@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QRect>
 #include <QWidget>
 
@@ -158,7 +160,7 @@ void keepReadingOrder(QWidget* area, std::function<void()> shown) {
         });
 }
 
-void tabOntoChosenOptionsWhenShown(QWidget* window) {
+void arrangeKeyboardWhenShown(QWidget* window) {
     if (!window)
         return;
     auto* once = new OnShow(window, {});
@@ -167,6 +169,10 @@ void tabOntoChosenOptionsWhenShown(QWidget* window) {
             return;
         once->done = true;
         tabOntoChosenOptions(window);
+        for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
+            tabs->setFocusPolicy(Qt::NoFocus);
+            tabs->tabBar()->setFocusPolicy(Qt::NoFocus);
+        }
         once->deleteLater();
     });
 }

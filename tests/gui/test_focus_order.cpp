@@ -3,6 +3,7 @@
 // whose captions give the controls other places.
 #include "app/editors.h"
 #include "gui/gui_support.h"
+#include "core/environment.h"
 #include "ui/context.h"
 #include "ui/translations.h"
 
@@ -114,6 +115,83 @@ TEST_P(FocusOrder, EveryTabGoesTheWayTheEyeReadsAndShiftTabComesBack) {
         }
         delete form;
         settle();
+    }
+}
+
+// The dialogs and the chooser, each a page of its own: the same reading and the same way
+// back, and a group of options reached at its chosen one only (the bar list's margins).
+TEST_P(FocusOrder, EveryDialogGoesTheWayTheEyeReadsAndShiftTabComesBack) {
+    const std::string language = GetParam();
+    if (language != "FRA") {
+        const std::string file = "ZarvelMsg_" + language + ".txt";
+        fs::copy_file(sourceDir() / "data" / "Lang" / file, dir_.path() / "install" / "Lang" / file,
+                      fs::copy_options::overwrite_existing);
+        writeBytes(varIni(), "[Var_gene]\r\nx_lang=" + language + "\r\n");
+    }
+    for (const FormId id : {FormId::Chooser, FormId::ListeFers, FormId::Coffrage, FormId::ArmAuto}) {
+        SCOPED_TRACE(static_cast<int>(id));
+        ui::context().reset();
+        start("VTreil"); // the language of the user, then the dialog
+        QWidget* dialog = ui::context().open(id);
+        ASSERT_NE(dialog, nullptr);
+        activate(dialog);
+        auto* tabs = dialog->findChild<QTabWidget*>();
+        std::vector<QWidget*> everyTab; // what Tab reaches on every tab
+        for (int tab = 0; tab < (tabs ? tabs->count() : 1); ++tab) {
+            SCOPED_TRACE("tab " + std::to_string(tab));
+            if (tabs)
+                QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(tab).center());
+            QWidget* area = tabs ? tabs->currentWidget() : dialog;
+            QWidget* first = nullptr;
+            for (QWidget* w = area->nextInFocusChain(); w != area && !first; w = w->nextInFocusChain())
+                if (area->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisible() &&
+                    !w->focusProxy())
+                    first = w;
+            if (!first)
+                continue; // a tab of drawings only
+            first->setFocus(Qt::TabFocusReason);
+            std::vector<QWidget*> forward;
+            for (int i = 0; i < 200; ++i) {
+                QWidget* w = focused();
+                if (!w || (!forward.empty() && w == forward.front()))
+                    break;
+                forward.push_back(w);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            }
+            ASSERT_GT(forward.size(), 1u);
+            everyTab.insert(everyTab.end(), forward.begin(), forward.end());
+            // Only the controls within the window's client area (the chooser keeps some beyond).
+            std::vector<QWidget*> seen;
+            for (QWidget* w : forward)
+                if (dialog->rect().contains(QRect(w->mapTo(dialog, QPoint()), w->size())))
+                    seen.push_back(w);
+            for (std::size_t i = 0; i < seen.size(); ++i)
+                for (std::size_t j = i + 1; j < seen.size(); ++j) {
+                    const QRect a(seen[i]->mapTo(dialog, QPoint()), seen[i]->size());
+                    const QRect b(seen[j]->mapTo(dialog, QPoint()), seen[j]->size());
+                    // From the page's last control to the window's buttons below it, and
+                    // from them round to the first: the one step back a cycle makes.
+                    if (area->isAncestorOf(seen[i]) == area->isAncestorOf(seen[j]))
+                        EXPECT_FALSE(goesBack(a, b)) << name(seen[j]) << " after " << name(seen[i]);
+                }
+            forward.back()->setFocus(Qt::BacktabFocusReason);
+            std::vector<std::string> backward, expected;
+            for (std::size_t i = 0; i < forward.size(); ++i) {
+                backward.push_back(name(focused()));
+                expected.push_back(name(forward[forward.size() - 1 - i]));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            }
+            EXPECT_EQ(backward, expected);
+        }
+        if (id == FormId::ListeFers) {
+            const auto reached = [&](const char* option) {
+                return std::count_if(everyTab.begin(), everyTab.end(),
+                                     [&](const QWidget* w) { return w->objectName() == option; });
+            };
+            EXPECT_EQ(reached("Option3"), 1); // 15mm, chosen
+            EXPECT_EQ(reached("Option4"), 0);
+        }
+        GuiTest::TearDown();
     }
 }
 
