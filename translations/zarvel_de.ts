@@ -2518,251 +2518,256 @@
         <translation type="vanished">Installation: %1 hat nur %2 Zeilen, wo die Editoren %3 brauchen: Die Beschriftungen nach seinem Ende werden als französische Entwurfsbeschriftungen gezeigt und bleiben in den Fenstern leer</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="570"/>
+        <location filename="../src/app/command_line.cpp" line="572"/>
         <source>Installation : %1 est introuvable : les libellés ci-dessous sont les libellés français de conception, et les fenêtres montrent les leurs</source>
         <translation>Installation: %1 nicht gefunden: die Beschriftungen unten sind die französischen Entwurfsbeschriftungen, und die Fenster zeigen ihre eigenen</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="574"/>
+        <location filename="../src/app/command_line.cpp" line="576"/>
         <source>Installation : %1 ne peut pas être lu : les libellés ci-dessous sont les libellés français de conception, et les fenêtres montrent les leurs</source>
         <translation>Installation: %1 kann nicht gelesen werden: die Beschriftungen unten sind die französischen Entwurfsbeschriftungen, und die Fenster zeigen ihre eigenen</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="589"/>
+        <location filename="../src/app/command_line.cpp" line="591"/>
         <source>Installation : %1 n&apos;a qu&apos;une ligne là où les éditeurs en demandent %3 : les libellés sont donnés en libellés français de conception, comme dans les fenêtres</source>
         <translation>Installation: %1 hat nur eine Zeile, die Editoren verlangen %3: die Beschriftungen sind die französischen Entwurfsbeschriftungen, wie in den Fenstern</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="593"/>
+        <location filename="../src/app/command_line.cpp" line="595"/>
         <source>Installation : %1 n&apos;a que %2 lignes là où les éditeurs en demandent %3 : les libellés au-delà de sa fin sont donnés en libellés français de conception, comme dans les fenêtres</source>
         <translation>Installation: %1 hat nur %2 Zeilen, die Editoren verlangen %3: die Beschriftungen nach seinem Ende sind die französischen Entwurfsbeschriftungen, wie in den Fenstern</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="689"/>
+        <location filename="../src/app/command_line.cpp" line="691"/>
         <source>%1 : rien n&apos;a été écrit : pas un nombre là où %2 en demande un (le texte serait du code LISP) : %3 ; corrigez-le dans %4 ou dans l&apos;éditeur</source>
         <translation>%1: nichts geschrieben: keine Zahl, wo %2 eine braucht (der Text wäre LISP-Code): %3; korrigieren Sie ihn in %4 oder im Editor</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="708"/>
+        <location filename="../src/app/command_line.cpp" line="710"/>
         <source>%1 : var.ini n&apos;a pas été mis à jour : %2</source>
         <translation>%1: var.ini wurde nicht aktualisiert: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="710"/>
+        <location filename="../src/app/command_line.cpp" line="712"/>
         <source>%1 : écrit, mais pas synchronisé : %2</source>
         <translation>%1: geschrieben, aber nicht synchronisiert: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="711"/>
+        <location filename="../src/app/command_line.cpp" line="713"/>
         <source>%1 : rien n&apos;a été écrit : %2</source>
         <translation>%1: nichts geschrieben: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="726"/>
+        <location filename="../src/app/command_line.cpp" line="728"/>
         <source>%1 : %2 écrit, ainsi que la section %3 de %4</source>
         <translation>%1: %2 und Abschnitt %3 von %4 geschrieben</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="730"/>
+        <location filename="../src/app/command_line.cpp" line="732"/>
         <source>%1 : 1 valeur de %6 appliquée ; %2 écrit, ainsi que la section %3 de %4</source>
         <translation>%1: 1 Wert aus %6 übernommen; %2 und Abschnitt %3 von %4 geschrieben</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="734"/>
+        <location filename="../src/app/command_line.cpp" line="736"/>
         <source>%1 : %5 valeurs de %6 appliquées ; %2 écrit, ainsi que la section %3 de %4</source>
         <translation>%1: %5 Werte aus %6 übernommen; %2 und Abschnitt %3 von %4 geschrieben</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="756"/>
+        <location filename="../src/app/command_line.cpp" line="758"/>
         <source>%1 : rien n&apos;a été écrit : impossible de lire %2 : %3</source>
         <translation>%1: nichts geschrieben: %2 kann nicht gelesen werden: %3</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="757"/>
+        <location filename="../src/app/command_line.cpp" line="759"/>
         <source>%1 : rien n&apos;a été comparé : impossible de lire %2 : %3</source>
         <translation>%1: nicht verglichen: %2 kann nicht gelesen werden: %3</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="768"/>
+        <location filename="../src/app/command_line.cpp" line="770"/>
         <source>Un enregistrement interrompu a été défait d&apos;abord : les fichiers de l&apos;instantané %1 sont remis dans %2</source>
         <translation>Eine unterbrochene Speicherung wurde zuerst rückgängig gemacht: Die Dateien der Momentaufnahme %1 wurden in %2 wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="838"/>
-        <location filename="../src/app/command_line.cpp" line="910"/>
-        <location filename="../src/app/command_line.cpp" line="1460"/>
+        <location filename="../src/app/command_line.cpp" line="840"/>
+        <location filename="../src/app/command_line.cpp" line="912"/>
+        <location filename="../src/app/command_line.cpp" line="1488"/>
         <source>Impossible de lire %1 : %2</source>
         <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="845"/>
+        <location filename="../src/app/command_line.cpp" line="847"/>
         <source>Pas de var.ini dans %1 : les éditeurs montrent leurs valeurs par défaut ; rien à signaler</source>
         <translation>Keine var.ini in %1: Die Editoren zeigen ihre Vorgaben; nichts zu melden</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="885"/>
+        <location filename="../src/app/command_line.cpp" line="887"/>
         <source>Rien à signaler dans %1</source>
         <translation>Nichts zu melden in %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="907"/>
+        <location filename="../src/app/command_line.cpp" line="909"/>
         <source>Impossible de lire %1 : fichier absent</source>
         <translation>%1 kann nicht gelesen werden: Datei fehlt</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="923"/>
+        <location filename="../src/app/command_line.cpp" line="925"/>
         <source>%1 : [%2] n&apos;est la section d&apos;aucun module de cette version</source>
         <translation>%1: [%2] ist nicht der Abschnitt eines Moduls dieser Version</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="928"/>
+        <location filename="../src/app/command_line.cpp" line="930"/>
         <source>%1 : [%2] %3 n&apos;est pas une clé de %4</source>
         <translation>%1: [%2] %3 ist kein Schlüssel von %4</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="932"/>
+        <location filename="../src/app/command_line.cpp" line="934"/>
         <source>%1 : [%2] %3 dépasse les 254 caractères qu&apos;une valeur peut avoir</source>
         <translation>%1: [%2] %3 ist länger als die 254 Zeichen, die ein Wert haben darf</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="949"/>
+        <location filename="../src/app/command_line.cpp" line="951"/>
         <source>--keys nomme %1, que %2 ne contient pas</source>
         <translation>--keys nennt %1, das %2 nicht enthält</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="952"/>
+        <location filename="../src/app/command_line.cpp" line="954"/>
         <source>%1 ne contient aucune valeur des modules nommés</source>
         <translation>%1 enthält keinen Wert der genannten Module</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="993"/>
+        <location filename="../src/app/command_line.cpp" line="1003"/>
         <source>pas un nombre</source>
         <translation>keine Zahl</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="998"/>
+        <location filename="../src/app/command_line.cpp" line="1008"/>
         <source>pas un nombre là où le fichier LISP en demande un</source>
         <translation>keine Zahl, wo die LISP-Datei eine braucht</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1001"/>
+        <location filename="../src/app/command_line.cpp" line="1011"/>
         <source>aucun de ses choix</source>
         <translation>keine seiner Auswahlmöglichkeiten</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1005"/>
+        <location filename="../src/app/command_line.cpp" line="1015"/>
         <source>plus long que 254 caractères</source>
         <translation>länger als 254 Zeichen</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1025"/>
-        <location filename="../src/app/command_line.cpp" line="1627"/>
+        <location filename="../src/app/command_line.cpp" line="1035"/>
+        <location filename="../src/app/command_line.cpp" line="1655"/>
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1037"/>
+        <location filename="../src/app/command_line.cpp" line="1047"/>
         <source>%1 : rien n&apos;a été écrit : %2 contient des valeurs que l&apos;éditeur refuse : %3</source>
         <translation>%1: nichts geschrieben: %2 enthält Werte, die der Editor zurückweist: %3</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1105"/>
-        <location filename="../src/app/command_line.cpp" line="1240"/>
+        <location filename="../src/app/command_line.cpp" line="1115"/>
+        <location filename="../src/app/command_line.cpp" line="1268"/>
         <source>(non enregistré)</source>
         <translation>(nicht gespeichert)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1124"/>
+        <location filename="../src/app/command_line.cpp" line="1134"/>
         <source>Rien ne diffère de %1 dans %2</source>
         <translation>Nichts weicht von %1 ab in %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1148"/>
+        <location filename="../src/app/command_line.cpp" line="1159"/>
         <source>Rien n&apos;a été exporté : impossible de lire %1 : %2</source>
         <translation>nichts exportiert: %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1238"/>
+        <location filename="../src/app/command_line.cpp" line="1198"/>
+        <source>%1 [%2] %3 : OK enregistrerait %4 ; exporté tel qu&apos;il est enregistré</source>
+        <translation>%1 [%2] %3: OK würde %4 speichern; so exportiert, wie es gespeichert ist</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="1266"/>
         <source>(instantané endommagé : il ne peut pas être restauré)</source>
         <translation>(beschädigte Momentaufnahme: Sie kann nicht wiederhergestellt werden)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1261"/>
+        <location filename="../src/app/command_line.cpp" line="1289"/>
         <source>Impossible de lire l&apos;historique %1 : %2</source>
         <translation>Der Verlauf %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1282"/>
+        <location filename="../src/app/command_line.cpp" line="1310"/>
         <source>Rien n&apos;a été restauré : %1</source>
         <translation>nichts wiederhergestellt: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1294"/>
+        <location filename="../src/app/command_line.cpp" line="1322"/>
         <source>Instantané %1 remis dans %2 : %3 ; ce qu&apos;il a remplacé est gardé dans l&apos;instantané %4</source>
         <translation>Momentaufnahme %1 in %2 wiederhergestellt: %3; was sie ersetzt hat, wird in der Momentaufnahme %4 aufbewahrt</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1300"/>
+        <location filename="../src/app/command_line.cpp" line="1328"/>
         <source>Enlevés (absents de l&apos;instantané) : %1</source>
         <translation>Entfernt (nicht in der Momentaufnahme): %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1428"/>
+        <location filename="../src/app/command_line.cpp" line="1456"/>
         <source>%1 (voir zarvel-vars --help)</source>
         <translation>%1 (siehe zarvel-vars --help)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1451"/>
+        <location filename="../src/app/command_line.cpp" line="1479"/>
         <source>pas de zarvel.ini : cherché en %1 (la variable d&apos;environnement ZARVEL_WINDIR désigne le dossier qui le contient)</source>
         <translation>keine zarvel.ini: gesucht unter %1 (die Umgebungsvariable ZARVEL_WINDIR nennt den Ordner, der sie enthält)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1497"/>
+        <location filename="../src/app/command_line.cpp" line="1525"/>
         <source>Rien n&apos;a été fait : %1</source>
         <translation>nichts getan: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1543"/>
+        <location filename="../src/app/command_line.cpp" line="1571"/>
         <source>%1 ne répond pas après %2 s (un partage qui ne répond plus ?) : laissé de côté, la suite continue</source>
         <translation>%1 antwortet nach %2 s nicht (eine Freigabe, die nicht mehr antwortet?): ausgelassen, der Lauf geht weiter</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1556"/>
+        <location filename="../src/app/command_line.cpp" line="1584"/>
         <source>%1 : le travail de cet utilisateur s&apos;est arrêté sans rendre compte (état %2)</source>
         <translation>%1: die Arbeit für diesen Benutzer endete ohne Bericht (Status %2)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1574"/>
+        <location filename="../src/app/command_line.cpp" line="1602"/>
         <source>impossible de lister %1 : %2</source>
         <translation>%1 kann nicht aufgelistet werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1581"/>
+        <location filename="../src/app/command_line.cpp" line="1609"/>
         <source>%1 laissé de côté : ce n&apos;est pas un simple nom de dossier (&quot;/&quot;, &quot;\&quot;, &quot;:&quot; ou des points seuls) : ses fichiers ne sont pas touchés</source>
         <translation>%1 übersprungen: kein einfacher Ordnername (&quot;/&quot;, &quot;\&quot;, &quot;:&quot; oder nur Punkte): seine Dateien werden nicht angerührt</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1593"/>
+        <location filename="../src/app/command_line.cpp" line="1621"/>
         <source>Sans var.ini, donc à aucun utilisateur (rien n&apos;a été fait) : %1</source>
         <translation>Ohne var.ini, also keinem Benutzer gehörend (nichts getan): %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1604"/>
+        <location filename="../src/app/command_line.cpp" line="1632"/>
         <source>aucun dossier d&apos;utilisateur avec un var.ini dans %1</source>
         <translation>kein Benutzerordner mit einer var.ini in %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1619"/>
+        <location filename="../src/app/command_line.cpp" line="1647"/>
         <source>Utilisateur %1 (%2)</source>
         <translation>Benutzer %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1635"/>
+        <location filename="../src/app/command_line.cpp" line="1663"/>
         <source>pas de dossier d&apos;utilisateur %1</source>
         <translation>kein Benutzerordner %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1648"/>
+        <location filename="../src/app/command_line.cpp" line="1676"/>
         <source>Aucun instantané</source>
         <translation>Keine Momentaufnahmen</translation>
     </message>
@@ -3162,7 +3167,7 @@ Das Programm beenden?</translation>
     <message>
         <location filename="../src/dialogs/dialog_frame.cpp" line="31"/>
         <location filename="../src/ui/editor_form.cpp" line="146"/>
-        <location filename="../src/ui/form_widgets.cpp" line="362"/>
+        <location filename="../src/ui/form_widgets.cpp" line="364"/>
         <source>Annuler</source>
         <translation>Abbrechen</translation>
     </message>
@@ -3229,112 +3234,112 @@ Enregistrer sa valeur par défaut, %4, à la place ?</source>
 Stattdessen ihren Vorgabewert %4 speichern?</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="100"/>
+        <location filename="../src/ui/form_widgets.cpp" line="102"/>
         <source>mm papier</source>
         <translation>mm Papier</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="101"/>
+        <location filename="../src/ui/form_widgets.cpp" line="103"/>
         <source>Unités du dessin</source>
         <translation>Zeichnungseinheiten</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="204"/>
+        <location filename="../src/ui/form_widgets.cpp" line="206"/>
         <source>Valeurs</source>
         <translation>Werte</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="232"/>
+        <location filename="../src/ui/form_widgets.cpp" line="234"/>
         <source>Type de flèche</source>
         <translation>Pfeiltyp</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="238"/>
+        <location filename="../src/ui/form_widgets.cpp" line="240"/>
         <source>Longueur de la flèche</source>
         <translation>Pfeillänge</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="239"/>
+        <location filename="../src/ui/form_widgets.cpp" line="241"/>
         <source>Largeur de la flèche</source>
         <translation>Pfeilbreite</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="240"/>
+        <location filename="../src/ui/form_widgets.cpp" line="242"/>
         <source>Largeur de la marque</source>
         <translation>Markenbreite</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="241"/>
+        <location filename="../src/ui/form_widgets.cpp" line="243"/>
         <source>Epaisseur de la marque</source>
         <translation>Markendicke</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="244"/>
+        <location filename="../src/ui/form_widgets.cpp" line="246"/>
         <source>Aperçu de la flèche</source>
         <translation>Pfeilvorschau</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="261"/>
+        <location filename="../src/ui/form_widgets.cpp" line="263"/>
         <source>Largeur de l&apos;attache</source>
         <translation>Breite der Anbindung</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="262"/>
+        <location filename="../src/ui/form_widgets.cpp" line="264"/>
         <source>Largeur du raccord</source>
         <translation>Breite des Anschlusses</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="266"/>
+        <location filename="../src/ui/form_widgets.cpp" line="268"/>
         <source>Aperçu de l&apos;attache</source>
         <translation>Vorschau der Anbindung</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="267"/>
+        <location filename="../src/ui/form_widgets.cpp" line="269"/>
         <source>Aperçu du raccord</source>
         <translation>Vorschau des Anschlusses</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="274"/>
+        <location filename="../src/ui/form_widgets.cpp" line="276"/>
         <source>Flèche : No de couleur</source>
         <translation>Pfeil: Farbnummer</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="275"/>
+        <location filename="../src/ui/form_widgets.cpp" line="277"/>
         <source>Attache : No de couleur</source>
         <translation>Anbindung: Farbnummer</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="276"/>
+        <location filename="../src/ui/form_widgets.cpp" line="278"/>
         <source>Raccord : No de couleur</source>
         <translation>Anschluss: Farbnummer</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="287"/>
+        <location filename="../src/ui/form_widgets.cpp" line="289"/>
         <source>No de couleur</source>
         <translation>Farbnummer</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="337"/>
+        <location filename="../src/ui/form_widgets.cpp" line="339"/>
         <source>Ajouter</source>
         <translation>Hinzufügen</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="338"/>
+        <location filename="../src/ui/form_widgets.cpp" line="340"/>
         <source>Effacer</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="344"/>
+        <location filename="../src/ui/form_widgets.cpp" line="346"/>
         <source>%1 - Ajouter</source>
         <translation>%1 - Hinzufügen</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="345"/>
+        <location filename="../src/ui/form_widgets.cpp" line="347"/>
         <source>%1 - Effacer</source>
         <translation>%1 - Löschen</translation>
     </message>
     <message>
-        <location filename="../src/ui/form_widgets.cpp" line="360"/>
+        <location filename="../src/ui/form_widgets.cpp" line="362"/>
         <source>Un autre enregistrement de ces fichiers est en cours : celui-ci attend qu&apos;il soit fini.</source>
         <translation>Eine andere Speicherung dieser Dateien läuft: diese wartet, bis sie fertig ist.</translation>
     </message>

@@ -418,6 +418,8 @@ class Report {
     // Lines for people: standard output, or the error stream when standard output carries
     // the JSON document.
     std::ostream& say() { return json_ ? err_ : out_; }
+    // A remark beside what standard output carries (an exported file): the error stream.
+    std::ostream& remark() { return err_; }
     // What a script reads: nothing with --json (the document says it).
     std::ostream* lines() { return json_ ? nullptr : &out_; }
 
@@ -965,10 +967,18 @@ Applied applyValues(UserRun& run, const IniFile& varIni, const EditorEntry& edit
                     const std::vector<std::string>& keys) {
     const ModuleInfo& module = *editor.tables().module;
     IniFile merged = varIni;
-    for (const std::string& key : keys)
-        merged.doc.write(module.sectionRead, key, standard.file.doc.read(module.sectionRead, key));
-    const auto applied = [&keys](const std::string& key) {
-        return std::any_of(keys.begin(), keys.end(),
+    // A value the user holds already, to the byte, is not typed again: his own box would not
+    // have been touched (a user's own standard changes nothing, whatever his box's rule).
+    std::vector<std::string> typed;
+    for (const std::string& key : keys) {
+        const std::string value = standard.file.doc.read(module.sectionRead, key);
+        if (varIni.doc.read(module.sectionRead, key) == value && !value.empty())
+            continue;
+        merged.doc.write(module.sectionRead, key, value);
+        typed.push_back(key);
+    }
+    const auto applied = [&typed](const std::string& key) {
+        return std::any_of(typed.begin(), typed.end(),
                            [&key](const std::string& k) { return sameName(k, key); });
     };
     Applied out;
@@ -1140,7 +1150,8 @@ std::string today() {
 
 // The user's values of each module as var.ini's section holds them once OK has saved:
 // Windows-1252 and CR LF as var.ini, or UTF-8 (with its mark) when a value has a character
-// that Windows-1252 lacks.
+// that Windows-1252 lacks. A value stored otherwise than OK would write it is exported as
+// stored, so that applying the file to its user changes nothing, and said.
 int exportModules(const Request& request, Report& report, UserRun& run, std::ostream& out) {
     if (!run.varIni.problem.empty()) {
         report.error("var.ini",
@@ -1170,11 +1181,28 @@ int exportModules(const Request& request, Report& report, UserRun& run, std::ost
                                 ", exported " + today() + " (zarvel-vars --apply FILE)\r\n";
     IniDocument doc = fitsWindows1252 ? IniDocument::fromBytes(encodeCp1252(comment))
                                       : IniDocument::fromBytes("\xEF\xBB\xBF" + comment);
-    for (const auto& [editor, plan] : plans) {
+    for (auto& [editor, plan] : plans) {
         const ModuleInfo& module = *editor->tables().module;
-        for (const IniWrite& w : plan.iniWrites)
-            if (sameName(w.section, module.sectionWritten))
-                doc.write(module.sectionWritten, w.key, w.value);
+        for (IniWrite& w : plan.iniWrites) {
+            if (!sameName(w.section, module.sectionWritten))
+                continue;
+            const std::string stored = run.varIni.doc.read(module.sectionRead, w.key);
+            if (!stored.empty() && stored != w.value) {
+                const KeyPlace place = keyPlace(editor->places(), run.legends(), w.key);
+                std::vector<std::string> args;
+                args.emplace_back(editor->keyword);
+                args.emplace_back(module.sectionRead);
+                args.push_back(namedValue(w.key, stored, place, run.tr));
+                args.push_back((quoted)(w.value)); // not std::quoted, which w.value would bring in
+                report.remark() << said(run.tr,
+                                        ZARVEL_TR_NOOP("zarvel", "%1 [%2] %3 : OK enregistrerait %4 ; exporté "
+                                                                 "tel qu'il est enregistré"),
+                                        args)
+                                << "\n";
+                w.value = stored;
+            }
+            doc.write(module.sectionWritten, w.key, w.value);
+        }
     }
     out << doc.bytes();
     return kDone;

@@ -906,7 +906,11 @@ TEST_F(OfficeStandard, ExportGivesTheUsersValuesAsVarIniHoldsThem) {
     EXPECT_EQ(standard.find("Var_metal"), std::string::npos) << standard;
     EXPECT_EQ(std::count(standard.begin(), standard.end(), '\n'),
               std::count(standard.begin(), standard.end(), '\r'));
-    EXPECT_EQ(err_.str(), "");
+    // A value stored otherwise than OK would write it (a make of the hidden group, which OK
+    // writes as the visible one) goes as stored, and is said, once, beside the file.
+    EXPECT_NE(standard.find("\r\nch_artec=3\r\n"), std::string::npos) << standard;
+    EXPECT_EQ(err_.str(), "VTreil [Var_treil] ch_artec = \"3\" (de l'onglet \"Marque\" (Option11)) : OK "
+                          "enregistrerait \"8\" ; export\xC3\xA9 tel qu'il est enregistr\xC3\xA9\n");
 
     // Windows-1252 like var.ini; UTF-8 with its mark when a value has a character that
     // Windows-1252 lacks.
@@ -992,7 +996,13 @@ TEST_F(OfficeStandard, ApplyWritesWhatOkWritesAndKeepsTheRest) {
 
 TEST_F(OfficeStandard, ExportThenApplyToHimselfChangesNoByte) {
     makeUsers();
-    for (const User& u : users_) {
+    // And one whose stored value his box would change were it typed (a colour's -3 is 3
+    // once the box is left): his own standard carries it as stored and changes nothing.
+    std::vector<User> users = users_;
+    users.push_back({"Negative", "[Var_metal]\r\nxm_co_axes=-3\r\n"});
+    fs::create_directories(userFolder("Negative"));
+    writeBytes(userFolder("Negative") / "var.ini", users.back().varIni);
+    for (const User& u : users) {
         SCOPED_TRACE(u.name);
         // His files as OK leaves them once he has used his editors (the first OK of the
         // welded-mesh editor on a make of its hidden group writes two make lines).
@@ -1001,6 +1011,8 @@ TEST_F(OfficeStandard, ExportThenApplyToHimselfChangesNoByte) {
         const auto before = files(u.name);
         ASSERT_EQ(run({"--export", "--user", u.name, "all"}), 0) << err_.str();
         writeBytes(standardFile(), out_.str());
+        if (std::string(u.name) == "Negative")
+            EXPECT_NE(out_.str().find("\r\nxm_co_axes=-3\r\n"), std::string::npos) << out_.str();
         ASSERT_EQ(run({"--check", "--against", standardFile().string(), "--user", u.name}), 0) << out_.str();
         ASSERT_EQ(run({"--apply", standardFile().string(), "--user", u.name}), 0) << err_.str();
         EXPECT_EQ(files(u.name), before);

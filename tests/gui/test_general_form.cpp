@@ -289,7 +289,8 @@ TEST_F(GeneralTest, ProgramPathsAreChosenThroughTheFileDialogAndNeverStarted) {
 }
 
 // The file dialog opens where the box's program is, or, when its folder does not exist (a
-// path of another machine) or the box is empty, in the user's home folder; never in the
+// path of another machine) or the box is empty, where programs are installed (Windows) or
+// in the user's home folder; never in the
 // program's working folder. It offers every file beside the programs. (The request the
 // button makes, put into a real dialog as the program shows it.)
 TEST_F(GeneralTest, TheProgramDialogOpensWhereTheBoxPoints) {
@@ -299,12 +300,15 @@ TEST_F(GeneralTest, TheProgramDialogOpensWhereTheBoxPoints) {
     const QString folder = QString::fromStdString((dir_.path() / "Outils").string());
     std::filesystem::create_directories(dir_.path() / "Outils");
     writeBytes(dir_.path() / "Outils" / "prog.exe", "");
+    // Where programs are installed (Windows), else the home folder.
+    const QString programs = qEnvironmentVariable("ProgramFiles");
+    const QString fallback = !programs.isEmpty() && QDir(programs).exists() ? programs : QDir::homePath();
     const struct {
         QString typed;
         QString opensIn;
     } cases[] = {{QDir::toNativeSeparators(folder + "/prog.exe"), folder},
-                 {"C:\\Program Files\\Absent\\acad.exe", QDir::homePath()},
-                 {"", QDir::homePath()}};
+                 {"C:\\Program Files\\Absent\\acad.exe", fallback},
+                 {"", fallback}};
     ASSERT_NE(QDir::currentPath(), QDir::homePath());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
