@@ -53,7 +53,9 @@ struct Options {
     std::string restore; // --restore ID
     std::string apply;   // --apply FILE
     std::string against; // --check --against FILE
-    std::string user;
+    std::vector<std::string> users;    // --user, once or more
+    std::vector<std::string> excludes; // --exclude
+    bool dryRun = false;
     std::string separator;
     std::string keys; // KEY,KEY,...
     std::vector<std::string> modules;
@@ -129,12 +131,26 @@ std::unique_ptr<CLI::App> makeParser(Options& o) {
         ->type_name("ID");
     app->add_option("--keys", o.keys, wrapped("with --apply or --against: only these keys of FILE"))
         ->type_name("KEY,...");
-    app->add_option("--user", o.user,
-                    wrapped("the folder of user NAME in place of the current user of zarvel.ini"))
-        ->type_name("NAME");
+    app->add_option("--user", o.users,
+                    wrapped("the folder of user NAME in place of the current user of zarvel.ini (given "
+                            "more than once: each of them, in that order)"))
+        ->type_name("NAME")
+        ->expected(1) // one name each time, the modules after it stay modules
+        ->allow_extra_args(false)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     app->add_flag("--all-users", o.allUsers,
-                  wrapped("every user folder of the variables folder that holds a var.ini, in name "
-                          "order, each reported under its name"));
+                  wrapped("every user folder of the variables folder, in name order, each reported "
+                          "under its name: a folder without var.ini is a new user (his files as a first "
+                          "OK writes them); folders whose names start with a dot are no users"));
+    app->add_option("--exclude", o.excludes, wrapped("with --all-users: leave user NAME out (more than once: "
+                                                     "each of them)"))
+        ->type_name("NAME")
+        ->expected(1)
+        ->allow_extra_args(false)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    app->add_flag("--dry-run", o.dryRun,
+                  wrapped("with --write or --apply: write nothing, and say per user and module each value "
+                          "that would change (old -> new) and the files that would be replaced"));
     app->add_option("--user-timeout", o.userTimeout,
                     wrapped("with --all-users: a user whose work takes longer (a share that does not "
                             "answer) is named as not answering and the run goes on (default 120)"))
@@ -177,7 +193,10 @@ struct Request {
     bool userGiven = false;
     bool allUsers = false;
     std::chrono::seconds userTimeout{120};
-    std::string user;
+    std::string user;                  // the first --user
+    std::vector<std::string> users;    // every --user, in order, each once
+    std::vector<std::string> excludes; // --exclude
+    bool dryRun = false;
     std::optional<char> decimalSeparator; // the users' own, where it is not the process's
     std::vector<const EditorEntry*> editors;
     std::string standard;          // --apply or --against: the file of values
@@ -253,10 +272,19 @@ std::string makeRequest(const CLI::App& app, const Options& o, Request& request,
             return said(tr, ZARVEL_TR_NOOP("zarvel", "%1 demande le fichier de valeurs (fait par --export)"),
                         {request.mode == Request::Mode::Apply ? "--apply" : "--against"});
     }
-    request.userGiven = app.count("--user") > 0;
+    request.userGiven = !o.users.empty();
     request.allUsers = o.allUsers;
     request.userTimeout = std::chrono::seconds(o.userTimeout);
-    request.user = o.user;
+    for (const std::string& name : o.users)
+        if (std::find(request.users.begin(), request.users.end(), name) == request.users.end())
+            request.users.push_back(name);
+    request.user = request.users.empty() ? std::string() : request.users.front();
+    request.excludes = o.excludes;
+    request.dryRun = o.dryRun;
+    if (request.dryRun && request.mode != Request::Mode::Write && request.mode != Request::Mode::Apply)
+        return said(tr, ZARVEL_TR_NOOP("zarvel", "--dry-run va avec --write ou --apply"));
+    if (!request.excludes.empty() && !request.allUsers)
+        return said(tr, ZARVEL_TR_NOOP("zarvel", "--exclude va avec --all-users"));
     if (app.count("--keys") > 0) {
         if (request.mode != Request::Mode::Apply && request.mode != Request::Mode::Against)
             return said(tr, ZARVEL_TR_NOOP("zarvel", "--keys va avec --apply ou --check --against"));
@@ -319,9 +347,14 @@ std::string makeRequest(const CLI::App& app, const Options& o, Request& request,
     if (request.userGiven && request.allUsers)
         return said(tr, ZARVEL_TR_NOOP("zarvel", "--user et --all-users ne vont pas ensemble"));
     // The name is a folder inside the variables folder, never a way out of it.
-    if (request.userGiven && (request.user.empty() || !isPlainName(request.user)))
-        return said(
-            tr, ZARVEL_TR_NOOP("zarvel", "--user prend un simple nom de dossier, sans séparateur ni \"..\""));
+    for (const std::string& name : request.users)
+        if (name.empty() || !isPlainName(name))
+            return said(tr, ZARVEL_TR_NOOP("zarvel",
+                                           "--user prend un simple nom de dossier, sans séparateur ni \"..\""));
+    if (request.users.size() > 1 &&
+        (request.mode == Request::Mode::Export || request.mode == Request::Mode::Restore))
+        return said(tr, ZARVEL_TR_NOOP("zarvel", "%1 prend un seul utilisateur : une seule fois --user NAME"),
+                    {request.mode == Request::Mode::Export ? "--export" : "--restore"});
     return {};
 }
 
@@ -493,6 +526,40 @@ class Report {
     void startList(const char* list) {
         if (!doc_.contains(list))
             doc_[list] = Json::array();
+    }
+
+    // The run's account of its users, in the document and, for several users, in one line:
+    // seen, changed
+    // (--write, --apply: files replaced; --check: something found), already up to date, new
+    // (no var.ini before the run), failed.
+    void sayCounts(const Translator& tr, bool saves) {
+        const Json& users = doc_["users"];
+        if (users.empty())
+            return;
+        int changed = 0, upToDate = 0, fresh = 0, failed = 0;
+        for (const Json& u : users) {
+            const std::string status = u.value("status", "");
+            failed += status == "failed";
+            upToDate += status == "up-to-date";
+            changed += saves ? (status == "ok" || status == "new") && u.contains("changedFiles")
+                             : status == "found";
+            fresh += u.value("new", false);
+        }
+        const int seen = static_cast<int>(users.size());
+        doc_["counts"] = {{"seen", seen}, {"changed", changed}, {"upToDate", upToDate}, {"new", fresh},
+                          {"failed", failed}};
+        if (!namesUsers)
+            return; // one user: his lines say it all
+        const std::vector<std::string> args = {std::to_string(seen), std::to_string(changed),
+                                               std::to_string(upToDate), std::to_string(fresh),
+                                               std::to_string(failed)};
+        say() << (saves ? said(tr, ZARVEL_TR_NOOP("zarvel", "Utilisateurs : %1 vus, %2 changés, %3 déjà à jour, "
+                                                            "%4 nouveaux, %5 en échec"),
+                               args)
+                        : said(tr, ZARVEL_TR_NOOP("zarvel", "Utilisateurs : %1 vus, %2 avec des constats, %4 "
+                                                            "nouveaux, %5 en échec"),
+                               args))
+              << "\n";
     }
 
     int finish(int status) {
@@ -780,20 +847,32 @@ void reportRecovered(Report& report, UserRun& run, const std::string& recovered)
 // what was written or why not.
 int saveModules(Report& report, UserRun& run, std::span<const EditorEntry* const> editors,
                 const std::function<std::optional<SavePlan>(const EditorEntry&, const IniFile&)>& plan,
-                const std::function<Applying(const EditorEntry&)>& what) {
+                const std::function<Applying(const EditorEntry&)>& what, bool dryRun) {
     std::vector<const EditorEntry*> saving;
-    const UserSave saved = commitUserSave(
-        run.env,
-        [&](const IniFile& varIni) {
-            std::vector<SavePlan> plans;
-            for (const EditorEntry* editor : editors)
-                if (std::optional<SavePlan> p = plan(*editor, varIni)) {
-                    saving.push_back(editor);
-                    plans.push_back(std::move(*p));
-                }
-            return plans;
-        },
-        run.record);
+    std::vector<SavePlan> keptBack; // the plans not saved, when one of them cannot be
+    const ComposeSaves compose = [&](const IniFile& varIni) {
+        saving.clear();
+        keptBack.clear();
+        std::vector<SavePlan> plans;
+        for (const EditorEntry* editor : editors)
+            if (std::optional<SavePlan> p = plan(*editor, varIni)) {
+                saving.push_back(editor);
+                plans.push_back(std::move(*p));
+            }
+        // One user's modules are saved all together or not at all: one kept back (its
+        // standard's values refused, or values its LISP file would carry as code) keeps all.
+        const bool refused =
+            std::any_of(plans.begin(), plans.end(), [](const SavePlan& p) { return !p.refused.empty(); });
+        if (saving.size() != editors.size() || refused) {
+            keptBack = std::move(plans);
+            plans.clear();
+        }
+        return plans;
+    };
+    // A file that would keep its bytes is not rewritten: a user already up to date keeps
+    // his files as they are, times included.
+    const UserSave saved = dryRun ? previewUserSave(run.env, compose)
+                                  : commitUserSave(run.env, compose, run.record, SaveManner{true});
     reportRecovered(report, run, saved.recovered);
     int status = kDone;
     if (saved.error) {
@@ -802,13 +881,62 @@ int saveModules(Report& report, UserRun& run, std::span<const EditorEntry* const
             reportSave(report, run, *editor, SavePlan{}, saved.error, {});
         return kFailed;
     }
-    if (saving.size() != editors.size())
-        status = kFailed;
+    if (saving.size() != editors.size() || !keptBack.empty()) {
+        for (std::size_t i = 0; i < keptBack.size(); ++i)
+            refusePlan(report, run, *saving[i], keptBack[i]);
+        report.error("refused",
+                     said(run.tr, ZARVEL_TR_NOOP("zarvel", "%1 : rien n'a été écrit pour cet utilisateur (tous "
+                                                           "ses modules ou aucun)"),
+                          {UserFolder(run.env)}),
+                     UserFolder(run.env));
+        return kFailed;
+    }
+    const auto changed = [&saved](const std::string& name) {
+        return std::any_of(saved.changedFiles.begin(), saved.changedFiles.end(),
+                           [&name](const std::string& f) { return sameName(f, name); });
+    };
     for (std::size_t i = 0; i < saving.size(); ++i) {
         const SavePlan& p = saved.plans[i];
-        if (refusePlan(report, run, *saving[i], p) ||
-            !reportSave(report, run, *saving[i], p, saved.modules[i], what(*saving[i])))
+        if (refusePlan(report, run, *saving[i], p))
             status = kFailed;
+        else if (!dryRun && (changed(p.lispFile) || changed("var.ini") || saved.modules[i]) &&
+                 !reportSave(report, run, *saving[i], p, saved.modules[i], what(*saving[i])))
+            status = kFailed;
+    }
+    // The account: each value that changes, old -> new, and the files replaced.
+    const std::string notSaved = said(run.tr, ZARVEL_TR_NOOP("zarvel", "(non enregistré)"));
+    for (const KeyChange& c : saved.changes) {
+        const EditorEntry* module = nullptr;
+        for (const EditorEntry* editor : saving)
+            if (sameName(editor->tables().module->sectionWritten, c.section))
+                module = editor;
+        const std::string keyword = module ? std::string(module->keyword) : std::string();
+        if (std::ostream* out = report.lines())
+            *out << "  " << (keyword.empty() ? std::string() : keyword + " ") << "[" << c.section << "] " << c.key
+                 << ": " << (c.before ? quoted(*c.before) : notSaved) << " -> "
+                 << (c.after ? quoted(*c.after) : notSaved) << "\n";
+        report.add("changes", {{"module", keyword.empty() ? Json(nullptr) : Json(keyword)},
+                               {"section", c.section},
+                               {"key", c.key},
+                               {"old", c.before ? Json(*c.before) : Json(nullptr)},
+                               {"new", c.after ? Json(*c.after) : Json(nullptr)}});
+    }
+    for (const std::string& file : saved.changedFiles) {
+        const std::string path = UserFilePath(run.env, file);
+        if (dryRun)
+            if (std::ostream* out = report.lines())
+                *out << said(run.tr, ZARVEL_TR_NOOP("zarvel", "  serait remplacé : %1"), {path}) << "\n";
+        report.add("changedFiles", path);
+    }
+    if (status == kDone && saved.changedFiles.empty()) {
+        report.say() << said(run.tr, ZARVEL_TR_NOOP("zarvel", "Déjà à jour : rien ne change dans %1"),
+                             {UserFolder(run.env)})
+                     << "\n";
+        report.userStatus("up-to-date");
+    } else if (dryRun && status == kDone) {
+        report.say() << said(run.tr, ZARVEL_TR_NOOP("zarvel", "Essai (--dry-run) : rien n'a été écrit dans %1"),
+                             {UserFolder(run.env)})
+                     << "\n";
     }
     return status;
 }
@@ -831,7 +959,7 @@ int writeModules(const Request& request, Report& report, UserRun& run) {
                                     run.load(editor, varIni, store);
                                     return std::optional(planOf(editor, store, run.separator));
                                 },
-                                [](const EditorEntry&) { return Applying{}; }));
+                                [](const EditorEntry&) { return Applying{}; }, request.dryRun));
 }
 
 int checkModules(const Request& request, Report& report, UserRun& run) {
@@ -849,7 +977,7 @@ int checkModules(const Request& request, Report& report, UserRun& run) {
                                             "par défaut ; rien à signaler"),
                              {UserFolder(run.env)})
                      << "\n";
-        report.userStatus("no-var-ini");
+        report.userStatus("new");
         return kDone;
     }
     bool found = false;
@@ -1059,7 +1187,7 @@ const std::vector<std::string>& keysOf(const Standard& standard, const EditorEnt
     return none;
 }
 
-int applyStandard(const Standard& standard, Report& report, UserRun& run) {
+int applyStandard(const Standard& standard, Report& report, UserRun& run, bool dryRun) {
     int status = kDone;
     std::vector<const EditorEntry*> editors;
     for (const auto& [editor, keys] : standard.modules) {
@@ -1071,7 +1199,7 @@ int applyStandard(const Standard& standard, Report& report, UserRun& run) {
     if (editors.empty())
         return status;
     // The values go into var.ini as read under the lock; a module whose values its editor
-    // refuses is not saved.
+    // refuses keeps the whole user from being saved.
     return std::max(status,
                     saveModules(
                         report, run, editors,
@@ -1084,7 +1212,8 @@ int applyStandard(const Standard& standard, Report& report, UserRun& run) {
                         },
                         [&standard](const EditorEntry& editor) {
                             return Applying{std::to_string(keysOf(standard, editor).size()), standard.path};
-                        }));
+                        },
+                        dryRun));
 }
 
 int checkAgainst(const Standard& standard, Report& report, UserRun& run) {
@@ -1346,7 +1475,7 @@ int runForUser(const Request& request, const Standard& standard, Report& report,
     case Request::Mode::Against:
         return checkAgainst(standard, report, run);
     case Request::Mode::Apply:
-        return applyStandard(standard, report, run);
+        return applyStandard(standard, report, run, request.dryRun);
     case Request::Mode::Export:
         return exportModules(request, report, run, out);
     case Request::Mode::Restore:
@@ -1387,6 +1516,8 @@ UserFolders userFolders(const Environment& env) {
             found.skipped.push_back(name);
             continue;
         }
+        if (name.front() == '.')
+            continue; // a hidden folder (the program's own, a system's) is no user
         // A var.ini that is a link leading nowhere is a user's var.ini that cannot be read.
         std::error_code linkKind;
         const auto varIni = std::filesystem::symlink_status(it->path() / "var.ini", linkKind);
@@ -1509,14 +1640,36 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
         request.editors.clear();
         for (const auto& [editor, keys] : standard.modules)
             request.editors.push_back(editor);
+        // A value that its box refuses is the standard's fault, not a user's: named once, by
+        // its key and box, and nobody is touched.
+        if (request.mode == Request::Mode::Apply) {
+            UserRun fresh(env, separator, request.editors, translators);
+            fresh.tr = english;
+            fresh.varIni = IniFile{};
+            bool refused = false;
+            for (const auto& [editor, keys] : standard.modules)
+                refused = refuseValues(report, fresh, *editor, standard,
+                                       applyValues(fresh, fresh.varIni, *editor, standard, keys)) ||
+                          refused;
+            if (refused)
+                return report.finish(kFailed);
+        }
     }
 
     int status = kDone;
-    report.namesUsers = request.allUsers;
+    const bool severalUsers = request.allUsers || request.users.size() > 1;
+    report.namesUsers = severalUsers;
     std::vector<UserSnapshot> history; // --history: every user's, newest first at the end
     const auto runUser = [&](Report& report, int& status, std::vector<UserSnapshot>& history,
                              const std::string& name) {
         report.openUser(name);
+        report.user()["folder"] = UserFolder(env);
+        // A folder without var.ini is a new user: his files are those of a first OK.
+        if (platform::fileInfo(VarIniPath(env)).kind == platform::FileKind::Missing &&
+            request.mode != Request::Mode::History) {
+            report.user()["new"] = true;
+            report.userStatus("new");
+        }
         // An administrator reads and writes a user's files with the user's own rights.
         Problem rightsProblem;
         const platform::OwnerRights rights(UserFolder(env), rightsProblem);
@@ -1613,32 +1766,26 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
                 env.variablesFolder + platform::pathSeparator() + name);
             status = kFailed;
         }
-        if (!folders.withoutVarIni.empty() && request.mode != Request::Mode::History) {
-            std::string names;
-            for (const std::string& name : folders.withoutVarIni)
-                names += (names.empty() ? "" : ", ") + name;
-            report.say() << said(english,
-                                 ZARVEL_TR_NOOP("zarvel",
-                                                "Sans var.ini, donc à aucun utilisateur (rien n'a été "
-                                                "fait) : %1"),
-                                 {names})
-                         << "\n";
-        }
-        if (folders.users.empty()) {
-            if (folders.problem.empty())
-                report.error(
-                    "user-folder",
-                    said(english,
-                         ZARVEL_TR_NOOP("zarvel", "aucun dossier d'utilisateur avec un var.ini dans %1"),
-                         {env.variablesFolder}),
-                    env.variablesFolder);
-            status = kFailed;
-        }
+        // Every folder is a user, those without var.ini new ones; but those left out by name.
         std::vector<std::string> users = folders.users;
-        // A user whose var.ini is gone may still have a history to restore it from.
-        if (request.mode == Request::Mode::History) {
-            users.insert(users.end(), folders.withoutVarIni.begin(), folders.withoutVarIni.end());
-            std::sort(users.begin(), users.end());
+        users.insert(users.end(), folders.withoutVarIni.begin(), folders.withoutVarIni.end());
+        std::sort(users.begin(), users.end());
+        for (const std::string& name : request.excludes) {
+            if (std::find(users.begin(), users.end(), name) == users.end())
+                report.say() << said(english,
+                                     ZARVEL_TR_NOOP("zarvel", "--exclude %1 : aucun dossier d'utilisateur de ce nom "
+                                                              "dans %2"),
+                                     {name, env.variablesFolder})
+                             << "\n";
+            std::erase(users, name);
+        }
+        if (users.empty()) {
+            if (folders.problem.empty())
+                report.error("user-folder",
+                             said(english, ZARVEL_TR_NOOP("zarvel", "aucun dossier d'utilisateur dans %1"),
+                                  {env.variablesFolder}),
+                             env.variablesFolder);
+            status = kFailed;
         }
         for (const std::string& user : users) {
             env.currentUser = user;
@@ -1646,6 +1793,26 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
             if (std::ostream* lines = request.mode == Request::Mode::History ? nullptr : report.lines())
                 *lines << said(english, ZARVEL_TR_NOOP("zarvel", "Utilisateur %1 (%2)"),
                                {user, UserFolder(env)})
+                       << "\n";
+            runAnswering(user);
+        }
+    } else if (request.users.size() > 1) {
+        // The users named, in their order, each as in an --all-users run.
+        for (const std::string& user : request.users) {
+            env.userIsDefault = user == "Default";
+            env.currentUser = env.userIsDefault ? std::string() : user;
+            if (platform::fileInfo(UserFolder(env)).kind != platform::FileKind::Folder) {
+                report.openUser(user);
+                report.error("user-folder",
+                             said(english, ZARVEL_TR_NOOP("zarvel", "pas de dossier d'utilisateur %1"),
+                                  {UserFolder(env)}),
+                             UserFolder(env));
+                report.closeUser();
+                status = kFailed;
+                continue;
+            }
+            if (std::ostream* lines = request.mode == Request::Mode::History ? nullptr : report.lines())
+                *lines << said(english, ZARVEL_TR_NOOP("zarvel", "Utilisateur %1 (%2)"), {user, UserFolder(env)})
                        << "\n";
             runAnswering(user);
         }
@@ -1675,6 +1842,9 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
         if (history.empty())
             report.say() << said(english, ZARVEL_TR_NOOP("zarvel", "Aucun instantané")) << "\n";
     }
+    if (request.mode == Request::Mode::Write || request.mode == Request::Mode::Apply ||
+        request.mode == Request::Mode::Check || request.mode == Request::Mode::Against)
+        report.sayCounts(english, request.mode == Request::Mode::Write || request.mode == Request::Mode::Apply);
     return report.finish(status);
 }
 

@@ -425,7 +425,73 @@ platform::LockWaiting& saveLockWaiting() {
     return waiting;
 }
 
-UserSave commitUserSave(const Environment& env, const ComposeSaves& compose, const SaveRecord& record) {
+// Puts the var.ini writes of plans, in their order, into file; changes gets each key they
+// change with its value before. False when the plans write nothing to var.ini.
+static bool writeIniValues(IniFile& file, std::span<const SavePlan* const> plans,
+                           std::vector<KeyChange>& changes) {
+    bool writes = false;
+    std::map<std::string, std::set<std::string>> keysOf; // folded section -> folded keys
+    for (const SavePlan* plan : plans)
+        for (const IniWrite& w : plan->iniWrites) {
+            std::set<std::string>* keys = nullptr;
+            if (const auto known = keysOf.find(foldedName(w.section)); known != keysOf.end())
+                keys = &known->second;
+            else {
+                keys = &keysOf[foldedName(w.section)];
+                for (const std::string& key : file.doc.keys(w.section))
+                    keys->insert(foldedName(key));
+            }
+            std::optional<std::string> before;
+            if (keys->count(foldedName(w.key)))
+                before = file.doc.read(w.section, w.key);
+            file.doc.write(w.section, w.key, w.value);
+            keys->insert(foldedName(w.key));
+            writes = true;
+            const auto same = [&w](const KeyChange& c) {
+                return sameName(c.section, w.section) && sameName(c.key, w.key);
+            };
+            if (auto it = std::find_if(changes.begin(), changes.end(), same); it != changes.end())
+                it->after = w.value;
+            else
+                changes.push_back({w.section, w.key, before, w.value});
+        }
+    std::erase_if(changes, [](const KeyChange& c) { return c.before == c.after; });
+    return writes;
+}
+
+UserSave previewUserSave(const Environment& env, const ComposeSaves& compose) {
+    UserSave result;
+    const std::string iniPath = VarIniPath(env);
+    IniFile file = readIniFile(iniPath);
+    if (!file.problem.empty()) {
+        result.error = failed(iniPath, file.problem, file.problem);
+        return result;
+    }
+    const std::optional<std::string> iniBefore =
+        file.missing ? std::nullopt : std::optional(file.doc.bytes());
+    result.plans = compose(file);
+    result.modules.assign(result.plans.size(), std::nullopt);
+    std::vector<const SavePlan*> going;
+    for (std::size_t i = 0; i < result.plans.size(); ++i) {
+        const SavePlan& plan = result.plans[i];
+        const std::string lispPath = UserFilePath(env, plan.lispFile);
+        if (!plan.refused.empty()) {
+            result.modules[i] = refusedValueError(lispPath, plan.refused.front());
+            continue;
+        }
+        going.push_back(&plan);
+        std::optional<std::string> bytes;
+        Problem why;
+        if (!currentBytes(lispPath, bytes, why) || bytes != std::optional(lispFileBytes(plan.lines)))
+            result.changedFiles.push_back(plan.lispFile);
+    }
+    if (writeIniValues(file, going, result.changes) && file.doc.bytes() != iniBefore)
+        result.changedFiles.emplace_back("var.ini");
+    return result;
+}
+
+UserSave commitUserSave(const Environment& env, const ComposeSaves& compose, const SaveRecord& record,
+                        const SaveManner& manner) {
     UserSave result;
     const std::string iniPath = VarIniPath(env);
     const UserFolderHold hold(env, result.recovered, result.error);
@@ -486,10 +552,17 @@ UserSave commitUserSave(const Environment& env, const ComposeSaves& compose, con
             iniFailure = failed(iniPath, SaveError::Cause::PermissionDenied);
     }
 
-    // Left-overs of an interrupted save go first, then the temporary files are written.
+    // Left-overs of an interrupted save go first, then the temporary files are written (a
+    // file that would keep its bytes is left as it is, when the caller asks so).
     for (ModuleWrite& m : modules) {
         if (!m.going())
             continue;
+        if (manner.leaveUnchanged) {
+            std::optional<std::string> bytes;
+            Problem why;
+            if (currentBytes(m.target, bytes, why) && bytes == std::optional(lispFileBytes(m.plan->lines)))
+                continue;
+        }
         platform::removeStaleTemps(m.target);
         m.temp = platform::writeTempBeside(m.target, lispFileBytes(m.plan->lines), systemText);
         if (!m.temp)
@@ -501,35 +574,12 @@ UserSave commitUserSave(const Environment& env, const ComposeSaves& compose, con
     std::vector<KeyChange> changes;
     if (touchIni && iniFailure.reason.empty()) {
         // The writes of the modules whose LISP file is on its way, in their order.
-        bool writes = false;
-        std::map<std::string, std::set<std::string>> keysOf; // folded section -> folded keys
+        std::vector<const SavePlan*> going;
         for (const ModuleWrite& m : modules)
             if (m.going())
-                for (const IniWrite& w : m.plan->iniWrites) {
-                    std::set<std::string>* keys = nullptr;
-                    if (const auto known = keysOf.find(foldedName(w.section)); known != keysOf.end())
-                        keys = &known->second;
-                    else {
-                        keys = &keysOf[foldedName(w.section)];
-                        for (const std::string& key : file.doc.keys(w.section))
-                            keys->insert(foldedName(key));
-                    }
-                    std::optional<std::string> before;
-                    if (keys->count(foldedName(w.key)))
-                        before = file.doc.read(w.section, w.key);
-                    file.doc.write(w.section, w.key, w.value);
-                    keys->insert(foldedName(w.key));
-                    writes = true;
-                    const auto same = [&w](const KeyChange& c) {
-                        return sameName(c.section, w.section) && sameName(c.key, w.key);
-                    };
-                    if (auto it = std::find_if(changes.begin(), changes.end(), same); it != changes.end())
-                        it->after = w.value;
-                    else
-                        changes.push_back({w.section, w.key, before, w.value});
-                }
-        std::erase_if(changes, [](const KeyChange& c) { return c.before == c.after; });
-        if (writes) {
+                going.push_back(m.plan);
+        const bool writes = writeIniValues(file, going, changes);
+        if (writes && !(manner.leaveUnchanged && iniBefore && file.doc.bytes() == *iniBefore)) {
             const std::string bytes = file.doc.bytes();
             // A file the program would refuse to read at the next start.
             if (bytes.size() > platform::kMaxFileBytes)
@@ -601,7 +651,7 @@ UserSave commitUserSave(const Environment& env, const ComposeSaves& compose, con
             for (const auto& [name, bytes] : content.files)
                 if (m.temp && name == m.plan->lispFile)
                     changed = changed || bytes != std::optional(lispFileBytes(m.plan->lines));
-        content.changes = std::move(changes);
+        content.changes = changes; // (the result says them too)
         // var.ini, when it is replaced, is kept by a second name for the file being replaced
         // (a hard link) where the system allows it: its bytes are not written again.
         if (iniTemp && iniTarget)
@@ -643,10 +693,15 @@ UserSave commitUserSave(const Environment& env, const ComposeSaves& compose, con
         else
             syncFolder = folder;
     };
-    for (const ModuleWrite* m : renamed)
+    for (const ModuleWrite* m : renamed) {
         sync(m->target);
-    if (iniTemp && iniFailure.reason.empty())
+        result.changedFiles.push_back(m->plan->lispFile);
+    }
+    if (iniTemp && iniFailure.reason.empty()) {
         sync(*iniTarget);
+        result.changedFiles.emplace_back("var.ini");
+    }
+    result.changes = changes;
 
     // Whatever came of the renames, each file is whole and each module's pair agrees.
     if (!snapshotId.empty()) {

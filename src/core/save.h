@@ -114,6 +114,15 @@ struct UserSave {
     std::vector<std::optional<SaveError>> modules; // one a plan: why it was not saved whole
     std::string snapshot;  // the snapshot of the files replaced ("" when nothing was replaced)
     std::string recovered; // an interrupted save whose files were put back first: its snapshot
+    std::vector<std::string> changedFiles; // the files replaced (a preview: would be), by name
+    std::vector<KeyChange> changes;        // var.ini's keys the save changes, old and new
+};
+
+// How a save treats files it would not change.
+struct SaveManner {
+    // A file whose bytes would stay the same is left as it is, times included (the command
+    // line: a user already up to date keeps his files untouched). OK rewrites them.
+    bool leaveUnchanged = false;
 };
 
 // Several modules of one user folder saved as one transaction: the lock beside var.ini
@@ -124,7 +133,12 @@ struct UserSave {
 // refused values or whose LISP file cannot be written is not saved, nor are its var.ini
 // writes; the others are. A var.ini that cannot be read, or that would grow too large, or
 // a failure once the temporary files are written, saves nothing at all.
-UserSave commitUserSave(const Environment& env, const ComposeSaves& compose, const SaveRecord& record = {});
+UserSave commitUserSave(const Environment& env, const ComposeSaves& compose, const SaveRecord& record = {},
+                        const SaveManner& manner = {});
+
+// What commitUserSave would do, without the lock and without writing anything (nor
+// finishing an interrupted save): the plans, and the files and keys that would change.
+UserSave previewUserSave(const Environment& env, const ComposeSaves& compose);
 
 // Under the lock of the user's var.ini, puts back the files of a save that was stopped
 // between its first rename and its last (what every save does first). The snapshot's id

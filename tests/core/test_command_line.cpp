@@ -144,7 +144,7 @@ TEST_F(CommandLine, AMissingUserFolderIsAnErrorThatNamesIt) {
     EXPECT_EQ(out_.str(), "Pas de var.ini dans " + userFolder().string() +
                               " : les éditeurs montrent leurs valeurs par défaut ; rien à signaler\n");
     EXPECT_EQ(run({"--check", "--json", "all"}), 0);
-    EXPECT_EQ(userIn(json(), "Jean")["status"], "no-var-ini");
+    EXPECT_EQ(userIn(json(), "Jean")["status"], "new");
     EXPECT_NE(err_.str().find("Pas de var.ini dans"), std::string::npos);
 }
 
@@ -297,15 +297,23 @@ TEST_F(CommandLine, DecimalSeparatorOptionOverridesTheProcesssOwn) {
 
 TEST_F(CommandLine, AllUsersRunsEachUserFolderInNameOrder) {
     // Three users with a var.ini (one of them with a value that keeps its save from being
-    // written), a folder without var.ini and a file: only the three are users.
+    // written), a folder without var.ini (a new user), a hidden folder and a file: four users.
     for (const char* user : {"Zoe", "Anna", "Marc"})
         fs::create_directories(userFolder(user));
     fs::create_directories(userFolder("Empty"));
+    fs::create_directories(userFolder(".hidden"));
+    writeBytes(userFolder(".hidden") / "var.ini", "[Var_treil]\r\nrec_min_trans=44\r\n");
     writeBytes(dir_.path() / "vars" / "notes.txt", "x");
     writeBytes(userFolder("Zoe") / "var.ini", "[Var_treil]\r\nrec_min_trans=44\r\n");
     writeBytes(userFolder("Anna") / "var.ini", "[Var_treil]\r\nrec_min_trans=4) (command \"_quit\"\r\n");
     writeBytes(userFolder("Marc") / "var.ini", "");
     fs::remove_all(userFolder()); // the current user has no folder: it does not count here
+    // Before anything is written: the new user is listed as new, the hidden folder not at all.
+    EXPECT_EQ(run({"--check", "--json", "--all-users", "VTreil"}), 1);
+    ASSERT_EQ(json()["users"].size(), 4u) << json().dump();
+    EXPECT_EQ(userIn(json(), "Empty")["status"], "new");
+    EXPECT_EQ(userIn(json(), "Empty")["new"], true);
+    EXPECT_EQ(userIn(json(), "Empty")["folder"], userFolder("Empty").string());
 
     EXPECT_EQ(run({"--write", "--all-users", "VTreil"}), 2);
     const std::string out = out_.str();
@@ -316,25 +324,25 @@ TEST_F(CommandLine, AllUsersRunsEachUserFolderInNameOrder) {
     ASSERT_NE(zoe, std::string::npos) << out;
     EXPECT_LT(anna, marc);
     EXPECT_LT(marc, zoe);
-    // A folder without var.ini is no user's: said once, nothing done there.
-    EXPECT_EQ(out.find("Utilisateur Empty"), std::string::npos);
-    EXPECT_NE(out.find("Sans var.ini, donc à aucun utilisateur (rien n'a été fait) : Empty\n"),
-              std::string::npos)
-        << out;
+    // The new user gets the files of a first OK; the hidden folder is left as it is.
+    EXPECT_NE(out.find("Utilisateur Empty ("), std::string::npos) << out;
+    EXPECT_EQ(out.find("hidden"), std::string::npos) << out;
+    EXPECT_FALSE(fs::exists(userFolder(".hidden") / "VAR_TREI.LSP"));
     EXPECT_NE(err_.str().find("rien n'a été écrit"), std::string::npos) << err_.str();
     EXPECT_NE(err_.str().find((userFolder("Anna") / "var.ini").string()), std::string::npos) << err_.str();
     EXPECT_FALSE(fs::exists(userFolder("Anna") / "VAR_TREI.LSP"));
     EXPECT_EQ(readBytes(userFolder("Marc") / "VAR_TREI.LSP"), expected("treillis_fresh.lsp"));
     EXPECT_NE(readBytes(userFolder("Zoe") / "VAR_TREI.LSP").find("(setq rec_min_trans 44) "),
               std::string::npos);
-    EXPECT_FALSE(fs::exists(userFolder("Empty") / "VAR_TREI.LSP"));
+    EXPECT_EQ(readBytes(userFolder("Empty") / "VAR_TREI.LSP"), expected("treillis_fresh.lsp"));
+    EXPECT_TRUE(fs::exists(userFolder("Empty") / "var.ini"));
 
     // --check: the worst status of the three, one JSON document with each user, his status and
     // his findings.
     EXPECT_EQ(run({"--check", "--json", "--all-users", "all"}), 1);
     Json doc = json();
     EXPECT_EQ(doc["status"], 1);
-    ASSERT_EQ(doc["users"].size(), 3u) << doc.dump();
+    ASSERT_EQ(doc["users"].size(), 4u) << doc.dump();
     EXPECT_EQ(userIn(doc, "Anna")["status"], "found");
     EXPECT_EQ(userIn(doc, "Anna")["findings"][0]["key"], "rec_min_trans");
     EXPECT_EQ(userIn(doc, "Anna")["findings"][0]["user"], "Anna");
@@ -378,8 +386,7 @@ TEST_F(CommandLine, AllUsersRunsEachUserFolderInNameOrder) {
     fs::remove_all(dir_.path() / "vars");
     fs::create_directories(dir_.path() / "vars");
     EXPECT_EQ(run({"--write", "--all-users", "VTreil"}), 2);
-    EXPECT_NE(err_.str().find("aucun dossier d'utilisateur avec un var.ini"), std::string::npos)
-        << err_.str();
+    EXPECT_NE(err_.str().find("aucun dossier d'utilisateur dans"), std::string::npos) << err_.str();
 }
 
 // --all-users leaves no folder out in silence: a name it does not take as a user's, or a
@@ -566,7 +573,7 @@ TEST_F(CommandLine, CheckAsJson) {
     EXPECT_EQ(run({"--check", "--json", "all"}), 0);
     doc = json();
     EXPECT_EQ(doc["status"], 0);
-    EXPECT_EQ(userIn(doc, "Jean")["status"], "no-var-ini");
+    EXPECT_EQ(userIn(doc, "Jean")["status"], "new");
 
     // Bytes that are no text in the file's encoding never reach the document as they are.
     writeBytes(userFolder() / "var.ini", "\xEF\xBB\xBF[Var_treil]\r\nch_artec=\xFF\xFE\r\n");
@@ -639,11 +646,13 @@ TEST_F(CommandLine, WriteRefusesAModuleWhoseLispLineWouldCarryCode) {
     EXPECT_NE(e.find("VTreil : rien n'a été écrit"), std::string::npos) << e;
     EXPECT_NE(e.find("rec_min_trans"), std::string::npos) << e;
     EXPECT_NE(e.find("rec_min_long"), std::string::npos) << e;
-    EXPECT_EQ(std::count(e.begin(), e.end(), '\n'), 1) << e;
+    // The module's line, then the user's: his modules are written all together or not at all.
+    EXPECT_EQ(std::count(e.begin(), e.end(), '\n'), 2) << e;
+    EXPECT_NE(e.find("rien n'a été écrit pour cet utilisateur (tous ses modules ou aucun)"), std::string::npos) << e;
     EXPECT_FALSE(fs::exists(userFolder() / "VAR_TREI.LSP"));
-    // The other module is written; var.ini keeps the hostile values untouched.
-    EXPECT_TRUE(fs::exists(userFolder() / "VAR_MET.LSP"));
-    EXPECT_EQ(readBytes(userFolder() / "var.ini").find("[Var_Treil]"), std::string::npos);
+    EXPECT_FALSE(fs::exists(userFolder() / "VAR_MET.LSP"));
+    // var.ini keeps the hostile values untouched.
+    EXPECT_EQ(readBytes(userFolder() / "var.ini"), ini);
 
     EXPECT_EQ(run({"--check", "VTreil"}), 1);
     EXPECT_NE(out_.str().find(
@@ -1091,11 +1100,10 @@ TEST_F(OfficeStandard, RefusalsStopTheUserAndNameTheBox) {
     writeBytes(standardFile(), "[Var_treil]\r\nrec_min_long=abc\r\nch_artec=x\r\nrec_min_trans=30\r\n");
     EXPECT_EQ(run({"--apply", file, "--all-users"}), 2);
     const std::string e = err_.str();
-    // Each user stopped is named (Fresh, without var.ini, is not one of --all-users).
-    for (const char* user : {"Custom", "Wide"})
-        EXPECT_NE(e.find("zarvel-vars: " + std::string(user) + ": VTreil : rien n'a été écrit : "),
-                  std::string::npos)
-            << e;
+    // The standard's fault, said once before any user is touched: no user is named.
+    EXPECT_EQ(e.rfind("zarvel-vars: VTreil : rien n'a été écrit : ", 0), 0u) << e;
+    EXPECT_EQ(std::count(e.begin(), e.end(), '\n'), 1) << e;
+    EXPECT_EQ(out_.str().find("Utilisateur "), std::string::npos) << out_.str();
     EXPECT_NE(e.find("rec_min_long = \"abc\" (\"Longitudinal [cm]\" de l'onglet \"Recouvrement\" (Text2)) : "
                      "pas un nombre"),
               std::string::npos)
@@ -1123,6 +1131,84 @@ TEST_F(OfficeStandard, RefusalsStopTheUserAndNameTheBox) {
               std::string::npos);
 }
 
+// Every byte and time of the variables folder, hidden files and folders included.
+std::map<std::string, std::pair<std::string, fs::file_time_type>> folderState(const fs::path& root) {
+    std::map<std::string, std::pair<std::string, fs::file_time_type>> state;
+    for (const auto& entry : fs::recursive_directory_iterator(root))
+        state[entry.path().string()] = {entry.is_regular_file() ? readBytes(entry.path()) : std::string(),
+                                        entry.last_write_time()};
+    return state;
+}
+
+// A dry run writes nothing (not a byte, not a time, no lock, no history) and gives the
+// account a real run gives: per user, each value old -> new and the files replaced. A run
+// over users already up to date touches nothing and says so; the users named or left out
+// are those done; one user's modules go all together or not at all.
+TEST_F(OfficeStandard, DryRunAndUpToDateUsersAreTouchedByNothing) {
+    makeUsers();
+    writeBytes(standardFile(), "[Var_Treil]\r\nrec_min_trans=25\r\n[Var_Metal]\r\nxm_co_axes=6\r\n");
+    const std::string file = standardFile().string();
+    const auto before = folderState(dir_.path() / "vars");
+    ASSERT_EQ(run({"--apply", file, "--all-users", "--dry-run", "--json"}), 0) << err_.str();
+    EXPECT_EQ(folderState(dir_.path() / "vars"), before);
+    const Json trial = json();
+    EXPECT_EQ(trial["counts"]["seen"], 4); // Fresh, Custom, Wide and Jean, both new
+    EXPECT_EQ(trial["counts"]["new"], 2);
+    const Json custom = userIn(trial, "Custom");
+    const auto changes = [](const Json& user, const std::string& key) {
+        std::vector<std::string> found;
+        for (const Json& c : user.value("changes", Json::array()))
+            if (c["key"] == key)
+                found.push_back(c["module"].get<std::string>() + " " + c["old"].get<std::string>() + " -> " +
+                                c["new"].get<std::string>());
+        return found;
+    };
+    EXPECT_EQ(changes(custom, "rec_min_trans"), std::vector<std::string>{"VTreil 44 -> 25"}) << custom.dump();
+    EXPECT_EQ(changes(custom, "xm_co_axes"), std::vector<std::string>{"VMetal 5 -> 6"}) << custom.dump();
+    EXPECT_EQ(custom["changedFiles"].size(), 3u) << custom.dump(); // both LISP files and var.ini
+
+    // The real run: the same account, and the files.
+    ASSERT_EQ(run({"--apply", file, "--all-users", "--json"}), 0) << err_.str();
+    EXPECT_EQ(userIn(json(), "Custom")["changes"], custom["changes"]);
+    EXPECT_EQ(json()["counts"]["changed"], 4);
+    EXPECT_NE(readBytes(userFolder("Custom") / "VAR_TREI.LSP").find("(setq rec_min_trans 25) "), std::string::npos);
+
+    // Again (once more than that: the welded-mesh editor's first OK on a make of its hidden
+    // group writes two make lines, the next one): every user already up to date, not a byte
+    // nor a time changed.
+    ASSERT_EQ(run({"--apply", file, "--all-users"}), 0) << err_.str();
+    const auto applied = folderState(dir_.path() / "vars");
+    ASSERT_EQ(run({"--apply", file, "--all-users"}), 0) << err_.str();
+    EXPECT_EQ(folderState(dir_.path() / "vars"), applied);
+    EXPECT_NE(out_.str().find("Déjà à jour : rien ne change dans " + userFolder("Custom").string()),
+              std::string::npos)
+        << out_.str();
+    EXPECT_NE(out_.str().find("Utilisateurs : 4 vus, 0 changés, 4 déjà à jour, 0 nouveaux, 0 en échec"),
+              std::string::npos)
+        << out_.str();
+
+    // The users named, and every user but one.
+    writeBytes(standardFile(), "[Var_Treil]\r\nrec_min_trans=27\r\n");
+    ASSERT_EQ(run({"--apply", file, "--user", "Custom", "--user", "Wide", "--json"}), 0) << err_.str();
+    EXPECT_EQ(json()["users"].size(), 2u);
+    EXPECT_EQ(readBytes(userFolder("Fresh") / "VAR_TREI.LSP"), applied.at((userFolder("Fresh") / "VAR_TREI.LSP").string()).first);
+    ASSERT_EQ(run({"--apply", file, "--all-users", "--exclude", "Fresh", "--json"}), 0) << err_.str();
+    EXPECT_EQ(json()["users"].size(), 3u);
+    EXPECT_EQ(readBytes(userFolder("Fresh") / "VAR_TREI.LSP"), applied.at((userFolder("Fresh") / "VAR_TREI.LSP").string()).first);
+    EXPECT_EQ(userIn(json(), "Custom")["status"], "up-to-date");
+    EXPECT_EQ(run({"--apply", file, "--user", "Custom", "--exclude", "Wide"}), 2); // --exclude without --all-users
+    EXPECT_EQ(run({"--export", "--user", "Custom", "--user", "Wide", "VTreil"}), 2);
+
+    // One module that cannot be saved (its var.ini value would go into its LISP line as
+    // code) keeps the user's other module from being written too.
+    writeBytes(userFolder("Custom") / "var.ini", "[Var_metal]\r\nxm_co_axes=1) (command \"_quit\"\r\n");
+    const auto custom2 = files("Custom");
+    writeBytes(standardFile(), "[Var_Treil]\r\nrec_min_trans=28\r\n[Var_Metal]\r\nxm_lay_axes=Axes\r\n");
+    EXPECT_EQ(run({"--apply", file, "--user", "Custom"}), 2);
+    EXPECT_EQ(files("Custom"), custom2);
+    EXPECT_NE(err_.str().find("tous ses modules ou aucun"), std::string::npos) << err_.str();
+}
+
 // A whole office: one command applies the standard to every user, one checks it.
 TEST_F(OfficeStandard, FiftyUsersInOneCommandEach) {
     for (int i = 0; i < 50; ++i) {
@@ -1145,10 +1231,12 @@ TEST_F(OfficeStandard, FiftyUsersInOneCommandEach) {
     EXPECT_EQ(run({"--check", "--json", "--against", standardFile().string(), "--all-users"}), 0)
         << out_.str();
     const Json doc = json();
-    EXPECT_EQ(doc["users"].size(), 50u);
+    // The fifty, and Jean, whose folder had no var.ini: a new user, given the standard too.
+    EXPECT_EQ(doc["users"].size(), 51u);
     for (const Json& user : doc["users"])
         EXPECT_EQ(user["status"], "ok") << user.dump();
     EXPECT_NE(readBytes(userFolder("User149") / "var.ini").find("x_ville=Town 49\r\n"), std::string::npos);
+    EXPECT_NE(readBytes(userFolder("Jean") / "VAR_TREI.LSP").find("(setq rec_min_trans 25) "), std::string::npos);
 }
 
 } // namespace

@@ -321,9 +321,10 @@ TEST_F(History, ASaveOrARestoreKilledAtAnyRenameLeavesTheOldSetOnceTheNextSaveBe
             ASSERT_EQ(::waitpid(child, &status, 0), child);
             ASSERT_TRUE(WIFEXITED(status));
             if (WEXITSTATUS(status) != 9) {
-                // Past the last rename: the command ended well, every file new.
+                // Past the last rename: the command ended well, every file new (a file that
+                // keeps its bytes is not replaced: after the hand edit, --write replaces one).
                 EXPECT_EQ(WEXITSTATUS(status), 0);
-                EXPECT_GT(at, 2);
+                EXPECT_GT(at, command.args[0] == "--write" ? 1 : 2);
                 break;
             }
             if (at == 1) {

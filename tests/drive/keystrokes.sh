@@ -134,12 +134,12 @@ user_files() { (cd "$work/$1/variables/Demo" && find . -path ./.zarvel-history -
 # var.ini must then hold that an untouched OK does not write.
 # clang-format off
 scenarios=(
-    "VArm|Tab Tab ctrl+a =12 ctrl+Tab ctrl+Tab ctrl+Tab ctrl+Tab ctrl+Tab ctrl+Tab Tab Tab Tab Tab ctrl+a =Autre Tab space ctrl+Tab Return|val_trich=12 ;Autre"
+    "VArm|Tab Tab ctrl+a =12 ctrl+Tab ctrl+Tab ctrl+Tab ctrl+Tab ctrl+Tab ctrl+Tab Tab Tab Tab ctrl+a =Autre Tab space ctrl+Tab Return|val_trich=12 ;Autre"
     "VGene|ctrl+a =2.5 Tab ctrl+a =7 Return|x_color_zm10=2.5 x_color_zm20=7"
     "VMetal|ctrl+a =4 Tab ctrl+a =9 Return|xm_lay_metal=4 xm_co_metal=9"
-    "VRipa|Tab Tab ctrl+a =3 ctrl+Tab ctrl+Tab ctrl+Tab Tab ctrl+a =Autre Tab space ctrl+Tab Return|xr_color_bl=3 ;Autre"
-    "VPrefa|Tab ctrl+a =3 ctrl+Tab ctrl+Tab ctrl+Tab Tab ctrl+a =Autre Tab space ctrl+Tab Return|xf_lay_prefa=3 ;Autre"
-    "VTreil|space Tab Tab ctrl+a =3 ctrl+Tab ctrl+a =25 Return|fact_ins_tpast=3 rec_min_trans=25"
+    "VRipa|Tab ctrl+a =3 ctrl+Tab ctrl+Tab ctrl+Tab Tab ctrl+a =Autre Tab space ctrl+Tab Return|xr_color_bl=3 ;Autre"
+    "VPrefa|Tab ctrl+a =3 ctrl+Tab ctrl+Tab ctrl+Tab Tab Tab ctrl+a =Autre Tab space ctrl+Tab Return|xf_lay_prefa=3 ;Autre"
+    "VTreil|space Tab ctrl+a =3 ctrl+Tab ctrl+a =25 Return|fact_ins_tpast=3 rec_min_trans=25"
     "VMaps|ctrl+a =5 ctrl+Tab ctrl+a =8 Return|ep_poly_maps=5 maps_color_barre=8"
 )
 # clang-format on
@@ -177,7 +177,7 @@ done
 
 # Escape after typing writes nothing.
 for kind in linux windows; do
-    result=$(run_keys "$kind" VTreil Tab Tab ctrl+a =3 Escape)
+    result=$(run_keys "$kind" VTreil Tab ctrl+a =3 Escape)
     [ "$result" = "status 0" ] || fail "Escape on $kind: $result"
     [ -z "$(user_files "$kind")" ] || fail "Escape on $kind wrote $(user_files "$kind")"
 done
@@ -185,7 +185,7 @@ echo "   Escape after typing: nothing written (Linux and Windows)"
 
 # A refused value: the message box, Enter closes it, the focus back in the box, where the
 # value typed next is the one saved.
-refused=(Tab Tab ctrl+a =abc Tab box Return nobox ctrl+a =4 Return)
+refused=(Tab ctrl+a =abc Tab box Return nobox ctrl+a =4 Return)
 for kind in linux windows; do
     result=$(run_keys "$kind" VTreil "${refused[@]}")
     [ "$result" = "status 0" ] || fail "refused value on $kind: $result"
