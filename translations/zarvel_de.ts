@@ -2421,97 +2421,95 @@
         <translation type="vanished">geben Sie --write, --check, --export oder --apply an</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="248"/>
+        <location filename="../src/app/command_line.cpp" line="291"/>
         <source>une seule des options --write, --check, --export, --apply, --history, --restore, --help, --version à la fois</source>
         <translation>nur eine der Optionen --write, --check, --export, --apply, --history, --restore, --help, --version auf einmal</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="253"/>
+        <location filename="../src/app/command_line.cpp" line="296"/>
         <source>indiquez --write, --check, --export, --apply, --history ou --restore</source>
         <translation>geben Sie --write, --check, --export, --apply, --history oder --restore an</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="261"/>
+        <location filename="../src/app/command_line.cpp" line="304"/>
         <source>--against va avec --check</source>
         <translation>--against gehört zu --check</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="272"/>
+        <location filename="../src/app/command_line.cpp" line="315"/>
         <source>%1 demande le fichier de valeurs (fait par --export)</source>
         <translation>%1 braucht die Wertedatei (von --export erstellt)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="285"/>
+        <location filename="../src/app/command_line.cpp" line="328"/>
         <source>--dry-run va avec --write ou --apply</source>
         <translation>--dry-run gehört zu --write oder --apply</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="287"/>
+        <location filename="../src/app/command_line.cpp" line="330"/>
         <source>--exclude va avec --all-users</source>
         <translation>--exclude gehört zu --all-users</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="290"/>
         <source>--keys va avec --apply ou --check --against</source>
-        <translation>--keys gehört zu --apply oder --check --against</translation>
+        <translation type="vanished">--keys gehört zu --apply oder --check --against</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="296"/>
+        <location filename="../src/app/command_line.cpp" line="343"/>
         <source>--keys prend des noms de clés séparés par des virgules</source>
         <translation>--keys erwartet durch Kommas getrennte Schlüsselnamen</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="304"/>
+        <location filename="../src/app/command_line.cpp" line="351"/>
         <source>--decimal-separator prend &quot;,&quot; ou &quot;.&quot;</source>
         <translation>--decimal-separator erwartet &quot;,&quot; oder &quot;.&quot;</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="314"/>
         <source>module inconnu &apos;%1&apos; ; cette version a %2</source>
-        <translation>unbekanntes Modul &apos;%1&apos;; diese Version hat %2</translation>
+        <translation type="vanished">unbekanntes Modul &apos;%1&apos;; diese Version hat %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="322"/>
+        <location filename="../src/app/command_line.cpp" line="372"/>
         <source>--restore remet un instantané entier : sans module</source>
         <translation>--restore stellt eine ganze Momentaufnahme wieder her: ohne Modul</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="325"/>
+        <location filename="../src/app/command_line.cpp" line="375"/>
         <source>--restore remet l&apos;instantané d&apos;un seul utilisateur : --user NAME, pas --all-users</source>
         <translation>--restore stellt die Momentaufnahme eines einzigen Benutzers wieder her: --user NAME, nicht --all-users</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="330"/>
+        <location filename="../src/app/command_line.cpp" line="380"/>
         <source>--user prend un nom d&apos;utilisateur, et &apos;%1&apos; est un module : indiquez --user NAME %1</source>
         <translation>--user erwartet einen Benutzernamen, und &apos;%1&apos; ist ein Modul: geben Sie --user NAME %1 an</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="335"/>
+        <location filename="../src/app/command_line.cpp" line="385"/>
         <source>nommez au moins un module : %1</source>
         <translation>nennen Sie mindestens ein Modul: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="338"/>
+        <location filename="../src/app/command_line.cpp" line="388"/>
         <source>--restore demande l&apos;identifiant d&apos;un instantané (voir --history)</source>
         <translation>--restore braucht die Kennung einer Momentaufnahme (siehe --history)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="341"/>
+        <location filename="../src/app/command_line.cpp" line="391"/>
         <source>--export écrit de l&apos;INI, pas du JSON : --json va avec --write, --check ou --apply</source>
         <translation>--export gibt INI aus, kein JSON: --json gehört zu --write, --check oder --apply</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="344"/>
+        <location filename="../src/app/command_line.cpp" line="394"/>
         <source>--export prend les valeurs d&apos;un seul utilisateur : --user NAME, pas --all-users</source>
         <translation>--export nimmt die Werte eines einzigen Benutzers: --user NAME, nicht --all-users</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="348"/>
+        <location filename="../src/app/command_line.cpp" line="398"/>
         <source>--user et --all-users ne vont pas ensemble</source>
         <translation>--user und --all-users gehen nicht zusammen</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="352"/>
+        <location filename="../src/app/command_line.cpp" line="402"/>
         <source>--user prend un simple nom de dossier, sans séparateur ni &quot;..&quot;</source>
         <translation>--user erwartet einen einfachen Ordnernamen, ohne Trennzeichen oder &quot;..&quot;</translation>
     </message>
@@ -2528,277 +2526,320 @@
         <translation type="vanished">Installation: %1 hat nur %2 Zeilen, wo die Editoren %3 brauchen: Die Beschriftungen nach seinem Ende werden als französische Entwurfsbeschriftungen gezeigt und bleiben in den Fenstern leer</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="639"/>
+        <location filename="../src/app/command_line.cpp" line="689"/>
         <source>Installation : %1 est introuvable : les libellés ci-dessous sont les libellés français de conception, et les fenêtres montrent les leurs</source>
         <translation>Installation: %1 nicht gefunden: die Beschriftungen unten sind die französischen Entwurfsbeschriftungen, und die Fenster zeigen ihre eigenen</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="643"/>
+        <location filename="../src/app/command_line.cpp" line="693"/>
         <source>Installation : %1 ne peut pas être lu : les libellés ci-dessous sont les libellés français de conception, et les fenêtres montrent les leurs</source>
         <translation>Installation: %1 kann nicht gelesen werden: die Beschriftungen unten sind die französischen Entwurfsbeschriftungen, und die Fenster zeigen ihre eigenen</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="658"/>
+        <location filename="../src/app/command_line.cpp" line="708"/>
         <source>Installation : %1 n&apos;a qu&apos;une ligne là où les éditeurs en demandent %3 : les libellés sont donnés en libellés français de conception, comme dans les fenêtres</source>
         <translation>Installation: %1 hat nur eine Zeile, die Editoren verlangen %3: die Beschriftungen sind die französischen Entwurfsbeschriftungen, wie in den Fenstern</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="662"/>
+        <location filename="../src/app/command_line.cpp" line="712"/>
         <source>Installation : %1 n&apos;a que %2 lignes là où les éditeurs en demandent %3 : les libellés au-delà de sa fin sont donnés en libellés français de conception, comme dans les fenêtres</source>
         <translation>Installation: %1 hat nur %2 Zeilen, die Editoren verlangen %3: die Beschriftungen nach seinem Ende sind die französischen Entwurfsbeschriftungen, wie in den Fenstern</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="758"/>
+        <location filename="../src/app/command_line.cpp" line="808"/>
         <source>%1 : rien n&apos;a été écrit : pas un nombre là où %2 en demande un (le texte serait du code LISP) : %3 ; corrigez-le dans %4 ou dans l&apos;éditeur</source>
         <translation>%1: nichts geschrieben: keine Zahl, wo %2 eine braucht (der Text wäre LISP-Code): %3; korrigieren Sie ihn in %4 oder im Editor</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="777"/>
+        <location filename="../src/app/command_line.cpp" line="827"/>
         <source>%1 : var.ini n&apos;a pas été mis à jour : %2</source>
         <translation>%1: var.ini wurde nicht aktualisiert: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="779"/>
+        <location filename="../src/app/command_line.cpp" line="829"/>
         <source>%1 : écrit, mais pas synchronisé : %2</source>
         <translation>%1: geschrieben, aber nicht synchronisiert: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="780"/>
+        <location filename="../src/app/command_line.cpp" line="830"/>
         <source>%1 : rien n&apos;a été écrit : %2</source>
         <translation>%1: nichts geschrieben: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="795"/>
+        <location filename="../src/app/command_line.cpp" line="845"/>
         <source>%1 : %2 écrit, ainsi que la section %3 de %4</source>
         <translation>%1: %2 und Abschnitt %3 von %4 geschrieben</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="799"/>
+        <location filename="../src/app/command_line.cpp" line="849"/>
         <source>%1 : 1 valeur de %6 appliquée ; %2 écrit, ainsi que la section %3 de %4</source>
         <translation>%1: 1 Wert aus %6 übernommen; %2 und Abschnitt %3 von %4 geschrieben</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="803"/>
+        <location filename="../src/app/command_line.cpp" line="853"/>
         <source>%1 : %5 valeurs de %6 appliquées ; %2 écrit, ainsi que la section %3 de %4</source>
         <translation>%1: %5 Werte aus %6 übernommen; %2 und Abschnitt %3 von %4 geschrieben</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="825"/>
+        <location filename="../src/app/command_line.cpp" line="875"/>
         <source>%1 : rien n&apos;a été écrit : impossible de lire %2 : %3</source>
         <translation>%1: nichts geschrieben: %2 kann nicht gelesen werden: %3</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="826"/>
+        <location filename="../src/app/command_line.cpp" line="876"/>
         <source>%1 : rien n&apos;a été comparé : impossible de lire %2 : %3</source>
         <translation>%1: nicht verglichen: %2 kann nicht gelesen werden: %3</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="837"/>
+        <location filename="../src/app/command_line.cpp" line="887"/>
         <source>Un enregistrement interrompu a été défait d&apos;abord : les fichiers de l&apos;instantané %1 sont remis dans %2</source>
         <translation>Eine unterbrochene Speicherung wurde zuerst rückgängig gemacht: Die Dateien der Momentaufnahme %1 wurden in %2 wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="879"/>
+        <location filename="../src/app/command_line.cpp" line="938"/>
         <source>%1 : rien n&apos;a été écrit pour cet utilisateur (tous ses modules ou aucun)</source>
         <translation>%1: für diesen Benutzer wurde nichts geschrieben (alle seine Module oder keines)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="919"/>
+        <location filename="../src/app/command_line.cpp" line="978"/>
         <source>  serait remplacé : %1</source>
         <translation>  würde ersetzt: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="923"/>
+        <location filename="../src/app/command_line.cpp" line="982"/>
         <source>Déjà à jour : rien ne change dans %1</source>
         <translation>Bereits aktuell: in %1 ändert sich nichts</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="928"/>
+        <location filename="../src/app/command_line.cpp" line="987"/>
         <source>Essai (--dry-run) : rien n&apos;a été écrit dans %1</source>
         <translation>Probelauf (--dry-run): in %1 wurde nichts geschrieben</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="959"/>
-        <location filename="../src/app/command_line.cpp" line="1031"/>
-        <location filename="../src/app/command_line.cpp" line="1610"/>
+        <location filename="../src/app/command_line.cpp" line="1018"/>
+        <location filename="../src/app/command_line.cpp" line="1097"/>
+        <location filename="../src/app/command_line.cpp" line="1717"/>
         <source>Impossible de lire %1 : %2</source>
         <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="966"/>
+        <location filename="../src/app/command_line.cpp" line="1025"/>
         <source>Pas de var.ini dans %1 : les éditeurs montrent leurs valeurs par défaut ; rien à signaler</source>
         <translation>Keine var.ini in %1: Die Editoren zeigen ihre Vorgaben; nichts zu melden</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1006"/>
+        <location filename="../src/app/command_line.cpp" line="1065"/>
         <source>Rien à signaler dans %1</source>
         <translation>Nichts zu melden in %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1028"/>
+        <location filename="../src/app/command_line.cpp" line="1094"/>
         <source>Impossible de lire %1 : fichier absent</source>
         <translation>%1 kann nicht gelesen werden: Datei fehlt</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1044"/>
+        <location filename="../src/app/command_line.cpp" line="1110"/>
         <source>%1 : [%2] n&apos;est la section d&apos;aucun module de cette version</source>
         <translation>%1: [%2] ist nicht der Abschnitt eines Moduls dieser Version</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1049"/>
         <source>%1 : [%2] %3 n&apos;est pas une clé de %4</source>
-        <translation>%1: [%2] %3 ist kein Schlüssel von %4</translation>
+        <translation type="vanished">%1: [%2] %3 ist kein Schlüssel von %4</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1053"/>
+        <location filename="../src/app/command_line.cpp" line="1124"/>
         <source>%1 : [%2] %3 dépasse les 254 caractères qu&apos;une valeur peut avoir</source>
         <translation>%1: [%2] %3 ist länger als die 254 Zeichen, die ein Wert haben darf</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1070"/>
         <source>--keys nomme %1, que %2 ne contient pas</source>
-        <translation>--keys nennt %1, das %2 nicht enthält</translation>
+        <translation type="vanished">--keys nennt %1, das %2 nicht enthält</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1073"/>
+        <location filename="../src/app/command_line.cpp" line="1149"/>
         <source>%1 ne contient aucune valeur des modules nommés</source>
         <translation>%1 enthält keinen Wert der genannten Module</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1122"/>
+        <location filename="../src/app/command_line.cpp" line="1198"/>
         <source>pas un nombre</source>
         <translation>keine Zahl</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1127"/>
+        <location filename="../src/app/command_line.cpp" line="1203"/>
         <source>pas un nombre là où le fichier LISP en demande un</source>
         <translation>keine Zahl, wo die LISP-Datei eine braucht</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1130"/>
+        <location filename="../src/app/command_line.cpp" line="1206"/>
         <source>aucun de ses choix</source>
         <translation>keine seiner Auswahlmöglichkeiten</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1134"/>
+        <location filename="../src/app/command_line.cpp" line="1210"/>
         <source>plus long que 254 caractères</source>
         <translation>länger als 254 Zeichen</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1154"/>
-        <location filename="../src/app/command_line.cpp" line="1813"/>
+        <location filename="../src/app/command_line.cpp" line="1230"/>
+        <location filename="../src/app/command_line.cpp" line="1920"/>
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1166"/>
+        <location filename="../src/app/command_line.cpp" line="1242"/>
         <source>%1 : rien n&apos;a été écrit : %2 contient des valeurs que l&apos;éditeur refuse : %3</source>
         <translation>%1: nichts geschrieben: %2 enthält Werte, die der Editor zurückweist: %3</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1767"/>
+        <location filename="../src/app/command_line.cpp" line="1874"/>
         <source>--exclude %1 : aucun dossier d&apos;utilisateur de ce nom dans %2</source>
         <translation>--exclude %1: kein Benutzerordner dieses Namens in %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1776"/>
+        <location filename="../src/app/command_line.cpp" line="1883"/>
         <source>aucun dossier d&apos;utilisateur dans %1</source>
         <translation>kein Benutzerordner in %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="898"/>
-        <location filename="../src/app/command_line.cpp" line="1235"/>
-        <location filename="../src/app/command_line.cpp" line="1388"/>
+        <location filename="../src/app/command_line.cpp" line="957"/>
+        <location filename="../src/app/command_line.cpp" line="1311"/>
+        <location filename="../src/app/command_line.cpp" line="1495"/>
         <source>(non enregistré)</source>
         <translation>(nicht gespeichert)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="356"/>
+        <location filename="../src/app/command_line.cpp" line="271"/>
+        <source> (vouliez-vous dire %1 ?)</source>
+        <translation> (meinten Sie %1?)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="333"/>
+        <source>-o FILE va avec --export</source>
+        <translation>-o FILE gehört zu --export</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="337"/>
+        <source>--keys va avec --apply, --check --against ou --export</source>
+        <translation>--keys gehört zu --apply, --check --against oder --export</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="364"/>
+        <source>module inconnu &apos;%1&apos;%3 ; cette version a %2</source>
+        <translation>unbekanntes Modul &apos;%1&apos;%3; diese Version hat %2</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="406"/>
         <source>%1 prend un seul utilisateur : une seule fois --user NAME</source>
         <translation>%1 nimmt einen einzigen Benutzer: einmal --user NAME</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="556"/>
+        <location filename="../src/app/command_line.cpp" line="606"/>
         <source>Utilisateurs : %1 vus, %2 changés, %3 déjà à jour, %4 nouveaux, %5 en échec</source>
         <translation>Benutzer: %1 gesehen, %2 geändert, %3 bereits aktuell, %4 neu, %5 fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="559"/>
+        <location filename="../src/app/command_line.cpp" line="609"/>
         <source>Utilisateurs : %1 vus, %2 avec des constats, %4 nouveaux, %5 en échec</source>
         <translation>Benutzer: %1 gesehen, %2 mit Befunden, %4 neu, %5 fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1254"/>
+        <location filename="../src/app/command_line.cpp" line="1118"/>
+        <source>%1 : [%2] %3 n&apos;est pas une clé de %4%5</source>
+        <translation>%1: [%2] %3 ist kein Schlüssel von %4%5</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="1145"/>
+        <source>--keys nomme %1, que %2 ne contient pas%3</source>
+        <translation>--keys nennt %1, das %2 nicht enthält%3</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="1330"/>
         <source>Rien ne diffère de %1 dans %2</source>
         <translation>Nichts weicht von %1 ab in %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1279"/>
+        <location filename="../src/app/command_line.cpp" line="1355"/>
         <source>Rien n&apos;a été exporté : impossible de lire %1 : %2</source>
         <translation>nichts exportiert: %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1318"/>
+        <location filename="../src/app/command_line.cpp" line="1401"/>
         <source>%1 [%2] %3 : OK enregistrerait %4 ; exporté tel qu&apos;il est enregistré</source>
         <translation>%1 [%2] %3: OK würde %4 speichern; so exportiert, wie es gespeichert ist</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1386"/>
+        <location filename="../src/app/command_line.cpp" line="1416"/>
+        <source>--keys nomme %1, qu&apos;aucun des modules nommés n&apos;enregistre%2</source>
+        <translation>--keys nennt %1, das keines der genannten Module speichert%2</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="1429"/>
+        <source>%1 n&apos;a pas été écrit : %2</source>
+        <translation>%1 wurde nicht geschrieben: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="1434"/>
+        <source>Standard écrit dans %1</source>
+        <translation>Standard in %1 geschrieben</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="1493"/>
         <source>(instantané endommagé : il ne peut pas être restauré)</source>
         <translation>(beschädigte Momentaufnahme: Sie kann nicht wiederhergestellt werden)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1409"/>
+        <location filename="../src/app/command_line.cpp" line="1516"/>
         <source>Impossible de lire l&apos;historique %1 : %2</source>
         <translation>Der Verlauf %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1430"/>
+        <location filename="../src/app/command_line.cpp" line="1537"/>
         <source>Rien n&apos;a été restauré : %1</source>
         <translation>nichts wiederhergestellt: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1442"/>
+        <location filename="../src/app/command_line.cpp" line="1549"/>
         <source>Instantané %1 remis dans %2 : %3 ; ce qu&apos;il a remplacé est gardé dans l&apos;instantané %4</source>
         <translation>Momentaufnahme %1 in %2 wiederhergestellt: %3; was sie ersetzt hat, wird in der Momentaufnahme %4 aufbewahrt</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1448"/>
+        <location filename="../src/app/command_line.cpp" line="1555"/>
         <source>Enlevés (absents de l&apos;instantané) : %1</source>
         <translation>Entfernt (nicht in der Momentaufnahme): %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1578"/>
+        <location filename="../src/app/command_line.cpp" line="1685"/>
         <source>%1 (voir zarvel-vars --help)</source>
         <translation>%1 (siehe zarvel-vars --help)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1601"/>
+        <location filename="../src/app/command_line.cpp" line="1708"/>
         <source>pas de zarvel.ini : cherché en %1 (la variable d&apos;environnement ZARVEL_WINDIR désigne le dossier qui le contient)</source>
         <translation>keine zarvel.ini: gesucht unter %1 (die Umgebungsvariable ZARVEL_WINDIR nennt den Ordner, der sie enthält)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1669"/>
+        <location filename="../src/app/command_line.cpp" line="1776"/>
         <source>Rien n&apos;a été fait : %1</source>
         <translation>nichts getan: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1715"/>
+        <location filename="../src/app/command_line.cpp" line="1822"/>
         <source>%1 ne répond pas après %2 s (un partage qui ne répond plus ?) : laissé de côté, la suite continue</source>
         <translation>%1 antwortet nach %2 s nicht (eine Freigabe, die nicht mehr antwortet?): ausgelassen, der Lauf geht weiter</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1728"/>
+        <location filename="../src/app/command_line.cpp" line="1835"/>
         <source>%1 : le travail de cet utilisateur s&apos;est arrêté sans rendre compte (état %2)</source>
         <translation>%1: die Arbeit für diesen Benutzer endete ohne Bericht (Status %2)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1746"/>
+        <location filename="../src/app/command_line.cpp" line="1853"/>
         <source>impossible de lister %1 : %2</source>
         <translation>%1 kann nicht aufgelistet werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1753"/>
+        <location filename="../src/app/command_line.cpp" line="1860"/>
         <source>%1 laissé de côté : ce n&apos;est pas un simple nom de dossier (&quot;/&quot;, &quot;\&quot;, &quot;:&quot; ou des points seuls) : ses fichiers ne sont pas touchés</source>
         <translation>%1 übersprungen: kein einfacher Ordnername (&quot;/&quot;, &quot;\&quot;, &quot;:&quot; oder nur Punkte): seine Dateien werden nicht angerührt</translation>
     </message>
@@ -2811,19 +2852,19 @@
         <translation type="vanished">kein Benutzerordner mit einer var.ini in %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1785"/>
-        <location filename="../src/app/command_line.cpp" line="1806"/>
+        <location filename="../src/app/command_line.cpp" line="1892"/>
+        <location filename="../src/app/command_line.cpp" line="1913"/>
         <source>Utilisateur %1 (%2)</source>
         <translation>Benutzer %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1798"/>
-        <location filename="../src/app/command_line.cpp" line="1821"/>
+        <location filename="../src/app/command_line.cpp" line="1905"/>
+        <location filename="../src/app/command_line.cpp" line="1928"/>
         <source>pas de dossier d&apos;utilisateur %1</source>
         <translation>kein Benutzerordner %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1834"/>
+        <location filename="../src/app/command_line.cpp" line="1941"/>
         <source>Aucun instantané</source>
         <translation>Keine Momentaufnahmen</translation>
     </message>

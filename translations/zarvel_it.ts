@@ -2421,97 +2421,95 @@
         <translation type="vanished">indicare --write, --check, --export o --apply</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="248"/>
+        <location filename="../src/app/command_line.cpp" line="291"/>
         <source>une seule des options --write, --check, --export, --apply, --history, --restore, --help, --version à la fois</source>
         <translation>una sola delle opzioni --write, --check, --export, --apply, --history, --restore, --help, --version alla volta</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="253"/>
+        <location filename="../src/app/command_line.cpp" line="296"/>
         <source>indiquez --write, --check, --export, --apply, --history ou --restore</source>
         <translation>indicare --write, --check, --export, --apply, --history o --restore</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="261"/>
+        <location filename="../src/app/command_line.cpp" line="304"/>
         <source>--against va avec --check</source>
         <translation>--against va con --check</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="272"/>
+        <location filename="../src/app/command_line.cpp" line="315"/>
         <source>%1 demande le fichier de valeurs (fait par --export)</source>
         <translation>%1 richiede il file dei valori (creato da --export)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="285"/>
+        <location filename="../src/app/command_line.cpp" line="328"/>
         <source>--dry-run va avec --write ou --apply</source>
         <translation>--dry-run va con --write o --apply</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="287"/>
+        <location filename="../src/app/command_line.cpp" line="330"/>
         <source>--exclude va avec --all-users</source>
         <translation>--exclude va con --all-users</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="290"/>
         <source>--keys va avec --apply ou --check --against</source>
-        <translation>--keys va con --apply o --check --against</translation>
+        <translation type="vanished">--keys va con --apply o --check --against</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="296"/>
+        <location filename="../src/app/command_line.cpp" line="343"/>
         <source>--keys prend des noms de clés séparés par des virgules</source>
         <translation>--keys accetta nomi di chiavi separati da virgole</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="304"/>
+        <location filename="../src/app/command_line.cpp" line="351"/>
         <source>--decimal-separator prend &quot;,&quot; ou &quot;.&quot;</source>
         <translation>--decimal-separator accetta &quot;,&quot; o &quot;.&quot;</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="314"/>
         <source>module inconnu &apos;%1&apos; ; cette version a %2</source>
-        <translation>modulo sconosciuto &apos;%1&apos;; questa versione ha %2</translation>
+        <translation type="vanished">modulo sconosciuto &apos;%1&apos;; questa versione ha %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="322"/>
+        <location filename="../src/app/command_line.cpp" line="372"/>
         <source>--restore remet un instantané entier : sans module</source>
         <translation>--restore ripristina un&apos;istantanea intera: senza modulo</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="325"/>
+        <location filename="../src/app/command_line.cpp" line="375"/>
         <source>--restore remet l&apos;instantané d&apos;un seul utilisateur : --user NAME, pas --all-users</source>
         <translation>--restore ripristina l&apos;istantanea di un solo utente: --user NAME, non --all-users</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="330"/>
+        <location filename="../src/app/command_line.cpp" line="380"/>
         <source>--user prend un nom d&apos;utilisateur, et &apos;%1&apos; est un module : indiquez --user NAME %1</source>
         <translation>--user accetta un nome utente, e &apos;%1&apos; è un modulo: indicare --user NAME %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="335"/>
+        <location filename="../src/app/command_line.cpp" line="385"/>
         <source>nommez au moins un module : %1</source>
         <translation>indicare almeno un modulo: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="338"/>
+        <location filename="../src/app/command_line.cpp" line="388"/>
         <source>--restore demande l&apos;identifiant d&apos;un instantané (voir --history)</source>
         <translation>--restore richiede l&apos;identificativo di un&apos;istantanea (vedere --history)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="341"/>
+        <location filename="../src/app/command_line.cpp" line="391"/>
         <source>--export écrit de l&apos;INI, pas du JSON : --json va avec --write, --check ou --apply</source>
         <translation>--export stampa INI, non JSON: --json va con --write, --check o --apply</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="344"/>
+        <location filename="../src/app/command_line.cpp" line="394"/>
         <source>--export prend les valeurs d&apos;un seul utilisateur : --user NAME, pas --all-users</source>
         <translation>--export prende i valori di un solo utente: --user NAME, non --all-users</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="348"/>
+        <location filename="../src/app/command_line.cpp" line="398"/>
         <source>--user et --all-users ne vont pas ensemble</source>
         <translation>--user e --all-users non possono andare insieme</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="352"/>
+        <location filename="../src/app/command_line.cpp" line="402"/>
         <source>--user prend un simple nom de dossier, sans séparateur ni &quot;..&quot;</source>
         <translation>--user accetta un semplice nome di cartella, senza separatori né &quot;..&quot;</translation>
     </message>
@@ -2528,277 +2526,320 @@
         <translation type="vanished">Installazione: %1 ha solo %2 righe dove gli editor ne richiedono %3: le didascalie oltre la fine sono mostrate come didascalie francesi di progetto e restano vuote nelle finestre</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="639"/>
+        <location filename="../src/app/command_line.cpp" line="689"/>
         <source>Installation : %1 est introuvable : les libellés ci-dessous sont les libellés français de conception, et les fenêtres montrent les leurs</source>
         <translation>Installazione: %1 non trovato: le didascalie qui sotto sono quelle francesi di progetto, e le finestre mostrano le proprie</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="643"/>
+        <location filename="../src/app/command_line.cpp" line="693"/>
         <source>Installation : %1 ne peut pas être lu : les libellés ci-dessous sont les libellés français de conception, et les fenêtres montrent les leurs</source>
         <translation>Installazione: %1 non può essere letto: le didascalie qui sotto sono quelle francesi di progetto, e le finestre mostrano le proprie</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="658"/>
+        <location filename="../src/app/command_line.cpp" line="708"/>
         <source>Installation : %1 n&apos;a qu&apos;une ligne là où les éditeurs en demandent %3 : les libellés sont donnés en libellés français de conception, comme dans les fenêtres</source>
         <translation>Installazione: %1 ha una sola riga dove gli editor ne chiedono %3: le didascalie sono quelle francesi di progetto, come nelle finestre</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="662"/>
+        <location filename="../src/app/command_line.cpp" line="712"/>
         <source>Installation : %1 n&apos;a que %2 lignes là où les éditeurs en demandent %3 : les libellés au-delà de sa fin sont donnés en libellés français de conception, comme dans les fenêtres</source>
         <translation>Installazione: %1 ha solo %2 righe dove gli editor ne chiedono %3: le didascalie oltre la sua fine sono quelle francesi di progetto, come nelle finestre</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="758"/>
+        <location filename="../src/app/command_line.cpp" line="808"/>
         <source>%1 : rien n&apos;a été écrit : pas un nombre là où %2 en demande un (le texte serait du code LISP) : %3 ; corrigez-le dans %4 ou dans l&apos;éditeur</source>
         <translation>%1: non è stato scritto nulla: non è un numero dove %2 ne richiede uno (il testo sarebbe codice LISP): %3; correggerlo in %4 o nell&apos;editor</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="777"/>
+        <location filename="../src/app/command_line.cpp" line="827"/>
         <source>%1 : var.ini n&apos;a pas été mis à jour : %2</source>
         <translation>%1: var.ini non aggiornato: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="779"/>
+        <location filename="../src/app/command_line.cpp" line="829"/>
         <source>%1 : écrit, mais pas synchronisé : %2</source>
         <translation>%1: scritto, ma non sincronizzato: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="780"/>
+        <location filename="../src/app/command_line.cpp" line="830"/>
         <source>%1 : rien n&apos;a été écrit : %2</source>
         <translation>%1: non è stato scritto nulla: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="795"/>
+        <location filename="../src/app/command_line.cpp" line="845"/>
         <source>%1 : %2 écrit, ainsi que la section %3 de %4</source>
         <translation>%1: scritti %2 e la sezione %3 di %4</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="799"/>
+        <location filename="../src/app/command_line.cpp" line="849"/>
         <source>%1 : 1 valeur de %6 appliquée ; %2 écrit, ainsi que la section %3 de %4</source>
         <translation>%1: applicato 1 valore di %6; scritti %2 e la sezione %3 di %4</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="803"/>
+        <location filename="../src/app/command_line.cpp" line="853"/>
         <source>%1 : %5 valeurs de %6 appliquées ; %2 écrit, ainsi que la section %3 de %4</source>
         <translation>%1: applicati %5 valori di %6; scritti %2 e la sezione %3 di %4</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="825"/>
+        <location filename="../src/app/command_line.cpp" line="875"/>
         <source>%1 : rien n&apos;a été écrit : impossible de lire %2 : %3</source>
         <translation>%1: non è stato scritto nulla: impossibile leggere %2: %3</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="826"/>
+        <location filename="../src/app/command_line.cpp" line="876"/>
         <source>%1 : rien n&apos;a été comparé : impossible de lire %2 : %3</source>
         <translation>%1: non confrontato: impossibile leggere %2: %3</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="837"/>
+        <location filename="../src/app/command_line.cpp" line="887"/>
         <source>Un enregistrement interrompu a été défait d&apos;abord : les fichiers de l&apos;instantané %1 sont remis dans %2</source>
         <translation>Un salvataggio interrotto è stato prima annullato: i file dell&apos;istantanea %1 sono stati rimessi in %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="879"/>
+        <location filename="../src/app/command_line.cpp" line="938"/>
         <source>%1 : rien n&apos;a été écrit pour cet utilisateur (tous ses modules ou aucun)</source>
         <translation>%1: nulla è stato scritto per questo utente (tutti i suoi moduli o nessuno)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="919"/>
+        <location filename="../src/app/command_line.cpp" line="978"/>
         <source>  serait remplacé : %1</source>
         <translation>  verrebbe sostituito: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="923"/>
+        <location filename="../src/app/command_line.cpp" line="982"/>
         <source>Déjà à jour : rien ne change dans %1</source>
         <translation>Già aggiornato: nulla cambia in %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="928"/>
+        <location filename="../src/app/command_line.cpp" line="987"/>
         <source>Essai (--dry-run) : rien n&apos;a été écrit dans %1</source>
         <translation>Prova (--dry-run): nulla è stato scritto in %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="959"/>
-        <location filename="../src/app/command_line.cpp" line="1031"/>
-        <location filename="../src/app/command_line.cpp" line="1610"/>
+        <location filename="../src/app/command_line.cpp" line="1018"/>
+        <location filename="../src/app/command_line.cpp" line="1097"/>
+        <location filename="../src/app/command_line.cpp" line="1717"/>
         <source>Impossible de lire %1 : %2</source>
         <translation>impossibile leggere %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="966"/>
+        <location filename="../src/app/command_line.cpp" line="1025"/>
         <source>Pas de var.ini dans %1 : les éditeurs montrent leurs valeurs par défaut ; rien à signaler</source>
         <translation>Nessun var.ini in %1: gli editor mostrano i valori predefiniti; niente da segnalare</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1006"/>
+        <location filename="../src/app/command_line.cpp" line="1065"/>
         <source>Rien à signaler dans %1</source>
         <translation>Niente da segnalare in %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1028"/>
+        <location filename="../src/app/command_line.cpp" line="1094"/>
         <source>Impossible de lire %1 : fichier absent</source>
         <translation>impossibile leggere %1: file mancante</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1044"/>
+        <location filename="../src/app/command_line.cpp" line="1110"/>
         <source>%1 : [%2] n&apos;est la section d&apos;aucun module de cette version</source>
         <translation>%1: [%2] non è la sezione di alcun modulo di questa versione</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1049"/>
         <source>%1 : [%2] %3 n&apos;est pas une clé de %4</source>
-        <translation>%1: [%2] %3 non è una chiave di %4</translation>
+        <translation type="vanished">%1: [%2] %3 non è una chiave di %4</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1053"/>
+        <location filename="../src/app/command_line.cpp" line="1124"/>
         <source>%1 : [%2] %3 dépasse les 254 caractères qu&apos;une valeur peut avoir</source>
         <translation>%1: [%2] %3 supera i 254 caratteri che un valore può avere</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1070"/>
         <source>--keys nomme %1, que %2 ne contient pas</source>
-        <translation>--keys indica %1, che %2 non contiene</translation>
+        <translation type="vanished">--keys indica %1, che %2 non contiene</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1073"/>
+        <location filename="../src/app/command_line.cpp" line="1149"/>
         <source>%1 ne contient aucune valeur des modules nommés</source>
         <translation>%1 non contiene alcun valore dei moduli indicati</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1122"/>
+        <location filename="../src/app/command_line.cpp" line="1198"/>
         <source>pas un nombre</source>
         <translation>non è un numero</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1127"/>
+        <location filename="../src/app/command_line.cpp" line="1203"/>
         <source>pas un nombre là où le fichier LISP en demande un</source>
         <translation>non è un numero dove il file LISP ne richiede uno</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1130"/>
+        <location filename="../src/app/command_line.cpp" line="1206"/>
         <source>aucun de ses choix</source>
         <translation>nessuna delle sue scelte</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1134"/>
+        <location filename="../src/app/command_line.cpp" line="1210"/>
         <source>plus long que 254 caractères</source>
         <translation>più lungo di 254 caratteri</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1154"/>
-        <location filename="../src/app/command_line.cpp" line="1813"/>
+        <location filename="../src/app/command_line.cpp" line="1230"/>
+        <location filename="../src/app/command_line.cpp" line="1920"/>
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1166"/>
+        <location filename="../src/app/command_line.cpp" line="1242"/>
         <source>%1 : rien n&apos;a été écrit : %2 contient des valeurs que l&apos;éditeur refuse : %3</source>
         <translation>%1: non è stato scritto nulla: %2 contiene valori che l&apos;editor rifiuta: %3</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1767"/>
+        <location filename="../src/app/command_line.cpp" line="1874"/>
         <source>--exclude %1 : aucun dossier d&apos;utilisateur de ce nom dans %2</source>
         <translation>--exclude %1: nessuna cartella utente con questo nome in %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1776"/>
+        <location filename="../src/app/command_line.cpp" line="1883"/>
         <source>aucun dossier d&apos;utilisateur dans %1</source>
         <translation>nessuna cartella utente in %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="898"/>
-        <location filename="../src/app/command_line.cpp" line="1235"/>
-        <location filename="../src/app/command_line.cpp" line="1388"/>
+        <location filename="../src/app/command_line.cpp" line="957"/>
+        <location filename="../src/app/command_line.cpp" line="1311"/>
+        <location filename="../src/app/command_line.cpp" line="1495"/>
         <source>(non enregistré)</source>
         <translation>(non salvato)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="356"/>
+        <location filename="../src/app/command_line.cpp" line="271"/>
+        <source> (vouliez-vous dire %1 ?)</source>
+        <translation> (intendevi %1?)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="333"/>
+        <source>-o FILE va avec --export</source>
+        <translation>-o FILE va con --export</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="337"/>
+        <source>--keys va avec --apply, --check --against ou --export</source>
+        <translation>--keys va con --apply, --check --against o --export</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="364"/>
+        <source>module inconnu &apos;%1&apos;%3 ; cette version a %2</source>
+        <translation>modulo sconosciuto &apos;%1&apos;%3; questa versione ha %2</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="406"/>
         <source>%1 prend un seul utilisateur : une seule fois --user NAME</source>
         <translation>%1 prende un solo utente: --user NAME una volta</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="556"/>
+        <location filename="../src/app/command_line.cpp" line="606"/>
         <source>Utilisateurs : %1 vus, %2 changés, %3 déjà à jour, %4 nouveaux, %5 en échec</source>
         <translation>Utenti: %1 visti, %2 modificati, %3 già aggiornati, %4 nuovi, %5 non riusciti</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="559"/>
+        <location filename="../src/app/command_line.cpp" line="609"/>
         <source>Utilisateurs : %1 vus, %2 avec des constats, %4 nouveaux, %5 en échec</source>
         <translation>Utenti: %1 visti, %2 con rilievi, %4 nuovi, %5 non riusciti</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1254"/>
+        <location filename="../src/app/command_line.cpp" line="1118"/>
+        <source>%1 : [%2] %3 n&apos;est pas une clé de %4%5</source>
+        <translation>%1: [%2] %3 non è una chiave di %4%5</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="1145"/>
+        <source>--keys nomme %1, que %2 ne contient pas%3</source>
+        <translation>--keys nomina %1, che %2 non contiene%3</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="1330"/>
         <source>Rien ne diffère de %1 dans %2</source>
         <translation>Niente differisce da %1 in %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1279"/>
+        <location filename="../src/app/command_line.cpp" line="1355"/>
         <source>Rien n&apos;a été exporté : impossible de lire %1 : %2</source>
         <translation>non è stato esportato nulla: impossibile leggere %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1318"/>
+        <location filename="../src/app/command_line.cpp" line="1401"/>
         <source>%1 [%2] %3 : OK enregistrerait %4 ; exporté tel qu&apos;il est enregistré</source>
         <translation>%1 [%2] %3: OK salverebbe %4; esportato così com&apos;è salvato</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1386"/>
+        <location filename="../src/app/command_line.cpp" line="1416"/>
+        <source>--keys nomme %1, qu&apos;aucun des modules nommés n&apos;enregistre%2</source>
+        <translation>--keys nomina %1, che nessuno dei moduli nominati salva%2</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="1429"/>
+        <source>%1 n&apos;a pas été écrit : %2</source>
+        <translation>%1 non è stato scritto: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="1434"/>
+        <source>Standard écrit dans %1</source>
+        <translation>Standard scritto in %1</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="1493"/>
         <source>(instantané endommagé : il ne peut pas être restauré)</source>
         <translation>(istantanea danneggiata: non può essere ripristinata)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1409"/>
+        <location filename="../src/app/command_line.cpp" line="1516"/>
         <source>Impossible de lire l&apos;historique %1 : %2</source>
         <translation>impossibile leggere la cronologia %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1430"/>
+        <location filename="../src/app/command_line.cpp" line="1537"/>
         <source>Rien n&apos;a été restauré : %1</source>
         <translation>non è stato ripristinato nulla: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1442"/>
+        <location filename="../src/app/command_line.cpp" line="1549"/>
         <source>Instantané %1 remis dans %2 : %3 ; ce qu&apos;il a remplacé est gardé dans l&apos;instantané %4</source>
         <translation>Istantanea %1 ripristinata in %2: %3; ciò che ha sostituito è conservato nell&apos;istantanea %4</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1448"/>
+        <location filename="../src/app/command_line.cpp" line="1555"/>
         <source>Enlevés (absents de l&apos;instantané) : %1</source>
         <translation>Rimossi (assenti dall&apos;istantanea): %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1578"/>
+        <location filename="../src/app/command_line.cpp" line="1685"/>
         <source>%1 (voir zarvel-vars --help)</source>
         <translation>%1 (vedere zarvel-vars --help)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1601"/>
+        <location filename="../src/app/command_line.cpp" line="1708"/>
         <source>pas de zarvel.ini : cherché en %1 (la variable d&apos;environnement ZARVEL_WINDIR désigne le dossier qui le contient)</source>
         <translation>nessun zarvel.ini: cercato in %1 (la variabile d&apos;ambiente ZARVEL_WINDIR indica la cartella che lo contiene)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1669"/>
+        <location filename="../src/app/command_line.cpp" line="1776"/>
         <source>Rien n&apos;a été fait : %1</source>
         <translation>non è stato fatto nulla: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1715"/>
+        <location filename="../src/app/command_line.cpp" line="1822"/>
         <source>%1 ne répond pas après %2 s (un partage qui ne répond plus ?) : laissé de côté, la suite continue</source>
         <translation>%1 non risponde dopo %2 s (una condivisione che non risponde più?): tralasciato, l&apos;esecuzione continua</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1728"/>
+        <location filename="../src/app/command_line.cpp" line="1835"/>
         <source>%1 : le travail de cet utilisateur s&apos;est arrêté sans rendre compte (état %2)</source>
         <translation>%1: il lavoro per questo utente si è interrotto senza resoconto (stato %2)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1746"/>
+        <location filename="../src/app/command_line.cpp" line="1853"/>
         <source>impossible de lister %1 : %2</source>
         <translation>impossibile elencare %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1753"/>
+        <location filename="../src/app/command_line.cpp" line="1860"/>
         <source>%1 laissé de côté : ce n&apos;est pas un simple nom de dossier (&quot;/&quot;, &quot;\&quot;, &quot;:&quot; ou des points seuls) : ses fichiers ne sont pas touchés</source>
         <translation>%1 saltato: non è un semplice nome di cartella (&quot;/&quot;, &quot;\&quot;, &quot;:&quot; o solo punti): i suoi file non vengono toccati</translation>
     </message>
@@ -2811,19 +2852,19 @@
         <translation type="vanished">nessuna cartella utente con un var.ini in %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1785"/>
-        <location filename="../src/app/command_line.cpp" line="1806"/>
+        <location filename="../src/app/command_line.cpp" line="1892"/>
+        <location filename="../src/app/command_line.cpp" line="1913"/>
         <source>Utilisateur %1 (%2)</source>
         <translation>Utente %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1798"/>
-        <location filename="../src/app/command_line.cpp" line="1821"/>
+        <location filename="../src/app/command_line.cpp" line="1905"/>
+        <location filename="../src/app/command_line.cpp" line="1928"/>
         <source>pas de dossier d&apos;utilisateur %1</source>
         <translation>nessuna cartella utente %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1834"/>
+        <location filename="../src/app/command_line.cpp" line="1941"/>
         <source>Aucun instantané</source>
         <translation>Nessuna istantanea</translation>
     </message>

@@ -56,6 +56,7 @@ struct Options {
     std::vector<std::string> users;    // --user, once or more
     std::vector<std::string> excludes; // --exclude
     bool dryRun = false;
+    std::string output; // --export -o FILE
     std::string separator;
     std::string keys; // KEY,KEY,...
     std::vector<std::string> modules;
@@ -129,8 +130,14 @@ std::unique_ptr<CLI::App> makeParser(Options& o) {
                     wrapped("put back together the var.ini and LISP files of the user's snapshot ID "
                             "(from --history); the files it replaces are kept as a snapshot too"))
         ->type_name("ID");
-    app->add_option("--keys", o.keys, wrapped("with --apply or --against: only these keys of FILE"))
+    app->add_option("--keys", o.keys,
+                    wrapped("with --apply or --against: only these keys of FILE; with --export: only "
+                            "these keys"))
         ->type_name("KEY,...");
+    app->add_option("-o,--output", o.output,
+                    wrapped("with --export: write the standard into FILE (replaced whole, never half "
+                            "written) in place of standard output"))
+        ->type_name("FILE");
     app->add_option("--user", o.users,
                     wrapped("the folder of user NAME in place of the current user of zarvel.ini (given "
                             "more than once: each of them, in that order)"))
@@ -197,6 +204,7 @@ struct Request {
     std::vector<std::string> users;    // every --user, in order, each once
     std::vector<std::string> excludes; // --exclude
     bool dryRun = false;
+    std::string output; // --export -o FILE
     std::optional<char> decimalSeparator; // the users' own, where it is not the process's
     std::vector<const EditorEntry*> editors;
     std::string standard;          // --apply or --against: the file of values
@@ -227,6 +235,41 @@ const char* modeName(Request::Mode mode) {
         return "version";
     }
     return "";
+}
+
+// Whether a and b differ by case alone, or by one letter added, removed or changed.
+bool nearlySame(std::string_view a, std::string_view b) {
+    const auto lower = [](std::string_view s) {
+        std::string out(s);
+        for (char& c : out)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return out;
+    };
+    const std::string x = lower(a), y = lower(b);
+    if (x == y)
+        return true;
+    if (x.size() == y.size()) {
+        std::size_t differ = 0;
+        for (std::size_t i = 0; i < x.size(); ++i)
+            differ += x[i] != y[i];
+        return differ == 1;
+    }
+    const std::string& shorter = x.size() < y.size() ? x : y;
+    const std::string& longer = x.size() < y.size() ? y : x;
+    if (longer.size() != shorter.size() + 1)
+        return false;
+    std::size_t i = 0;
+    while (i < shorter.size() && shorter[i] == longer[i])
+        ++i;
+    return shorter.compare(i, std::string::npos, longer, i + 1, std::string::npos) == 0;
+}
+
+// " (did you mean X?)" for the first of known that name nearly matches, or "".
+std::string didYouMean(const Translator& tr, std::string_view name, const std::vector<std::string>& known) {
+    for (const std::string& k : known)
+        if (k != name && nearlySame(name, k))
+            return said(tr, ZARVEL_TR_NOOP("zarvel", " (vouliez-vous dire %1 ?)"), {k});
+    return {};
 }
 
 void addEditor(Request& request, const EditorEntry* editor) {
@@ -285,9 +328,13 @@ std::string makeRequest(const CLI::App& app, const Options& o, Request& request,
         return said(tr, ZARVEL_TR_NOOP("zarvel", "--dry-run va avec --write ou --apply"));
     if (!request.excludes.empty() && !request.allUsers)
         return said(tr, ZARVEL_TR_NOOP("zarvel", "--exclude va avec --all-users"));
+    request.output = o.output;
+    if (app.count("--output") > 0 && (request.mode != Request::Mode::Export || o.output.empty()))
+        return said(tr, ZARVEL_TR_NOOP("zarvel", "-o FILE va avec --export"));
     if (app.count("--keys") > 0) {
-        if (request.mode != Request::Mode::Apply && request.mode != Request::Mode::Against)
-            return said(tr, ZARVEL_TR_NOOP("zarvel", "--keys va avec --apply ou --check --against"));
+        if (request.mode != Request::Mode::Apply && request.mode != Request::Mode::Against &&
+            request.mode != Request::Mode::Export)
+            return said(tr, ZARVEL_TR_NOOP("zarvel", "--keys va avec --apply, --check --against ou --export"));
         for (std::size_t start = 0;;) {
             const std::size_t comma = o.keys.find(',', start);
             request.keys.push_back(o.keys.substr(start, comma - start));
@@ -311,8 +358,11 @@ std::string makeRequest(const CLI::App& app, const Options& o, Request& request,
         } else if (const EditorEntry* editor = builtEditor(name)) {
             addEditor(request, editor);
         } else {
-            return said(tr, ZARVEL_TR_NOOP("zarvel", "module inconnu '%1' ; cette version a %2"),
-                        {name, moduleNames()});
+            std::vector<std::string> keywords;
+            for (const EditorEntry& entry : builtEditors())
+                keywords.emplace_back(entry.keyword);
+            return said(tr, ZARVEL_TR_NOOP("zarvel", "module inconnu '%1'%3 ; cette version a %2"),
+                        {name, moduleNames(), didYouMean(tr, name, keywords)});
         }
     }
     const bool needsModules =
@@ -1033,6 +1083,13 @@ struct Standard {
 std::string readStandard(const Request& request, Standard& standard, const Translator& tr) {
     standard.path = request.standard;
     standard.file = readIniFile(request.standard);
+    // A standard saved by a UTF-8 editor, without a byte-order mark, is read as UTF-8.
+    if (standard.file.problem.empty() && !standard.file.missing &&
+        standard.file.doc.encoding() == IniDocument::Encoding::Windows1252) {
+        const std::string bytes = standard.file.doc.bytes();
+        if (isUtf8BeyondAscii(bytes))
+            standard.file.doc = IniDocument::fromBytes("\xEF\xBB\xBF" + bytes);
+    }
     if (standard.file.missing)
         return said(tr, ZARVEL_TR_NOOP("zarvel", "Impossible de lire %1 : fichier absent"),
                     {request.standard});
@@ -1054,9 +1111,14 @@ std::string readStandard(const Request& request, Standard& standard, const Trans
                 {request.standard, section});
         std::vector<std::string> keys;
         for (const std::string& key : standard.file.doc.keys(section)) {
-            if (!catalogEntry(*editor->tables().module, key))
-                return said(tr, ZARVEL_TR_NOOP("zarvel", "%1 : [%2] %3 n'est pas une clé de %4"),
-                            {request.standard, section, key, std::string(editor->keyword)});
+            if (!catalogEntry(*editor->tables().module, key)) {
+                std::vector<std::string> known;
+                for (const CatalogEntry& entry : editor->tables().module->catalog)
+                    known.emplace_back(entry.key);
+                return said(tr, ZARVEL_TR_NOOP("zarvel", "%1 : [%2] %3 n'est pas une clé de %4%5"),
+                            {request.standard, section, key, std::string(editor->keyword),
+                             didYouMean(tr, key, known)});
+            }
             if (standard.file.doc.valueLength(section, key) > 254)
                 return said(tr,
                             ZARVEL_TR_NOOP("zarvel",
@@ -1075,9 +1137,14 @@ std::string readStandard(const Request& request, Standard& standard, const Trans
             standard.modules.emplace_back(editor, std::move(keys));
     }
     for (const std::string& key : request.keys)
-        if (!seen.count(foldedName(key)))
-            return said(tr, ZARVEL_TR_NOOP("zarvel", "--keys nomme %1, que %2 ne contient pas"),
-                        {key, request.standard});
+        if (!seen.count(foldedName(key))) {
+            std::vector<std::string> known;
+            for (const std::string& section : standard.file.doc.sections())
+                for (const std::string& k : standard.file.doc.keys(section))
+                    known.push_back(k);
+            return said(tr, ZARVEL_TR_NOOP("zarvel", "--keys nomme %1, que %2 ne contient pas%3"),
+                        {key, request.standard, didYouMean(tr, key, known)});
+        }
     if (standard.modules.empty())
         return said(tr, ZARVEL_TR_NOOP("zarvel", "%1 ne contient aucune valeur des modules nommés"),
                     {request.standard});
@@ -1310,11 +1377,18 @@ int exportModules(const Request& request, Report& report, UserRun& run, std::ost
                                 ", exported " + today() + " (zarvel-vars --apply FILE)\r\n";
     IniDocument doc = fitsWindows1252 ? IniDocument::fromBytes(encodeCp1252(comment))
                                       : IniDocument::fromBytes("\xEF\xBB\xBF" + comment);
+    // --keys: those keys only, each one of a module exported.
+    std::set<std::string> wanted, found;
+    for (const std::string& key : request.keys)
+        wanted.insert(foldedName(key));
     for (auto& [editor, plan] : plans) {
         const ModuleInfo& module = *editor->tables().module;
         for (IniWrite& w : plan.iniWrites) {
             if (!sameName(w.section, module.sectionWritten))
                 continue;
+            if (!wanted.empty() && !wanted.count(foldedName(w.key)))
+                continue;
+            found.insert(foldedName(w.key));
             const std::string stored = run.varIni.doc.read(module.sectionRead, w.key);
             if (!stored.empty() && stored != w.value) {
                 const KeyPlace place = keyPlace(editor->places(), run.legends(), w.key);
@@ -1333,7 +1407,31 @@ int exportModules(const Request& request, Report& report, UserRun& run, std::ost
             doc.write(module.sectionWritten, w.key, w.value);
         }
     }
-    out << doc.bytes();
+    for (const std::string& key : request.keys)
+        if (!found.count(foldedName(key))) {
+            std::vector<std::string> known;
+            for (const auto& [editor, plan] : plans)
+                for (const IniWrite& w : plan.iniWrites)
+                    known.push_back(w.key);
+            report.error("usage", said(run.tr, ZARVEL_TR_NOOP("zarvel", "--keys nomme %1, qu'aucun des modules "
+                                                                       "nommés n'enregistre%2"),
+                                       {key, didYouMean(run.tr, key, known)}));
+            return kFailed;
+        }
+    if (request.output.empty()) {
+        out << doc.bytes();
+        return kDone;
+    }
+    // Into its file: a temporary file beside it, then renamed over it.
+    Problem why;
+    std::optional<platform::TempFile> temp = platform::writeTempBeside(request.output, doc.bytes(), why);
+    if (!temp || !platform::closeTemp(*temp, why) || !platform::replaceWith(*temp, request.output, why)) {
+        report.error("save", said(run.tr, ZARVEL_TR_NOOP("zarvel", "%1 n'a pas été écrit : %2"),
+                                  {request.output, oneLine(describe(why, run.tr))}),
+                     request.output);
+        return kFailed;
+    }
+    report.remark() << said(run.tr, ZARVEL_TR_NOOP("zarvel", "Standard écrit dans %1"), {request.output}) << "\n";
     return kDone;
 }
 

@@ -14,4 +14,9 @@ std::string decodeCp1252(std::string_view bytes);
 // malformed UTF-8 sequence, becomes "?".
 std::string encodeCp1252(std::string_view utf8);
 
+// Whether bytes are well-formed UTF-8 (no overlong form, no surrogate, nothing beyond
+// U+10FFFF) holding at least one character beyond ASCII: text a UTF-8 editor saved, which
+// Windows-1252 text almost never is.
+bool isUtf8BeyondAscii(std::string_view bytes);
+
 } // namespace zarvel

@@ -208,6 +208,37 @@ TEST_F(CommandLine, UsageErrorsAreOneLineAndStatusTwo) {
     EXPECT_NE(err_.str().find("'VTreil' est un module"), std::string::npos) << err_.str();
 }
 
+// A keyword or key off by its case or one letter is named with the one meant; the status
+// stays a usage error, and nothing is done.
+TEST_F(CommandLine, TyposGetTheNameMeant) {
+    writeBytes(dir_.path() / "standard.ini", "[Var_treil]\r\nrec_min_trans=25\r\n");
+    const std::string standard = (dir_.path() / "standard.ini").string();
+    const struct {
+        std::vector<std::string> args;
+        const char* meant; // nullptr: nothing near enough
+    } cases[] = {
+        {{"--check", "vtreil"}, "VTreil"},
+        {{"--check", "VTreul"}, "VTreil"},
+        {{"--check", "VTrei"}, "VTreil"},
+        {{"--check", "Vxyz"}, nullptr},
+        {{"--apply", standard, "--keys", "rec_min_tran"}, "rec_min_trans"},
+        {{"--apply", standard, "--keys", "layere"}, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        EXPECT_EQ(run(c.args), 2);
+        const std::string e = err_.str();
+        if (c.meant)
+            EXPECT_NE(e.find(std::string("(vouliez-vous dire ") + c.meant + " ?)"), std::string::npos) << e;
+        else
+            EXPECT_EQ(e.find("vouliez-vous dire"), std::string::npos) << e;
+        EXPECT_FALSE(fs::exists(userFolder() / "VAR_TREI.LSP"));
+    }
+    writeBytes(dir_.path() / "standard.ini", "[Var_treil]\r\nrec_min_tran=25\r\n");
+    EXPECT_EQ(run({"--apply", standard}), 2);
+    EXPECT_NE(err_.str().find("(vouliez-vous dire rec_min_trans ?)"), std::string::npos) << err_.str();
+}
+
 TEST_F(CommandLine, HelpVersionAndAMissingZarvelIni) {
     EXPECT_EQ(run({"--help"}), 0);
     const std::string help = out_.str();
@@ -1129,6 +1160,38 @@ TEST_F(OfficeStandard, RefusalsStopTheUserAndNameTheBox) {
     EXPECT_EQ(doc["errors"][0]["user"], "Custom");
     EXPECT_NE(readBytes(userFolder("Wide") / "VAR_TREI.LSP").find("(setq rec_min_trans 31) "),
               std::string::npos);
+}
+
+// A standard a UTF-8 editor saved (no byte-order mark) is read as UTF-8; --export writes
+// into a file with -o, and only the keys named with --keys.
+TEST_F(OfficeStandard, StandardsInUtf8IntoAFileAndOfSomeKeys) {
+    makeUsers();
+    writeBytes(standardFile(), "[Var_gene]\r\nx_lieu_bureau=Gen\xC3\xA8ve\r\n");
+    ASSERT_EQ(run({"--apply", standardFile().string(), "--user", "Custom"}), 0) << err_.str();
+    EXPECT_NE(readBytes(userFolder("Custom") / "var.ini").find("x_lieu_bureau=Gen\xE8ve\r\n"), std::string::npos);
+    // Windows-1252 stays Windows-1252 (a lone 0xE8 is no UTF-8).
+    writeBytes(standardFile(), "[Var_gene]\r\nx_lieu_bureau=Gen\xE8ve 2\r\n");
+    ASSERT_EQ(run({"--apply", standardFile().string(), "--user", "Custom"}), 0) << err_.str();
+    EXPECT_NE(readBytes(userFolder("Custom") / "var.ini").find("x_lieu_bureau=Gen\xE8ve 2\r\n"), std::string::npos);
+
+    const fs::path exported = dir_.path() / "out" / "office.ini";
+    fs::create_directories(exported.parent_path());
+    writeBytes(exported, "old");
+    ASSERT_EQ(run({"--export", "--user", "Custom", "-o", exported.string(), "--keys", "rec_min_trans,layere", "VTreil"}),
+              0)
+        << err_.str();
+    EXPECT_EQ(out_.str(), "");
+    const std::string written = readBytes(exported);
+    EXPECT_NE(written.find("\r\n[Var_Treil]\r\nrec_min_trans=44\r\nlayere=Inf\r\n"), std::string::npos) << written;
+    EXPECT_EQ(written.find("ch_artec"), std::string::npos) << written;
+    // Applied to another user: those two keys.
+    ASSERT_EQ(run({"--apply", exported.string(), "--user", "Fresh"}), 0) << err_.str();
+    EXPECT_NE(readBytes(userFolder("Fresh") / "VAR_TREI.LSP").find("(setq rec_min_trans 44) "), std::string::npos);
+    // A key no module named saves is a usage error, with the one meant.
+    EXPECT_EQ(run({"--export", "--user", "Custom", "--keys", "rec_min_tran", "VTreil"}), 2);
+    EXPECT_NE(err_.str().find("(vouliez-vous dire rec_min_trans ?)"), std::string::npos) << err_.str();
+    EXPECT_EQ(out_.str(), "");
+    EXPECT_EQ(run({"--check", "-o", exported.string(), "VTreil"}), 2);
 }
 
 // Every byte and time of the variables folder, hidden files and folders included.
