@@ -2618,7 +2618,7 @@
     <message>
         <location filename="../src/app/command_line.cpp" line="1018"/>
         <location filename="../src/app/command_line.cpp" line="1097"/>
-        <location filename="../src/app/command_line.cpp" line="1717"/>
+        <location filename="../src/app/command_line.cpp" line="1720"/>
         <source>Impossible de lire %1 : %2</source>
         <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
@@ -2682,7 +2682,7 @@
     </message>
     <message>
         <location filename="../src/app/command_line.cpp" line="1230"/>
-        <location filename="../src/app/command_line.cpp" line="1920"/>
+        <location filename="../src/app/command_line.cpp" line="1952"/>
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -2692,12 +2692,12 @@
         <translation>%1: nichts geschrieben: %2 enthält Werte, die der Editor zurückweist: %3</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1874"/>
+        <location filename="../src/app/command_line.cpp" line="1906"/>
         <source>--exclude %1 : aucun dossier d&apos;utilisateur de ce nom dans %2</source>
         <translation>--exclude %1: kein Benutzerordner dieses Namens in %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1883"/>
+        <location filename="../src/app/command_line.cpp" line="1915"/>
         <source>aucun dossier d&apos;utilisateur dans %1</source>
         <translation>kein Benutzerordner in %1</translation>
     </message>
@@ -2814,32 +2814,37 @@
         <translation>%1 (siehe zarvel-vars --help)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1708"/>
+        <location filename="../src/app/command_line.cpp" line="1709"/>
         <source>pas de zarvel.ini : cherché en %1 (la variable d&apos;environnement ZARVEL_WINDIR désigne le dossier qui le contient)</source>
         <translation>keine zarvel.ini: gesucht unter %1 (die Umgebungsvariable ZARVEL_WINDIR nennt den Ordner, der sie enthält)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1776"/>
+        <location filename="../src/app/command_line.cpp" line="1779"/>
         <source>Rien n&apos;a été fait : %1</source>
         <translation>nichts getan: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1822"/>
+        <location filename="../src/app/command_line.cpp" line="1801"/>
+        <source>%1 : son séparateur décimal n&apos;est pas connu (aucun OK de ses éditeurs ne l&apos;a noté) : celui de ce poste, &quot;%2&quot;, est pris (--decimal-separator, ou [Bureau] Separateur de zarvel.ini, pour tout le bureau)</source>
+        <translation>%1: sein Dezimaltrennzeichen ist nicht bekannt (kein OK seiner Editoren hat es vermerkt): das dieses Rechners, &quot;%2&quot;, wird genommen (--decimal-separator, oder [Bureau] Separateur in zarvel.ini, für das ganze Büro)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="1854"/>
         <source>%1 ne répond pas après %2 s (un partage qui ne répond plus ?) : laissé de côté, la suite continue</source>
         <translation>%1 antwortet nach %2 s nicht (eine Freigabe, die nicht mehr antwortet?): ausgelassen, der Lauf geht weiter</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1835"/>
+        <location filename="../src/app/command_line.cpp" line="1867"/>
         <source>%1 : le travail de cet utilisateur s&apos;est arrêté sans rendre compte (état %2)</source>
         <translation>%1: die Arbeit für diesen Benutzer endete ohne Bericht (Status %2)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1853"/>
+        <location filename="../src/app/command_line.cpp" line="1885"/>
         <source>impossible de lister %1 : %2</source>
         <translation>%1 kann nicht aufgelistet werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1860"/>
+        <location filename="../src/app/command_line.cpp" line="1892"/>
         <source>%1 laissé de côté : ce n&apos;est pas un simple nom de dossier (&quot;/&quot;, &quot;\&quot;, &quot;:&quot; ou des points seuls) : ses fichiers ne sont pas touchés</source>
         <translation>%1 übersprungen: kein einfacher Ordnername (&quot;/&quot;, &quot;\&quot;, &quot;:&quot; oder nur Punkte): seine Dateien werden nicht angerührt</translation>
     </message>
@@ -2852,19 +2857,19 @@
         <translation type="vanished">kein Benutzerordner mit einer var.ini in %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1892"/>
-        <location filename="../src/app/command_line.cpp" line="1913"/>
+        <location filename="../src/app/command_line.cpp" line="1924"/>
+        <location filename="../src/app/command_line.cpp" line="1945"/>
         <source>Utilisateur %1 (%2)</source>
         <translation>Benutzer %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1905"/>
-        <location filename="../src/app/command_line.cpp" line="1928"/>
+        <location filename="../src/app/command_line.cpp" line="1937"/>
+        <location filename="../src/app/command_line.cpp" line="1960"/>
         <source>pas de dossier d&apos;utilisateur %1</source>
         <translation>kein Benutzerordner %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1941"/>
+        <location filename="../src/app/command_line.cpp" line="1973"/>
         <source>Aucun instantané</source>
         <translation>Keine Momentaufnahmen</translation>
     </message>

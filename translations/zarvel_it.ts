@@ -2618,7 +2618,7 @@
     <message>
         <location filename="../src/app/command_line.cpp" line="1018"/>
         <location filename="../src/app/command_line.cpp" line="1097"/>
-        <location filename="../src/app/command_line.cpp" line="1717"/>
+        <location filename="../src/app/command_line.cpp" line="1720"/>
         <source>Impossible de lire %1 : %2</source>
         <translation>impossibile leggere %1: %2</translation>
     </message>
@@ -2682,7 +2682,7 @@
     </message>
     <message>
         <location filename="../src/app/command_line.cpp" line="1230"/>
-        <location filename="../src/app/command_line.cpp" line="1920"/>
+        <location filename="../src/app/command_line.cpp" line="1952"/>
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -2692,12 +2692,12 @@
         <translation>%1: non è stato scritto nulla: %2 contiene valori che l&apos;editor rifiuta: %3</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1874"/>
+        <location filename="../src/app/command_line.cpp" line="1906"/>
         <source>--exclude %1 : aucun dossier d&apos;utilisateur de ce nom dans %2</source>
         <translation>--exclude %1: nessuna cartella utente con questo nome in %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1883"/>
+        <location filename="../src/app/command_line.cpp" line="1915"/>
         <source>aucun dossier d&apos;utilisateur dans %1</source>
         <translation>nessuna cartella utente in %1</translation>
     </message>
@@ -2814,32 +2814,37 @@
         <translation>%1 (vedere zarvel-vars --help)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1708"/>
+        <location filename="../src/app/command_line.cpp" line="1709"/>
         <source>pas de zarvel.ini : cherché en %1 (la variable d&apos;environnement ZARVEL_WINDIR désigne le dossier qui le contient)</source>
         <translation>nessun zarvel.ini: cercato in %1 (la variabile d&apos;ambiente ZARVEL_WINDIR indica la cartella che lo contiene)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1776"/>
+        <location filename="../src/app/command_line.cpp" line="1779"/>
         <source>Rien n&apos;a été fait : %1</source>
         <translation>non è stato fatto nulla: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1822"/>
+        <location filename="../src/app/command_line.cpp" line="1801"/>
+        <source>%1 : son séparateur décimal n&apos;est pas connu (aucun OK de ses éditeurs ne l&apos;a noté) : celui de ce poste, &quot;%2&quot;, est pris (--decimal-separator, ou [Bureau] Separateur de zarvel.ini, pour tout le bureau)</source>
+        <translation>%1: il suo separatore decimale non è noto (nessun OK dei suoi editor lo ha annotato): si prende quello di questa macchina, &quot;%2&quot; (--decimal-separator, o [Bureau] Separateur di zarvel.ini, per tutto l&apos;ufficio)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="1854"/>
         <source>%1 ne répond pas après %2 s (un partage qui ne répond plus ?) : laissé de côté, la suite continue</source>
         <translation>%1 non risponde dopo %2 s (una condivisione che non risponde più?): tralasciato, l&apos;esecuzione continua</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1835"/>
+        <location filename="../src/app/command_line.cpp" line="1867"/>
         <source>%1 : le travail de cet utilisateur s&apos;est arrêté sans rendre compte (état %2)</source>
         <translation>%1: il lavoro per questo utente si è interrotto senza resoconto (stato %2)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1853"/>
+        <location filename="../src/app/command_line.cpp" line="1885"/>
         <source>impossible de lister %1 : %2</source>
         <translation>impossibile elencare %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1860"/>
+        <location filename="../src/app/command_line.cpp" line="1892"/>
         <source>%1 laissé de côté : ce n&apos;est pas un simple nom de dossier (&quot;/&quot;, &quot;\&quot;, &quot;:&quot; ou des points seuls) : ses fichiers ne sont pas touchés</source>
         <translation>%1 saltato: non è un semplice nome di cartella (&quot;/&quot;, &quot;\&quot;, &quot;:&quot; o solo punti): i suoi file non vengono toccati</translation>
     </message>
@@ -2852,19 +2857,19 @@
         <translation type="vanished">nessuna cartella utente con un var.ini in %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1892"/>
-        <location filename="../src/app/command_line.cpp" line="1913"/>
+        <location filename="../src/app/command_line.cpp" line="1924"/>
+        <location filename="../src/app/command_line.cpp" line="1945"/>
         <source>Utilisateur %1 (%2)</source>
         <translation>Utente %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1905"/>
-        <location filename="../src/app/command_line.cpp" line="1928"/>
+        <location filename="../src/app/command_line.cpp" line="1937"/>
+        <location filename="../src/app/command_line.cpp" line="1960"/>
         <source>pas de dossier d&apos;utilisateur %1</source>
         <translation>nessuna cartella utente %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1941"/>
+        <location filename="../src/app/command_line.cpp" line="1973"/>
         <source>Aucun instantané</source>
         <translation>Nessuna istantanea</translation>
     </message>

@@ -1694,6 +1694,7 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
         return kDone;
     }
     const char separator = request.decimalSeparator.value_or(decimalSeparator);
+    std::optional<char> officeSeparator; // set below, from zarvel.ini
     request.command = "zarvel-vars";
     for (const std::string& argument : arguments)
         request.command +=
@@ -1712,6 +1713,8 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
         return report.finish(kFailed);
     }
     Environment env = ReadZarvelIni(windowsFolder);
+    if (const std::string office = ReadIniText(zarvelIni, "Bureau", "Separateur"); office == "," || office == ".")
+        officeSeparator = office.front();
     if (!env.iniProblem.empty()) {
         report.error("installation",
                      said(english, ZARVEL_TR_NOOP("zarvel", "Impossible de lire %1 : %2"),
@@ -1778,7 +1781,36 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
                          UserFolder(env));
             status = kFailed;
         } else {
-            UserRun run(env, separator, request.editors, translators);
+            // Numbers in the separator of the user's own editors: the option's, else the one his
+            // workstation noted at its last OK, else the office's ([Bureau] Separateur of
+            // zarvel.ini), else this machine's, said.
+            char userSeparator = separator;
+            const char* from = "option";
+            if (!request.decimalSeparator) {
+                if (const std::optional<char> noted = workstationSeparator(env)) {
+                    userSeparator = *noted;
+                    from = "workstation";
+                } else if (officeSeparator) {
+                    userSeparator = *officeSeparator;
+                    from = "office";
+                } else {
+                    from = "this-machine";
+                    if (report.namesUsers && request.mode != Request::Mode::History &&
+                        request.mode != Request::Mode::Restore)
+                        report.say() << said(english,
+                                             ZARVEL_TR_NOOP("zarvel",
+                                                            "%1 : son séparateur décimal n'est pas connu (aucun OK "
+                                                            "de ses éditeurs ne l'a noté) : celui de ce poste, "
+                                                            "\"%2\", est pris (--decimal-separator, ou "
+                                                            "[Bureau] Separateur de zarvel.ini, pour tout le "
+                                                            "bureau)"),
+                                             {UserFolder(env), std::string(1, separator)})
+                                     << "\n";
+                }
+            }
+            report.user()["separator"] = std::string(1, userSeparator);
+            report.user()["separatorFrom"] = from;
+            UserRun run(env, userSeparator, request.editors, translators);
             run.record.command = request.command;
             for (const EditorEntry& editor : builtEditors())
                 run.record.alsoKeep.emplace_back(editor.tables().module->lispFile);

@@ -71,6 +71,9 @@ struct SaveRecord {
     // LISP files of other modules that the snapshot keeps too, so that a restore puts back
     // a set of files that agree with each other (the save's own LISP files are always kept).
     std::vector<std::string> alsoKeep{};
+    // The decimal separator of the workstation whose window saved (its OK): kept beside the
+    // user's files (kWorkstationFileName) for the command line run elsewhere.
+    std::optional<char> workstationSeparator{};
 };
 
 // A snapshot about to be taken: the files as they are now (nothing: not there).

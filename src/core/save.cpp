@@ -459,6 +459,27 @@ static bool writeIniValues(IniFile& file, std::span<const SavePlan* const> plans
     return writes;
 }
 
+std::optional<char> workstationSeparator(const Environment& env) {
+    const IniFile note = readIniFile(UserFilePath(env, kWorkstationFileName));
+    const std::string value = note.problem.empty() ? note.doc.read("Poste", "Separateur") : std::string();
+    if (value == "," || value == ".")
+        return value.front();
+    return std::nullopt;
+}
+
+// Notes the workstation's separator beside the user's files, when it is not noted yet.
+static void noteWorkstation(const Environment& env, char separator) {
+    if (workstationSeparator(env) == separator)
+        return;
+    const std::string path = UserFilePath(env, kWorkstationFileName);
+    Problem why;
+    std::optional<platform::TempFile> temp =
+        platform::writeTempBeside(path, std::string("[Poste]\r\nSeparateur=") + separator + "\r\n", why);
+    // A note that cannot be written costs nothing but the note: the save itself is done.
+    if (temp && platform::closeTemp(*temp, why))
+        platform::replaceWith(*temp, path, why);
+}
+
 UserSave previewUserSave(const Environment& env, const ComposeSaves& compose) {
     UserSave result;
     const std::string iniPath = VarIniPath(env);
@@ -702,6 +723,8 @@ UserSave commitUserSave(const Environment& env, const ComposeSaves& compose, con
         result.changedFiles.emplace_back("var.ini");
     }
     result.changes = changes;
+    if (record.workstationSeparator && !renamed.empty())
+        noteWorkstation(env, *record.workstationSeparator);
 
     // Whatever came of the renames, each file is whole and each module's pair agrees.
     if (!snapshotId.empty()) {

@@ -70,6 +70,14 @@ bool fitsUnquotedLine(std::string_view text, char decimalSeparator);
 // The lock file of a var.ini, beside it (beside the file a var.ini that is a link leads to).
 constexpr const char* kLockFileName = ".var.ini.zarvel-lock";
 
+// The program's own note of the user's workstation, beside var.ini: the decimal separator
+// its editors read and write numbers with ("[Poste]" "Separateur=,"), written by a window's
+// OK when it changes. The add-on reads only its LISP files, and var.ini stays as it is: the
+// note changes nothing the add-on loads.
+constexpr const char* kWorkstationFileName = ".zarvel-poste.ini";
+// The separator noted for the user of env, if any (a note that cannot be read: none).
+std::optional<char> workstationSeparator(const Environment& env);
+
 // How long a save waits for another save of the same user folder to finish (10 s unless
 // a test sets it).
 std::chrono::milliseconds& saveLockWait();

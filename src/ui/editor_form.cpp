@@ -761,7 +761,7 @@ bool EditorForm::SaveAndExit() {
     };
     std::map<std::string, Settled> settled;
     std::optional<SaveError> error = saveRefusal(context().store.env, plan);
-    SaveRecord record{std::string("OK ") + definition_.formName, context().moduleFiles};
+    SaveRecord record{std::string("OK ") + definition_.formName, context().moduleFiles, separator};
     while (!error) {
         std::vector<Conflict> open;
         UserSave saved;

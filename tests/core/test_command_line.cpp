@@ -326,6 +326,34 @@ TEST_F(CommandLine, DecimalSeparatorOptionOverridesTheProcesssOwn) {
     EXPECT_EQ(run({"--check", "VTreil", "--decimal-separator"}), 2);
 }
 
+// Without the option, a user's numbers are in the separator his workstation noted at its
+// last OK, else the office's ([Bureau] Separateur of zarvel.ini), else this machine's, and
+// then the run says that it did not know.
+TEST_F(CommandLine, EachUserGetsNumbersInHisOwnSeparator) {
+    fs::create_directories(userFolder("Fanny"));
+    fs::create_directories(userFolder("Anne"));
+    writeBytes(userFolder("Fanny") / ".zarvel-poste.ini", "[Poste]\r\nSeparateur=,\r\n");
+    ASSERT_EQ(run({"--write", "--user", "Fanny", "--user", "Anne", "VArm", "--json"}, '.'), 0) << err_.str();
+    EXPECT_NE(readBytes(userFolder("Fanny") / "var.ini").find("enrob_arm=2,5\r\n"), std::string::npos);
+    EXPECT_NE(readBytes(userFolder("Anne") / "var.ini").find("enrob_arm=2.5\r\n"), std::string::npos);
+    EXPECT_EQ(userIn(json(), "Fanny")["separatorFrom"], "workstation");
+    EXPECT_EQ(userIn(json(), "Anne")["separatorFrom"], "this-machine");
+    EXPECT_NE(err_.str().find(userFolder("Anne").string() + " : son séparateur décimal n'est pas connu"),
+              std::string::npos)
+        << err_.str();
+    EXPECT_EQ(err_.str().find(userFolder("Fanny").string() + " : son séparateur"), std::string::npos) << err_.str();
+    // The office's, for those whose workstation noted nothing; the option above all.
+    std::string ini = readBytes(dir_.path() / "windows" / "zarvel.ini") + "[Bureau]\r\nSeparateur=,\r\n";
+    writeBytes(dir_.path() / "windows" / "zarvel.ini", ini);
+    fs::remove(userFolder("Anne") / "var.ini");
+    ASSERT_EQ(run({"--write", "--user", "Anne", "VArm", "--json"}, '.'), 0) << err_.str();
+    EXPECT_EQ(userIn(json(), "Anne")["separatorFrom"], "office");
+    EXPECT_NE(readBytes(userFolder("Anne") / "var.ini").find("enrob_arm=2,5\r\n"), std::string::npos);
+    fs::remove(userFolder("Fanny") / "var.ini");
+    ASSERT_EQ(run({"--write", "--user", "Fanny", "--decimal-separator", ".", "VArm"}, ','), 0) << err_.str();
+    EXPECT_NE(readBytes(userFolder("Fanny") / "var.ini").find("enrob_arm=2.5\r\n"), std::string::npos);
+}
+
 TEST_F(CommandLine, AllUsersRunsEachUserFolderInNameOrder) {
     // Three users with a var.ini (one of them with a value that keeps its save from being
     // written), a folder without var.ini (a new user), a hidden folder and a file: four users.

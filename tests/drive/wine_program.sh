@@ -151,7 +151,18 @@ for kind in linux windows; do
     echo "$status" >"$work/check-$kind.status"
     rm "$work/$kind/variables/Demo/var.ini"
 done
+# The user's folder is named in each system's own form (Z:\... under Wine): the one line
+# that differs by nature, compared as the path it names.
+folder_of() { sed -n 's/^ *"folder": "\(.*\)",\{0,1\}$/\1/p' "$1"; }
+[ "$(folder_of "$work/check-linux.json")" = "$work/linux/variables/Demo" ] ||
+    fail "--check --json names the Linux user's folder as \"$(folder_of "$work/check-linux.json")\""
 strip_cr <"$work/check-windows.json" >"$work/check-windows.lf"
+[ "$(folder_of "$work/check-windows.lf")" = "$(windows_path "$work/windows/variables/Demo" | sed 's/\\/\\\\/g')" ] ||
+    fail "--check --json names the Windows user's folder as \"$(folder_of "$work/check-windows.lf")\""
+for file in "$work/check-linux.json" "$work/check-windows.lf"; do
+    grep -v '^ *"folder": ' "$file" >"$file.nofolder"
+    mv "$file.nofolder" "$file"
+done
 if cmp -s "$work/check-linux.json" "$work/check-windows.lf" &&
     cmp -s "$work/check-linux.status" "$work/check-windows.status"; then
     echo "   --check --json all on a var.ini with faults: equal ($(wc -l <"$work/check-linux.json") lines, status $(cat "$work/check-linux.status"))"
@@ -192,10 +203,13 @@ for entry in "${forms[@]}"; do
         check_platform "$kind" "$work/ok-$kind.txt" "$keyword"
     done
     compare_folders "$keyword OK" "$work/linux/variables/Demo" "$work/windows/variables/Demo" || continue
-    # OK on an untouched editor writes what --write writes.
+    # OK on an untouched editor writes what --write writes (OK notes its workstation's
+    # decimal separator too, for the command line: the one file --write does not write).
     make_installation "$work/write" linux
     run_on linux zarvel-vars "$work/write" --write "$keyword" >/dev/null
-    diff -r -x .zarvel-history "$work/write/variables/Demo" "$work/windows/variables/Demo" >/dev/null ||
+    grep -qx 'Separateur=\.' <(strip_cr <"$work/windows/variables/Demo/.zarvel-poste.ini") ||
+        fail "$keyword: OK under Wine noted no decimal separator"
+    diff -r -x .zarvel-history -x .zarvel-poste.ini "$work/write/variables/Demo" "$work/windows/variables/Demo" >/dev/null ||
         fail "$keyword: OK under Wine wrote other files than --write"
 done
 

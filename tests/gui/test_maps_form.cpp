@@ -1,5 +1,6 @@
 // The mesh-panel editor driven as a user would: its load, the arrow and attachment
 // pickers, the colour and line-type boxes, OK in both decimal settings.
+#include "app/command_line.h"
 #include "gui/gui_support.h"
 #include "ui/context.h"
 #include "ui/services.h"
@@ -145,6 +146,35 @@ TEST_P(MapsSaveTest, EditedFormOkWritesWhatTheUserChose) {
     EXPECT_TRUE(MessageBox::shown().empty());
     EXPECT_EQ(readBytes(userFolder() / "VAR_MAPS.LSP"), expectedFor("maps_edited", ".lsp"));
     EXPECT_EQ(readBytes(varIni()), expectedFor("maps_edited", "_var.ini"));
+}
+
+// The workstation's OK notes its decimal separator beside the user's files; a command run
+// later elsewhere (a server under the point) writes his numbers in it, as his editor does,
+// and his editor then takes them.
+TEST_P(MapsSaveTest, TheCommandLineWritesInTheSeparatorTheWorkstationNoted) {
+    QWidget* form = openEditor("VMaps", "CMapsForm");
+    ok(form);
+    settle();
+    EXPECT_EQ(readBytes(userFolder() / ".zarvel-poste.ini"),
+              std::string("[Poste]\r\nSeparateur=") + (comma() ? "," : ".") + "\r\n");
+    const std::string lisp = readBytes(userFolder() / "VAR_MAPS.LSP");
+    const std::string ini = readBytes(varIni());
+    std::filesystem::remove(userFolder() / "VAR_MAPS.LSP");
+    for (const char server : {'.', ','}) {
+        std::ostringstream out, err;
+        ASSERT_EQ(app::runCommandLine({"--write", "VMaps", "--json"}, (dir_.path() / "windows").string(), server,
+                                      out, err),
+                  0)
+            << err.str();
+        EXPECT_NE(out.str().find("\"separatorFrom\": \"workstation\""), std::string::npos) << out.str();
+        EXPECT_EQ(readBytes(userFolder() / "VAR_MAPS.LSP"), lisp) << server;
+        EXPECT_EQ(readBytes(varIni()), ini) << server;
+    }
+    ui::context().reset();
+    ui::ProgramEnd::reset();
+    form = openEditor("VMaps", "CMapsForm");
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(child<QLineEdit>(form, "Text1")->text(), number("1.5"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, MapsSaveTest, ::testing::Values(false, true),
