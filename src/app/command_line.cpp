@@ -1741,17 +1741,25 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
         request.editors.clear();
         for (const auto& [editor, keys] : standard.modules)
             request.editors.push_back(editor);
-        // A value that its box refuses is the standard's fault, not a user's: named once, by
-        // its key and box, and nobody is touched.
+        // A value that its box refuses whatever the user (under either decimal separator)
+        // is the standard's fault, not a user's: named once, by its key and box, and nobody
+        // is touched. A number in the other separator than a user's is his refusal, named.
         if (request.mode == Request::Mode::Apply) {
-            UserRun fresh(env, separator, request.editors, translators);
+            UserRun fresh(env, '.', request.editors, translators);
             fresh.tr = english;
             fresh.varIni = IniFile{};
             bool refused = false;
-            for (const auto& [editor, keys] : standard.modules)
-                refused = refuseValues(report, fresh, *editor, standard,
-                                       applyValues(fresh, fresh.varIni, *editor, standard, keys)) ||
-                          refused;
+            for (const auto& [editor, keys] : standard.modules) {
+                fresh.separator = ',';
+                const Applied underComma = applyValues(fresh, fresh.varIni, *editor, standard, keys);
+                fresh.separator = '.';
+                Applied underPoint = applyValues(fresh, fresh.varIni, *editor, standard, keys);
+                std::erase_if(underPoint.refused, [&underComma](const auto& r) {
+                    return std::none_of(underComma.refused.begin(), underComma.refused.end(),
+                                        [&r](const auto& c) { return c.first.key == r.first.key; });
+                });
+                refused = refuseValues(report, fresh, *editor, standard, underPoint) || refused;
+            }
             if (refused)
                 return report.finish(kFailed);
         }

@@ -352,6 +352,24 @@ TEST_F(CommandLine, EachUserGetsNumbersInHisOwnSeparator) {
     fs::remove(userFolder("Fanny") / "var.ini");
     ASSERT_EQ(run({"--write", "--user", "Fanny", "--decimal-separator", ".", "VArm"}, ','), 0) << err_.str();
     EXPECT_NE(readBytes(userFolder("Fanny") / "var.ini").find("enrob_arm=2.5\r\n"), std::string::npos);
+
+    // A standard's number in the comma: a comma user takes it; for a point user it is not a
+    // number, his refusal, named, while the others are done.
+    writeBytes(dir_.path() / "windows" / "zarvel.ini", ini.substr(0, ini.find("[Bureau]")));
+    fs::create_directories(userFolder("Bob"));
+    writeBytes(userFolder("Bob") / ".zarvel-poste.ini", "[Poste]\r\nSeparateur=.\r\n");
+    writeBytes(dir_.path() / "standard.ini", "[Var_arm]\r\nenrob_arm=3,5\r\n");
+    fs::remove(userFolder("Fanny") / "var.ini"); // (written under the point above)
+    EXPECT_EQ(run({"--apply", (dir_.path() / "standard.ini").string(), "--user", "Fanny", "--user", "Bob"}, '.'), 2);
+    EXPECT_NE(readBytes(userFolder("Fanny") / "var.ini").find("enrob_arm=3,5\r\n"), std::string::npos);
+    EXPECT_FALSE(fs::exists(userFolder("Bob") / "var.ini"));
+    EXPECT_NE(err_.str().find("zarvel-vars: Bob: VArm : rien n'a été écrit"), std::string::npos) << err_.str();
+    // Not a number under either separator: the standard's fault, once, before anyone.
+    writeBytes(dir_.path() / "standard.ini", "[Var_arm]\r\nenrob_arm=abc\r\n");
+    const std::string fanny = readBytes(userFolder("Fanny") / "var.ini");
+    EXPECT_EQ(run({"--apply", (dir_.path() / "standard.ini").string(), "--user", "Fanny", "--user", "Bob"}, '.'), 2);
+    EXPECT_EQ(err_.str().rfind("zarvel-vars: VArm : rien n'a été écrit", 0), 0u) << err_.str();
+    EXPECT_EQ(readBytes(userFolder("Fanny") / "var.ini"), fanny);
 }
 
 TEST_F(CommandLine, AllUsersRunsEachUserFolderInNameOrder) {
