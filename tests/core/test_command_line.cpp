@@ -228,10 +228,11 @@ TEST_F(CommandLine, TyposGetTheNameMeant) {
         SCOPED_TRACE(c.args.back());
         EXPECT_EQ(run(c.args), 2);
         const std::string e = err_.str();
-        if (c.meant)
+        if (c.meant) {
             EXPECT_NE(e.find(std::string("(vouliez-vous dire ") + c.meant + " ?)"), std::string::npos) << e;
-        else
+        } else {
             EXPECT_EQ(e.find("vouliez-vous dire"), std::string::npos) << e;
+        }
         EXPECT_FALSE(fs::exists(userFolder() / "VAR_TREI.LSP"));
     }
     writeBytes(dir_.path() / "standard.ini", "[Var_treil]\r\nrec_min_tran=25\r\n");
@@ -1097,8 +1098,9 @@ TEST_F(OfficeStandard, ExportThenApplyToHimselfChangesNoByte) {
         const auto before = files(u.name);
         ASSERT_EQ(run({"--export", "--user", u.name, "all"}), 0) << err_.str();
         writeBytes(standardFile(), out_.str());
-        if (std::string(u.name) == "Negative")
+        if (std::string(u.name) == "Negative") {
             EXPECT_NE(out_.str().find("\r\nxm_co_axes=-3\r\n"), std::string::npos) << out_.str();
+        }
         ASSERT_EQ(run({"--check", "--against", standardFile().string(), "--user", u.name}), 0) << out_.str();
         ASSERT_EQ(run({"--apply", standardFile().string(), "--user", u.name}), 0) << err_.str();
         EXPECT_EQ(files(u.name), before);

@@ -171,8 +171,9 @@ TEST_P(FocusOrder, EveryDialogGoesTheWayTheEyeReadsAndShiftTabComesBack) {
                     const QRect b(seen[j]->mapTo(dialog, QPoint()), seen[j]->size());
                     // From the page's last control to the window's buttons below it, and
                     // from them round to the first: the one step back a cycle makes.
-                    if (area->isAncestorOf(seen[i]) == area->isAncestorOf(seen[j]))
+                    if (area->isAncestorOf(seen[i]) == area->isAncestorOf(seen[j])) {
                         EXPECT_FALSE(goesBack(a, b)) << name(seen[j]) << " after " << name(seen[i]);
+                    }
                 }
             forward.back()->setFocus(Qt::BacktabFocusReason);
             std::vector<std::string> backward, expected;
