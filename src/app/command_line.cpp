@@ -1020,6 +1020,12 @@ int checkModules(const Request& request, Report& report, UserRun& run) {
                      run.iniPath);
         return kFailed;
     }
+    // A broken installation is said whether or not the user has a var.ini.
+    bool found = false;
+    if (const std::string& fault = run.legendFault(); !fault.empty()) {
+        report.installationFault(fault, run.legends().path());
+        found = true;
+    }
     if (run.varIni.missing) {
         report.say() << said(run.tr,
                              ZARVEL_TR_NOOP("zarvel",
@@ -1028,12 +1034,7 @@ int checkModules(const Request& request, Report& report, UserRun& run) {
                              {UserFolder(run.env)})
                      << "\n";
         report.userStatus("new");
-        return kDone;
-    }
-    bool found = false;
-    if (const std::string& fault = run.legendFault(); !fault.empty()) {
-        report.installationFault(fault, run.legends().path());
-        found = true;
+        return found ? kFound : kDone;
     }
     for (const EditorEntry* editor : request.editors) {
         const EditorTables& tables = editor->tables();

@@ -559,8 +559,13 @@ TEST_F(CommandLine, CheckReportsABrokenLegendFile) {
             }
         }
     }
-    // A whole file: nothing to say.
+    // A new user (no var.ini) on a broken installation: the installation is said all the same.
     fs::remove(file);
+    fs::remove(userFolder() / "var.ini");
+    EXPECT_EQ(run({"--check", "VTreil"}), 1) << out_.str();
+    EXPECT_NE(out_.str().find("Installation : " + file.string() + " est introuvable"), std::string::npos)
+        << out_.str();
+    // A whole file: nothing to say.
     fs::copy_file(zarvel::test::sourceDir() / "data" / "Lang" / "ZarvelMsg_FRA.txt", file);
     EXPECT_EQ(run({"--check", "VTreil"}), 0) << out_.str();
 }
