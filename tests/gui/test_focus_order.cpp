@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,21 @@ class FocusOrder : public GuiTest, public ::testing::WithParamInterface<const ch
         return seen;
     }
     static std::string name(const QWidget* w) { return w->objectName().toStdString(); }
+    // No control of reached (in Tab's order) comes back against the reading from one before
+    // it; the pairs taken are those same(a, b) says (all: every pair). Places in window.
+    static void expectReadingOrder(const std::vector<QWidget*>& reached, QWidget* window,
+                                   const std::function<bool(QWidget*, QWidget*)>& same = {});
+    // Shift+Tab from the last of reached goes back through the same controls to the first.
+    static void expectShiftTabBack(const std::vector<QWidget*>& reached) {
+        reached.back()->setFocus(Qt::BacktabFocusReason);
+        std::vector<std::string> backward, expected;
+        for (std::size_t i = 0; i < reached.size(); ++i) {
+            backward.push_back(name(focused()));
+            expected.push_back(name(reached[reached.size() - 1 - i]));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        }
+        EXPECT_EQ(backward, expected);
+    }
 };
 
 // Whether b, reached after a, goes back against the reading: up within a column, or left
@@ -56,6 +72,18 @@ bool goesBack(const QRect& a, const QRect& b) {
     const bool sameColumn = b.left() <= a.right() && a.left() <= b.right();
     const bool sameRow = b.top() <= a.bottom() && a.top() <= b.bottom();
     return (sameColumn && b.bottom() < a.top()) || (sameRow && b.right() < a.left());
+}
+
+void FocusOrder::expectReadingOrder(const std::vector<QWidget*>& reached, QWidget* window,
+                                    const std::function<bool(QWidget*, QWidget*)>& same) {
+    for (std::size_t i = 0; i < reached.size(); ++i)
+        for (std::size_t j = i + 1; j < reached.size(); ++j) {
+            if (same && !same(reached[i], reached[j]))
+                continue;
+            const QRect a(reached[i]->mapTo(window, QPoint()), reached[i]->size());
+            const QRect b(reached[j]->mapTo(window, QPoint()), reached[j]->size());
+            EXPECT_FALSE(goesBack(a, b)) << name(reached[j]) << " after " << name(reached[i]);
+        }
 }
 
 TEST(ReadingOrder, GoingBackIsUpInAColumnOrLeftInARow) {
@@ -97,21 +125,9 @@ TEST_P(FocusOrder, EveryTabGoesTheWayTheEyeReadsAndShiftTabComesBack) {
             first->setFocus(Qt::TabFocusReason);
             const std::vector<QWidget*> forward = tabThrough(page);
             ASSERT_FALSE(forward.empty());
-            for (std::size_t i = 0; i < forward.size(); ++i)
-                for (std::size_t j = i + 1; j < forward.size(); ++j) {
-                    const QRect a(forward[i]->mapTo(page, QPoint()), forward[i]->size());
-                    const QRect b(forward[j]->mapTo(page, QPoint()), forward[j]->size());
-                    EXPECT_FALSE(goesBack(a, b)) << name(forward[j]) << " after " << name(forward[i]);
-                }
+            expectReadingOrder(forward, page);
             // Back from the page's last field to its first, through the same controls.
-            forward.back()->setFocus(Qt::BacktabFocusReason);
-            std::vector<std::string> backward, expected;
-            for (std::size_t i = 0; i < forward.size(); ++i) {
-                backward.push_back(name(focused()));
-                expected.push_back(name(forward[forward.size() - 1 - i]));
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-            }
-            EXPECT_EQ(backward, expected);
+            expectShiftTabBack(forward);
         }
         delete form;
         settle();
@@ -165,24 +181,12 @@ TEST_P(FocusOrder, EveryDialogGoesTheWayTheEyeReadsAndShiftTabComesBack) {
             for (QWidget* w : forward)
                 if (dialog->rect().contains(QRect(w->mapTo(dialog, QPoint()), w->size())))
                     seen.push_back(w);
-            for (std::size_t i = 0; i < seen.size(); ++i)
-                for (std::size_t j = i + 1; j < seen.size(); ++j) {
-                    const QRect a(seen[i]->mapTo(dialog, QPoint()), seen[i]->size());
-                    const QRect b(seen[j]->mapTo(dialog, QPoint()), seen[j]->size());
-                    // From the page's last control to the window's buttons below it, and
-                    // from them round to the first: the one step back a cycle makes.
-                    if (area->isAncestorOf(seen[i]) == area->isAncestorOf(seen[j])) {
-                        EXPECT_FALSE(goesBack(a, b)) << name(seen[j]) << " after " << name(seen[i]);
-                    }
-                }
-            forward.back()->setFocus(Qt::BacktabFocusReason);
-            std::vector<std::string> backward, expected;
-            for (std::size_t i = 0; i < forward.size(); ++i) {
-                backward.push_back(name(focused()));
-                expected.push_back(name(forward[forward.size() - 1 - i]));
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-            }
-            EXPECT_EQ(backward, expected);
+            // From the page's last control to the window's buttons below it, and from them
+            // round to the first: the one step back a cycle makes, left out.
+            expectReadingOrder(seen, dialog, [area](QWidget* a, QWidget* b) {
+                return area->isAncestorOf(a) == area->isAncestorOf(b);
+            });
+            expectShiftTabBack(forward);
         }
         if (id == FormId::ListeFers) {
             const auto reached = [&](const char* option) {
