@@ -45,9 +45,9 @@ if command -v python3 >/dev/null; then
     mkdir -p "$root/variables/Broken/var.ini"
     json_case "an unreadable var.ini under --all-users" 2 --check --json --all-users all
     json_case "--write under --all-users" 2 --write --json --all-users VMetal
-    json_case "a usage error" 2 --check --json --user
+    json_case "a usage error" 64 --check --json --user
     mv "$root/windows/zarvel.ini" "$root/windows/zarvel.ini.away"
-    json_case "a missing zarvel.ini" 2 --check --json all
+    json_case "a missing zarvel.ini" 3 --check --json all
     mv "$root/windows/zarvel.ini.away" "$root/windows/zarvel.ini"
 else
     echo "no python3: the JSON is checked by the unit tests only"

@@ -34,9 +34,12 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr int kDone = 0;
-constexpr int kFound = 1;
-constexpr int kFailed = 2;
+// The exit statuses, one meaning each (a run over several users ends with the worst).
+constexpr int kDone = 0;    // done, or nothing found
+constexpr int kFound = 1;   // --check found something, or a value differs from the standard
+constexpr int kFailed = 2;  // a user or a file could not be done
+constexpr int kBroken = 3;  // the installation is broken (zarvel.ini, the legend file)
+constexpr int kUsage = 64;  // the command itself is wrong (as sysexits' EX_USAGE)
 
 // ---- the options -----------------------------------------------------------------------
 
@@ -178,8 +181,9 @@ std::unique_ptr<CLI::App> makeParser(Options& o) {
         "is not a number; where var.ini cannot be updated (read-only), the LISP file is still written.\n"
         "Every save keeps the files it replaces in the user folder's .zarvel-history ([Historique] of\n"
         "zarvel.ini: Nombre=100 snapshots and Mo=20 MiB a user at most, the oldest going first).\n"
-        "Exit status: 0 done (--check: nothing found), 1 --check found something, 2 usage or file\n"
-        "error, or --write or --apply left something unwritten.");
+        "Exit status: 0 done (--check: nothing found), 1 --check found something or a value differs\n"
+        "from the standard, 2 a user or a file could not be done (--write or --apply left something\n"
+        "unwritten), 3 the installation is broken (zarvel.ini, the legend file), 64 the command is wrong.");
     return app;
 }
 
@@ -1020,11 +1024,12 @@ int checkModules(const Request& request, Report& report, UserRun& run) {
                      run.iniPath);
         return kFailed;
     }
-    // A broken installation is said whether or not the user has a var.ini.
+    // A broken installation is said whether or not the user has a var.ini (status 3).
     bool found = false;
+    int status = kDone;
     if (const std::string& fault = run.legendFault(); !fault.empty()) {
         report.installationFault(fault, run.legends().path());
-        found = true;
+        status = kBroken;
     }
     if (run.varIni.missing) {
         report.say() << said(run.tr,
@@ -1034,7 +1039,7 @@ int checkModules(const Request& request, Report& report, UserRun& run) {
                              {UserFolder(run.env)})
                      << "\n";
         report.userStatus("new");
-        return found ? kFound : kDone;
+        return status;
     }
     for (const EditorEntry* editor : request.editors) {
         const EditorTables& tables = editor->tables();
@@ -1061,13 +1066,13 @@ int checkModules(const Request& request, Report& report, UserRun& run) {
                                     {"message", describeFinding(f, run.tr)}});
         }
     }
-    if (!found) {
+    if (!found && status == kDone) {
         if (std::ostream* out = report.lines())
             *out << said(run.tr, ZARVEL_TR_NOOP("zarvel", "Rien à signaler dans %1"), {run.iniPath}) << "\n";
-    } else {
+    } else if (found) {
         report.userStatus("found");
     }
-    return found ? kFound : kDone;
+    return std::max(status, found ? kFound : kDone);
 }
 
 // ---- office standards ------------------------------------------------------------------
@@ -1684,7 +1689,7 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
         Report report(json, "usage", out, err);
         report.error("usage",
                      said(english, ZARVEL_TR_NOOP("zarvel", "%1 (voir zarvel-vars --help)"), {problem}));
-        return report.finish(kFailed);
+        return report.finish(kUsage);
     }
     if (request.mode == Request::Mode::Help) {
         out << helpText() << "\n";
@@ -1711,7 +1716,7 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
                                           "ZARVEL_WINDIR désigne le dossier qui le contient)"),
                  {zarvelIni}),
             zarvelIni);
-        return report.finish(kFailed);
+        return report.finish(kBroken);
     }
     Environment env = ReadZarvelIni(windowsFolder);
     if (const std::string office = ReadIniText(zarvelIni, "Bureau", "Separateur"); office == "," || office == ".")
@@ -1721,7 +1726,7 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
                      said(english, ZARVEL_TR_NOOP("zarvel", "Impossible de lire %1 : %2"),
                           {env.iniFile, oneLine(describe(env.iniProblem, english))}),
                      env.iniFile);
-        return report.finish(kFailed);
+        return report.finish(kBroken);
     }
     if (request.userGiven || request.allUsers) {
         env.userIsDefault = request.user == "Default";
@@ -1730,7 +1735,7 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
     // Nothing is read from or written to a user folder that zarvel.ini does not name.
     if (const Problem folderProblem = userFolderProblem(env); !folderProblem.empty()) {
         report.error("installation", oneLine(describe(folderProblem, english)), env.iniFile);
-        return report.finish(kFailed);
+        return report.finish(kBroken);
     }
     Standard standard;
     if (request.mode == Request::Mode::Apply || request.mode == Request::Mode::Against) {

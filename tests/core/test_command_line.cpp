@@ -158,7 +158,7 @@ TEST_F(CommandLine, NothingIsWrittenForAModuleWhoseCommitFails) {
     EXPECT_EQ(readBytes(userFolder() / "var.ini").find("Var_Treil"), std::string::npos);
 }
 
-TEST_F(CommandLine, UsageErrorsAreOneLineAndStatusTwo) {
+TEST_F(CommandLine, UsageErrorsAreOneLineAndStatusSixtyFour) {
     const std::vector<std::vector<std::string>> cases = {
         {"--bogus"},
         {"--write"},
@@ -185,7 +185,7 @@ TEST_F(CommandLine, UsageErrorsAreOneLineAndStatusTwo) {
         std::string joined;
         for (const auto& a : args)
             joined += a + " ";
-        EXPECT_EQ(run(args), 2) << joined;
+        EXPECT_EQ(run(args), 64) << joined;
         const std::string e = err_.str();
         EXPECT_EQ(e.rfind("zarvel-vars: ", 0), 0u) << joined << e;
         EXPECT_EQ(std::count(e.begin(), e.end(), '\n'), 1) << joined << e;
@@ -195,7 +195,7 @@ TEST_F(CommandLine, UsageErrorsAreOneLineAndStatusTwo) {
             continue;
         }
         const Json doc = json();
-        EXPECT_EQ(doc["status"], 2) << joined;
+        EXPECT_EQ(doc["status"], 64) << joined;
         ASSERT_EQ(doc["errors"].size(), 1u) << joined;
         EXPECT_EQ(doc["errors"][0]["kind"], "usage") << joined;
         EXPECT_EQ("zarvel-vars: " + doc["errors"][0]["message"].get<std::string>() + "\n", e) << joined;
@@ -204,29 +204,58 @@ TEST_F(CommandLine, UsageErrorsAreOneLineAndStatusTwo) {
     EXPECT_FALSE(fs::exists(userFolder() / "VAR_TREI.LSP"));
     EXPECT_FALSE(fs::exists(dir_.path() / "vars" / "other"));
     // A module given where a user's name was expected is said as such.
-    EXPECT_EQ(run({"--check", "--user", "VTreil"}), 2);
+    EXPECT_EQ(run({"--check", "--user", "VTreil"}), 64);
     EXPECT_NE(err_.str().find("'VTreil' est un module"), std::string::npos) << err_.str();
 }
 
+// Each exit status has one meaning, and a case reaches each.
+TEST_F(CommandLine, EachStatusHasOneMeaning) {
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        std::vector<std::string> args;
+        int status;
+    } cases[] = {
+        {"done", [] {}, {"--check", "VTreil"}, 0},
+        {"found", [&] { writeBytes(userFolder() / "var.ini", "[Var_treil]\r\nrec_min_trans=-5\r\n"); },
+         {"--check", "VTreil"}, 1},
+        {"a file not done", [&] {
+             fs::remove(userFolder() / "var.ini");
+             fs::create_directories(userFolder() / "var.ini");
+         }, {"--check", "VTreil"}, 2},
+        {"the installation broken", [&] {
+             fs::remove_all(userFolder() / "var.ini");
+             fs::remove(legendFile());
+         }, {"--check", "VTreil"}, 3},
+        {"a usage error", [] {}, {"--check", "--bogus", "VTreil"}, 64},
+    };
+    for (const auto& c : cases) {
+        c.make();
+        EXPECT_EQ(run(c.args), c.status) << c.what << "\n" << out_.str() << err_.str();
+    }
+}
+
 // A keyword or key off by its case or one letter is named with the one meant; the status
-// stays a usage error, and nothing is done.
+// stays that of the fault (a keyword: a usage error; a key: the standard's), and nothing
+// is done.
 TEST_F(CommandLine, TyposGetTheNameMeant) {
     writeBytes(dir_.path() / "standard.ini", "[Var_treil]\r\nrec_min_trans=25\r\n");
     const std::string standard = (dir_.path() / "standard.ini").string();
     const struct {
         std::vector<std::string> args;
         const char* meant; // nullptr: nothing near enough
+        int status;
     } cases[] = {
-        {{"--check", "vtreil"}, "VTreil"},
-        {{"--check", "VTreul"}, "VTreil"},
-        {{"--check", "VTrei"}, "VTreil"},
-        {{"--check", "Vxyz"}, nullptr},
-        {{"--apply", standard, "--keys", "rec_min_tran"}, "rec_min_trans"},
-        {{"--apply", standard, "--keys", "layere"}, nullptr},
+        {{"--check", "vtreil"}, "VTreil", 64},
+        {{"--check", "VTreul"}, "VTreil", 64},
+        {{"--check", "VTrei"}, "VTreil", 64},
+        {{"--check", "Vxyz"}, nullptr, 64},
+        {{"--apply", standard, "--keys", "rec_min_tran"}, "rec_min_trans", 2},
+        {{"--apply", standard, "--keys", "layere"}, nullptr, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.back());
-        EXPECT_EQ(run(c.args), 2);
+        EXPECT_EQ(run(c.args), c.status);
         const std::string e = err_.str();
         if (c.meant) {
             EXPECT_NE(e.find(std::string("(vouliez-vous dire ") + c.meant + " ?)"), std::string::npos) << e;
@@ -257,7 +286,7 @@ TEST_F(CommandLine, HelpVersionAndAMissingZarvelIni) {
 
     const std::string looked = (dir_.path() / "windows" / "zarvel.ini").string();
     fs::remove(looked);
-    EXPECT_EQ(run({"--check", "all"}), 2);
+    EXPECT_EQ(run({"--check", "all"}), 3);
     EXPECT_EQ(err_.str(),
               "zarvel-vars: pas de zarvel.ini : cherché en " + looked +
                   " (la variable d'environnement ZARVEL_WINDIR désigne le dossier qui le contient)\n");
@@ -323,8 +352,8 @@ TEST_F(CommandLine, DecimalSeparatorOptionOverridesTheProcesssOwn) {
     EXPECT_NE(commaLisp.find("2,5"), std::string::npos);
 
     for (const char* bad : {";", "", "comma", ",,"})
-        EXPECT_EQ(run({"--check", "--decimal-separator", bad, "VTreil"}), 2) << bad;
-    EXPECT_EQ(run({"--check", "VTreil", "--decimal-separator"}), 2);
+        EXPECT_EQ(run({"--check", "--decimal-separator", bad, "VTreil"}), 64) << bad;
+    EXPECT_EQ(run({"--check", "VTreil", "--decimal-separator"}), 64);
 }
 
 // Without the option, a user's numbers are in the separator his workstation noted at its
@@ -460,7 +489,7 @@ TEST_F(CommandLine, AllUsersRunsEachUserFolderInNameOrder) {
     EXPECT_EQ(doc["errors"][0]["kind"], "var.ini");
     EXPECT_EQ(doc["errors"][0]["file"], (userFolder("Anna") / "var.ini").string());
 
-    EXPECT_EQ(run({"--check", "--all-users", "--user", "Zoe", "VTreil"}), 2);
+    EXPECT_EQ(run({"--check", "--all-users", "--user", "Zoe", "VTreil"}), 64);
     fs::remove_all(dir_.path() / "vars");
     fs::create_directories(dir_.path() / "vars");
     EXPECT_EQ(run({"--write", "--all-users", "VTreil"}), 2);
@@ -545,7 +574,7 @@ TEST_F(CommandLine, CheckReportsABrokenLegendFile) {
             std::vector<std::string> args = {"--check", "VTreil"};
             if (asJson)
                 args.insert(args.begin() + 1, "--json");
-            EXPECT_EQ(run(args), 1) << c.what;
+            EXPECT_EQ(run(args), 3) << c.what; // the installation is broken
             const std::string said = asJson ? err_.str() : out_.str();
             const std::string line = "Installation : " + file.string() + c.said;
             EXPECT_EQ(said.find(line), 0u) << c.what << "\n" << said;
@@ -555,14 +584,14 @@ TEST_F(CommandLine, CheckReportsABrokenLegendFile) {
                 ASSERT_EQ(doc["errors"].size(), 1u) << c.what;
                 EXPECT_EQ(doc["errors"][0]["kind"], "installation") << c.what;
                 EXPECT_EQ(doc["errors"][0]["file"], file.string()) << c.what;
-                EXPECT_EQ(userIn(doc, "Jean")["status"], "found") << c.what;
+                EXPECT_EQ(userIn(doc, "Jean")["status"], "ok") << c.what; // his files are fine
             }
         }
     }
     // A new user (no var.ini) on a broken installation: the installation is said all the same.
     fs::remove(file);
     fs::remove(userFolder() / "var.ini");
-    EXPECT_EQ(run({"--check", "VTreil"}), 1) << out_.str();
+    EXPECT_EQ(run({"--check", "VTreil"}), 3) << out_.str();
     EXPECT_NE(out_.str().find("Installation : " + file.string() + " est introuvable"), std::string::npos)
         << out_.str();
     // A whole file: nothing to say.
@@ -586,7 +615,7 @@ TEST_F(CommandLine, CheckReportsEachFaultOnce) {
                             longValue + "\r\n";
     writeBytes(userFolder() / "var.ini", ini);
     fs::remove(legendFile());
-    EXPECT_EQ(run({"--check", "VTreil", "VMetal"}), 1);
+    EXPECT_EQ(run({"--check", "VTreil", "VMetal"}), 3); // the findings, on a broken installation
     const std::string report = "\n" + out_.str();
     // Without a legend file the captions and tab titles are the windows' French design ones.
     const char* lines[] = {
@@ -808,7 +837,7 @@ TEST_F(CommandLine, ZarvelIniThatNamesNoUserFolderOrLeadsOutOfItStopsBoth) {
     for (const std::string& zarvelIni : cases) {
         writeBytes(dir_.path() / "windows" / "zarvel.ini", zarvelIni);
         for (const char* mode : {"--write", "--check"}) {
-            EXPECT_EQ(run({mode, "all"}), 2) << zarvelIni;
+            EXPECT_EQ(run({mode, "all"}), 3) << zarvelIni; // the installation is broken
             const std::string e = err_.str();
             EXPECT_NE(e.find("zarvel.ini"), std::string::npos) << e;
             EXPECT_EQ(std::count(e.begin(), e.end(), '\n'), 1) << e;
@@ -830,7 +859,7 @@ TEST_F(CommandLine, DefaultEmptyOrMissingActuelIsTheVariablesFolderItself) {
         EXPECT_EQ(readBytes(dir_.path() / "vars" / "VAR_TREI.LSP"), expected("treillis_fresh.lsp")) << users;
         EXPECT_EQ(readBytes(dir_.path() / "vars" / "var.ini"), expected("treillis_fresh_var.ini")) << users;
         writeBytes(dir_.path() / "vars" / "var.ini", "[Var_treil]\r\nrec_min_trans=-5\r\n");
-        EXPECT_EQ(run({"--check", "VTreil"}), 1) << users;
+        EXPECT_EQ(run({"--check", "VTreil"}), 3) << users; // found, with no legend file named
         EXPECT_NE(out_.str().find("rec_min_trans = \"-5\""), std::string::npos) << out_.str();
         EXPECT_TRUE(fs::is_empty(userFolder())) << users;
     }
@@ -855,7 +884,7 @@ TEST_F(CommandLine, FifosAndHugeFilesAreRefusedWithoutWaiting) {
         std::cout << "[  NOTE    ] no FIFO case: " << test::fifoUnavailable() << '\n';
     for (const auto& make : makers) {
         make(zarvelIni);
-        EXPECT_EQ(run({"--check", "all"}), 2);
+        EXPECT_EQ(run({"--check", "all"}), 3);
         EXPECT_NE(err_.str().find("Impossible de lire"), std::string::npos) << err_.str();
         fs::remove(zarvelIni);
         writeBytes(zarvelIni, good);
@@ -1244,7 +1273,7 @@ TEST_F(OfficeStandard, StandardsInUtf8IntoAFileAndOfSomeKeys) {
     EXPECT_EQ(run({"--export", "--user", "Custom", "--keys", "rec_min_tran", "VTreil"}), 2);
     EXPECT_NE(err_.str().find("(vouliez-vous dire rec_min_trans ?)"), std::string::npos) << err_.str();
     EXPECT_EQ(out_.str(), "");
-    EXPECT_EQ(run({"--check", "-o", exported.string(), "VTreil"}), 2);
+    EXPECT_EQ(run({"--check", "-o", exported.string(), "VTreil"}), 64);
 }
 
 // Every byte and time of the variables folder, hidden files and folders included.
@@ -1312,8 +1341,8 @@ TEST_F(OfficeStandard, DryRunAndUpToDateUsersAreTouchedByNothing) {
     EXPECT_EQ(json()["users"].size(), 3u);
     EXPECT_EQ(readBytes(userFolder("Fresh") / "VAR_TREI.LSP"), applied.at((userFolder("Fresh") / "VAR_TREI.LSP").string()).first);
     EXPECT_EQ(userIn(json(), "Custom")["status"], "up-to-date");
-    EXPECT_EQ(run({"--apply", file, "--user", "Custom", "--exclude", "Wide"}), 2); // --exclude without --all-users
-    EXPECT_EQ(run({"--export", "--user", "Custom", "--user", "Wide", "VTreil"}), 2);
+    EXPECT_EQ(run({"--apply", file, "--user", "Custom", "--exclude", "Wide"}), 64); // --exclude without --all-users
+    EXPECT_EQ(run({"--export", "--user", "Custom", "--user", "Wide", "VTreil"}), 64);
 
     // One module that cannot be saved (its var.ini value would go into its LISP line as
     // code) keeps the user's other module from being written too.

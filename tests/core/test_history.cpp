@@ -183,7 +183,7 @@ TEST_F(History, RestorePutsBackEveryFileTogetherAndIsUndoneByItsOwnSnapshot) {
     for (const std::string& id : {std::string("20990101-000000.000-aaaa"), std::string("../Jean"),
                                   beforeApply + "/../x", std::string()}) {
         SCOPED_TRACE(id);
-        EXPECT_EQ(run({"--restore", id}), 2);
+        EXPECT_EQ(run({"--restore", id}), id.empty() ? 64 : 2);
         EXPECT_EQ(files(), c);
     }
 }

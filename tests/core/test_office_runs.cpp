@@ -70,7 +70,8 @@ TEST_F(OfficeRun, NamesAndValuesReachTheTerminalEscapedAndTheJsonAsTheyAre) {
     fs::create_directories(dir_.path() / "vars" / "Paul");
     writeBytes(dir_.path() / "vars" / "Paul" / "var.ini", "[Var_treil]\r\nlayere=In\x1b"
                                                           "f\r\n");
-    EXPECT_EQ(run({"--check", "--all-users", "VTreil"}), 2);
+    // (3: this installation has no legend file, which --check says too)
+    EXPECT_EQ(run({"--check", "--all-users", "VTreil"}), 3);
     for (const std::string& text : {out_.str(), err_.str()})
         EXPECT_FALSE(hasRawControl(text)) << text;
     EXPECT_NE(err_.str().find("Eve\\x1B[2J\\x07\\x08\\x0Dok\\xFF"), std::string::npos) << err_.str();
@@ -80,7 +81,7 @@ TEST_F(OfficeRun, NamesAndValuesReachTheTerminalEscapedAndTheJsonAsTheyAre) {
     run({"--check", "--user", "Paul", "VTreil"});
     EXPECT_NE(out_.str().find("\"été\""), std::string::npos) << out_.str();
 
-    ASSERT_EQ(run({"--check", "--all-users", "--json", "VTreil"}), 2);
+    ASSERT_EQ(run({"--check", "--all-users", "--json", "VTreil"}), 3);
     const Json doc = Json::parse(out_.str());
     bool named = false;
     for (const Json& user : doc["users"])

@@ -165,7 +165,7 @@ TEST_F(CommandLineLanguages, EveryFailureAndCheckLineIsWhollyInTheUsersLanguage)
 // Before any user's files are read the command line speaks English, whatever the user's.
 TEST_F(CommandLineLanguages, UsageErrorsAreEnglish) {
     writeBytes(userFolder() / "var.ini", "[Var_gene]\r\nx_lang=DEU\r\n");
-    EXPECT_EQ(run({"--write", "VNothing"}), 2);
+    EXPECT_EQ(run({"--write", "VNothing"}), 64);
     EXPECT_EQ(err_.str().rfind("zarvel-vars: unknown module 'VNothing'; this version has ", 0), 0u)
         << err_.str();
     EXPECT_NE(err_.str().find("(see zarvel-vars --help)"), std::string::npos) << err_.str();
