@@ -583,9 +583,8 @@ class Report {
     }
 
     // The run's account of its users, in the document and, for several users, in one line:
-    // seen, changed
-    // (--write, --apply: files replaced; --check: something found), already up to date, new
-    // (no var.ini before the run), failed.
+    // seen, changed (--write, --apply: files replaced; --check: something found), already up
+    // to date, new (no var.ini before the run), failed.
     void sayCounts(const Translator& tr, bool saves) {
         const Json& users = doc_["users"];
         if (users.empty())
@@ -949,12 +948,11 @@ int saveModules(Report& report, UserRun& run, std::span<const EditorEntry* const
         return std::any_of(saved.changedFiles.begin(), saved.changedFiles.end(),
                            [&name](const std::string& f) { return sameName(f, name); });
     };
+    // (A plan with refused values was kept back above, with all the others.)
     for (std::size_t i = 0; i < saving.size(); ++i) {
         const SavePlan& p = saved.plans[i];
-        if (refusePlan(report, run, *saving[i], p))
-            status = kFailed;
-        else if (!dryRun && (changed(p.lispFile) || changed("var.ini") || saved.modules[i]) &&
-                 !reportSave(report, run, *saving[i], p, saved.modules[i], what(*saving[i])))
+        if (!dryRun && (changed(p.lispFile) || changed("var.ini") || saved.modules[i]) &&
+            !reportSave(report, run, *saving[i], p, saved.modules[i], what(*saving[i])))
             status = kFailed;
     }
     // The account: each value that changes, old -> new, and the files replaced.

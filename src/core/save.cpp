@@ -460,24 +460,10 @@ static bool writeIniValues(IniFile& file, std::span<const SavePlan* const> plans
 }
 
 std::optional<char> workstationSeparator(const Environment& env) {
-    const IniFile note = readIniFile(UserFilePath(env, kWorkstationFileName));
-    const std::string value = note.problem.empty() ? note.doc.read("Poste", "Separateur") : std::string();
+    const std::string value = ReadIniText(UserFilePath(env, kWorkstationFileName), "Poste", "Separateur");
     if (value == "," || value == ".")
         return value.front();
     return std::nullopt;
-}
-
-// Notes the workstation's separator beside the user's files, when it is not noted yet.
-static void noteWorkstation(const Environment& env, char separator) {
-    if (workstationSeparator(env) == separator)
-        return;
-    const std::string path = UserFilePath(env, kWorkstationFileName);
-    Problem why;
-    std::optional<platform::TempFile> temp =
-        platform::writeTempBeside(path, std::string("[Poste]\r\nSeparateur=") + separator + "\r\n", why);
-    // A note that cannot be written costs nothing but the note: the save itself is done.
-    if (temp && platform::closeTemp(*temp, why))
-        platform::replaceWith(*temp, path, why);
 }
 
 UserSave previewUserSave(const Environment& env, const ComposeSaves& compose) {
@@ -723,8 +709,11 @@ UserSave commitUserSave(const Environment& env, const ComposeSaves& compose, con
         result.changedFiles.emplace_back("var.ini");
     }
     result.changes = changes;
+    // The workstation's separator noted (rewritten only when it changes). A note that cannot
+    // be written costs nothing but the note: the save itself is done.
     if (record.workstationSeparator && !renamed.empty())
-        noteWorkstation(env, *record.workstationSeparator);
+        WriteIniText(UserFilePath(env, kWorkstationFileName), "Poste", "Separateur",
+                     std::string(1, *record.workstationSeparator));
 
     // Whatever came of the renames, each file is whole and each module's pair agrees.
     if (!snapshotId.empty()) {

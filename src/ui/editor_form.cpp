@@ -491,10 +491,8 @@ void EditorForm::arrangeFocus() {
     for (QComboBox* combo : findChildren<QComboBox*>())
         if (combo->isEditable())
             combo->setCompleter(nullptr);
-    tabOntoChosenOptions(this);
-    // The tabs change with Ctrl+Tab; the tab bar is no stop of its own.
-    tabs_->setFocusPolicy(Qt::NoFocus);
-    tabs_->tabBar()->setFocusPolicy(Qt::NoFocus);
+    // Tab onto the chosen option of each group; the tabs change with Ctrl+Tab.
+    arrangeKeyboard(this);
     // The page's fields first, then OK and Annuler, then the other bottom buttons (their
     // places on screen stay as they are): Tab then Enter after the last field saves.
     const std::vector<QWidget*> buttons = {okButton_, cancelButton_, chooserButton_, aboutButton_,

@@ -3,9 +3,9 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QRadioButton>
+#include <QRect>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QRect>
 #include <QWidget>
 
 #include <algorithm>
@@ -93,24 +93,28 @@ void read(std::vector<Place> places, QWidget* area, std::vector<QWidget*>& order
         readPlace(p, area, order);
 }
 
-// Calls shown each time area is shown.
+// Calls shown each time area is shown, or only the first time (once).
 class OnShow : public QObject {
   public:
-    OnShow(QWidget* area, std::function<void()> shown) : QObject(area), area_(area), shown_(std::move(shown)) {
+    OnShow(QWidget* area, std::function<void()> shown, bool once)
+        : QObject(area), area_(area), shown_(std::move(shown)), once_(once) {
         area->installEventFilter(this);
     }
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == area_ && event->type() == QEvent::Show && shown_)
-            shown_();
+        if (watched != area_ || event->type() != QEvent::Show)
+            return false;
+        if (once_) {
+            area_->removeEventFilter(this);
+            deleteLater();
+        }
+        shown_();
         return false;
     }
-
-    void setShown(std::function<void()> shown) { shown_ = std::move(shown); }
-    bool done = false;
 
   private:
     QWidget* area_;
     std::function<void()> shown_;
+    bool once_;
 };
 
 } // namespace
@@ -147,34 +151,29 @@ void chainInOrder(const std::vector<QWidget*>& ws) {
         QWidget::setTabOrder(ws[i - 1], ws[i]);
 }
 
-} // namespace zarvel::ui
-
-namespace zarvel::ui {
-
 void keepReadingOrder(QWidget* area, std::function<void()> shown) {
     if (area)
-        new OnShow(area, [area, shown = std::move(shown)] {
-            chainInOrder(readingOrder(area));
-            if (shown)
-                shown();
-        });
+        new OnShow(
+            area,
+            [area, shown = std::move(shown)] {
+                chainInOrder(readingOrder(area));
+                if (shown)
+                    shown();
+            },
+            false);
+}
+
+void arrangeKeyboard(QWidget* window) {
+    tabOntoChosenOptions(window);
+    for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
+        tabs->setFocusPolicy(Qt::NoFocus);
+        tabs->tabBar()->setFocusPolicy(Qt::NoFocus);
+    }
 }
 
 void arrangeKeyboardWhenShown(QWidget* window) {
-    if (!window)
-        return;
-    auto* once = new OnShow(window, {});
-    once->setShown([window, once] {
-        if (once->done)
-            return;
-        once->done = true;
-        tabOntoChosenOptions(window);
-        for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
-            tabs->setFocusPolicy(Qt::NoFocus);
-            tabs->tabBar()->setFocusPolicy(Qt::NoFocus);
-        }
-        once->deleteLater();
-    });
+    if (window)
+        new OnShow(window, [window] { arrangeKeyboard(window); }, true);
 }
 
 } // namespace zarvel::ui

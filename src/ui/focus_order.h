@@ -24,9 +24,10 @@ void chainInOrder(const std::vector<QWidget*>& ws);
 // (at its first while none is), as on Windows; the arrows move and choose within the group.
 void tabOntoChosenOptions(QWidget* window);
 
-// When window is first shown (its controls made by then): tabOntoChosenOptions, and the
-// tabs of its tab widgets change with Ctrl+Tab, their tab bars no stops of their own (as
-// in the editors).
+// tabOntoChosenOptions, and the tabs of window's tab widgets change with Ctrl+Tab: their
+// tab bars are no stops of their own.
+void arrangeKeyboard(QWidget* window);
+// The same, when window is first shown (its controls made by then).
 void arrangeKeyboardWhenShown(QWidget* window);
 
 // Chains area's controls in reading order each time area is shown (only then are their

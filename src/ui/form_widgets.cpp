@@ -69,7 +69,8 @@ class EnterAndEscape : public QObject {
             // with nothing typed, Enter is OK's as anywhere else. The key comes to the list
             // itself (the focus is the list's, its entry box takes the keys from it), or to
             // the entry box when sent there.
-            QWidget* listWidget = qobject_cast<QComboBox*>(w) ? w : (qobject_cast<QLineEdit*>(w) ? w->parentWidget() : nullptr);
+            QWidget* listWidget =
+                qobject_cast<QComboBox*>(w) ? w : (qobject_cast<QLineEdit*>(w) ? w->parentWidget() : nullptr);
             if (ProposalList* list = ProposalList::of(listWidget); list && list->hasTypedEntry()) {
                 list->add();
                 return true;

@@ -120,8 +120,9 @@ bool PickerGroup::selectCode(const QString& code) {
 }
 
 QString PickerGroup::ChosenCode() const {
+    const StylePicker* picked = chosen();
     for (const auto& [option, code] : options_)
-        if (option && option->showsChosenLook())
+        if (option && option == picked)
             return code;
     return {};
 }

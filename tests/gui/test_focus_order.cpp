@@ -49,6 +49,23 @@ class FocusOrder : public GuiTest, public ::testing::WithParamInterface<const ch
         return seen;
     }
     static std::string name(const QWidget* w) { return w->objectName().toStdString(); }
+    // The user's language: its legend file in the installation, and x_lang.
+    void useLanguage(const std::string& language) {
+        if (language == "FRA")
+            return;
+        const std::string file = "ZarvelMsg_" + language + ".txt";
+        fs::copy_file(sourceDir() / "data" / "Lang" / file, dir_.path() / "install" / "Lang" / file,
+                      fs::copy_options::overwrite_existing);
+        writeBytes(varIni(), "[Var_gene]\r\nx_lang=" + language + "\r\n");
+    }
+    // The first control of area that Tab reaches, in the chain, or nullptr.
+    static QWidget* firstStop(QWidget* area) {
+        for (QWidget* w = area->nextInFocusChain(); w != area; w = w->nextInFocusChain())
+            if (area->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisible() &&
+                !w->focusProxy())
+                return w;
+        return nullptr;
+    }
     // No control of reached (in Tab's order) comes back against the reading from one before
     // it; the pairs taken are those same(a, b) says (all: every pair). Places in window.
     static void expectReadingOrder(const std::vector<QWidget*>& reached, QWidget* window,
@@ -97,12 +114,7 @@ TEST(ReadingOrder, GoingBackIsUpInAColumnOrLeftInARow) {
 
 TEST_P(FocusOrder, EveryTabGoesTheWayTheEyeReadsAndShiftTabComesBack) {
     const std::string language = GetParam();
-    if (language != "FRA") {
-        const std::string file = "ZarvelMsg_" + language + ".txt";
-        fs::copy_file(sourceDir() / "data" / "Lang" / file, dir_.path() / "install" / "Lang" / file,
-                      fs::copy_options::overwrite_existing);
-        writeBytes(varIni(), "[Var_gene]\r\nx_lang=" + language + "\r\n");
-    }
+    useLanguage(language);
     for (const app::EditorEntry& editor : app::builtEditors()) {
         SCOPED_TRACE(std::string(editor.keyword) + " " + language);
         ui::context().reset();
@@ -115,11 +127,7 @@ TEST_P(FocusOrder, EveryTabGoesTheWayTheEyeReadsAndShiftTabComesBack) {
             SCOPED_TRACE("tab " + std::to_string(tab));
             QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(tab).center());
             QWidget* page = tabs->currentWidget();
-            QWidget* first = nullptr;
-            for (QWidget* w = page->nextInFocusChain(); w != page && !first; w = w->nextInFocusChain())
-                if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
-                    w->isVisible() && !w->focusProxy())
-                    first = w;
+            QWidget* first = firstStop(page);
             if (!first)
                 continue; // a tab of pictures only, none chosen by Tab, or of nothing to type
             first->setFocus(Qt::TabFocusReason);
@@ -138,12 +146,7 @@ TEST_P(FocusOrder, EveryTabGoesTheWayTheEyeReadsAndShiftTabComesBack) {
 // back, and a group of options reached at its chosen one only (the bar list's margins).
 TEST_P(FocusOrder, EveryDialogGoesTheWayTheEyeReadsAndShiftTabComesBack) {
     const std::string language = GetParam();
-    if (language != "FRA") {
-        const std::string file = "ZarvelMsg_" + language + ".txt";
-        fs::copy_file(sourceDir() / "data" / "Lang" / file, dir_.path() / "install" / "Lang" / file,
-                      fs::copy_options::overwrite_existing);
-        writeBytes(varIni(), "[Var_gene]\r\nx_lang=" + language + "\r\n");
-    }
+    useLanguage(language);
     for (const FormId id : {FormId::Chooser, FormId::ListeFers, FormId::Coffrage, FormId::ArmAuto}) {
         SCOPED_TRACE(static_cast<int>(id));
         ui::context().reset();
@@ -158,11 +161,7 @@ TEST_P(FocusOrder, EveryDialogGoesTheWayTheEyeReadsAndShiftTabComesBack) {
             if (tabs)
                 QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(tab).center());
             QWidget* area = tabs ? tabs->currentWidget() : dialog;
-            QWidget* first = nullptr;
-            for (QWidget* w = area->nextInFocusChain(); w != area && !first; w = w->nextInFocusChain())
-                if (area->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisible() &&
-                    !w->focusProxy())
-                    first = w;
+            QWidget* first = firstStop(area);
             if (!first)
                 continue; // a tab of drawings only
             first->setFocus(Qt::TabFocusReason);
