@@ -61,6 +61,7 @@ struct Options {
     bool dryRun = false;
     std::string output; // --export -o FILE
     std::string separator;
+    std::string language; // --lang
     std::string keys; // KEY,KEY,...
     std::vector<std::string> modules;
 };
@@ -170,6 +171,11 @@ std::unique_ptr<CLI::App> makeParser(Options& o) {
                     wrapped("read and write numbers with the decimal separator of the users whose "
                             "files they are (default: this process's regional settings)"))
         ->type_name(", | .");
+    app->add_option("--lang", o.language,
+                    wrapped("the language of what the run says: FRA, ENG, DEU or ITA (default: this "
+                            "session's, from the messages locale or the Windows display language; else "
+                            "English); the users' own languages are those of their windows"))
+        ->type_name("CODE");
     app->add_flag("--json", o.json,
                   wrapped("with --write, --check, --apply, --history or --restore: one JSON document on "
                           "standard output, also on errors"));
@@ -210,6 +216,7 @@ struct Request {
     bool dryRun = false;
     std::string output; // --export -o FILE
     std::optional<char> decimalSeparator; // the users' own, where it is not the process's
+    std::string language;                 // of the report: FRA, ENG, DEU or ITA
     std::vector<const EditorEntry*> editors;
     std::string standard;          // --apply or --against: the file of values
     std::vector<std::string> keys; // --keys
@@ -274,6 +281,32 @@ std::string didYouMean(const Translator& tr, std::string_view name, const std::v
         if (k != name && nearlySame(name, k))
             return said(tr, ZARVEL_TR_NOOP("zarvel", " (vouliez-vous dire %1 ?)"), {k});
     return {};
+}
+
+// The languages a report can be in: those of the program's windows.
+constexpr std::array<const char*, 4> kReportLanguages = {"FRA", "ENG", "DEU", "ITA"};
+
+bool isReportLanguage(std::string_view code) {
+    return std::find(kReportLanguages.begin(), kReportLanguages.end(), code) != kReportLanguages.end();
+}
+
+// The language the run speaks: --lang, else that of the session running it, else English
+// (a server's "C" locale says none). Taken from the words before they are parsed, so that a
+// usage error is said in it too; a --lang that names no language is that usage error.
+std::string reportLanguage(const std::vector<std::string>& arguments, bool translated) {
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        std::string code;
+        if (arguments[i] == "--lang" && i + 1 < arguments.size())
+            code = arguments[i + 1];
+        else if (arguments[i].rfind("--lang=", 0) == 0)
+            code = arguments[i].substr(7);
+        if (isReportLanguage(code))
+            return code;
+    }
+    if (!translated)
+        return "FRA";
+    const std::string session = platform::messagesLanguage();
+    return session == "fr" ? "FRA" : session == "de" ? "DEU" : session == "it" ? "ITA" : "ENG";
 }
 
 void addEditor(Request& request, const EditorEntry* editor) {
@@ -350,6 +383,9 @@ std::string makeRequest(const CLI::App& app, const Options& o, Request& request,
             start = comma + 1;
         }
     }
+    if (app.count("--lang") > 0 && !isReportLanguage(o.language))
+        return said(tr, ZARVEL_TR_NOOP("zarvel", "--lang prend FRA, ENG, DEU ou ITA%1"),
+                    {didYouMean(tr, o.language, {kReportLanguages.begin(), kReportLanguages.end()})});
     if (app.count("--decimal-separator") > 0) {
         if (o.separator != "," && o.separator != ".")
             return said(tr, ZARVEL_TR_NOOP("zarvel", "--decimal-separator prend \",\" ou \".\""));
@@ -549,8 +585,8 @@ class Report {
     }
     // A fault of the installation that is not an error of the run (a legend file): said on
     // the lines, and listed with the errors.
-    void installationFault(const std::string& line, const std::string& file) {
-        say() << line << "\n";
+    void installationFault(const std::string& line, const std::string& file, bool besideAFile) {
+        (besideAFile ? remark() : say()) << line << "\n";
         Json entry;
         entry["kind"] = "installation";
         entry["user"] = user_ ? Json(*user_) : Json(nullptr);
@@ -655,18 +691,6 @@ std::string quoted(const std::string& text) {
 
 // ---- one user ------------------------------------------------------------------------------
 
-// The run speaks the language of the user whose files these are, as his editors would;
-// English when his var.ini does not name one that the program speaks.
-std::string userLanguage(const IniFile& varIni) {
-    if (const EditorEntry* general = builtEditor("VGene"); general && varIni.problem.empty()) {
-        const std::string code = varIni.doc.read(general->tables().module->sectionRead, "x_lang");
-        for (const char* known : {"FRA", "ENG", "DEU", "ITA"})
-            if (code == known)
-                return code;
-    }
-    return "ENG";
-}
-
 // Legend questions have nobody to answer them here: a missing legend file leaves the
 // design captions, and is reported as a fault of the installation.
 class NoQuestions : public UserQuestions {
@@ -719,38 +743,30 @@ std::string legendFileFault(const Translator& tr, const NoQuestions& load, const
                 {legends.path(), std::to_string(legends.size()), std::to_string(needed)});
 }
 
-// One user's files as the run reads them: var.ini once for every module, and the legends
-// of his language when a box must be named.
+// The installation's legend file in the run's language, read once for every user of the
+// run, and what is wrong with it ("" when nothing).
+struct RunLegends {
+    LegendTable table;
+    std::string fault;
+
+    void load(const Environment& env, const std::string& language, const Translator& tr,
+              std::span<const EditorEntry* const> editors) {
+        NoQuestions questions;
+        table.LoadLegends(LegendFolder(env), language, questions);
+        fault = legendFileFault(tr, questions, table, editors);
+    }
+};
+
+// One user's files as the run reads them: var.ini once for every module; the run's
+// legends and language for naming boxes.
 class UserRun {
   public:
-    UserRun(const Environment& env, char decimalSeparator, std::span<const EditorEntry* const> editors,
-            const Translators& translators)
-        : env(env), separator(decimalSeparator), iniPath(VarIniPath(env)), editors_(editors) {
+    UserRun(const Environment& env, char decimalSeparator, const RunLegends& legends, const Translator& tr)
+        : env(env), separator(decimalSeparator), iniPath(VarIniPath(env)), tr(tr), legends_(legends) {
         varIni = readIniFile(iniPath);
-        tr = translators(userLanguage(varIni));
     }
 
-    const LegendTable& legends() {
-        if (!legendsLoaded_) {
-            legendsLoaded_ = true;
-            const EditorEntry* general = builtEditor("VGene");
-            if (!general)
-                return legends_;
-            VariableStore store;
-            store.env = env;
-            const ModuleInfo& module = *general->tables().module;
-            loadModuleVariables(store, module, varIni);
-            NoQuestions questions;
-            legends_.LoadLegends(LegendFolder(env),
-                                 store.slot(module.sectionRead, "x_lang").render(separator), questions);
-            legendFault_ = legendFileFault(tr, questions, legends_, editors_);
-        }
-        return legends_;
-    }
-    const std::string& legendFault() {
-        legends();
-        return legendFault_;
-    }
+    const LegendTable& legends() const { return legends_.table; }
 
     // The module as its editor loads it from `file` (var.ini, or var.ini with a standard's
     // values in it); false when var.ini could not be read.
@@ -764,13 +780,10 @@ class UserRun {
     std::string iniPath;
     IniFile varIni;
     SaveRecord record; // what the history says of this run's saves
-    Translator tr;     // the user's language
+    Translator tr;     // the run's language
 
   private:
-    std::span<const EditorEntry* const> editors_;
-    LegendTable legends_;
-    std::string legendFault_;
-    bool legendsLoaded_ = false;
+    const RunLegends& legends_;
 };
 
 // A value named as the user meets it: key = "value" ("caption" on tab "tab" (Control)).
@@ -1025,10 +1038,6 @@ int checkModules(const Request& request, Report& report, UserRun& run) {
     // A broken installation is said whether or not the user has a var.ini (status 3).
     bool found = false;
     int status = kDone;
-    if (const std::string& fault = run.legendFault(); !fault.empty()) {
-        report.installationFault(fault, run.legends().path());
-        status = kBroken;
-    }
     if (run.varIni.missing) {
         report.say() << said(run.tr,
                              ZARVEL_TR_NOOP("zarvel",
@@ -1662,10 +1671,11 @@ std::vector<std::string> commandLineOptions() {
 
 int runCommandLine(const std::vector<std::string>& arguments, const std::string& windowsFolder,
                    char decimalSeparator, std::ostream& out, std::ostream& err, const Translators& given) {
-    // English until a user's var.ini names his language.
+    // One language for the whole run, whoever's files it reads.
     const Translators translators =
         given ? given : Translators([](std::string_view) { return Translator(frenchText); });
-    const Translator english = translators("ENG");
+    const std::string language = reportLanguage(arguments, bool(given));
+    const Translator tr = translators(language);
 
     Options options;
     Request request;
@@ -1676,7 +1686,7 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
             // CLI11 takes the arguments last first.
             std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
             app->parse(reversed);
-            problem = makeRequest(*app, options, request, english);
+            problem = makeRequest(*app, options, request, tr);
         } catch (const CLI::ParseError& e) {
             problem = oneLine(e.what());
         }
@@ -1686,7 +1696,7 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
         const bool json = std::find(arguments.begin(), arguments.end(), "--json") != arguments.end();
         Report report(json, "usage", out, err);
         report.error("usage",
-                     said(english, ZARVEL_TR_NOOP("zarvel", "%1 (voir zarvel-vars --help)"), {problem}));
+                     said(tr, ZARVEL_TR_NOOP("zarvel", "%1 (voir zarvel-vars --help)"), {problem}));
         return report.finish(kUsage);
     }
     if (request.mode == Request::Mode::Help) {
@@ -1709,7 +1719,7 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
     if (platform::fileInfo(zarvelIni).kind == platform::FileKind::Missing) {
         report.error(
             "installation",
-            said(english,
+            said(tr,
                  ZARVEL_TR_NOOP("zarvel", "pas de zarvel.ini : cherché en %1 (la variable d'environnement "
                                           "ZARVEL_WINDIR désigne le dossier qui le contient)"),
                  {zarvelIni}),
@@ -1721,8 +1731,8 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
         officeSeparator = office.front();
     if (!env.iniProblem.empty()) {
         report.error("installation",
-                     said(english, ZARVEL_TR_NOOP("zarvel", "Impossible de lire %1 : %2"),
-                          {env.iniFile, oneLine(describe(env.iniProblem, english))}),
+                     said(tr, ZARVEL_TR_NOOP("zarvel", "Impossible de lire %1 : %2"),
+                          {env.iniFile, oneLine(describe(env.iniProblem, tr))}),
                      env.iniFile);
         return report.finish(kBroken);
     }
@@ -1732,15 +1742,30 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
     }
     // Nothing is read from or written to a user folder that zarvel.ini does not name.
     if (const Problem folderProblem = userFolderProblem(env); !folderProblem.empty()) {
-        report.error("installation", oneLine(describe(folderProblem, english)), env.iniFile);
+        report.error("installation", oneLine(describe(folderProblem, tr)), env.iniFile);
         return report.finish(kBroken);
+    }
+    // The legends name the boxes: read once for the run, in its language. A fault of the
+    // legend file is the installation's, said once before any user, whatever the command
+    // (the windows show their design captions meanwhile).
+    RunLegends legends;
+    int status = kDone;
+    if (request.mode != Request::Mode::History && request.mode != Request::Mode::Restore) {
+        std::vector<const EditorEntry*> every; // a file short for any editor is short
+        for (const EditorEntry& editor : builtEditors())
+            every.push_back(&editor);
+        legends.load(env, language, tr, every);
+        if (!legends.fault.empty()) {
+            report.installationFault(legends.fault, legends.table.path(), request.mode == Request::Mode::Export);
+            status = kBroken;
+        }
     }
     Standard standard;
     if (request.mode == Request::Mode::Apply || request.mode == Request::Mode::Against) {
-        if (const std::string standardProblem = readStandard(request, standard, english);
+        if (const std::string standardProblem = readStandard(request, standard, tr);
             !standardProblem.empty()) {
             report.error("standard", standardProblem, request.standard);
-            return report.finish(kFailed);
+            return report.finish(std::max(status, kFailed));
         }
         request.editors.clear();
         for (const auto& [editor, keys] : standard.modules)
@@ -1749,8 +1774,7 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
         // is the standard's fault, not a user's: named once, by its key and box, and nobody
         // is touched. A number in the other separator than a user's is his refusal, named.
         if (request.mode == Request::Mode::Apply) {
-            UserRun fresh(env, '.', request.editors, translators);
-            fresh.tr = english;
+            UserRun fresh(env, '.', legends, tr);
             fresh.varIni = IniFile{};
             bool refused = false;
             for (const auto& [editor, keys] : standard.modules) {
@@ -1765,11 +1789,10 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
                 refused = refuseValues(report, fresh, *editor, standard, underPoint) || refused;
             }
             if (refused)
-                return report.finish(kFailed);
+                return report.finish(std::max(status, kFailed));
         }
     }
 
-    int status = kDone;
     const bool severalUsers = request.allUsers || request.users.size() > 1;
     report.namesUsers = severalUsers;
     std::vector<UserSnapshot> history; // --history: every user's, newest first at the end
@@ -1788,8 +1811,8 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
         const platform::OwnerRights rights(UserFolder(env), rightsProblem);
         if (!rightsProblem.empty()) {
             report.error("user-folder",
-                         said(english, ZARVEL_TR_NOOP("zarvel", "Rien n'a été fait : %1"),
-                              {describe(rightsProblem, english)}),
+                         said(tr, ZARVEL_TR_NOOP("zarvel", "Rien n'a été fait : %1"),
+                              {describe(rightsProblem, tr)}),
                          UserFolder(env));
             status = kFailed;
         } else {
@@ -1809,7 +1832,7 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
                     from = "this-machine";
                     if (report.namesUsers && request.mode != Request::Mode::History &&
                         request.mode != Request::Mode::Restore)
-                        report.say() << said(english,
+                        report.say() << said(tr,
                                              ZARVEL_TR_NOOP("zarvel",
                                                             "%1 : son séparateur décimal n'est pas connu (aucun OK "
                                                             "de ses éditeurs ne l'a noté) : celui de ce poste, "
@@ -1822,12 +1845,12 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
             }
             report.user()["separator"] = std::string(1, userSeparator);
             report.user()["separatorFrom"] = from;
-            UserRun run(env, userSeparator, request.editors, translators);
+            UserRun run(env, userSeparator, legends, tr);
             run.record.command = request.command;
             for (const EditorEntry& editor : builtEditors())
                 run.record.alsoKeep.emplace_back(editor.tables().module->lispFile);
             if (request.mode == Request::Mode::History) {
-                for (UserSnapshot& s : historyOf(request, report, env, name, english))
+                for (UserSnapshot& s : historyOf(request, report, env, name, tr))
                     history.push_back(std::move(s));
             } else
                 status = std::max(status, runForUser(request, standard, report, run, out));
@@ -1862,7 +1885,7 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
             report.openUser(name);
             report.error(
                 "user-timeout",
-                said(english,
+                said(tr,
                      ZARVEL_TR_NOOP("zarvel", "%1 ne répond pas après %2 s (un partage qui ne répond "
                                               "plus ?) : laissé de côté, la suite continue"),
                      {UserFolder(env), std::to_string(request.userTimeout.count())}),
@@ -1875,7 +1898,7 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
         if (part.is_discarded() || !part.is_object()) {
             report.openUser(name);
             report.error("user-folder",
-                         said(english,
+                         said(tr,
                               ZARVEL_TR_NOOP("zarvel", "%1 : le travail de cet utilisateur s'est arrêté sans "
                                                        "rendre compte (état %2)"),
                               {UserFolder(env), "-"}),
@@ -1894,13 +1917,13 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
         const UserFolders folders = userFolders(env);
         if (!folders.problem.empty())
             report.error("user-folder",
-                         said(english, ZARVEL_TR_NOOP("zarvel", "impossible de lister %1 : %2"),
+                         said(tr, ZARVEL_TR_NOOP("zarvel", "impossible de lister %1 : %2"),
                               {env.variablesFolder, folders.problem}),
                          env.variablesFolder);
         for (const std::string& name : folders.skipped) {
             report.error(
                 "user-folder",
-                said(english,
+                said(tr,
                      ZARVEL_TR_NOOP("zarvel", "%1 laissé de côté : ce n'est pas un simple nom de dossier "
                                               "(\"/\", \"\\\", \":\" ou des points seuls) : ses "
                                               "fichiers ne sont pas touchés"),
@@ -1914,7 +1937,7 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
         std::sort(users.begin(), users.end());
         for (const std::string& name : request.excludes) {
             if (std::find(users.begin(), users.end(), name) == users.end())
-                report.say() << said(english,
+                report.say() << said(tr,
                                      ZARVEL_TR_NOOP("zarvel", "--exclude %1 : aucun dossier d'utilisateur de ce nom "
                                                               "dans %2"),
                                      {name, env.variablesFolder})
@@ -1924,7 +1947,7 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
         if (users.empty()) {
             if (folders.problem.empty())
                 report.error("user-folder",
-                             said(english, ZARVEL_TR_NOOP("zarvel", "aucun dossier d'utilisateur dans %1"),
+                             said(tr, ZARVEL_TR_NOOP("zarvel", "aucun dossier d'utilisateur dans %1"),
                                   {env.variablesFolder}),
                              env.variablesFolder);
             status = kFailed;
@@ -1933,7 +1956,7 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
             env.currentUser = user;
             // The history is one list of every user's, each line naming its user.
             if (std::ostream* lines = request.mode == Request::Mode::History ? nullptr : report.lines())
-                *lines << said(english, ZARVEL_TR_NOOP("zarvel", "Utilisateur %1 (%2)"),
+                *lines << said(tr, ZARVEL_TR_NOOP("zarvel", "Utilisateur %1 (%2)"),
                                {user, UserFolder(env)})
                        << "\n";
             runAnswering(user);
@@ -1946,7 +1969,7 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
             if (platform::fileInfo(UserFolder(env)).kind != platform::FileKind::Folder) {
                 report.openUser(user);
                 report.error("user-folder",
-                             said(english, ZARVEL_TR_NOOP("zarvel", "pas de dossier d'utilisateur %1"),
+                             said(tr, ZARVEL_TR_NOOP("zarvel", "pas de dossier d'utilisateur %1"),
                                   {UserFolder(env)}),
                              UserFolder(env));
                 report.closeUser();
@@ -1954,22 +1977,22 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
                 continue;
             }
             if (std::ostream* lines = request.mode == Request::Mode::History ? nullptr : report.lines())
-                *lines << said(english, ZARVEL_TR_NOOP("zarvel", "Utilisateur %1 (%2)"), {user, UserFolder(env)})
+                *lines << said(tr, ZARVEL_TR_NOOP("zarvel", "Utilisateur %1 (%2)"), {user, UserFolder(env)})
                        << "\n";
             runAnswering(user);
         }
     } else if (platform::pathTooLong(UserFolder(env))) {
         report.error(
             "user-folder",
-            said(english, ZARVEL_TR_NOOP("zarvel", "%1 : %2"),
+            said(tr, ZARVEL_TR_NOOP("zarvel", "%1 : %2"),
                  {UserFolder(env),
-                  describe(Problem(Cause::PathTooLong, {std::to_string(UserFolder(env).size())}), english)}),
+                  describe(Problem(Cause::PathTooLong, {std::to_string(UserFolder(env).size())}), tr)}),
             UserFolder(env));
         status = kFailed;
     } else if (platform::fileInfo(UserFolder(env)).kind != platform::FileKind::Folder) {
         report.error(
             "user-folder",
-            said(english, ZARVEL_TR_NOOP("zarvel", "pas de dossier d'utilisateur %1"), {UserFolder(env)}),
+            said(tr, ZARVEL_TR_NOOP("zarvel", "pas de dossier d'utilisateur %1"), {UserFolder(env)}),
             UserFolder(env));
         status = kFailed;
     } else {
@@ -1980,13 +2003,13 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
         std::stable_sort(history.begin(), history.end(), [](const UserSnapshot& a, const UserSnapshot& b) {
             return std::tie(a.snapshot.time, a.snapshot.id) > std::tie(b.snapshot.time, b.snapshot.id);
         });
-        reportHistory(report, english, history, request.allUsers);
+        reportHistory(report, tr, history, request.allUsers);
         if (history.empty())
-            report.say() << said(english, ZARVEL_TR_NOOP("zarvel", "Aucun instantané")) << "\n";
+            report.say() << said(tr, ZARVEL_TR_NOOP("zarvel", "Aucun instantané")) << "\n";
     }
     if (request.mode == Request::Mode::Write || request.mode == Request::Mode::Apply ||
         request.mode == Request::Mode::Check || request.mode == Request::Mode::Against)
-        report.sayCounts(english, request.mode == Request::Mode::Write || request.mode == Request::Mode::Apply);
+        report.sayCounts(tr, request.mode == Request::Mode::Write || request.mode == Request::Mode::Apply);
     return report.finish(status);
 }
 

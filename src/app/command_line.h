@@ -21,14 +21,14 @@ bool isCommandLine(const std::vector<std::string>& arguments);
 std::vector<std::string> commandLineOptions();
 
 // Runs the command line (arguments without the program's name). windowsFolder holds
-// zarvel.ini; decimalSeparator is the user's. Returns the exit status: 0 done (or, for
-// --check, nothing found), 1 something found, 2 a usage or file error, or for --write a
-// module not saved (a value that is not a number where its LISP file needs one) or saved
-// without var.ini (read-only): what --write or --apply could not do is 2, as for any file
-// error. With --json, standard output carries one JSON document whatever happens.
-// Its sentences speak the language of the user whose files it reads, English before (or
-// when his var.ini names none that the program speaks), each through translators; without
-// translators every sentence is said in French, the program's source language.
+// zarvel.ini; decimalSeparator is this process's own. Returns the exit status: 0 done (or,
+// for --check, nothing found), 1 something found or differing, 2 a user or file not done, 3
+// the installation broken, 64 a usage error. With --json, standard output carries one JSON
+// document whatever happens.
+// The whole run speaks one language, whoever's files it reads: --lang, else the session's
+// (platform::messagesLanguage), else English, each sentence through translators and each box
+// named by that language's legend file. Without translators the program has only its source
+// language, French, and speaks it (with the French legends) unless --lang says otherwise.
 int runCommandLine(const std::vector<std::string>& arguments, const std::string& windowsFolder,
                    char decimalSeparator, std::ostream& out, std::ostream& err,
                    const Translators& translators = {});

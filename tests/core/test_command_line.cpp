@@ -12,9 +12,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
 #include <functional>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -599,6 +601,50 @@ TEST_F(CommandLine, CheckReportsABrokenLegendFile) {
     EXPECT_EQ(run({"--check", "VTreil"}), 0) << out_.str();
 }
 
+// Every command that names boxes says a broken legend file once per run, before anything
+// else and whatever the number of users, and ends with status 3; what it writes it still
+// writes.
+TEST_F(CommandLine, EveryCommandSaysABrokenLegendFileOncePerRun) {
+    writeBytes(userFolder() / "var.ini", "[Var_treil]\r\nrec_min_trans=40\r\n");
+    fs::create_directories(userFolder("Anne"));
+    fs::create_directories(userFolder("Zoe")); // a new user
+    writeBytes(userFolder("Anne") / "var.ini", "[Var_treil]\r\nrec_min_trans=41\r\n");
+    const fs::path standard = dir_.path() / "standard.ini";
+    writeBytes(standard, "[Var_Treil]\r\nrec_min_trans=45\r\n");
+    fs::remove(legendFile());
+    const std::string line = "Installation : " + legendFile().string() + " est introuvable";
+    const std::vector<std::vector<std::string>> commands = {
+        {"--write", "VTreil"},
+        {"--write", "--all-users", "VTreil"},
+        {"--check", "--all-users", "VTreil"},
+        {"--check", "--against", standard.string(), "--all-users"},
+        {"--apply", standard.string(), "--all-users"},
+        {"--apply", standard.string(), "--all-users", "--dry-run"},
+        {"--export", "VTreil"},
+        {"--write", "--json", "--all-users", "VTreil"},
+    };
+    for (const std::vector<std::string>& args : commands) {
+        std::string command;
+        for (const std::string& a : args)
+            command += a + " ";
+        SCOPED_TRACE(command);
+        EXPECT_EQ(run(args), 3);
+        const bool toErrors = command.find("--json") != std::string::npos || args[0] == "--export";
+        const std::string said = toErrors ? err_.str() : out_.str();
+        EXPECT_EQ(said.find(line), 0u) << said;
+        EXPECT_EQ(said.find("Installation : ", 1), std::string::npos) << said;
+        if (args[0] == "--export") {
+            EXPECT_EQ(out_.str().rfind("; Zarvel office standard", 0), 0u) << out_.str(); // the standard alone
+        }
+    }
+    // The writes were done all the same.
+    EXPECT_NE(readBytes(userFolder("Zoe") / "VAR_TREI.LSP").find("(setq rec_min_trans 45)"), std::string::npos);
+    EXPECT_NE(readBytes(userFolder("Anne") / "var.ini").find("rec_min_trans=45"), std::string::npos);
+    // History and restore name no boxes: nothing to say of the legends there.
+    EXPECT_EQ(run({"--history"}), 0) << out_.str();
+    EXPECT_EQ(out_.str().find("Installation"), std::string::npos) << out_.str();
+}
+
 TEST_F(CommandLine, CheckFindsNothingForAFreshUserOrClean) {
     EXPECT_EQ(run({"--check", "all"}), 0) << out_.str();
     writeBytes(userFolder() / "var.ini", "[Var_treil]\r\nlayere=sup\r\nch_artec=3\r\nrec_min_trans=40\r\n"
@@ -701,16 +747,16 @@ TEST_F(CommandLine, CheckAsJson) {
     EXPECT_EQ(userIn(doc, "Jean")["findings"][0]["key"], "ch_artec");
 }
 
-TEST_F(CommandLine, CheckNamesBoxesInTheUsersLanguageAndSaysWhatTheEditorDoesNotShow) {
-    // An English legend file whose line n reads "Ln": the user's x_lang chooses it.
+TEST_F(CommandLine, CheckNamesBoxesInTheRunsLanguageAndSaysWhatTheEditorDoesNotShow) {
+    // An English legend file whose line n reads "Ln": --lang chooses it, not the user's x_lang.
     std::string legends;
     for (int n = 1; n <= 2200; ++n)
         legends += "0000 L" + std::to_string(n) + "\r\n";
     fs::create_directories(dir_.path() / "install" / "Lang");
     writeBytes(dir_.path() / "install" / "Lang" / "ZarvelMsg_ENG.txt", legends);
-    writeBytes(userFolder() / "var.ini", "[Var_gene]\r\nx_lang=ENG\r\nx_ht_gcc=3.5 ; mm\r\nx_color_gcc=-4\r\n"
+    writeBytes(userFolder() / "var.ini", "[Var_gene]\r\nx_lang=DEU\r\nx_ht_gcc=3.5 ; mm\r\nx_color_gcc=-4\r\n"
                                          "[Var_treil]\r\nrec_min_trans=-5\r\nlayere=xyz\r\n");
-    EXPECT_EQ(run({"--check", "VTreil", "VGene"}, ','), 1);
+    EXPECT_EQ(run({"--check", "--lang", "ENG", "VTreil", "VGene"}, ','), 1);
     const std::string report = out_.str();
     for (const char* line : {
              "VTreil [Var_treil] rec_min_trans = \"-5\" : sa case \"L977\" de l'onglet \"L968\" (Text1) le "
@@ -774,19 +820,34 @@ TEST_F(CommandLine, WriteRefusesAModuleWhoseLispLineWouldCarryCode) {
         << out_.str();
 }
 
-// A failed save's line is said wholly through the translator of the language of the user
-// whose files these are; English's when his var.ini names none the program speaks. (The
-// program's own translators are tried in the GUI tests: here each one marks what it said.)
-TEST_F(CommandLine, AFailedWriteSaysItsLineWhollyInTheUserLanguage) {
+// A run speaks one language whoever's files it reads: --lang, else the session's messages
+// locale (LC_ALL, LC_MESSAGES, LANG in that order), else English; never the user's x_lang.
+// (The program's own translators are tried in the GUI tests: here each one marks what it
+// said.)
+TEST_F(CommandLine, AFailedWriteSaysItsLineWhollyInTheRunsLanguage) {
     struct Case {
         const char* varIni;
+        std::vector<std::string> options;
+        const char* lcAll;
+        const char* lcMessages;
+        const char* lang;
         const char* language; // the translator asked for
     } cases[] = {
-        {"[Var_gene]\r\nx_lang=DEU\r\n", "DEU"}, {"[Var_gene]\r\nx_lang=ITA\r\n", "ITA"},
-        {"[var_GENE]\r\nX_LANG=FRA\r\n", "FRA"}, {"[Var_gene]\r\nx_lang=ENG\r\n", "ENG"},
-        {"[Var_gene]\r\nx_lang=ESP\r\n", "ENG"}, {"[Var_treil]\r\nrec_min_trans=44\r\n", "ENG"},
+        {"[Var_gene]\r\nx_lang=DEU\r\n", {"--lang", "ITA"}, "de_DE.UTF-8", nullptr, nullptr, "ITA"},
+        {"[Var_gene]\r\nx_lang=ITA\r\n", {"--lang=FRA"}, nullptr, nullptr, nullptr, "FRA"},
+        {"[Var_gene]\r\nx_lang=FRA\r\n", {}, "de_DE.UTF-8", "it_IT", "fr_FR", "DEU"},
+        {"[Var_gene]\r\nx_lang=DEU\r\n", {}, nullptr, "it_IT@euro", "fr_FR", "ITA"},
+        {"[Var_gene]\r\nx_lang=DEU\r\n", {}, nullptr, nullptr, "fr_CH.ISO-8859-1", "FRA"},
+        {"[Var_gene]\r\nx_lang=FRA\r\n", {}, "C", nullptr, "fr_FR", "ENG"}, // a server's locale
+        {"[Var_gene]\r\nx_lang=FRA\r\n", {}, nullptr, nullptr, "es_ES.UTF-8", "ENG"},
+        {"[Var_gene]\r\nx_lang=ITA\r\n", {}, nullptr, nullptr, nullptr, "ENG"},
     };
-    const app::Translators marking = [](std::string_view code) -> Translator {
+    for (const char* code : {"ENG", "DEU", "ITA"})
+        fs::copy_file(zarvel::test::sourceDir() / "data" / "Lang" / ("ZarvelMsg_" + std::string(code) + ".txt"),
+                      dir_.path() / "install" / "Lang" / ("ZarvelMsg_" + std::string(code) + ".txt"));
+    std::vector<std::string> asked;
+    const app::Translators marking = [&asked](std::string_view code) -> Translator {
+        asked.emplace_back(code);
         return [language = std::string(code)](const char*, const char* french) {
             return "<" + language + ">" + french;
         };
@@ -794,20 +855,44 @@ TEST_F(CommandLine, AFailedWriteSaysItsLineWhollyInTheUserLanguage) {
     // A folder in the place of the LISP file.
     const fs::path lisp = userFolder() / "VAR_TREI.LSP";
     fs::create_directory(lisp);
+    const char* const variables[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+    std::vector<std::optional<std::string>> saved;
+    for (const char* v : variables)
+        saved.push_back(std::getenv(v) ? std::optional<std::string>(std::getenv(v)) : std::nullopt);
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.varIni);
+        SCOPED_TRACE(std::string(c.varIni) + " " + c.language);
+#ifdef _WIN32
+        if (c.options.empty())
+            continue; // Windows gives its display language, not these variables
+#endif
+        test::setEnvironment("LC_ALL", c.lcAll);
+        test::setEnvironment("LC_MESSAGES", c.lcMessages);
+        test::setEnvironment("LANG", c.lang);
         writeBytes(userFolder() / "var.ini", c.varIni);
         out_.str({});
         err_.str({});
-        EXPECT_EQ(app::runCommandLine({"--write", "VTreil"}, (dir_.path() / "windows").string(), '.', out_,
-                                      err_, marking),
-                  2);
+        asked.clear();
+        std::vector<std::string> args = c.options;
+        args.insert(args.end(), {"--write", "VTreil"});
+        EXPECT_EQ(app::runCommandLine(args, (dir_.path() / "windows").string(), '.', out_, err_, marking), 2);
         const std::string l = std::string("<") + c.language + ">";
         EXPECT_EQ(err_.str(), "zarvel-vars: " + l + "VTreil : rien n'a été écrit : " + l +
                                   "Impossible d'écrire le fichier " + lisp.string() + " - " + l +
                                   "Un dossier porte le nom de ce fichier.\n");
+        EXPECT_EQ(asked, std::vector<std::string>{c.language}); // one language for the run
         EXPECT_EQ(readBytes(userFolder() / "var.ini"), c.varIni);
     }
+    for (std::size_t i = 0; i < saved.size(); ++i)
+        test::setEnvironment(variables[i], saved[i] ? saved[i]->c_str() : nullptr);
+    // A --lang the program does not speak is a usage error, with the name it nearly is.
+    out_.str({});
+    err_.str({});
+    EXPECT_EQ(app::runCommandLine({"--lang", "deu", "--write", "VTreil"}, (dir_.path() / "windows").string(),
+                                  '.', out_, err_, marking),
+              64);
+    EXPECT_NE(err_.str().find("--lang prend FRA, ENG, DEU ou ITA<ENG> (vouliez-vous dire DEU ?)"),
+              std::string::npos)
+        << err_.str();
     // Without translators: French.
     writeBytes(userFolder() / "var.ini", "[Var_gene]\r\nx_lang=DEU\r\n");
     EXPECT_EQ(run({"--write", "VTreil"}), 2);
@@ -852,14 +937,15 @@ TEST_F(CommandLine, DefaultEmptyOrMissingActuelIsTheVariablesFolderItself) {
     const std::string vars = (dir_.path() / "vars").string();
     for (const std::string users : {"[Users]\r\nactuel=Default\r\n", "[Users]\r\nactuel=\r\n",
                                     "[Users]\r\nactuel=  \r\n", "[Users]\r\n", ""}) {
-        writeBytes(dir_.path() / "windows" / "zarvel.ini", "[Chemins]\r\nVariables=" + vars + "\r\n" + users);
+        writeBytes(dir_.path() / "windows" / "zarvel.ini", "[Chemins]\r\nZarvel=" + (dir_.path() / "install").string() +
+                                                               "\r\nVariables=" + vars + "\r\n" + users);
         fs::remove(dir_.path() / "vars" / "VAR_TREI.LSP");
         fs::remove(dir_.path() / "vars" / "var.ini");
         EXPECT_EQ(run({"--write", "VTreil"}), 0) << users << err_.str();
         EXPECT_EQ(readBytes(dir_.path() / "vars" / "VAR_TREI.LSP"), expected("treillis_fresh.lsp")) << users;
         EXPECT_EQ(readBytes(dir_.path() / "vars" / "var.ini"), expected("treillis_fresh_var.ini")) << users;
         writeBytes(dir_.path() / "vars" / "var.ini", "[Var_treil]\r\nrec_min_trans=-5\r\n");
-        EXPECT_EQ(run({"--check", "VTreil"}), 3) << users; // found, with no legend file named
+        EXPECT_EQ(run({"--check", "VTreil"}), 1) << users;
         EXPECT_NE(out_.str().find("rec_min_trans = \"-5\""), std::string::npos) << out_.str();
         EXPECT_TRUE(fs::is_empty(userFolder())) << users;
     }

@@ -36,8 +36,8 @@ class OfficeRun : public ::testing::Test {
         fs::create_directories(dir_.path() / "windows");
         fs::create_directories(dir_.path() / "vars");
         writeBytes(dir_.path() / "windows" / "zarvel.ini",
-                   "[Chemins]\r\nVariables=" + (dir_.path() / "vars").string() +
-                       "\r\n[Users]\r\nactuel=Jean\r\n");
+                   "[Chemins]\r\n" + test::installLegends(dir_.path() / "install") +
+                       "Variables=" + (dir_.path() / "vars").string() + "\r\n[Users]\r\nactuel=Jean\r\n");
     }
     int run(std::vector<std::string> args) {
         out_.str({});
@@ -70,8 +70,8 @@ TEST_F(OfficeRun, NamesAndValuesReachTheTerminalEscapedAndTheJsonAsTheyAre) {
     fs::create_directories(dir_.path() / "vars" / "Paul");
     writeBytes(dir_.path() / "vars" / "Paul" / "var.ini", "[Var_treil]\r\nlayere=In\x1b"
                                                           "f\r\n");
-    // (3: this installation has no legend file, which --check says too)
-    EXPECT_EQ(run({"--check", "--all-users", "VTreil"}), 3);
+    // (2: Eve's var.ini, a folder, cannot be read)
+    EXPECT_EQ(run({"--check", "--all-users", "VTreil"}), 2);
     for (const std::string& text : {out_.str(), err_.str()})
         EXPECT_FALSE(hasRawControl(text)) << text;
     EXPECT_NE(err_.str().find("Eve\\x1B[2J\\x07\\x08\\x0Dok\\xFF"), std::string::npos) << err_.str();
@@ -81,7 +81,7 @@ TEST_F(OfficeRun, NamesAndValuesReachTheTerminalEscapedAndTheJsonAsTheyAre) {
     run({"--check", "--user", "Paul", "VTreil"});
     EXPECT_NE(out_.str().find("\"été\""), std::string::npos) << out_.str();
 
-    ASSERT_EQ(run({"--check", "--all-users", "--json", "VTreil"}), 3);
+    ASSERT_EQ(run({"--check", "--all-users", "--json", "VTreil"}), 2);
     const Json doc = Json::parse(out_.str());
     bool named = false;
     for (const Json& user : doc["users"])
@@ -108,7 +108,8 @@ TEST_F(OfficeRun, AReadOnlyMediumIsNamedAsSuch) {
     writeBytes(media / "Jean" / ".var.ini.zarvel-lock", "");
     const int remounted = ::mount("zarvel-test", media.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr);
     writeBytes(dir_.path() / "windows" / "zarvel.ini",
-               "[Chemins]\r\nVariables=" + media.string() + "\r\n[Users]\r\nactuel=Jean\r\n");
+               "[Chemins]\r\n" + test::installLegends(dir_.path() / "install") + "Variables=" + media.string() +
+                   "\r\n[Users]\r\nactuel=Jean\r\n");
     const int written = remounted == 0 ? run({"--write", "VTreil"}) : -1;
     ::umount(media.c_str());
     ASSERT_EQ(remounted, 0) << std::strerror(errno);

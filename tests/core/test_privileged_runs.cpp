@@ -51,8 +51,8 @@ class PrivilegedRun : public ::testing::Test {
         fs::create_directories(dir_.path() / "vars");
         fs::create_directories(dir_.path() / "root-only");
         writeBytes(dir_.path() / "windows" / "zarvel.ini",
-                   "[Chemins]\r\nVariables=" + (dir_.path() / "vars").string() +
-                       "\r\n[Users]\r\nactuel=Marie\r\n");
+                   "[Chemins]\r\n" + test::installLegends(dir_.path() / "install") +
+                       "Variables=" + (dir_.path() / "vars").string() + "\r\n[Users]\r\nactuel=Marie\r\n");
         makeUserFolder("Marie");
         // A file of the administrator's that the user may read but not write, in a folder
         // he may not write either.

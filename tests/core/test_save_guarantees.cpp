@@ -617,7 +617,8 @@ TEST(UnicodeIniDocument, ABytePartOfNoCharacterIsWrittenAsAQuestionMarkAndReadSo
 
 TEST_F(SaveGuarantees, AUtf16ZarvelIniNamesTheUserFolder) {
     writeZarvelIni(
-        utf16("[Chemins]\r\nVariables=" + (dir_.path() / "vars").string() + "\r\n[Users]\r\nactuel=Jean\r\n",
+        utf16("[Chemins]\r\nZarvel=" + (dir_.path() / "install").string() + "\r\nVariables=" +
+                  (dir_.path() / "vars").string() + "\r\n[Users]\r\nactuel=Jean\r\n",
               false));
     writeBytes(iniPath(), kUserIni);
     ASSERT_EQ(run({"--write", "VTreil"}), 0) << err_.str();

@@ -165,6 +165,16 @@ HeldFile::~HeldFile() {
 #endif
 }
 
+std::string installLegends(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder / "Lang");
+    for (const char* code : {"FRA", "ENG", "DEU", "ITA"}) {
+        const std::string name = "ZarvelMsg_" + std::string(code) + ".txt";
+        std::filesystem::copy_file(sourceDir() / "data" / "Lang" / name, folder / "Lang" / name,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    return "Zarvel=" + folder.string() + "\r\n";
+}
+
 void setEnvironment(const char* name, const char* value) {
 #ifdef _WIN32
     // An empty value removes the variable.

@@ -77,4 +77,8 @@ class HeldFile {
 // Sets (or, with nullptr, removes) an environment variable of this process.
 void setEnvironment(const char* name, const char* value);
 
+// A whole installation in folder: the four legend files in its Lang folder. Returns the
+// line of zarvel.ini that names it ("Zarvel=folder\r\n").
+std::string installLegends(const std::filesystem::path& folder);
+
 } // namespace zarvel::test

@@ -45,7 +45,23 @@ bench=$windows_build/bench_startup_windows.exe
 run_limit=120
 timeout "$run_limit" "$wine" "$bench" bare 100 100 >/dev/null 2>&1 # the first run loads Wine's files
 
-measure() { timeout "$run_limit" "$wine" "$bench" "$@" 2>/dev/null | tr -d '\r' | awk '/^startup /{print $2, $3}'; }
+# One measurement. A run that shows no window (seen once in some hundred runs on a fresh
+# machine, never here) is said with its status (124: ended at the limit) and made once more;
+# a second loss in a row fails the editor.
+measure_once() {
+    timeout "$run_limit" "$wine" "$bench" "$@" 2>/dev/null | tr -d '\r' | awk '/^startup /{print $2, $3}'
+    return "${PIPESTATUS[0]}"
+}
+measure() {
+    local line status
+    line=$(measure_once "$@")
+    status=$?
+    if [ -z "$line" ]; then
+        echo "   note: '$*' showed no window (status $status); run once more" >&2
+        line=$(measure_once "$@")
+    fi
+    [ -n "$line" ] && echo "$line"
+}
 median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 failures=0
 for keyword in VArm VGene VMetal VRipa VPrefa VTreil VMaps; do

@@ -236,6 +236,11 @@ void hideFile(const std::string& utf8Path);
 std::string accountName();
 std::string machineName();
 
+// The language the person running this program reads, as a lower-case ISO 639 code ("fr",
+// "de"), or "" when the system does not say: on Windows the user interface language; on
+// POSIX the messages locale (LC_ALL, else LC_MESSAGES, else LANG; "C" and "POSIX" say none).
+std::string messagesLanguage();
+
 // Runs work within limit, as an --all-users run does one user's work: on POSIX in a child
 // process, whose text (what work returns) comes back through a pipe; past the limit the
 // child is killed and answered is false. Nothing when the child ended without giving its

@@ -2,6 +2,7 @@
 #include "core/platform/platform.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -811,6 +812,26 @@ std::string machineName() {
     if (::gethostname(name, sizeof name - 1) != 0)
         return {};
     return name;
+}
+
+std::string messagesLanguage() {
+    std::string locale;
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* value = std::getenv(variable); value && *value) {
+            locale = value;
+            break;
+        }
+    // language[_territory][.codeset][@modifier]
+    const std::string language = locale.substr(0, locale.find_first_of("_.@"));
+    if (language == "C" || language == "POSIX" || language.size() < 2 || language.size() > 3)
+        return {};
+    std::string lower;
+    for (const char c : language) {
+        if (!std::isalpha(static_cast<unsigned char>(c)))
+            return {};
+        lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return lower;
 }
 
 } // namespace zarvel::platform

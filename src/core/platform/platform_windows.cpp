@@ -662,6 +662,21 @@ std::string machineName() {
     return GetComputerNameW(name, &size) ? narrow(std::wstring(name, size)) : std::string();
 }
 
+std::string messagesLanguage() {
+    switch (PRIMARYLANGID(GetUserDefaultUILanguage())) {
+    case LANG_FRENCH:
+        return "fr";
+    case LANG_ENGLISH:
+        return "en";
+    case LANG_GERMAN:
+        return "de";
+    case LANG_ITALIAN:
+        return "it";
+    default:
+        return {};
+    }
+}
+
 } // namespace zarvel::platform
 
 namespace zarvel::platform {
