@@ -18,13 +18,15 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-mkdir -p "$work/share/Demo"
+mkdir -p "$work/share/Demo" "$work/install/Lang"
+cp "$(dirname "$0")"/../../data/Lang/ZarvelMsg_*.txt "$work/install/Lang/" # a whole installation
 printf '[Var_treil]\r\nrec_min_trans=30\r\n[Var_metal]\r\nxm_co_axes=3\r\n' >"$work/share/Demo/var.ini"
 for station in a b; do
     mkdir -p "$work/$station" "$work/windows-$station"
     bindfs --multithreaded --enable-lock-forwarding "$work/share" "$work/$station"
     mounted+=("$work/$station")
-    printf '[Chemins]\r\nVariables=%s\r\n[Users]\r\nactuel=Demo\r\n' "$work/$station" >"$work/windows-$station/zarvel.ini"
+    printf '[Chemins]\r\nZarvel=%s\r\nVariables=%s\r\n[Users]\r\nactuel=Demo\r\n' "$work/install" "$work/$station" \
+        >"$work/windows-$station/zarvel.ini"
 done
 lost=0
 failed=0

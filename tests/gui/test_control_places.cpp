@@ -12,9 +12,12 @@
 #include "modules/treillis/tables.h"
 #include "ui/context.h"
 #include "ui/editor_form.h"
+#include "ui/ruled_line_edit.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -204,6 +207,14 @@ TEST_F(ControlPlaces, EveryKeyIsNamedWhereTheWindowShowsIt) {
             // The caption the window shows is that legend in the user's language.
             if (place->legend > 0) {
                 EXPECT_EQ(ui::context().legend(place->legend).toStdString(), seen.caption) << where;
+            }
+            // A report names a box as the eye reads it beside the box (and as a screen
+            // reader and a refusal name it): the second box of a row by the row and its part,
+            // a box of a grid by its row and its column, never by the frame around them.
+            auto* box = form->findChild<QWidget*>(QString::fromUtf8(place->control));
+            if (place->tab != kNotShown && (qobject_cast<QLineEdit*>(box) || qobject_cast<QComboBox*>(box))) {
+                const KeyPlace named = keyPlace(places, ui::context().legends, row.key);
+                EXPECT_EQ(named.caption, ui::boxCaption(box).toStdString()) << where << "named as the eye reads it";
             }
         }
         EXPECT_EQ(keys.size(), places.places.size())
