@@ -163,6 +163,7 @@
     </message>
     <message>
         <location filename="../src/modules/armature/armature_form.cpp" line="132"/>
+        <location filename="../src/modules/armature/tables.cpp" line="320"/>
         <source>Nappe I - indice</source>
         <translation>Layer I - index</translation>
     </message>
@@ -178,6 +179,7 @@
     </message>
     <message>
         <location filename="../src/modules/armature/armature_form.cpp" line="134"/>
+        <location filename="../src/modules/armature/tables.cpp" line="321"/>
         <source>Nappe II - indice</source>
         <translation>Layer II - index</translation>
     </message>
@@ -193,6 +195,7 @@
     </message>
     <message>
         <location filename="../src/modules/armature/armature_form.cpp" line="136"/>
+        <location filename="../src/modules/armature/tables.cpp" line="322"/>
         <source>Nappe III - indice</source>
         <translation>Layer III - index</translation>
     </message>
@@ -208,6 +211,7 @@
     </message>
     <message>
         <location filename="../src/modules/armature/armature_form.cpp" line="138"/>
+        <location filename="../src/modules/armature/tables.cpp" line="323"/>
         <source>Nappe IV - indice</source>
         <translation>Layer IV - index</translation>
     </message>
@@ -243,6 +247,7 @@
     </message>
     <message>
         <location filename="../src/modules/armature/armature_form.cpp" line="267"/>
+        <location filename="../src/modules/armature/tables.cpp" line="290"/>
         <source>Style de texte des champs</source>
         <translation>Text style of the fields</translation>
     </message>
@@ -274,11 +279,13 @@
     </message>
     <message>
         <location filename="../src/modules/armature/armature_form.cpp" line="306"/>
+        <location filename="../src/modules/armature/tables.cpp" line="296"/>
         <source>Couleur de la flèche</source>
         <translation>Colour of the arrow</translation>
     </message>
     <message>
         <location filename="../src/modules/armature/armature_form.cpp" line="307"/>
+        <location filename="../src/modules/armature/tables.cpp" line="297"/>
         <source>Couleur de la ligne de rappel de la flèche</source>
         <translation>Colour of the arrow&apos;s leader line</translation>
     </message>
@@ -289,11 +296,13 @@
     </message>
     <message>
         <location filename="../src/modules/armature/armature_form.cpp" line="328"/>
+        <location filename="../src/modules/armature/tables.cpp" line="298"/>
         <source>Couleur de la marque</source>
         <translation>Colour of the mark</translation>
     </message>
     <message>
         <location filename="../src/modules/armature/armature_form.cpp" line="329"/>
+        <location filename="../src/modules/armature/tables.cpp" line="299"/>
         <source>Couleur de la ligne de rappel de la marque</source>
         <translation>Colour of the mark&apos;s leader line</translation>
     </message>
@@ -304,26 +313,31 @@
     </message>
     <message>
         <location filename="../src/modules/armature/armature_form.cpp" line="342"/>
+        <location filename="../src/modules/armature/tables.cpp" line="302"/>
         <source>Longueur du bâton</source>
         <translation>Stick length</translation>
     </message>
     <message>
         <location filename="../src/modules/armature/armature_form.cpp" line="343"/>
+        <location filename="../src/modules/armature/tables.cpp" line="303"/>
         <source>Largeur du bâton</source>
         <translation>Stick width</translation>
     </message>
     <message>
         <location filename="../src/modules/armature/armature_form.cpp" line="344"/>
+        <location filename="../src/modules/armature/tables.cpp" line="304"/>
         <source>Epaisseur du bâton</source>
         <translation>Stick thickness</translation>
     </message>
     <message>
         <location filename="../src/modules/armature/armature_form.cpp" line="363"/>
+        <location filename="../src/modules/armature/tables.cpp" line="306"/>
         <source>No de couleur de l&apos;attache</source>
         <translation>Colour no. of the attachment</translation>
     </message>
     <message>
         <location filename="../src/modules/armature/armature_form.cpp" line="378"/>
+        <location filename="../src/modules/armature/tables.cpp" line="309"/>
         <source>No de couleur du raccord</source>
         <translation>Colour no. of the connector</translation>
     </message>
@@ -349,6 +363,7 @@
     </message>
     <message>
         <location filename="../src/modules/armature/armature_form.cpp" line="429"/>
+        <location filename="../src/modules/armature/tables.cpp" line="324"/>
         <source>Commentaire proposé</source>
         <translation>Proposed comment</translation>
     </message>
@@ -364,6 +379,7 @@
     </message>
     <message>
         <location filename="../src/modules/armature/armature_form.cpp" line="433"/>
+        <location filename="../src/modules/armature/tables.cpp" line="325"/>
         <source>Ecartement proposé</source>
         <translation>Proposed spacing</translation>
     </message>
@@ -1095,11 +1111,13 @@
     </message>
     <message>
         <location filename="../src/modules/general/general_form.cpp" line="280"/>
+        <location filename="../src/modules/general/tables.cpp" line="98"/>
         <source>Longueur du cadre [mm]</source>
         <translation>Frame length [mm]</translation>
     </message>
     <message>
         <location filename="../src/modules/general/general_form.cpp" line="281"/>
+        <location filename="../src/modules/general/tables.cpp" line="97"/>
         <source>Largeur du cadre [mm]</source>
         <translation>Frame width [mm]</translation>
     </message>
@@ -1157,41 +1175,49 @@
     </message>
     <message>
         <location filename="../src/modules/general/general_form.cpp" line="356"/>
+        <location filename="../src/modules/general/tables.cpp" line="138"/>
         <source>GC1 - Type de police</source>
         <translation>GC1 - Font</translation>
     </message>
     <message>
         <location filename="../src/modules/general/general_form.cpp" line="357"/>
+        <location filename="../src/modules/general/tables.cpp" line="139"/>
         <source>GC2 - Type de police</source>
         <translation>GC2 - Font</translation>
     </message>
     <message>
         <location filename="../src/modules/general/general_form.cpp" line="358"/>
+        <location filename="../src/modules/general/tables.cpp" line="140"/>
         <source>GC3 - Type de police</source>
         <translation>GC3 - Font</translation>
     </message>
     <message>
         <location filename="../src/modules/general/general_form.cpp" line="359"/>
+        <location filename="../src/modules/general/tables.cpp" line="141"/>
         <source>GC4 - Type de police</source>
         <translation>GC4 - Font</translation>
     </message>
     <message>
         <location filename="../src/modules/general/general_form.cpp" line="360"/>
+        <location filename="../src/modules/general/tables.cpp" line="142"/>
         <source>GC5 - Type de police</source>
         <translation>GC5 - Font</translation>
     </message>
     <message>
         <location filename="../src/modules/general/general_form.cpp" line="361"/>
+        <location filename="../src/modules/general/tables.cpp" line="143"/>
         <source>GC7 - Type de police</source>
         <translation>GC7 - Font</translation>
     </message>
     <message>
         <location filename="../src/modules/general/general_form.cpp" line="362"/>
+        <location filename="../src/modules/general/tables.cpp" line="144"/>
         <source>GC10 - Type de police</source>
         <translation>GC10 - Font</translation>
     </message>
     <message>
         <location filename="../src/modules/general/general_form.cpp" line="363"/>
+        <location filename="../src/modules/general/tables.cpp" line="145"/>
         <source>GC15 - Type de police</source>
         <translation>GC15 - Font</translation>
     </message>
@@ -1244,6 +1270,7 @@
     </message>
     <message>
         <location filename="../src/modules/general/general_form.cpp" line="438"/>
+        <location filename="../src/modules/general/tables.cpp" line="119"/>
         <source>Couleur du rond, niveau en plan</source>
         <translation>Colour of the circle, level in plan</translation>
     </message>
@@ -1254,6 +1281,7 @@
     </message>
     <message>
         <location filename="../src/modules/general/general_form.cpp" line="441"/>
+        <location filename="../src/modules/general/tables.cpp" line="120"/>
         <source>Couleur du triangle plein, niveau en coupe</source>
         <translation>Colour of the solid triangle, level in section</translation>
     </message>
@@ -1264,6 +1292,7 @@
     </message>
     <message>
         <location filename="../src/modules/general/general_form.cpp" line="444"/>
+        <location filename="../src/modules/general/tables.cpp" line="121"/>
         <source>Couleur du triangle vide, niveau en coupe</source>
         <translation>Colour of the hollow triangle, level in section</translation>
     </message>
@@ -1274,6 +1303,7 @@
     </message>
     <message>
         <location filename="../src/modules/general/general_form.cpp" line="446"/>
+        <location filename="../src/modules/general/tables.cpp" line="122"/>
         <source>Couleur de la croix, niveau en plan</source>
         <translation>Colour of the cross, level in plan</translation>
     </message>
@@ -1284,6 +1314,7 @@
     </message>
     <message>
         <location filename="../src/modules/general/general_form.cpp" line="449"/>
+        <location filename="../src/modules/general/tables.cpp" line="124"/>
         <source>Couleur de la marque vide, niveau en élévation</source>
         <translation>Colour of the hollow mark, level in elevation</translation>
     </message>
@@ -1294,16 +1325,19 @@
     </message>
     <message>
         <location filename="../src/modules/general/general_form.cpp" line="452"/>
+        <location filename="../src/modules/general/tables.cpp" line="123"/>
         <source>Couleur de la marque pleine, niveau en élévation</source>
         <translation>Colour of the solid mark, level in elevation</translation>
     </message>
     <message>
         <location filename="../src/modules/general/general_form.cpp" line="507"/>
+        <location filename="../src/modules/general/tables.cpp" line="133"/>
         <source>Localité - N postal</source>
         <translation>Town - Postcode</translation>
     </message>
     <message>
         <location filename="../src/modules/general/general_form.cpp" line="508"/>
+        <location filename="../src/modules/general/tables.cpp" line="134"/>
         <source>Localité - Ville</source>
         <translation>Town - Town name</translation>
     </message>
@@ -1329,6 +1363,7 @@
     </message>
     <message>
         <location filename="../src/modules/general/general_form.cpp" line="559"/>
+        <location filename="../src/modules/general/tables.cpp" line="149"/>
         <source>Stockage des positions personnalisées - Dernier numéro</source>
         <translation>Custom bar marks - Last number</translation>
     </message>
@@ -1349,6 +1384,7 @@
     </message>
     <message>
         <location filename="../src/modules/general/general_form.cpp" line="583"/>
+        <location filename="../src/modules/general/tables.cpp" line="162"/>
         <source>Emplacement des programmes - Explorer</source>
         <translation>Program locations - Explorer</translation>
     </message>
@@ -1359,6 +1395,7 @@
     </message>
     <message>
         <location filename="../src/modules/general/general_form.cpp" line="585"/>
+        <location filename="../src/modules/general/tables.cpp" line="163"/>
         <source>Emplacement des programmes - Calculatrice</source>
         <translation>Program locations - Calculator</translation>
     </message>
@@ -1369,6 +1406,7 @@
     </message>
     <message>
         <location filename="../src/modules/general/general_form.cpp" line="587"/>
+        <location filename="../src/modules/general/tables.cpp" line="164"/>
         <source>Emplacement des programmes - Editeur WordPad</source>
         <translation>Program locations - WordPad editor</translation>
     </message>
@@ -1379,6 +1417,7 @@
     </message>
     <message>
         <location filename="../src/modules/general/general_form.cpp" line="589"/>
+        <location filename="../src/modules/general/tables.cpp" line="165"/>
         <source>Emplacement des programmes - Bloc-Notes</source>
         <translation>Program locations - Notepad</translation>
     </message>
@@ -1389,6 +1428,7 @@
     </message>
     <message>
         <location filename="../src/modules/general/general_form.cpp" line="591"/>
+        <location filename="../src/modules/general/tables.cpp" line="166"/>
         <source>Emplacement des programmes - Acrobat Reader</source>
         <translation>Program locations - Acrobat Reader</translation>
     </message>
@@ -1399,6 +1439,7 @@
     </message>
     <message>
         <location filename="../src/modules/general/general_form.cpp" line="593"/>
+        <location filename="../src/modules/general/tables.cpp" line="167"/>
         <source>Emplacement des programmes - Personnel</source>
         <translation>Program locations - Personal</translation>
     </message>
@@ -1842,11 +1883,13 @@
     </message>
     <message>
         <location filename="../src/modules/maps/maps_form.cpp" line="67"/>
+        <location filename="../src/modules/maps/tables.cpp" line="110"/>
         <source>Flèche - No de couleur</source>
         <translation>Arrow - Colour no.</translation>
     </message>
     <message>
         <location filename="../src/modules/maps/maps_form.cpp" line="82"/>
+        <location filename="../src/modules/maps/tables.cpp" line="112"/>
         <source>Attache - No de couleur</source>
         <translation>Attachment - Colour no.</translation>
     </message>
@@ -2061,11 +2104,13 @@
     </message>
     <message>
         <location filename="../src/modules/prefa/prefa_form.cpp" line="77"/>
+        <location filename="../src/modules/prefa/tables.cpp" line="102"/>
         <source>Flèche - No de couleur</source>
         <translation>Arrow - Colour no.</translation>
     </message>
     <message>
         <location filename="../src/modules/prefa/prefa_form.cpp" line="78"/>
+        <location filename="../src/modules/prefa/tables.cpp" line="107"/>
         <source>Raccord - No de couleur</source>
         <translation>Connector - Colour no.</translation>
     </message>
@@ -2201,16 +2246,19 @@
     </message>
     <message>
         <location filename="../src/modules/ripa/ripa_form.cpp" line="137"/>
+        <location filename="../src/modules/ripa/tables.cpp" line="112"/>
         <source>No de couleur du bloc</source>
         <translation>Colour no. of the block</translation>
     </message>
     <message>
         <location filename="../src/modules/ripa/ripa_form.cpp" line="151"/>
+        <location filename="../src/modules/ripa/tables.cpp" line="111"/>
         <source>No de couleur de la flèche</source>
         <translation>Colour no. of the arrow</translation>
     </message>
     <message>
         <location filename="../src/modules/ripa/ripa_form.cpp" line="170"/>
+        <location filename="../src/modules/ripa/tables.cpp" line="114"/>
         <source>No de couleur du raccord</source>
         <translation>Colour no. of the connector</translation>
     </message>
@@ -2899,87 +2947,87 @@
         <translation> (&quot;%1&quot;, tab &quot;%2&quot;, %3)</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="128"/>
+        <location filename="../src/core/check.cpp" line="134"/>
         <source>gardé hors de la fenêtre (%1)</source>
         <translation>kept off the window (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="223"/>
+        <location filename="../src/core/check.cpp" line="229"/>
         <source>%1 = &quot;%2&quot; : ne correspond à aucun de ses choix ; l&apos;éditeur le garde sans le montrer (%3) ; OK écrirait &quot;%4&quot;</source>
         <translation>%1 = &quot;%2&quot;: matches none of its choices; the editor carries it without showing it (%3); OK would write &quot;%4&quot;</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="228"/>
+        <location filename="../src/core/check.cpp" line="234"/>
         <source>%1 = &quot;%2&quot; : ne correspond à aucun de ses choix ; l&apos;éditeur le garde sans le montrer (%3) ; OK n&apos;écrirait aucune ligne pour lui et laisserait var.ini tel quel</source>
         <translation>%1 = &quot;%2&quot;: matches none of its choices; the editor carries it without showing it (%3); OK would write no line for it and leave var.ini as it is</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="235"/>
+        <location filename="../src/core/check.cpp" line="241"/>
         <source>%1 = &quot;%2&quot; : ne correspond à aucun de ses choix%3 ; OK écrirait &quot;%4&quot;</source>
         <translation>%1 = &quot;%2&quot;: matches none of its choices%3; OK would write &quot;%4&quot;</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="239"/>
+        <location filename="../src/core/check.cpp" line="245"/>
         <source>%1 = &quot;%2&quot; : ne correspond à aucun de ses choix%3 ; OK n&apos;écrirait aucune ligne pour lui et laisserait var.ini tel quel</source>
         <translation>%1 = &quot;%2&quot;: matches none of its choices%3; OK would write no line for it and leave var.ini as it is</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="246"/>
+        <location filename="../src/core/check.cpp" line="252"/>
         <source>%1 = &quot;%2&quot; : l&apos;éditeur le garde sans le montrer (%3) ; sa case le changerait en &quot;%4&quot;, et OK le réécrit tel qu&apos;il est stocké</source>
         <translation>%1 = &quot;%2&quot;: the editor carries it without showing it (%3); its box would turn it into &quot;%4&quot;, and OK writes it back as stored</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="252"/>
+        <location filename="../src/core/check.cpp" line="258"/>
         <source>%1 = &quot;%2&quot; : sa case %3 le change en &quot;%4&quot; quand on la quitte ; OK l&apos;écrit tel qu&apos;il est stocké, sauf si la case est visitée</source>
         <translation>%1 = &quot;%2&quot;: its box %3 turns it into &quot;%4&quot; when left; OK writes it as stored unless the box is visited</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="259"/>
+        <location filename="../src/core/check.cpp" line="265"/>
         <source>%1 = &quot;%2&quot; : pas un nombre ; l&apos;éditeur le garde sans le montrer (%3), et OK le réécrit tel qu&apos;il est stocké</source>
         <translation>%1 = &quot;%2&quot;: not a number; the editor carries it without showing it (%3), and OK writes it back as stored</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="263"/>
+        <location filename="../src/core/check.cpp" line="269"/>
         <source>%1 = &quot;%2&quot; : pas un nombre : sa case %3 le refuse tant qu&apos;il n&apos;est pas corrigé ; OK l&apos;écrit tel qu&apos;il est stocké, sauf si la case est visitée</source>
         <translation>%1 = &quot;%2&quot;: not a number: its box %3 refuses it until it is corrected; OK writes it as stored unless the box is visited</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="271"/>
+        <location filename="../src/core/check.cpp" line="277"/>
         <source>%1 = &quot;%2&quot; : pas un nombre ; l&apos;éditeur le garde sans le montrer (%3) : --write n&apos;enregistre rien, et OK propose de remettre sa valeur par défaut d&apos;origine &quot;%4&quot; (sa ligne LISP porterait le texte comme du code)</source>
         <translation>%1 = &quot;%2&quot;: not a number; the editor carries it without showing it (%3): --write saves nothing, and OK offers to put back its built-in default &quot;%4&quot; (its LISP line would carry the text as code)</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="278"/>
+        <location filename="../src/core/check.cpp" line="284"/>
         <source>%1 = &quot;%2&quot; : pas un nombre ; l&apos;éditeur le garde sans le montrer (%3) : --write n&apos;enregistre rien, et OK propose de remettre sa valeur par défaut (sa ligne LISP porterait le texte comme du code)</source>
         <translation>%1 = &quot;%2&quot;: not a number; the editor carries it without showing it (%3): --write saves nothing, and OK offers to put back its default (its LISP line would carry the text as code)</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="286"/>
+        <location filename="../src/core/check.cpp" line="292"/>
         <source>%1 = &quot;%2&quot; : pas un nombre : sa case %3 le change en &quot;%4&quot; quand on la quitte, et OK et --write n&apos;enregistrent rien tant qu&apos;elle ne contient pas un nombre (sa ligne LISP porterait le texte comme du code)</source>
         <translation>%1 = &quot;%2&quot;: not a number: its box %3 turns it into &quot;%4&quot; when left, and OK and --write save nothing until it holds a number (its LISP line would carry the text as code)</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="292"/>
+        <location filename="../src/core/check.cpp" line="298"/>
         <source>%1 = &quot;%2&quot; : pas un nombre : sa case %3 le refuse, et OK et --write n&apos;enregistrent rien tant qu&apos;elle ne contient pas un nombre (sa ligne LISP porterait le texte comme du code)</source>
         <translation>%1 = &quot;%2&quot;: not a number: its box %3 refuses it, and OK and --write save nothing until it holds a number (its LISP line would carry the text as code)</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="303"/>
+        <location filename="../src/core/check.cpp" line="309"/>
         <source>%1 contient %2 caractères : seuls les 254 premiers sont lus, et OK les réécrit coupés</source>
         <translation>%1 holds %2 characters: only the first 254 are read, and OK writes them back cut</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="307"/>
+        <location filename="../src/core/check.cpp" line="313"/>
         <source>%1, non montré, contient %2 caractères : seuls les 254 premiers sont lus, et OK les réécrit coupés</source>
         <translation>%1, not shown, holds %2 characters: only the first 254 are read, and OK writes them back cut</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="313"/>
+        <location filename="../src/core/check.cpp" line="319"/>
         <source>%1 %2 contient %3 caractères : seuls les 254 premiers sont lus, et OK les réécrit coupés</source>
         <translation>%1 %2 holds %3 characters: only the first 254 are read, and OK writes them back cut</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="317"/>
+        <location filename="../src/core/check.cpp" line="323"/>
         <source>%1 %2, non montré, contient %3 caractères : seuls les 254 premiers sont lus, et OK les réécrit coupés</source>
         <translation>%1 %2, not shown, holds %3 characters: only the first 254 are read, and OK writes them back cut</translation>
     </message>
@@ -3361,21 +3409,37 @@ Save its default value, %4, instead?</translation>
         <translation>Arrow type</translation>
     </message>
     <message>
+        <location filename="../src/modules/armature/tables.cpp" line="292"/>
+        <location filename="../src/modules/maps/tables.cpp" line="106"/>
+        <location filename="../src/modules/prefa/tables.cpp" line="98"/>
+        <location filename="../src/modules/ripa/tables.cpp" line="107"/>
         <location filename="../src/ui/form_widgets.cpp" line="241"/>
         <source>Longueur de la flèche</source>
         <translation>Arrow length</translation>
     </message>
     <message>
+        <location filename="../src/modules/armature/tables.cpp" line="293"/>
+        <location filename="../src/modules/maps/tables.cpp" line="107"/>
+        <location filename="../src/modules/prefa/tables.cpp" line="99"/>
+        <location filename="../src/modules/ripa/tables.cpp" line="108"/>
         <location filename="../src/ui/form_widgets.cpp" line="242"/>
         <source>Largeur de la flèche</source>
         <translation>Arrow width</translation>
     </message>
     <message>
+        <location filename="../src/modules/armature/tables.cpp" line="294"/>
+        <location filename="../src/modules/maps/tables.cpp" line="108"/>
+        <location filename="../src/modules/prefa/tables.cpp" line="100"/>
+        <location filename="../src/modules/ripa/tables.cpp" line="109"/>
         <location filename="../src/ui/form_widgets.cpp" line="243"/>
         <source>Largeur de la marque</source>
         <translation>Mark width</translation>
     </message>
     <message>
+        <location filename="../src/modules/armature/tables.cpp" line="295"/>
+        <location filename="../src/modules/maps/tables.cpp" line="109"/>
+        <location filename="../src/modules/prefa/tables.cpp" line="101"/>
+        <location filename="../src/modules/ripa/tables.cpp" line="110"/>
         <location filename="../src/ui/form_widgets.cpp" line="244"/>
         <source>Epaisseur de la marque</source>
         <translation>Mark thickness</translation>
@@ -3386,11 +3450,16 @@ Save its default value, %4, instead?</translation>
         <translation>Arrow preview</translation>
     </message>
     <message>
+        <location filename="../src/modules/armature/tables.cpp" line="307"/>
+        <location filename="../src/modules/maps/tables.cpp" line="113"/>
         <location filename="../src/ui/form_widgets.cpp" line="264"/>
         <source>Largeur de l&apos;attache</source>
         <translation>Attachment width</translation>
     </message>
     <message>
+        <location filename="../src/modules/armature/tables.cpp" line="310"/>
+        <location filename="../src/modules/prefa/tables.cpp" line="108"/>
+        <location filename="../src/modules/ripa/tables.cpp" line="115"/>
         <location filename="../src/ui/form_widgets.cpp" line="265"/>
         <source>Largeur du raccord</source>
         <translation>Connector width</translation>

@@ -810,7 +810,7 @@ bool refusePlan(Report& report, UserRun& run, const EditorEntry& editor, const S
         return false;
     std::string values;
     for (const RefusedValue& r : plan.refused) {
-        const KeyPlace place = keyPlace(editor.places(), run.legends(), r.key);
+        const KeyPlace place = keyPlace(editor.places(), run.legends(), r.key, run.tr);
         values += (&r == &plan.refused.front() ? "" : ", ") + namedValue(r.key, r.value, place, run.tr);
         Json item = placeJson(place);
         item["module"] = editor.keyword;
@@ -1053,7 +1053,7 @@ int checkModules(const Request& request, Report& report, UserRun& run) {
         VariableStore store;
         run.load(*editor, run.varIni, store);
         for (const Finding& f :
-             checkEditor(tables, editor->places(), run.legends(), store, run.varIni.doc, run.separator)) {
+             checkEditor(tables, editor->places(), run.legends(), store, run.varIni.doc, run.separator, run.tr)) {
             found = true;
             if (std::ostream* out = report.lines())
                 *out << editor->keyword << " [" << tables.module->sectionRead << "] "
@@ -1196,7 +1196,7 @@ Applied applyValues(UserRun& run, const IniFile& varIni, const EditorEntry& edit
     run.load(editor, merged, store);
     bool repaired = false;
     for (const Finding& f :
-         checkEditor(editor.tables(), editor.places(), run.legends(), store, merged.doc, run.separator)) {
+         checkEditor(editor.tables(), editor.places(), run.legends(), store, merged.doc, run.separator, run.tr)) {
         if (!applied(f.key))
             continue;
         switch (f.kind) {
@@ -1238,7 +1238,7 @@ bool refuseValues(Report& report, UserRun& run, const EditorEntry& editor, const
         return false;
     std::string values;
     for (const auto& [f, why] : applied.refused) {
-        const KeyPlace place = keyPlace(editor.places(), run.legends(), f.key);
+        const KeyPlace place = keyPlace(editor.places(), run.legends(), f.key, run.tr);
         values += (&f == &applied.refused.front().first ? "" : ", ") +
                   said(run.tr, ZARVEL_TR_NOOP("zarvel", "%1 : %2"),
                        {namedValue(f.key, f.stored, place, run.tr), why});
@@ -1319,7 +1319,7 @@ int checkAgainst(const Standard& standard, Report& report, UserRun& run) {
             if (old == wanted)
                 continue;
             differs = true;
-            const KeyPlace place = keyPlace(editor->places(), run.legends(), key);
+            const KeyPlace place = keyPlace(editor->places(), run.legends(), key, run.tr);
             const std::string where = describePlace(place, run.tr);
             const std::string notSaved = said(run.tr, ZARVEL_TR_NOOP("zarvel", "(non enregistré)"));
             if (std::ostream* out = report.lines())
@@ -1404,7 +1404,7 @@ int exportModules(const Request& request, Report& report, UserRun& run, std::ost
             found.insert(foldedName(w.key));
             const std::string stored = run.varIni.doc.read(module.sectionRead, w.key);
             if (!stored.empty() && stored != w.value) {
-                const KeyPlace place = keyPlace(editor->places(), run.legends(), w.key);
+                const KeyPlace place = keyPlace(editor->places(), run.legends(), w.key, run.tr);
                 std::vector<std::string> args;
                 args.emplace_back(editor->keyword);
                 args.emplace_back(module.sectionRead);

@@ -63,10 +63,10 @@ const ControlPlace* placeOf(const EditorPlaces& places, std::string_view key) {
 // Names the control, its tab and its caption; a key not shown gets the default OK offers
 // in place of a value that keeps it from saving.
 void placeFinding(Finding& f, const EditorTables& tables, const EditorPlaces& places,
-                  const LegendTable& legends, char decimalSeparator) {
+                  const LegendTable& legends, char decimalSeparator, const Translator& names) {
     if (!placeOf(places, f.key))
         return;
-    const KeyPlace place = keyPlace(places, legends, f.key);
+    const KeyPlace place = keyPlace(places, legends, f.key, names);
     if (f.control.empty())
         f.control = place.control;
     f.tab = place.tab;
@@ -102,7 +102,8 @@ std::string listed(const Finding& f, const Translator& tr) {
 
 } // namespace
 
-KeyPlace keyPlace(const EditorPlaces& places, const LegendTable& legends, std::string_view key) {
+KeyPlace keyPlace(const EditorPlaces& places, const LegendTable& legends, std::string_view key,
+                  const Translator& names) {
     KeyPlace where;
     const ControlPlace* place = placeOf(places, key);
     if (!place)
@@ -116,6 +117,11 @@ KeyPlace keyPlace(const EditorPlaces& places, const LegendTable& legends, std::s
         const std::size_t tab = static_cast<std::size_t>(place->tab);
         where.tab = legendOr(legends, tab < places.tabTitleLegends.size() ? places.tabTitleLegends[tab] : 0,
                              places.tabTitles[tab]);
+    }
+    if (!place->name.empty()) {
+        const std::string name(place->name), context(place->nameContext);
+        where.caption = names ? names(context.empty() ? places.context : context.c_str(), name.c_str()) : name;
+        return where;
     }
     where.caption = legendOr(legends, place->legend, place->caption);
     if (place->columnLegend > 0 || !place->columnCaption.empty())
@@ -134,7 +140,7 @@ std::string describePlace(const KeyPlace& place, const Translator& tr) {
 
 std::vector<Finding> checkEditor(const EditorTables& tables, const EditorPlaces& places,
                                  const LegendTable& legends, const VariableStore& store,
-                                 const IniDocument& varIni, char decimalSeparator) {
+                                 const IniDocument& varIni, char decimalSeparator, const Translator& names) {
     const ModuleInfo& module = *tables.module;
     const FormState state = loadState(tables, store, decimalSeparator);
     const SavePlan plan = composeSave(module, tables.save, state, decimalSeparator);
@@ -208,7 +214,7 @@ std::vector<Finding> checkEditor(const EditorTables& tables, const EditorPlaces&
                                 length});
     }
     for (Finding& f : findings)
-        placeFinding(f, tables, places, legends, decimalSeparator);
+        placeFinding(f, tables, places, legends, decimalSeparator, names);
     return findings;
 }
 

@@ -28,6 +28,11 @@ struct ControlPlace {
     // legend and caption above); the user reads it as "row - column".
     int columnLegend = 0;
     std::string_view columnCaption{};
+    // The name the editor gives the box where no caption beside it says which box it is
+    // (the second box of a row, a box under a frame's title, a grid's cell): a design
+    // text of the editor's context, the one a screen reader and a refusal say.
+    std::string_view name{};
+    std::string_view nameContext{}; // "" the editor's
 };
 inline constexpr int kNotShown = -1;
 
@@ -36,6 +41,7 @@ struct EditorPlaces {
     std::span<const char* const> tabTitles; // design titles
     std::span<const int> tabTitleLegends;
     std::span<const ControlPlace> places;
+    const char* context = ""; // the editor's context of translation (its boxes' names)
 };
 
 struct Finding {
@@ -73,9 +79,11 @@ struct KeyPlace {
     std::string caption;
     bool shown = true;
 };
-// Captions and tab titles come from legends (design captions where a legend is empty); a
-// key the editor has no place for gets an empty place.
-KeyPlace keyPlace(const EditorPlaces& places, const LegendTable& legends, std::string_view key);
+// Captions and tab titles come from legends (design captions where a legend is empty), a
+// box's own name through names (French without); a key the editor has no place for gets an
+// empty place.
+KeyPlace keyPlace(const EditorPlaces& places, const LegendTable& legends, std::string_view key,
+                  const Translator& names = {});
 // The place in words: "Transversal [cm]" on tab "Recouvrement" (Text1); for a key not
 // shown: kept off the window (Text4).
 std::string describePlace(const KeyPlace& place, const Translator& translate);
@@ -85,7 +93,8 @@ std::string describePlace(const KeyPlace& place, const Translator& translate);
 // Captions and tab titles come from legends (design captions where a legend is empty).
 std::vector<Finding> checkEditor(const EditorTables& tables, const EditorPlaces& places,
                                  const LegendTable& legends, const VariableStore& store,
-                                 const IniDocument& varIni, char decimalSeparator);
+                                 const IniDocument& varIni, char decimalSeparator,
+                                 const Translator& names = {});
 
 // The finding in plain words, in the translator's language: what is stored, where the
 // editor shows it, and what the editor does with it.

@@ -101,11 +101,23 @@ struct FieldRow {
     const char* columnCaption = "";
     // The box's own default where its rule falls back to another text than the key's.
     std::optional<DefaultValue> boxDefault{};
+    // The box's own name where no caption beside it says which box it is (ControlPlace),
+    // and its context of translation where it is not the editor's (a page editors share).
+    const char* name = "";
+    const char* nameContext = "";
 };
 
 // row, its box putting back box when emptied in place of the key's default.
 constexpr FieldRow withBoxDefault(FieldRow row, DefaultValue box) {
     row.boxDefault = box;
+    return row;
+}
+
+// row, its box named name (ZARVEL_TR_NOOP(context, "...")) where no caption says which it is;
+// context where the name is not the editor's own (a page that editors share).
+constexpr FieldRow named(FieldRow row, const char* name, const char* context = "") {
+    row.name = name;
+    row.nameContext = context;
     return row;
 }
 
@@ -161,7 +173,8 @@ template <std::size_t N> constexpr std::array<ControlPlace, N> placesOf(std::spa
     std::size_t i = 0;
     for (const FieldRow& r : rows)
         if (r.kind == FieldKind::Field)
-            out[i++] = {r.key, r.control, r.tab, r.legend, r.caption, r.columnLegend, r.columnCaption};
+            out[i++] = {r.key, r.control, r.tab, r.legend, r.caption, r.columnLegend, r.columnCaption, r.name,
+                        r.nameContext};
     return out;
 }
 

@@ -559,7 +559,7 @@ void EditorForm::growToFit() {
 std::pair<QString, QString> EditorForm::placeOf(const std::string& key) const {
     const EditorTables& tables = *definition_.tables;
     if (tables.places) {
-        const KeyPlace place = keyPlace(*tables.places, context().legends, key);
+        const KeyPlace place = keyPlace(*tables.places, context().legends, key, currentTranslator());
         // A key without a caption of its own is named by itself.
         if (!place.caption.empty() || !place.tab.empty())
             return {QString::fromStdString(place.tab),

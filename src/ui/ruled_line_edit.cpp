@@ -44,23 +44,24 @@ void bringToFront(QWidget* w) {
 }
 
 QString boxCaption(const QWidget* box) {
-    // The label that names the box, else its accessible name, else its frame's title. A
-    // label that goes on from its frame's title ("Couleurs" over "de la flèche") is said
-    // with it, as the eye reads it.
+    // The name the editor gives the box where the label beside it does not say which box
+    // it is (a box of a grid, the second box of a row), else the label that names it, else
+    // its frame's title. A label that goes on from its frame's title ("Couleurs" over "de
+    // la flèche") is said with it, as the eye reads it.
     const auto frameTitle = [box]() -> QString {
         for (const QWidget* w = box->parentWidget(); w; w = w->parentWidget())
             if (auto* frame = qobject_cast<const QGroupBox*>(w); frame && !frame->title().trimmed().isEmpty())
                 return frame->title().remove(QLatin1Char('&')).trimmed();
         return {};
     };
+    if (!box->accessibleName().isEmpty())
+        return box->accessibleName();
     for (const QLabel* label : box->window()->findChildren<QLabel*>())
         if (label->buddy() == box && !label->text().trimmed().isEmpty()) {
             const QString text = label->text().remove(QLatin1Char('&')).trimmed();
             const QString frame = text.front().isLower() ? frameTitle() : QString();
             return frame.isEmpty() ? text : frame + QLatin1Char(' ') + text;
         }
-    if (!box->accessibleName().isEmpty())
-        return box->accessibleName();
     return frameTitle();
 }
 

@@ -699,6 +699,21 @@ TEST_F(CommandLine, CheckReportsEachFaultOnce) {
     EXPECT_FALSE(fs::exists(userFolder() / "VAR_TREI.LSP"));
 }
 
+// A box that no caption beside it names alone is reported by the name its editor gives it:
+// the second box of a row, a box of a grid, never the frame's title around them.
+TEST_F(CommandLine, CheckNamesTheBoxNotTheFrameAroundIt) {
+    const std::string longValue(300, 'x');
+    writeBytes(userFolder() / "var.ini", "[Var_gene]\r\nx_code_bureau=" + longValue + "\r\nx_lieu_bureau=" +
+                                             longValue + "\r\nx_style_txt1=" + longValue + "\r\n");
+    EXPECT_EQ(run({"--check", "VGene"}), 1);
+    for (const char* named : {"x_code_bureau \"Localité - N postal\" de l'onglet \"Bureau\" (Val17)",
+                              "x_lieu_bureau \"Localité - Ville\" de l'onglet \"Bureau\" (Val18)",
+                              "x_style_txt1 \"GC1 - Type de police\" de l'onglet \"Style\" (Text1)"})
+        EXPECT_NE(out_.str().find(named), std::string::npos) << named << "\nin:\n" << out_.str();
+    EXPECT_EQ(out_.str().find("Nom du bureau"), std::string::npos) << out_.str();
+    EXPECT_EQ(out_.str().find("Hauteur des styles"), std::string::npos) << out_.str();
+}
+
 TEST_F(CommandLine, CheckUsesTheUsersDecimalSeparator) {
     writeBytes(userFolder() / "var.ini", "[Var_treil]\r\nrec_min_trans=2,5\r\nrec_min_long=2.5\r\n");
     EXPECT_EQ(run({"--check", "VTreil"}, ','), 1);

@@ -145,7 +145,7 @@ TEST_F(WindowBehaviourTest, ARefusalNamesItsBoxAsTheEyeReadsIt) {
     const struct {
         const char* box;
         const char* named;
-    } cases[] = {{"Text13", "Couleurs de la flèche"}, {"Text22", "Facteur d'insertion"}};
+    } cases[] = {{"Text13", "Couleur de la flèche"}, {"Text22", "Facteur d'insertion"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.box);
         auto* box = child<QLineEdit>(form, c.box);

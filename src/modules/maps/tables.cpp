@@ -103,14 +103,14 @@ constexpr FieldRow kFields[] = {
     {"maps_tl_sup",      textDefault("CACHE"), "Text3",  1,  857,   ZARVEL_TR_NOOP("CMapsForm", "Type de trait en sup."),           R::EmptyText,   load::text()},
                     textDefault("Cache")),
     {"xm_typ_fl",        numberDefault(1),     "Frame3", 2,  831,   ZARVEL_TR_NOOP("CMapsForm", "Type de flèche"),                  R::None,        load::picker(kArrows, kArrowParts)},
-    {"xm_lg_fl",         numberDefault(6),     "Text9",  2,  0,     "",                                                             R::Number,      load::text()},
-    {"xm_la_fl",         numberDefault(4),     "Text7",  2,  0,     "",                                                             R::Number,      load::text()},
-    {"xm_la_bfl",        numberDefault(6),     "Text8",  2,  0,     "",                                                             R::Number,      load::text()},
-    {"xm_ep_bfl",        numberDefault(0),     "Text6",  2,  0,     "",                                                             R::Number,      load::text()},
-    {"xm_color_fl",      numberDefault(3),     "Text10", 2,  861,   ZARVEL_TR_NOOP("CMapsForm", "No de couleur"),                   R::ColourIndex, load::text()},
+    named({"xm_lg_fl",         numberDefault(6),     "Text9",  2,  0,     "",                                                             R::Number,      load::text()}, ZARVEL_TR_NOOP("zarvel::ui", "Longueur de la flèche"), "zarvel::ui"),
+    named({"xm_la_fl",         numberDefault(4),     "Text7",  2,  0,     "",                                                             R::Number,      load::text()}, ZARVEL_TR_NOOP("zarvel::ui", "Largeur de la flèche"), "zarvel::ui"),
+    named({"xm_la_bfl",        numberDefault(6),     "Text8",  2,  0,     "",                                                             R::Number,      load::text()}, ZARVEL_TR_NOOP("zarvel::ui", "Largeur de la marque"), "zarvel::ui"),
+    named({"xm_ep_bfl",        numberDefault(0),     "Text6",  2,  0,     "",                                                             R::Number,      load::text()}, ZARVEL_TR_NOOP("zarvel::ui", "Epaisseur de la marque"), "zarvel::ui"),
+    named({"xm_color_fl",      numberDefault(3),     "Text10", 2,  861,   ZARVEL_TR_NOOP("CMapsForm", "No de couleur"),                   R::ColourIndex, load::text()}, ZARVEL_TR_NOOP("CMapsForm", "Flèche - No de couleur")),
     {"xm_typ_ac",        numberDefault(1),     "Frame4", 3,  829,   ZARVEL_TR_NOOP("CMapsForm", "Type d'attache"),                  R::None,        load::picker(kAttaches, kAttachParts)},
-    {"xm_color_ac",      numberDefault(6),     "Text12", 3,  861,   ZARVEL_TR_NOOP("CMapsForm", "No de couleur"),                   R::ColourIndex, load::text()},
-    {"xm_la_ac",         numberDefault(6),     "Text11", 3,  0,     "",                                                             R::Number,      load::text()},
+    named({"xm_color_ac",      numberDefault(6),     "Text12", 3,  861,   ZARVEL_TR_NOOP("CMapsForm", "No de couleur"),                   R::ColourIndex, load::text()}, ZARVEL_TR_NOOP("CMapsForm", "Attache - No de couleur")),
+    named({"xm_la_ac",         numberDefault(6),     "Text11", 3,  0,     "",                                                             R::Number,      load::text()}, ZARVEL_TR_NOOP("zarvel::ui", "Largeur de l'attache"), "zarvel::ui"),
 };
 constexpr std::string_view kLoadOrder[] = {
     "ep_poly_maps", "maps_color_barre", "maps_tl_sup", "maps_color_champ", "maps_color_recou",
@@ -178,7 +178,7 @@ void LoadVarMaps(VariableStore& store) {
 const std::span<const FieldRow> kFieldRows = kFields;
 
 const EditorPlaces& editorPlaces() {
-    static const EditorPlaces places{kTabTitles, kTabTitleLegends, kPlaces};
+    static const EditorPlaces places{kTabTitles, kTabTitleLegends, kPlaces, "CMapsForm"};
     return places;
 }
 

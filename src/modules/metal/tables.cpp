@@ -139,7 +139,7 @@ void LoadVarMetal(VariableStore& store) {
 const std::span<const FieldRow> kFieldRows = kFields;
 
 const EditorPlaces& editorPlaces() {
-    static const EditorPlaces places{kTabTitles, kTabTitleLegends, kPlaces};
+    static const EditorPlaces places{kTabTitles, kTabTitleLegends, kPlaces, "CMetalForm"};
     return places;
 }
 

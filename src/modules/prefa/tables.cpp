@@ -95,17 +95,17 @@ constexpr auto fields(Pickers p) {
         {"choi_mod_num_f",  numberDefault(0),          "Cadre3",    3,  295,   ZARVEL_TR_NOOP("CPrefaForm", "Orientation"),          R::None,        load::choose(Compare::Number, kOrientations, "Image17")},
         {"fact_ins_past_f", numberDefault(1),          "Text8",     3,  862,   ZARVEL_TR_NOOP("CPrefaForm", "Facteur d'insertion"),  R::Number,      load::text()},
         {"xf_typ_fl",       numberDefault(6),          "Frame1",    1,  831,   ZARVEL_TR_NOOP("CPrefaForm", "Type de flèche"),       R::None,        load::picker(p.arrows, p.arrowPreview)},
-        {"xf_lg_fl",        numberDefault(3.5),        "Text4",     1,  0,     "",                                                    R::Number,      load::text()},
-        {"xf_la_fl",        numberDefault(1.2),        "Text2",     1,  0,     "",                                                    R::Number,      load::text()},
-        {"xf_la_bfl",       numberDefault(6),          "Text3",     1,  0,     "",                                                    R::Number,      load::text()},
-        {"xf_ep_bfl",       numberDefault(0),          "Text1",     1,  0,     "",                                                    R::Number,      load::text()},
-        {"xf_color_fl",     numberDefault(2),          "Text5",     1,  861,   ZARVEL_TR_NOOP("CPrefaForm", "No de couleur"),        R::PlainNumber, load::text()},
+        named({"xf_lg_fl",        numberDefault(3.5),        "Text4",     1,  0,     "",                                                    R::Number,      load::text()}, ZARVEL_TR_NOOP("zarvel::ui", "Longueur de la flèche"), "zarvel::ui"),
+        named({"xf_la_fl",        numberDefault(1.2),        "Text2",     1,  0,     "",                                                    R::Number,      load::text()}, ZARVEL_TR_NOOP("zarvel::ui", "Largeur de la flèche"), "zarvel::ui"),
+        named({"xf_la_bfl",       numberDefault(6),          "Text3",     1,  0,     "",                                                    R::Number,      load::text()}, ZARVEL_TR_NOOP("zarvel::ui", "Largeur de la marque"), "zarvel::ui"),
+        named({"xf_ep_bfl",       numberDefault(0),          "Text1",     1,  0,     "",                                                    R::Number,      load::text()}, ZARVEL_TR_NOOP("zarvel::ui", "Epaisseur de la marque"), "zarvel::ui"),
+        named({"xf_color_fl",     numberDefault(2),          "Text5",     1,  861,   ZARVEL_TR_NOOP("CPrefaForm", "No de couleur"),        R::PlainNumber, load::text()}, ZARVEL_TR_NOOP("CPrefaForm", "Flèche - No de couleur")),
         withBoxDefault(
         {"xf_color_bl",     numberDefault(2),          "Text9",     0,  1953,  ZARVEL_TR_NOOP("CPrefaForm", "Couleur du bloc"),      R::Number,      load::text()},
                         numberDefault(1)),
         {"xf_typ_ra",       numberDefault(2),          "Frame2",    2,  828,   ZARVEL_TR_NOOP("CPrefaForm", "Type de raccord"),      R::None,        load::picker(p.connectors, p.connectorPreview)},
-        {"xf_color_ra",     numberDefault(7),          "Text7",     2,  861,   ZARVEL_TR_NOOP("CPrefaForm", "No de couleur"),        R::PlainNumber, load::text()},
-        {"xf_la_ra",        numberDefault(2),          "Text6",     2,  0,     "",                                                    R::Number,      load::text()},
+        named({"xf_color_ra",     numberDefault(7),          "Text7",     2,  861,   ZARVEL_TR_NOOP("CPrefaForm", "No de couleur"),        R::PlainNumber, load::text()}, ZARVEL_TR_NOOP("CPrefaForm", "Raccord - No de couleur")),
+        named({"xf_la_ra",        numberDefault(2),          "Text6",     2,  0,     "",                                                    R::Number,      load::text()}, ZARVEL_TR_NOOP("zarvel::ui", "Largeur du raccord"), "zarvel::ui"),
         {"lst_comm_f",      textDefault("Attentes;B. dalle;B. radier;Voir A-A;Extérieur"),
                                                        "LstModif1", 3,  367,   ZARVEL_TR_NOOP("CPrefaForm", "Commentaire"),          R::None,        load::split()},
         {"xf_lay_prefa",    textDefault("Prefa_"),     "Text10",    0,  656,   ZARVEL_TR_NOOP("CPrefaForm", "Nom du plan"),          R::EmptyText,   load::text()},
@@ -183,7 +183,7 @@ void LoadVarPrefa(VariableStore& store) {
 const std::span<const FieldRow> kFieldRows = kFields;
 
 const EditorPlaces& editorPlaces() {
-    static const EditorPlaces places{kTabTitles, kTabTitleLegends, kPlaces};
+    static const EditorPlaces places{kTabTitles, kTabTitleLegends, kPlaces, "CPrefaForm"};
     return places;
 }
 

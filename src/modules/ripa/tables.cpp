@@ -104,15 +104,15 @@ constexpr FieldRow kFields[] = {
 //   key                default              control      tab legend caption                                              rule            load
     {"fact_ins_past_r", numberDefault(1),    "Text8",     3,  862,   ZARVEL_TR_NOOP("CRipaForm", "Facteur d'insertion"), R::Number,      load::text()},
     {"xr_typ_fl",       numberDefault(6),    "Frame1",    1,  831,   ZARVEL_TR_NOOP("CRipaForm", "Type de flèche"),      R::None,        load::picker(kArrows, kArrowParts)},
-    {"xr_lg_fl",        numberDefault(3.5),  "Text4",     1,  0,     "",                                                  R::Number,      load::text()},
-    {"xr_la_fl",        numberDefault(1.2),  "Text2",     1,  0,     "",                                                  R::Number,      load::text()},
-    {"xr_la_bfl",       numberDefault(6),    "Text3",     1,  0,     "",                                                  R::Number,      load::text()},
-    {"xr_ep_bfl",       numberDefault(0),    "Text1",     1,  0,     "",                                                  R::Number,      load::text()},
-    {"xr_color_fl",     numberDefault(2),    "Text5",     1,  861,   ZARVEL_TR_NOOP("CRipaForm", "No de couleur"),       R::PlainNumber, load::text()},
-    {"xr_color_bl",     numberDefault(2),    "Text9",     0,  861,   ZARVEL_TR_NOOP("CRipaForm", "No de couleur"),       R::PlainNumber, load::text()},
+    named({"xr_lg_fl",        numberDefault(3.5),  "Text4",     1,  0,     "",                                                  R::Number,      load::text()}, ZARVEL_TR_NOOP("zarvel::ui", "Longueur de la flèche"), "zarvel::ui"),
+    named({"xr_la_fl",        numberDefault(1.2),  "Text2",     1,  0,     "",                                                  R::Number,      load::text()}, ZARVEL_TR_NOOP("zarvel::ui", "Largeur de la flèche"), "zarvel::ui"),
+    named({"xr_la_bfl",       numberDefault(6),    "Text3",     1,  0,     "",                                                  R::Number,      load::text()}, ZARVEL_TR_NOOP("zarvel::ui", "Largeur de la marque"), "zarvel::ui"),
+    named({"xr_ep_bfl",       numberDefault(0),    "Text1",     1,  0,     "",                                                  R::Number,      load::text()}, ZARVEL_TR_NOOP("zarvel::ui", "Epaisseur de la marque"), "zarvel::ui"),
+    named({"xr_color_fl",     numberDefault(2),    "Text5",     1,  861,   ZARVEL_TR_NOOP("CRipaForm", "No de couleur"),       R::PlainNumber, load::text()}, ZARVEL_TR_NOOP("CRipaForm", "No de couleur de la flèche")),
+    named({"xr_color_bl",     numberDefault(2),    "Text9",     0,  861,   ZARVEL_TR_NOOP("CRipaForm", "No de couleur"),       R::PlainNumber, load::text()}, ZARVEL_TR_NOOP("CRipaForm", "No de couleur du bloc")),
     {"xr_typ_ra",       numberDefault(2),    "Frame2",    2,  828,   ZARVEL_TR_NOOP("CRipaForm", "Type de raccord"),     R::None,        load::picker(kConnectors, kConnectorParts)},
-    {"xr_color_ra",     numberDefault(7),    "Text7",     2,  861,   ZARVEL_TR_NOOP("CRipaForm", "No de couleur"),       R::PlainNumber, load::text()},
-    {"xr_la_ra",        numberDefault(2),    "Text6",     2,  0,     "",                                                  R::Number,      load::text()},
+    named({"xr_color_ra",     numberDefault(7),    "Text7",     2,  861,   ZARVEL_TR_NOOP("CRipaForm", "No de couleur"),       R::PlainNumber, load::text()}, ZARVEL_TR_NOOP("CRipaForm", "No de couleur du raccord")),
+    named({"xr_la_ra",        numberDefault(2),    "Text6",     2,  0,     "",                                                  R::Number,      load::text()}, ZARVEL_TR_NOOP("zarvel::ui", "Largeur du raccord"), "zarvel::ui"),
     // Empty shows the starter block ("RIPAA"): the slab block only for "RIPAD" exactly.
     {"bloc_ty_ri",      noDefault(),         "Image1",    0,  0,     "",                                                  R::None,        load::choose(Compare::Text, kBlocks, "Image2")},
     {"lst_comm_r",      textDefault("Attentes;B. dalle;B. radier;Voir A-A;Extérieur"),
@@ -185,7 +185,7 @@ void LoadVarRipa(VariableStore& store) {
 }
 
 const EditorPlaces& editorPlaces() {
-    static const EditorPlaces places{kTabTitles, kTabTitleLegends, kPlaces};
+    static const EditorPlaces places{kTabTitles, kTabTitleLegends, kPlaces, "CRipaForm"};
     return places;
 }
 

@@ -138,7 +138,7 @@ void LoadVarTreil(VariableStore& store) {
 const std::span<const FieldRow> kFieldRows = kFields;
 
 const EditorPlaces& editorPlaces() {
-    static const EditorPlaces places{kTabTitles, kTabTitleLegends, kPlaces};
+    static const EditorPlaces places{kTabTitles, kTabTitleLegends, kPlaces, "CTreillisForm"};
     return places;
 }
 
