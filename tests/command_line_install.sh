@@ -52,4 +52,17 @@ if command -v python3 >/dev/null; then
 else
     echo "no python3: the JSON is checked by the unit tests only"
 fi
+# --export: a file or a pipe gets the standard's Windows-1252 bytes; a UTF-8 terminal is
+# shown UTF-8, lines ending as its own, a value's escape sequence made harmless.
+printf '[Var_gene]\r\nx_lieu_bureau=Gen\xe8ve\x1b[2J\r\n' >"$root/variables/Demo/var.ini"
+"$program" --export --keys x_lieu_bureau VGene >"$root/standard.ini"
+grep -q $'^x_lieu_bureau=Gen\xe8ve\x1b\\[2J\r$' "$root/standard.ini" ||
+    { echo "--export into a file did not keep the stored bytes:"; od -c "$root/standard.ini"; exit 1; }
+if command -v script >/dev/null; then
+    LC_ALL=C.UTF-8 script -qec "'$program' --export --keys x_lieu_bureau VGene" /dev/null | tr -d '\r' >"$root/shown.txt"
+    grep -qx 'x_lieu_bureau=Genève\\x1B\[2J' "$root/shown.txt" ||
+        { echo "--export to a terminal was not shown in UTF-8, escaped:"; od -c "$root/shown.txt"; exit 1; }
+else
+    echo "no script(1): --export to a terminal is not tried"
+fi
 echo "command line on a demo installation: fine"

@@ -5,6 +5,7 @@
 #include "core/encoding.h"
 #include "core/ini.h"
 #include "core/messages.h"
+#include "core/platform/console.h"
 #include "core/platform/platform.h"
 #include "core/save.h"
 #include "core/store.h"
@@ -17,6 +18,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -1432,7 +1434,16 @@ int exportModules(const Request& request, Report& report, UserRun& run, std::ost
             return kFailed;
         }
     if (request.output.empty()) {
-        out << doc.bytes();
+        // A terminal is shown text in its own encoding, lines ending as its lines do, and no
+        // value's control character reaches it; a file or a pipe gets the standard's bytes.
+        if (&out == &std::cout && platform::outputIsTerminal() && platform::terminalIsUtf8()) {
+            const std::string bytes = doc.bytes();
+            std::string text = bytes.rfind("\xEF\xBB\xBF", 0) == 0 ? bytes.substr(3) : decodeCp1252(bytes);
+            std::erase(text, '\r');
+            report.say() << text << std::flush;
+        } else {
+            out << doc.bytes();
+        }
         return kDone;
     }
     // Into its file: a temporary file beside it, then renamed over it.

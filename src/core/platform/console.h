@@ -7,4 +7,11 @@ namespace zarvel::platform {
 // to the prompt's console. Elsewhere nothing is needed.
 void useParentConsole();
 
+// Whether standard output is a terminal (a console on Windows), not a file or a pipe.
+bool outputIsTerminal();
+
+// Whether that terminal shows UTF-8: on Windows the console, once useParentConsole has set
+// it to UTF-8; elsewhere unless the locale (LC_ALL, LC_CTYPE, LANG) names another codeset.
+bool terminalIsUtf8();
+
 } // namespace zarvel::platform
