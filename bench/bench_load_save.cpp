@@ -43,15 +43,13 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr long kLargeLineCount = 100'000;
-// Ratios seen at a hundred thousand lines on a two-core machine, quiet or busy with other
-// builds (load average up to 13): the load 8 to 21 (parsing every line and decoding the
-// module's section, against a bare split); the commit 1.0 to 2.4 where the disk's flushes
-// dominate both, up to 3.8 on a disk that flushed quickly, and 5.6 in a folder in memory
-// (tmpfs), where a flush costs nothing and the program's parsing shows whole. The bounds
-// sit three to five times above the worst of these: only a program that became several
-// times slower than the plain work on the same bytes fails.
-constexpr double kLoadBound = 60.0;
-constexpr double kCommitBound = 30.0;
+// Ratios seen at a hundred thousand lines on a two-core machine: the load about 2 (one pass
+// over the lines for the headers, two vectorised searches a line, the module's section
+// parsed), the commit 1.4 to 2.4 where the disk's flushes dominate both. The aim is a load
+// within 5 times its floor and a commit near it; the bounds that fail a run sit at twice
+// that, so that a busy machine passes and a program several times slower does not.
+constexpr double kLoadBound = 10.0;
+constexpr double kCommitBound = 10.0;
 constexpr int kDefaultRounds = 15;
 
 double secondsOf(const std::function<void()>& run) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -357,8 +358,15 @@ std::string IniDocument::fromPlain(std::string_view text) const {
 }
 
 IniDocument::Index IniDocument::lineEnd(Index loaded) const {
-    const std::size_t end = source_.find_first_of("\r\n", loaded);
-    return static_cast<Index>(end == std::string::npos ? source_.size() : end);
+    // The first CR or LF: the LF by one vectorised search, then a CR before it by another
+    // (a CR alone ends a line too). Not find_first_of, which tries each byte against the set.
+    const char* const begin = source_.data() + loaded;
+    const std::size_t rest = source_.size() - loaded;
+    const void* lf = std::memchr(begin, '\n', rest);
+    const std::size_t upTo = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - begin) : rest;
+    const void* cr = std::memchr(begin, '\r', upTo);
+    const std::size_t end = cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - begin) : upTo;
+    return static_cast<Index>(loaded + end);
 }
 
 // The loaded line after the one starting at loaded, or kNone.
@@ -497,20 +505,25 @@ void IniDocument::buildIndex() {
     slots_.clear();
     used_ = 0;
     tail_ = kNone;
-    // Only the headers here: lines before the first header, and under a repeated header,
-    // belong to no section that a name can reach. A first pass counts them, so that the
-    // index is made once at its size.
-    std::size_t headers = 0;
-    for (Index at = source_.empty() ? kNone : 0; at != kNone; at = nextLoaded(at)) {
-        tail_ = at;
-        if (isHeader(at))
-            ++headers;
+    // Only the headers here, in one pass over the lines: lines before the first header, and
+    // under a repeated header, belong to no section that a name can reach.
+    reserveSlots(64);
+    const std::size_t n = source_.size();
+    for (std::size_t at = 0; at < n;) {
+        const std::size_t end = lineEnd(static_cast<Index>(at));
+        tail_ = static_cast<Index>(at);
+        std::size_t first = at;
+        while (first < end && isBlank(source_[first]))
+            ++first;
+        if (first < end && source_[first] == '[' &&
+            remember(kNone, parseLine(std::string_view(source_).substr(at, end - at)).name,
+                     static_cast<Index>(sections_.size())))
+            sections_.push_back(Section{static_cast<Index>(at), static_cast<Index>(at), false});
+        if (end >= n)
+            break;
+        at = end + (source_[end] == '\r' && end + 1 < n && source_[end + 1] == '\n' ? 2 : 1);
     }
-    reserveSlots(headers + 64);
-    sections_.reserve(headers + 16); // room for the sections that writes add
-    for (Index at = source_.empty() ? kNone : 0; at != kNone; at = nextLoaded(at))
-        if (isHeader(at) && remember(kNone, parseLine(text(at)).name, static_cast<Index>(sections_.size())))
-            sections_.push_back(Section{at, at, false});
+    sections_.reserve(sections_.size() + 16); // room for the sections that writes add
 }
 
 void IniDocument::indexKeys(Index section) const {
