@@ -1868,30 +1868,39 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
         }
         report.closeUser();
     };
-    // In an --all-users run each user's work runs in a process of its own (POSIX), given
-    // --user-timeout: a user folder whose reads never return (a dead share, a user's own
-    // mount) is named as not answering, its process ended, and the run goes on. A save it
-    // stopped half-way is finished or undone by that user's next save.
-    const auto runAnswering = [&](const std::string& name) {
-        bool answered = true;
-        const std::optional<std::string> got = platform::runAnswering(
-            [&] {
-                std::ostringstream lines, errorLines;
-                int childStatus = kDone;
-                std::vector<UserSnapshot> childHistory;
-                Report childReport(request.json, modeName(request.mode), lines, errorLines);
-                childReport.namesUsers = true;
-                runUser(childReport, childStatus, childHistory, name);
-                Json part = childReport.part();
-                part["status"] = childStatus;
-                part["snapshots"] = Json::array();
-                for (const UserSnapshot& u : childHistory)
-                    part["snapshots"].push_back(snapshotJson(u.user, u.snapshot));
-                part["lines"] = lines.str();
-                part["errorLines"] = errorLines.str();
-                return part.dump(-1, ' ', false, Json::error_handler_t::replace);
-            },
-            request.userTimeout, answered);
+    // In a run of several users their work runs in a process of its own (POSIX), one for
+    // all of them, watched with --user-timeout: a user folder whose reads never return (a
+    // dead share, a user's own mount) is named as not answering, that process ended, and
+    // the run goes on with the next user in a new one. A save it stopped half-way is
+    // finished or undone by that user's next save.
+    // --user Default names the variables folder itself; among all users, a folder of that
+    // name is a user like the others.
+    const auto setUser = [&env, &request](const std::string& name) {
+        env.userIsDefault = !request.allUsers && name == "Default";
+        env.currentUser = env.userIsDefault ? std::string() : name;
+    };
+    const auto userPart = [&](const std::string& name) {
+        setUser(name);
+        std::ostringstream lines, errorLines;
+        int childStatus = kDone;
+        std::vector<UserSnapshot> childHistory;
+        Report childReport(request.json, modeName(request.mode), lines, errorLines);
+        childReport.namesUsers = true;
+        runUser(childReport, childStatus, childHistory, name);
+        Json part = childReport.part();
+        part["status"] = childStatus;
+        part["snapshots"] = Json::array();
+        for (const UserSnapshot& u : childHistory)
+            part["snapshots"].push_back(snapshotJson(u.user, u.snapshot));
+        part["lines"] = lines.str();
+        part["errorLines"] = errorLines.str();
+        return part.dump(-1, ' ', false, Json::error_handler_t::replace);
+    };
+    const auto absorbUser = [&](const std::string& name, const std::optional<std::string>& got, bool answered) {
+        setUser(name);
+        // The history is one list of every user's, each line naming its user.
+        if (std::ostream* lines = request.mode == Request::Mode::History ? nullptr : report.lines())
+            *lines << said(tr, ZARVEL_TR_NOOP("zarvel", "Utilisateur %1 (%2)"), {name, UserFolder(env)}) << "\n";
         if (!answered) {
             report.openUser(name);
             report.error(
@@ -1922,6 +1931,11 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
         status = std::max(status, part.value("status", int{kFailed}));
         for (const Json& s : part.value("snapshots", Json::array()))
             history.push_back({s.value("user", name), snapshotFromJson(s)});
+    };
+    const auto runUsers = [&](const std::vector<std::string>& names) {
+        platform::runEachAnswering(
+            names.size(), [&](std::size_t i) { return userPart(names[i]); }, request.userTimeout,
+            [&](std::size_t i, std::optional<std::string> got, bool answered) { absorbUser(names[i], got, answered); });
     };
     if (request.allUsers) {
         // Every sub-folder is run, or named with the reason it is not.
@@ -1963,35 +1977,28 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
                              env.variablesFolder);
             status = kFailed;
         }
-        for (const std::string& user : users) {
-            env.currentUser = user;
-            // The history is one list of every user's, each line naming its user.
-            if (std::ostream* lines = request.mode == Request::Mode::History ? nullptr : report.lines())
-                *lines << said(tr, ZARVEL_TR_NOOP("zarvel", "Utilisateur %1 (%2)"),
-                               {user, UserFolder(env)})
-                       << "\n";
-            runAnswering(user);
-        }
+        runUsers(users);
     } else if (request.users.size() > 1) {
-        // The users named, in their order, each as in an --all-users run.
+        // The users named, in their order, each as in an --all-users run; those whose folder
+        // is not there named in their place.
+        std::vector<std::string> batch;
         for (const std::string& user : request.users) {
-            env.userIsDefault = user == "Default";
-            env.currentUser = env.userIsDefault ? std::string() : user;
-            if (platform::fileInfo(UserFolder(env)).kind != platform::FileKind::Folder) {
-                report.openUser(user);
-                report.error("user-folder",
-                             said(tr, ZARVEL_TR_NOOP("zarvel", "pas de dossier d'utilisateur %1"),
-                                  {UserFolder(env)}),
-                             UserFolder(env));
-                report.closeUser();
-                status = kFailed;
+            setUser(user);
+            if (platform::fileInfo(UserFolder(env)).kind == platform::FileKind::Folder) {
+                batch.push_back(user);
                 continue;
             }
-            if (std::ostream* lines = request.mode == Request::Mode::History ? nullptr : report.lines())
-                *lines << said(tr, ZARVEL_TR_NOOP("zarvel", "Utilisateur %1 (%2)"), {user, UserFolder(env)})
-                       << "\n";
-            runAnswering(user);
+            runUsers(batch);
+            batch.clear();
+            setUser(user);
+            report.openUser(user);
+            report.error("user-folder",
+                         said(tr, ZARVEL_TR_NOOP("zarvel", "pas de dossier d'utilisateur %1"), {UserFolder(env)}),
+                         UserFolder(env));
+            report.closeUser();
+            status = kFailed;
         }
+        runUsers(batch);
     } else if (platform::pathTooLong(UserFolder(env))) {
         report.error(
             "user-folder",

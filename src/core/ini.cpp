@@ -506,9 +506,15 @@ void IniDocument::buildIndex() {
     used_ = 0;
     tail_ = kNone;
     // Only the headers here, in one pass over the lines: lines before the first header, and
-    // under a repeated header, belong to no section that a name can reach.
-    reserveSlots(64);
+    // under a repeated header, belong to no section that a name can reach. The index is
+    // made at once at the size of the most headers the file can hold (no more "[" than
+    // lines), so that it never grows while the lines are read.
     const std::size_t n = source_.size();
+    const auto brackets = static_cast<std::size_t>(std::count(source_.begin(), source_.end(), '['));
+    const auto lines = static_cast<std::size_t>(std::count(source_.begin(), source_.end(), '\n')) + 1;
+    const std::size_t most = std::min(brackets, lines);
+    reserveSlots(most + 64);
+    sections_.reserve(most + 16); // room for the sections that writes add
     for (std::size_t at = 0; at < n;) {
         const std::size_t end = lineEnd(static_cast<Index>(at));
         tail_ = static_cast<Index>(at);
@@ -523,7 +529,6 @@ void IniDocument::buildIndex() {
             break;
         at = end + (source_[end] == '\r' && end + 1 < n && source_[end + 1] == '\n' ? 2 : 1);
     }
-    sections_.reserve(sections_.size() + 16); // room for the sections that writes add
 }
 
 void IniDocument::indexKeys(Index section) const {

@@ -1,20 +1,17 @@
 #include "core/module.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace zarvel {
 
 bool sameName(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
+    return std::ranges::equal(a, b, [](char x, char y) { return asciiLower(x) == asciiLower(y); });
 }
 
 std::string foldedName(std::string_view name) {
     std::string folded(name);
     for (char& c : folded)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        c = asciiLower(c);
     return folded;
 }
 

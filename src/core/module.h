@@ -20,6 +20,12 @@ struct ModuleInfo {
     std::span<const CatalogEntry> catalog; // in load order
 };
 
+// The lower case of an ASCII letter; any other byte as it is (keys and sections are ASCII
+// names, and the process's locale must not change what they match).
+constexpr char asciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 // Whether two var.ini names (sections, keys) are the same, their letters' case aside.
 bool sameName(std::string_view a, std::string_view b);
 // The name with its letters' case aside, as sameName compares it (for sets and maps of names).

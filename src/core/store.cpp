@@ -61,10 +61,10 @@ std::string slotName(std::string_view section, std::string_view key) {
     std::string name;
     name.reserve(section.size() + key.size() + 1);
     for (char c : section)
-        name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        name += asciiLower(c);
     name += '\n';
     for (char c : key)
-        name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        name += asciiLower(c);
     return name;
 }
 

@@ -248,6 +248,17 @@ std::string messagesLanguage();
 std::optional<std::string> runAnswering(const std::function<std::string()>& work, std::chrono::seconds limit,
                                         bool& answered);
 
+// Runs work(0) .. work(count - 1) in order, as an --all-users run does its users, and gives
+// each one's text to done(i, text, answered) as it comes. On POSIX the works run one after
+// the other in one child process (a new one only after a loss), whose texts come back
+// through a pipe: a work that gives nothing within limit has its child killed and is done
+// with answered false; one whose child ended without giving its text is done with nothing;
+// the works after it go on in a new child. Where the system has no fork (Windows), each
+// work runs here, without the limit.
+void runEachAnswering(std::size_t count, const std::function<std::string(std::size_t)>& work,
+                      std::chrono::seconds limit,
+                      const std::function<void(std::size_t, std::optional<std::string>, bool answered)>& done);
+
 // The hardware address of the first non-loopback network adapter, or zeros.
 std::array<std::uint8_t, 6> adapterAddress();
 

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstdint>
 #include <cstring>
 #include <ctime>
 #include <dirent.h>
@@ -926,6 +927,105 @@ std::optional<std::string> runAnswering(const std::function<std::string()>& work
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || got.empty())
         return std::nullopt;
     return got;
+}
+
+namespace {
+
+bool writeAll(int fd, const char* data, std::size_t size) {
+    for (std::size_t sent = 0; sent < size;) {
+        const ssize_t n = ::write(fd, data + sent, size - sent);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        sent += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+} // namespace
+
+void runEachAnswering(std::size_t count, const std::function<std::string(std::size_t)>& work,
+                      std::chrono::seconds limit,
+                      const std::function<void(std::size_t, std::optional<std::string>, bool)>& done) {
+    std::size_t next = 0;
+    while (next < count) {
+        int fds[2] = {-1, -1};
+        const pid_t child = ::pipe(fds) == 0 ? ::fork() : -1;
+        if (child < 0) {
+            if (fds[0] >= 0) {
+                ::close(fds[0]);
+                ::close(fds[1]);
+            }
+            for (; next < count; ++next)
+                done(next, work(next), true);
+            return;
+        }
+        if (child == 0) {
+            ::close(fds[0]);
+            // Each text after its size (eight bytes, in this machine's order).
+            for (std::size_t i = next; i < count; ++i) {
+                const std::string bytes = work(i);
+                const std::uint64_t size = bytes.size();
+                if (!writeAll(fds[1], reinterpret_cast<const char*>(&size), sizeof size) ||
+                    !writeAll(fds[1], bytes.data(), bytes.size()))
+                    ::_exit(1);
+            }
+            ::_exit(0);
+        }
+        ::close(fds[1]);
+        std::string got;
+        auto deadline = std::chrono::steady_clock::now() + limit;
+        bool lost = false, ended = false;
+        while (next < count && !lost && !ended) {
+            // Every whole text received so far.
+            while (got.size() >= sizeof(std::uint64_t)) {
+                std::uint64_t size = 0;
+                std::memcpy(&size, got.data(), sizeof size);
+                if (got.size() - sizeof size < size)
+                    break;
+                done(next++, got.substr(sizeof size, size), true);
+                got.erase(0, sizeof size + size);
+                deadline = std::chrono::steady_clock::now() + limit;
+            }
+            if (next >= count)
+                break;
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0) {
+                lost = true;
+                break;
+            }
+            pollfd ready{fds[0], POLLIN, 0};
+            const int polled = ::poll(&ready, 1, static_cast<int>(std::min<long long>(left.count(), 60'000)));
+            if (polled < 0 && errno != EINTR) {
+                lost = true;
+                break;
+            }
+            if (polled <= 0)
+                continue;
+            char buffer[65536];
+            const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                ended = true;
+                break;
+            }
+            got.append(buffer, static_cast<std::size_t>(n));
+        }
+        ::close(fds[0]);
+        int status = 0;
+        if (lost) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, WNOHANG); // a process stuck in the system stays behind
+            done(next++, std::nullopt, false);
+            continue;
+        }
+        ::waitpid(child, &status, 0);
+        if (ended && next < count)
+            done(next++, std::nullopt, true); // the child ended in the middle of this work
+    }
 }
 
 } // namespace zarvel::platform

@@ -715,4 +715,11 @@ std::optional<std::string> runAnswering(const std::function<std::string()>& work
     return work();
 }
 
+void runEachAnswering(std::size_t count, const std::function<std::string(std::size_t)>& work,
+                      std::chrono::seconds,
+                      const std::function<void(std::size_t, std::optional<std::string>, bool)>& done) {
+    for (std::size_t i = 0; i < count; ++i)
+        done(i, work(i), true);
+}
+
 } // namespace zarvel::platform
