@@ -2469,32 +2469,32 @@
         <translation type="vanished">geben Sie --write, --check, --export oder --apply an</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="328"/>
+        <location filename="../src/cli/options.cpp" line="241"/>
         <source>une seule des options --write, --check, --export, --apply, --history, --restore, --help, --version à la fois</source>
         <translation>nur eine der Optionen --write, --check, --export, --apply, --history, --restore, --help, --version auf einmal</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="333"/>
+        <location filename="../src/cli/options.cpp" line="246"/>
         <source>indiquez --write, --check, --export, --apply, --history ou --restore</source>
         <translation>geben Sie --write, --check, --export, --apply, --history oder --restore an</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="341"/>
+        <location filename="../src/cli/options.cpp" line="254"/>
         <source>--against va avec --check</source>
         <translation>--against gehört zu --check</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="352"/>
+        <location filename="../src/cli/options.cpp" line="265"/>
         <source>%1 demande le fichier de valeurs (fait par --export)</source>
         <translation>%1 braucht die Wertedatei (von --export erstellt)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="365"/>
+        <location filename="../src/cli/options.cpp" line="278"/>
         <source>--dry-run va avec --write ou --apply</source>
         <translation>--dry-run gehört zu --write oder --apply</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="367"/>
+        <location filename="../src/cli/options.cpp" line="280"/>
         <source>--exclude va avec --all-users</source>
         <translation>--exclude gehört zu --all-users</translation>
     </message>
@@ -2503,12 +2503,12 @@
         <translation type="vanished">--keys gehört zu --apply oder --check --against</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="380"/>
+        <location filename="../src/cli/options.cpp" line="293"/>
         <source>--keys prend des noms de clés séparés par des virgules</source>
         <translation>--keys erwartet durch Kommas getrennte Schlüsselnamen</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="391"/>
+        <location filename="../src/cli/options.cpp" line="304"/>
         <source>--decimal-separator prend &quot;,&quot; ou &quot;.&quot;</source>
         <translation>--decimal-separator erwartet &quot;,&quot; oder &quot;.&quot;</translation>
     </message>
@@ -2517,47 +2517,47 @@
         <translation type="vanished">unbekanntes Modul &apos;%1&apos;; diese Version hat %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="412"/>
+        <location filename="../src/cli/options.cpp" line="325"/>
         <source>--restore remet un instantané entier : sans module</source>
         <translation>--restore stellt eine ganze Momentaufnahme wieder her: ohne Modul</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="415"/>
+        <location filename="../src/cli/options.cpp" line="328"/>
         <source>--restore remet l&apos;instantané d&apos;un seul utilisateur : --user NAME, pas --all-users</source>
         <translation>--restore stellt die Momentaufnahme eines einzigen Benutzers wieder her: --user NAME, nicht --all-users</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="420"/>
+        <location filename="../src/cli/options.cpp" line="333"/>
         <source>--user prend un nom d&apos;utilisateur, et &apos;%1&apos; est un module : indiquez --user NAME %1</source>
         <translation>--user erwartet einen Benutzernamen, und &apos;%1&apos; ist ein Modul: geben Sie --user NAME %1 an</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="425"/>
+        <location filename="../src/cli/options.cpp" line="338"/>
         <source>nommez au moins un module : %1</source>
         <translation>nennen Sie mindestens ein Modul: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="428"/>
+        <location filename="../src/cli/options.cpp" line="341"/>
         <source>--restore demande l&apos;identifiant d&apos;un instantané (voir --history)</source>
         <translation>--restore braucht die Kennung einer Momentaufnahme (siehe --history)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="431"/>
+        <location filename="../src/cli/options.cpp" line="344"/>
         <source>--export écrit de l&apos;INI, pas du JSON : --json va avec --write, --check ou --apply</source>
         <translation>--export gibt INI aus, kein JSON: --json gehört zu --write, --check oder --apply</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="434"/>
+        <location filename="../src/cli/options.cpp" line="347"/>
         <source>--export prend les valeurs d&apos;un seul utilisateur : --user NAME, pas --all-users</source>
         <translation>--export nimmt die Werte eines einzigen Benutzers: --user NAME, nicht --all-users</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="438"/>
+        <location filename="../src/cli/options.cpp" line="351"/>
         <source>--user et --all-users ne vont pas ensemble</source>
         <translation>--user und --all-users gehen nicht zusammen</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="442"/>
+        <location filename="../src/cli/options.cpp" line="355"/>
         <source>--user prend un simple nom de dossier, sans séparateur ni &quot;..&quot;</source>
         <translation>--user erwartet einen einfachen Ordnernamen, ohne Trennzeichen oder &quot;..&quot;</translation>
     </message>
@@ -2574,119 +2574,119 @@
         <translation type="vanished">Installation: %1 hat nur %2 Zeilen, wo die Editoren %3 brauchen: Die Beschriftungen nach seinem Ende werden als französische Entwurfsbeschriftungen gezeigt und bleiben in den Fenstern leer</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="716"/>
+        <location filename="../src/cli/user_run.cpp" line="35"/>
         <source>Installation : %1 est introuvable : les libellés ci-dessous sont les libellés français de conception, et les fenêtres montrent les leurs</source>
         <translation>Installation: %1 nicht gefunden: die Beschriftungen unten sind die französischen Entwurfsbeschriftungen, und die Fenster zeigen ihre eigenen</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="720"/>
+        <location filename="../src/cli/user_run.cpp" line="39"/>
         <source>Installation : %1 ne peut pas être lu : les libellés ci-dessous sont les libellés français de conception, et les fenêtres montrent les leurs</source>
         <translation>Installation: %1 kann nicht gelesen werden: die Beschriftungen unten sind die französischen Entwurfsbeschriftungen, und die Fenster zeigen ihre eigenen</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="735"/>
+        <location filename="../src/cli/user_run.cpp" line="54"/>
         <source>Installation : %1 n&apos;a qu&apos;une ligne là où les éditeurs en demandent %3 : les libellés sont donnés en libellés français de conception, comme dans les fenêtres</source>
         <translation>Installation: %1 hat nur eine Zeile, die Editoren verlangen %3: die Beschriftungen sind die französischen Entwurfsbeschriftungen, wie in den Fenstern</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="739"/>
+        <location filename="../src/cli/user_run.cpp" line="58"/>
         <source>Installation : %1 n&apos;a que %2 lignes là où les éditeurs en demandent %3 : les libellés au-delà de sa fin sont donnés en libellés français de conception, comme dans les fenêtres</source>
         <translation>Installation: %1 hat nur %2 Zeilen, die Editoren verlangen %3: die Beschriftungen nach seinem Ende sind die französischen Entwurfsbeschriftungen, wie in den Fenstern</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="824"/>
+        <location filename="../src/cli/user_run.cpp" line="106"/>
         <source>%1 : rien n&apos;a été écrit : pas un nombre là où %2 en demande un (le texte serait du code LISP) : %3 ; corrigez-le dans %4 ou dans l&apos;éditeur</source>
         <translation>%1: nichts geschrieben: keine Zahl, wo %2 eine braucht (der Text wäre LISP-Code): %3; korrigieren Sie ihn in %4 oder im Editor</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="843"/>
+        <location filename="../src/cli/write_apply.cpp" line="25"/>
         <source>%1 : var.ini n&apos;a pas été mis à jour : %2</source>
         <translation>%1: var.ini wurde nicht aktualisiert: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="845"/>
+        <location filename="../src/cli/write_apply.cpp" line="27"/>
         <source>%1 : écrit, mais pas synchronisé : %2</source>
         <translation>%1: geschrieben, aber nicht synchronisiert: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="846"/>
+        <location filename="../src/cli/write_apply.cpp" line="28"/>
         <source>%1 : rien n&apos;a été écrit : %2</source>
         <translation>%1: nichts geschrieben: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="861"/>
+        <location filename="../src/cli/write_apply.cpp" line="43"/>
         <source>%1 : %2 écrit, ainsi que la section %3 de %4</source>
         <translation>%1: %2 und Abschnitt %3 von %4 geschrieben</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="865"/>
+        <location filename="../src/cli/write_apply.cpp" line="47"/>
         <source>%1 : 1 valeur de %6 appliquée ; %2 écrit, ainsi que la section %3 de %4</source>
         <translation>%1: 1 Wert aus %6 übernommen; %2 und Abschnitt %3 von %4 geschrieben</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="869"/>
+        <location filename="../src/cli/write_apply.cpp" line="51"/>
         <source>%1 : %5 valeurs de %6 appliquées ; %2 écrit, ainsi que la section %3 de %4</source>
         <translation>%1: %5 Werte aus %6 übernommen; %2 und Abschnitt %3 von %4 geschrieben</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="891"/>
+        <location filename="../src/cli/user_run.cpp" line="120"/>
         <source>%1 : rien n&apos;a été écrit : impossible de lire %2 : %3</source>
         <translation>%1: nichts geschrieben: %2 kann nicht gelesen werden: %3</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="892"/>
+        <location filename="../src/cli/user_run.cpp" line="121"/>
         <source>%1 : rien n&apos;a été comparé : impossible de lire %2 : %3</source>
         <translation>%1: nicht verglichen: %2 kann nicht gelesen werden: %3</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="903"/>
+        <location filename="../src/cli/user_run.cpp" line="131"/>
         <source>Un enregistrement interrompu a été défait d&apos;abord : les fichiers de l&apos;instantané %1 sont remis dans %2</source>
         <translation>Eine unterbrochene Speicherung wurde zuerst rückgängig gemacht: Die Dateien der Momentaufnahme %1 wurden in %2 wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="954"/>
+        <location filename="../src/cli/write_apply.cpp" line="107"/>
         <source>%1 : rien n&apos;a été écrit pour cet utilisateur (tous ses modules ou aucun)</source>
         <translation>%1: für diesen Benutzer wurde nichts geschrieben (alle seine Module oder keines)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="993"/>
+        <location filename="../src/cli/write_apply.cpp" line="146"/>
         <source>  serait remplacé : %1</source>
         <translation>  würde ersetzt: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="997"/>
+        <location filename="../src/cli/write_apply.cpp" line="150"/>
         <source>Déjà à jour : rien ne change dans %1</source>
         <translation>Bereits aktuell: in %1 ändert sich nichts</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1002"/>
+        <location filename="../src/cli/write_apply.cpp" line="155"/>
         <source>Essai (--dry-run) : rien n&apos;a été écrit dans %1</source>
         <translation>Probelauf (--dry-run): in %1 wurde nichts geschrieben</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1033"/>
-        <location filename="../src/app/command_line.cpp" line="1110"/>
-        <location filename="../src/app/command_line.cpp" line="1734"/>
+        <location filename="../src/cli/check.cpp" line="13"/>
+        <location filename="../src/cli/command_line.cpp" line="189"/>
+        <location filename="../src/cli/standards.cpp" line="47"/>
         <source>Impossible de lire %1 : %2</source>
         <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1043"/>
+        <location filename="../src/cli/check.cpp" line="23"/>
         <source>Pas de var.ini dans %1 : les éditeurs montrent leurs valeurs par défaut ; rien à signaler</source>
         <translation>Keine var.ini in %1: Die Editoren zeigen ihre Vorgaben; nichts zu melden</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1078"/>
+        <location filename="../src/cli/check.cpp" line="58"/>
         <source>Rien à signaler dans %1</source>
         <translation>Nichts zu melden in %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1107"/>
+        <location filename="../src/cli/standards.cpp" line="44"/>
         <source>Impossible de lire %1 : fichier absent</source>
         <translation>%1 kann nicht gelesen werden: Datei fehlt</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1123"/>
+        <location filename="../src/cli/standards.cpp" line="60"/>
         <source>%1 : [%2] n&apos;est la section d&apos;aucun module de cette version</source>
         <translation>%1: [%2] ist nicht der Abschnitt eines Moduls dieser Version</translation>
     </message>
@@ -2695,7 +2695,7 @@
         <translation type="vanished">%1: [%2] %3 ist kein Schlüssel von %4</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1137"/>
+        <location filename="../src/cli/standards.cpp" line="74"/>
         <source>%1 : [%2] %3 dépasse les 254 caractères qu&apos;une valeur peut avoir</source>
         <translation>%1: [%2] %3 ist länger als die 254 Zeichen, die ein Wert haben darf</translation>
     </message>
@@ -2704,200 +2704,200 @@
         <translation type="vanished">--keys nennt %1, das %2 nicht enthält</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1162"/>
+        <location filename="../src/cli/standards.cpp" line="99"/>
         <source>%1 ne contient aucune valeur des modules nommés</source>
         <translation>%1 enthält keinen Wert der genannten Module</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1211"/>
+        <location filename="../src/cli/standards.cpp" line="141"/>
         <source>pas un nombre</source>
         <translation>keine Zahl</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1216"/>
+        <location filename="../src/cli/standards.cpp" line="146"/>
         <source>pas un nombre là où le fichier LISP en demande un</source>
         <translation>keine Zahl, wo die LISP-Datei eine braucht</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1219"/>
+        <location filename="../src/cli/standards.cpp" line="149"/>
         <source>aucun de ses choix</source>
         <translation>keine seiner Auswahlmöglichkeiten</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1223"/>
+        <location filename="../src/cli/standards.cpp" line="153"/>
         <source>plus long que 254 caractères</source>
         <translation>länger als 254 Zeichen</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1243"/>
-        <location filename="../src/app/command_line.cpp" line="1987"/>
+        <location filename="../src/cli/command_line.cpp" line="449"/>
+        <location filename="../src/cli/standards.cpp" line="172"/>
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1255"/>
+        <location filename="../src/cli/standards.cpp" line="184"/>
         <source>%1 : rien n&apos;a été écrit : %2 contient des valeurs que l&apos;éditeur refuse : %3</source>
         <translation>%1: nichts geschrieben: %2 enthält Werte, die der Editor zurückweist: %3</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1941"/>
+        <location filename="../src/cli/command_line.cpp" line="410"/>
         <source>--exclude %1 : aucun dossier d&apos;utilisateur de ce nom dans %2</source>
         <translation>--exclude %1: kein Benutzerordner dieses Namens in %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1950"/>
+        <location filename="../src/cli/command_line.cpp" line="419"/>
         <source>aucun dossier d&apos;utilisateur dans %1</source>
         <translation>kein Benutzerordner in %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="972"/>
-        <location filename="../src/app/command_line.cpp" line="1324"/>
-        <location filename="../src/app/command_line.cpp" line="1508"/>
+        <location filename="../src/cli/history.cpp" line="34"/>
+        <location filename="../src/cli/standards.cpp" line="216"/>
+        <location filename="../src/cli/write_apply.cpp" line="125"/>
         <source>(non enregistré)</source>
         <translation>(nicht gespeichert)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="282"/>
+        <location filename="../src/cli/options.cpp" line="211"/>
         <source> (vouliez-vous dire %1 ?)</source>
         <translation> (meinten Sie %1?)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="370"/>
+        <location filename="../src/cli/options.cpp" line="283"/>
         <source>-o FILE va avec --export</source>
         <translation>-o FILE gehört zu --export</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="374"/>
+        <location filename="../src/cli/options.cpp" line="287"/>
         <source>--keys va avec --apply, --check --against ou --export</source>
         <translation>--keys gehört zu --apply, --check --against oder --export</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="387"/>
+        <location filename="../src/cli/options.cpp" line="300"/>
         <source>--lang prend FRA, ENG, DEU ou ITA%1</source>
         <translation>--lang nimmt FRA, ENG, DEU oder ITA%1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="404"/>
+        <location filename="../src/cli/options.cpp" line="317"/>
         <source>module inconnu &apos;%1&apos;%3 ; cette version a %2</source>
         <translation>unbekanntes Modul &apos;%1&apos;%3; diese Version hat %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="446"/>
+        <location filename="../src/cli/options.cpp" line="359"/>
         <source>%1 prend un seul utilisateur : une seule fois --user NAME</source>
         <translation>%1 nimmt einen einzigen Benutzer: einmal --user NAME</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="645"/>
+        <location filename="../src/cli/report.cpp" line="171"/>
         <source>Utilisateurs : %1 vus, %2 changés, %3 déjà à jour, %4 nouveaux, %5 en échec</source>
         <translation>Benutzer: %1 gesehen, %2 geändert, %3 bereits aktuell, %4 neu, %5 fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="648"/>
+        <location filename="../src/cli/report.cpp" line="174"/>
         <source>Utilisateurs : %1 vus, %2 avec des constats, %4 nouveaux, %5 en échec</source>
         <translation>Benutzer: %1 gesehen, %2 mit Befunden, %4 neu, %5 fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1131"/>
+        <location filename="../src/cli/standards.cpp" line="68"/>
         <source>%1 : [%2] %3 n&apos;est pas une clé de %4%5</source>
         <translation>%1: [%2] %3 ist kein Schlüssel von %4%5</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1158"/>
+        <location filename="../src/cli/standards.cpp" line="95"/>
         <source>--keys nomme %1, que %2 ne contient pas%3</source>
         <translation>--keys nennt %1, das %2 nicht enthält%3</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1343"/>
+        <location filename="../src/cli/standards.cpp" line="235"/>
         <source>Rien ne diffère de %1 dans %2</source>
         <translation>Nichts weicht von %1 ab in %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1368"/>
+        <location filename="../src/cli/standards.cpp" line="246"/>
         <source>Rien n&apos;a été exporté : impossible de lire %1 : %2</source>
         <translation>nichts exportiert: %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1414"/>
+        <location filename="../src/cli/standards.cpp" line="292"/>
         <source>%1 [%2] %3 : OK enregistrerait %4 ; exporté tel qu&apos;il est enregistré</source>
         <translation>%1 [%2] %3: OK würde %4 speichern; so exportiert, wie es gespeichert ist</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1429"/>
+        <location filename="../src/cli/standards.cpp" line="307"/>
         <source>--keys nomme %1, qu&apos;aucun des modules nommés n&apos;enregistre%2</source>
         <translation>--keys nennt %1, das keines der genannten Module speichert%2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1442"/>
+        <location filename="../src/cli/standards.cpp" line="329"/>
         <source>%1 n&apos;a pas été écrit : %2</source>
         <translation>%1 wurde nicht geschrieben: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1447"/>
+        <location filename="../src/cli/standards.cpp" line="334"/>
         <source>Standard écrit dans %1</source>
         <translation>Standard in %1 geschrieben</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1506"/>
+        <location filename="../src/cli/history.cpp" line="32"/>
         <source>(instantané endommagé : il ne peut pas être restauré)</source>
         <translation>(beschädigte Momentaufnahme: Sie kann nicht wiederhergestellt werden)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1529"/>
+        <location filename="../src/cli/history.cpp" line="85"/>
         <source>Impossible de lire l&apos;historique %1 : %2</source>
         <translation>Der Verlauf %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1550"/>
+        <location filename="../src/cli/history.cpp" line="106"/>
         <source>Rien n&apos;a été restauré : %1</source>
         <translation>nichts wiederhergestellt: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1562"/>
+        <location filename="../src/cli/history.cpp" line="118"/>
         <source>Instantané %1 remis dans %2 : %3 ; ce qu&apos;il a remplacé est gardé dans l&apos;instantané %4</source>
         <translation>Momentaufnahme %1 in %2 wiederhergestellt: %3; was sie ersetzt hat, wird in der Momentaufnahme %4 aufbewahrt</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1568"/>
+        <location filename="../src/cli/history.cpp" line="124"/>
         <source>Enlevés (absents de l&apos;instantané) : %1</source>
         <translation>Entfernt (nicht in der Momentaufnahme): %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1699"/>
+        <location filename="../src/cli/command_line.cpp" line="154"/>
         <source>%1 (voir zarvel-vars --help)</source>
         <translation>%1 (siehe zarvel-vars --help)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1723"/>
+        <location filename="../src/cli/command_line.cpp" line="178"/>
         <source>pas de zarvel.ini : cherché en %1 (la variable d&apos;environnement ZARVEL_WINDIR désigne le dossier qui le contient)</source>
         <translation>keine zarvel.ini: gesucht unter %1 (die Umgebungsvariable ZARVEL_WINDIR nennt den Ordner, der sie enthält)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1814"/>
+        <location filename="../src/cli/command_line.cpp" line="269"/>
         <source>Rien n&apos;a été fait : %1</source>
         <translation>nichts getan: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1836"/>
+        <location filename="../src/cli/command_line.cpp" line="291"/>
         <source>%1 : son séparateur décimal n&apos;est pas connu (aucun OK de ses éditeurs ne l&apos;a noté) : celui de ce poste, &quot;%2&quot;, est pris (--decimal-separator, ou [Bureau] Separateur de zarvel.ini, pour tout le bureau)</source>
         <translation>%1: sein Dezimaltrennzeichen ist nicht bekannt (kein OK seiner Editoren hat es vermerkt): das dieses Rechners, &quot;%2&quot;, wird genommen (--decimal-separator, oder [Bureau] Separateur in zarvel.ini, für das ganze Büro)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1889"/>
+        <location filename="../src/cli/command_line.cpp" line="353"/>
         <source>%1 ne répond pas après %2 s (un partage qui ne répond plus ?) : laissé de côté, la suite continue</source>
         <translation>%1 antwortet nach %2 s nicht (eine Freigabe, die nicht mehr antwortet?): ausgelassen, der Lauf geht weiter</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1902"/>
+        <location filename="../src/cli/command_line.cpp" line="366"/>
         <source>%1 : le travail de cet utilisateur s&apos;est arrêté sans rendre compte (état %2)</source>
         <translation>%1: die Arbeit für diesen Benutzer endete ohne Bericht (Status %2)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1920"/>
+        <location filename="../src/cli/command_line.cpp" line="389"/>
         <source>impossible de lister %1 : %2</source>
         <translation>%1 kann nicht aufgelistet werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1927"/>
+        <location filename="../src/cli/command_line.cpp" line="396"/>
         <source>%1 laissé de côté : ce n&apos;est pas un simple nom de dossier (&quot;/&quot;, &quot;\&quot;, &quot;:&quot; ou des points seuls) : ses fichiers ne sont pas touchés</source>
         <translation>%1 übersprungen: kein einfacher Ordnername (&quot;/&quot;, &quot;\&quot;, &quot;:&quot; oder nur Punkte): seine Dateien werden nicht angerührt</translation>
     </message>
@@ -2910,19 +2910,18 @@
         <translation type="vanished">kein Benutzerordner mit einer var.ini in %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1959"/>
-        <location filename="../src/app/command_line.cpp" line="1980"/>
+        <location filename="../src/cli/command_line.cpp" line="347"/>
         <source>Utilisateur %1 (%2)</source>
         <translation>Benutzer %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1972"/>
-        <location filename="../src/app/command_line.cpp" line="1995"/>
+        <location filename="../src/cli/command_line.cpp" line="440"/>
+        <location filename="../src/cli/command_line.cpp" line="457"/>
         <source>pas de dossier d&apos;utilisateur %1</source>
         <translation>kein Benutzerordner %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="2008"/>
+        <location filename="../src/cli/command_line.cpp" line="470"/>
         <source>Aucun instantané</source>
         <translation>Keine Momentaufnahmen</translation>
     </message>

@@ -2469,32 +2469,32 @@
         <translation type="vanished">say --write, --check, --export or --apply</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="328"/>
+        <location filename="../src/cli/options.cpp" line="241"/>
         <source>une seule des options --write, --check, --export, --apply, --history, --restore, --help, --version à la fois</source>
         <translation>only one of --write, --check, --export, --apply, --history, --restore, --help, --version at a time</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="333"/>
+        <location filename="../src/cli/options.cpp" line="246"/>
         <source>indiquez --write, --check, --export, --apply, --history ou --restore</source>
         <translation>say --write, --check, --export, --apply, --history or --restore</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="341"/>
+        <location filename="../src/cli/options.cpp" line="254"/>
         <source>--against va avec --check</source>
         <translation>--against goes with --check</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="352"/>
+        <location filename="../src/cli/options.cpp" line="265"/>
         <source>%1 demande le fichier de valeurs (fait par --export)</source>
         <translation>%1 needs the file of values (made by --export)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="365"/>
+        <location filename="../src/cli/options.cpp" line="278"/>
         <source>--dry-run va avec --write ou --apply</source>
         <translation>--dry-run goes with --write or --apply</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="367"/>
+        <location filename="../src/cli/options.cpp" line="280"/>
         <source>--exclude va avec --all-users</source>
         <translation>--exclude goes with --all-users</translation>
     </message>
@@ -2503,12 +2503,12 @@
         <translation type="vanished">--keys goes with --apply or --check --against</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="380"/>
+        <location filename="../src/cli/options.cpp" line="293"/>
         <source>--keys prend des noms de clés séparés par des virgules</source>
         <translation>--keys takes key names separated by commas</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="391"/>
+        <location filename="../src/cli/options.cpp" line="304"/>
         <source>--decimal-separator prend &quot;,&quot; ou &quot;.&quot;</source>
         <translation>--decimal-separator takes &quot;,&quot; or &quot;.&quot;</translation>
     </message>
@@ -2517,47 +2517,47 @@
         <translation type="vanished">unknown module &apos;%1&apos;; this version has %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="412"/>
+        <location filename="../src/cli/options.cpp" line="325"/>
         <source>--restore remet un instantané entier : sans module</source>
         <translation>--restore puts back a whole snapshot: without a module</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="415"/>
+        <location filename="../src/cli/options.cpp" line="328"/>
         <source>--restore remet l&apos;instantané d&apos;un seul utilisateur : --user NAME, pas --all-users</source>
         <translation>--restore puts back one user&apos;s snapshot: --user NAME, not --all-users</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="420"/>
+        <location filename="../src/cli/options.cpp" line="333"/>
         <source>--user prend un nom d&apos;utilisateur, et &apos;%1&apos; est un module : indiquez --user NAME %1</source>
         <translation>--user takes a user name, and &apos;%1&apos; is a module: say --user NAME %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="425"/>
+        <location filename="../src/cli/options.cpp" line="338"/>
         <source>nommez au moins un module : %1</source>
         <translation>name at least one module: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="428"/>
+        <location filename="../src/cli/options.cpp" line="341"/>
         <source>--restore demande l&apos;identifiant d&apos;un instantané (voir --history)</source>
         <translation>--restore needs the identifier of a snapshot (see --history)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="431"/>
+        <location filename="../src/cli/options.cpp" line="344"/>
         <source>--export écrit de l&apos;INI, pas du JSON : --json va avec --write, --check ou --apply</source>
         <translation>--export prints INI, not JSON: --json goes with --write, --check or --apply</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="434"/>
+        <location filename="../src/cli/options.cpp" line="347"/>
         <source>--export prend les valeurs d&apos;un seul utilisateur : --user NAME, pas --all-users</source>
         <translation>--export takes one user&apos;s values: --user NAME, not --all-users</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="438"/>
+        <location filename="../src/cli/options.cpp" line="351"/>
         <source>--user et --all-users ne vont pas ensemble</source>
         <translation>--user and --all-users cannot go together</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="442"/>
+        <location filename="../src/cli/options.cpp" line="355"/>
         <source>--user prend un simple nom de dossier, sans séparateur ni &quot;..&quot;</source>
         <translation>--user takes a plain folder name, without separators or &quot;..&quot;</translation>
     </message>
@@ -2574,119 +2574,119 @@
         <translation type="vanished">Installation: %1 has only %2 lines where the editors need %3: the captions past its end are shown as the French design captions, and stay empty in the windows</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="716"/>
+        <location filename="../src/cli/user_run.cpp" line="35"/>
         <source>Installation : %1 est introuvable : les libellés ci-dessous sont les libellés français de conception, et les fenêtres montrent les leurs</source>
         <translation>Installation: %1 not found: the captions below are the French design captions, and the windows show their own</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="720"/>
+        <location filename="../src/cli/user_run.cpp" line="39"/>
         <source>Installation : %1 ne peut pas être lu : les libellés ci-dessous sont les libellés français de conception, et les fenêtres montrent les leurs</source>
         <translation>Installation: %1 cannot be read: the captions below are the French design captions, and the windows show their own</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="735"/>
+        <location filename="../src/cli/user_run.cpp" line="54"/>
         <source>Installation : %1 n&apos;a qu&apos;une ligne là où les éditeurs en demandent %3 : les libellés sont donnés en libellés français de conception, comme dans les fenêtres</source>
         <translation>Installation: %1 has only one line where the editors ask for %3: the captions are given as the French design captions, as in the windows</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="739"/>
+        <location filename="../src/cli/user_run.cpp" line="58"/>
         <source>Installation : %1 n&apos;a que %2 lignes là où les éditeurs en demandent %3 : les libellés au-delà de sa fin sont donnés en libellés français de conception, comme dans les fenêtres</source>
         <translation>Installation: %1 has only %2 lines where the editors ask for %3: the captions beyond its end are given as the French design captions, as in the windows</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="824"/>
+        <location filename="../src/cli/user_run.cpp" line="106"/>
         <source>%1 : rien n&apos;a été écrit : pas un nombre là où %2 en demande un (le texte serait du code LISP) : %3 ; corrigez-le dans %4 ou dans l&apos;éditeur</source>
         <translation>%1: nothing written: not a number where %2 needs one (the text would be LISP code): %3; correct it in %4 or in the editor</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="843"/>
+        <location filename="../src/cli/write_apply.cpp" line="25"/>
         <source>%1 : var.ini n&apos;a pas été mis à jour : %2</source>
         <translation>%1: var.ini not updated: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="845"/>
+        <location filename="../src/cli/write_apply.cpp" line="27"/>
         <source>%1 : écrit, mais pas synchronisé : %2</source>
         <translation>%1: written, not synced: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="846"/>
+        <location filename="../src/cli/write_apply.cpp" line="28"/>
         <source>%1 : rien n&apos;a été écrit : %2</source>
         <translation>%1: nothing written: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="861"/>
+        <location filename="../src/cli/write_apply.cpp" line="43"/>
         <source>%1 : %2 écrit, ainsi que la section %3 de %4</source>
         <translation>%1: wrote %2 and section %3 of %4</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="865"/>
+        <location filename="../src/cli/write_apply.cpp" line="47"/>
         <source>%1 : 1 valeur de %6 appliquée ; %2 écrit, ainsi que la section %3 de %4</source>
         <translation>%1: applied 1 value of %6; wrote %2 and section %3 of %4</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="869"/>
+        <location filename="../src/cli/write_apply.cpp" line="51"/>
         <source>%1 : %5 valeurs de %6 appliquées ; %2 écrit, ainsi que la section %3 de %4</source>
         <translation>%1: applied %5 values of %6; wrote %2 and section %3 of %4</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="891"/>
+        <location filename="../src/cli/user_run.cpp" line="120"/>
         <source>%1 : rien n&apos;a été écrit : impossible de lire %2 : %3</source>
         <translation>%1: nothing written: cannot read %2: %3</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="892"/>
+        <location filename="../src/cli/user_run.cpp" line="121"/>
         <source>%1 : rien n&apos;a été comparé : impossible de lire %2 : %3</source>
         <translation>%1: not compared: cannot read %2: %3</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="903"/>
+        <location filename="../src/cli/user_run.cpp" line="131"/>
         <source>Un enregistrement interrompu a été défait d&apos;abord : les fichiers de l&apos;instantané %1 sont remis dans %2</source>
         <translation>An interrupted save was undone first: the files of snapshot %1 are put back in %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="954"/>
+        <location filename="../src/cli/write_apply.cpp" line="107"/>
         <source>%1 : rien n&apos;a été écrit pour cet utilisateur (tous ses modules ou aucun)</source>
         <translation>%1: nothing was written for this user (all his modules or none)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="993"/>
+        <location filename="../src/cli/write_apply.cpp" line="146"/>
         <source>  serait remplacé : %1</source>
         <translation>  would be replaced: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="997"/>
+        <location filename="../src/cli/write_apply.cpp" line="150"/>
         <source>Déjà à jour : rien ne change dans %1</source>
         <translation>Already up to date: nothing changes in %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1002"/>
+        <location filename="../src/cli/write_apply.cpp" line="155"/>
         <source>Essai (--dry-run) : rien n&apos;a été écrit dans %1</source>
         <translation>Trial (--dry-run): nothing was written in %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1033"/>
-        <location filename="../src/app/command_line.cpp" line="1110"/>
-        <location filename="../src/app/command_line.cpp" line="1734"/>
+        <location filename="../src/cli/check.cpp" line="13"/>
+        <location filename="../src/cli/command_line.cpp" line="189"/>
+        <location filename="../src/cli/standards.cpp" line="47"/>
         <source>Impossible de lire %1 : %2</source>
         <translation>cannot read %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1043"/>
+        <location filename="../src/cli/check.cpp" line="23"/>
         <source>Pas de var.ini dans %1 : les éditeurs montrent leurs valeurs par défaut ; rien à signaler</source>
         <translation>No var.ini in %1: the editors show their defaults; nothing to report</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1078"/>
+        <location filename="../src/cli/check.cpp" line="58"/>
         <source>Rien à signaler dans %1</source>
         <translation>Nothing to report in %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1107"/>
+        <location filename="../src/cli/standards.cpp" line="44"/>
         <source>Impossible de lire %1 : fichier absent</source>
         <translation>cannot read %1: no such file</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1123"/>
+        <location filename="../src/cli/standards.cpp" line="60"/>
         <source>%1 : [%2] n&apos;est la section d&apos;aucun module de cette version</source>
         <translation>%1: [%2] is not the section of a module of this version</translation>
     </message>
@@ -2695,7 +2695,7 @@
         <translation type="vanished">%1: [%2] %3 is not a key of %4</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1137"/>
+        <location filename="../src/cli/standards.cpp" line="74"/>
         <source>%1 : [%2] %3 dépasse les 254 caractères qu&apos;une valeur peut avoir</source>
         <translation>%1: [%2] %3 is longer than the 254 characters that a value may have</translation>
     </message>
@@ -2704,200 +2704,200 @@
         <translation type="vanished">--keys names %1, which %2 does not hold</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1162"/>
+        <location filename="../src/cli/standards.cpp" line="99"/>
         <source>%1 ne contient aucune valeur des modules nommés</source>
         <translation>%1 holds no value of the modules named</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1211"/>
+        <location filename="../src/cli/standards.cpp" line="141"/>
         <source>pas un nombre</source>
         <translation>not a number</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1216"/>
+        <location filename="../src/cli/standards.cpp" line="146"/>
         <source>pas un nombre là où le fichier LISP en demande un</source>
         <translation>not a number where the LISP file needs one</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1219"/>
+        <location filename="../src/cli/standards.cpp" line="149"/>
         <source>aucun de ses choix</source>
         <translation>none of its choices</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1223"/>
+        <location filename="../src/cli/standards.cpp" line="153"/>
         <source>plus long que 254 caractères</source>
         <translation>longer than 254 characters</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1243"/>
-        <location filename="../src/app/command_line.cpp" line="1987"/>
+        <location filename="../src/cli/command_line.cpp" line="449"/>
+        <location filename="../src/cli/standards.cpp" line="172"/>
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1255"/>
+        <location filename="../src/cli/standards.cpp" line="184"/>
         <source>%1 : rien n&apos;a été écrit : %2 contient des valeurs que l&apos;éditeur refuse : %3</source>
         <translation>%1: nothing written: %2 holds values that the editor refuses: %3</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1941"/>
+        <location filename="../src/cli/command_line.cpp" line="410"/>
         <source>--exclude %1 : aucun dossier d&apos;utilisateur de ce nom dans %2</source>
         <translation>--exclude %1: no user folder of that name in %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1950"/>
+        <location filename="../src/cli/command_line.cpp" line="419"/>
         <source>aucun dossier d&apos;utilisateur dans %1</source>
         <translation>no user folder in %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="972"/>
-        <location filename="../src/app/command_line.cpp" line="1324"/>
-        <location filename="../src/app/command_line.cpp" line="1508"/>
+        <location filename="../src/cli/history.cpp" line="34"/>
+        <location filename="../src/cli/standards.cpp" line="216"/>
+        <location filename="../src/cli/write_apply.cpp" line="125"/>
         <source>(non enregistré)</source>
         <translation>(not saved)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="282"/>
+        <location filename="../src/cli/options.cpp" line="211"/>
         <source> (vouliez-vous dire %1 ?)</source>
         <translation> (did you mean %1?)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="370"/>
+        <location filename="../src/cli/options.cpp" line="283"/>
         <source>-o FILE va avec --export</source>
         <translation>-o FILE goes with --export</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="374"/>
+        <location filename="../src/cli/options.cpp" line="287"/>
         <source>--keys va avec --apply, --check --against ou --export</source>
         <translation>--keys goes with --apply, --check --against or --export</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="387"/>
+        <location filename="../src/cli/options.cpp" line="300"/>
         <source>--lang prend FRA, ENG, DEU ou ITA%1</source>
         <translation>--lang takes FRA, ENG, DEU or ITA%1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="404"/>
+        <location filename="../src/cli/options.cpp" line="317"/>
         <source>module inconnu &apos;%1&apos;%3 ; cette version a %2</source>
         <translation>unknown module &apos;%1&apos;%3; this version has %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="446"/>
+        <location filename="../src/cli/options.cpp" line="359"/>
         <source>%1 prend un seul utilisateur : une seule fois --user NAME</source>
         <translation>%1 takes one user: --user NAME once</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="645"/>
+        <location filename="../src/cli/report.cpp" line="171"/>
         <source>Utilisateurs : %1 vus, %2 changés, %3 déjà à jour, %4 nouveaux, %5 en échec</source>
         <translation>Users: %1 seen, %2 changed, %3 already up to date, %4 new, %5 failed</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="648"/>
+        <location filename="../src/cli/report.cpp" line="174"/>
         <source>Utilisateurs : %1 vus, %2 avec des constats, %4 nouveaux, %5 en échec</source>
         <translation>Users: %1 seen, %2 with findings, %4 new, %5 failed</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1131"/>
+        <location filename="../src/cli/standards.cpp" line="68"/>
         <source>%1 : [%2] %3 n&apos;est pas une clé de %4%5</source>
         <translation>%1: [%2] %3 is not a key of %4%5</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1158"/>
+        <location filename="../src/cli/standards.cpp" line="95"/>
         <source>--keys nomme %1, que %2 ne contient pas%3</source>
         <translation>--keys names %1, which %2 does not hold%3</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1343"/>
+        <location filename="../src/cli/standards.cpp" line="235"/>
         <source>Rien ne diffère de %1 dans %2</source>
         <translation>Nothing differs from %1 in %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1368"/>
+        <location filename="../src/cli/standards.cpp" line="246"/>
         <source>Rien n&apos;a été exporté : impossible de lire %1 : %2</source>
         <translation>nothing exported: cannot read %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1414"/>
+        <location filename="../src/cli/standards.cpp" line="292"/>
         <source>%1 [%2] %3 : OK enregistrerait %4 ; exporté tel qu&apos;il est enregistré</source>
         <translation>%1 [%2] %3: OK would save %4; exported as it is stored</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1429"/>
+        <location filename="../src/cli/standards.cpp" line="307"/>
         <source>--keys nomme %1, qu&apos;aucun des modules nommés n&apos;enregistre%2</source>
         <translation>--keys names %1, which none of the modules named saves%2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1442"/>
+        <location filename="../src/cli/standards.cpp" line="329"/>
         <source>%1 n&apos;a pas été écrit : %2</source>
         <translation>%1 was not written: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1447"/>
+        <location filename="../src/cli/standards.cpp" line="334"/>
         <source>Standard écrit dans %1</source>
         <translation>Standard written into %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1506"/>
+        <location filename="../src/cli/history.cpp" line="32"/>
         <source>(instantané endommagé : il ne peut pas être restauré)</source>
         <translation>(damaged snapshot: it cannot be restored)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1529"/>
+        <location filename="../src/cli/history.cpp" line="85"/>
         <source>Impossible de lire l&apos;historique %1 : %2</source>
         <translation>cannot read the history %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1550"/>
+        <location filename="../src/cli/history.cpp" line="106"/>
         <source>Rien n&apos;a été restauré : %1</source>
         <translation>nothing restored: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1562"/>
+        <location filename="../src/cli/history.cpp" line="118"/>
         <source>Instantané %1 remis dans %2 : %3 ; ce qu&apos;il a remplacé est gardé dans l&apos;instantané %4</source>
         <translation>Snapshot %1 put back in %2: %3; what it replaced is kept in snapshot %4</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1568"/>
+        <location filename="../src/cli/history.cpp" line="124"/>
         <source>Enlevés (absents de l&apos;instantané) : %1</source>
         <translation>Removed (not in the snapshot): %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1699"/>
+        <location filename="../src/cli/command_line.cpp" line="154"/>
         <source>%1 (voir zarvel-vars --help)</source>
         <translation>%1 (see zarvel-vars --help)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1723"/>
+        <location filename="../src/cli/command_line.cpp" line="178"/>
         <source>pas de zarvel.ini : cherché en %1 (la variable d&apos;environnement ZARVEL_WINDIR désigne le dossier qui le contient)</source>
         <translation>no zarvel.ini: looked for %1 (the environment variable ZARVEL_WINDIR names the folder that holds it)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1814"/>
+        <location filename="../src/cli/command_line.cpp" line="269"/>
         <source>Rien n&apos;a été fait : %1</source>
         <translation>nothing done: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1836"/>
+        <location filename="../src/cli/command_line.cpp" line="291"/>
         <source>%1 : son séparateur décimal n&apos;est pas connu (aucun OK de ses éditeurs ne l&apos;a noté) : celui de ce poste, &quot;%2&quot;, est pris (--decimal-separator, ou [Bureau] Separateur de zarvel.ini, pour tout le bureau)</source>
         <translation>%1: his decimal separator is not known (no OK of his editors noted it): this machine&apos;s, &quot;%2&quot;, is taken (--decimal-separator, or [Bureau] Separateur of zarvel.ini, for the whole office)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1889"/>
+        <location filename="../src/cli/command_line.cpp" line="353"/>
         <source>%1 ne répond pas après %2 s (un partage qui ne répond plus ?) : laissé de côté, la suite continue</source>
         <translation>%1 does not answer after %2 s (a share that no longer answers?): left out, the run goes on</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1902"/>
+        <location filename="../src/cli/command_line.cpp" line="366"/>
         <source>%1 : le travail de cet utilisateur s&apos;est arrêté sans rendre compte (état %2)</source>
         <translation>%1: the work for this user stopped without a report (status %2)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1920"/>
+        <location filename="../src/cli/command_line.cpp" line="389"/>
         <source>impossible de lister %1 : %2</source>
         <translation>cannot list %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1927"/>
+        <location filename="../src/cli/command_line.cpp" line="396"/>
         <source>%1 laissé de côté : ce n&apos;est pas un simple nom de dossier (&quot;/&quot;, &quot;\&quot;, &quot;:&quot; ou des points seuls) : ses fichiers ne sont pas touchés</source>
         <translation>skipped %1: a name that is not a plain folder name (&quot;/&quot;, &quot;\&quot;, &quot;:&quot; or dots alone): its files are not touched</translation>
     </message>
@@ -2910,19 +2910,18 @@
         <translation type="vanished">no user folder with a var.ini in %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1959"/>
-        <location filename="../src/app/command_line.cpp" line="1980"/>
+        <location filename="../src/cli/command_line.cpp" line="347"/>
         <source>Utilisateur %1 (%2)</source>
         <translation>User %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1972"/>
-        <location filename="../src/app/command_line.cpp" line="1995"/>
+        <location filename="../src/cli/command_line.cpp" line="440"/>
+        <location filename="../src/cli/command_line.cpp" line="457"/>
         <source>pas de dossier d&apos;utilisateur %1</source>
         <translation>no user folder %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="2008"/>
+        <location filename="../src/cli/command_line.cpp" line="470"/>
         <source>Aucun instantané</source>
         <translation>No snapshots</translation>
     </message>

@@ -2469,32 +2469,32 @@
         <translation type="vanished">indicare --write, --check, --export o --apply</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="328"/>
+        <location filename="../src/cli/options.cpp" line="241"/>
         <source>une seule des options --write, --check, --export, --apply, --history, --restore, --help, --version à la fois</source>
         <translation>una sola delle opzioni --write, --check, --export, --apply, --history, --restore, --help, --version alla volta</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="333"/>
+        <location filename="../src/cli/options.cpp" line="246"/>
         <source>indiquez --write, --check, --export, --apply, --history ou --restore</source>
         <translation>indicare --write, --check, --export, --apply, --history o --restore</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="341"/>
+        <location filename="../src/cli/options.cpp" line="254"/>
         <source>--against va avec --check</source>
         <translation>--against va con --check</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="352"/>
+        <location filename="../src/cli/options.cpp" line="265"/>
         <source>%1 demande le fichier de valeurs (fait par --export)</source>
         <translation>%1 richiede il file dei valori (creato da --export)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="365"/>
+        <location filename="../src/cli/options.cpp" line="278"/>
         <source>--dry-run va avec --write ou --apply</source>
         <translation>--dry-run va con --write o --apply</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="367"/>
+        <location filename="../src/cli/options.cpp" line="280"/>
         <source>--exclude va avec --all-users</source>
         <translation>--exclude va con --all-users</translation>
     </message>
@@ -2503,12 +2503,12 @@
         <translation type="vanished">--keys va con --apply o --check --against</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="380"/>
+        <location filename="../src/cli/options.cpp" line="293"/>
         <source>--keys prend des noms de clés séparés par des virgules</source>
         <translation>--keys accetta nomi di chiavi separati da virgole</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="391"/>
+        <location filename="../src/cli/options.cpp" line="304"/>
         <source>--decimal-separator prend &quot;,&quot; ou &quot;.&quot;</source>
         <translation>--decimal-separator accetta &quot;,&quot; o &quot;.&quot;</translation>
     </message>
@@ -2517,47 +2517,47 @@
         <translation type="vanished">modulo sconosciuto &apos;%1&apos;; questa versione ha %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="412"/>
+        <location filename="../src/cli/options.cpp" line="325"/>
         <source>--restore remet un instantané entier : sans module</source>
         <translation>--restore ripristina un&apos;istantanea intera: senza modulo</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="415"/>
+        <location filename="../src/cli/options.cpp" line="328"/>
         <source>--restore remet l&apos;instantané d&apos;un seul utilisateur : --user NAME, pas --all-users</source>
         <translation>--restore ripristina l&apos;istantanea di un solo utente: --user NAME, non --all-users</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="420"/>
+        <location filename="../src/cli/options.cpp" line="333"/>
         <source>--user prend un nom d&apos;utilisateur, et &apos;%1&apos; est un module : indiquez --user NAME %1</source>
         <translation>--user accetta un nome utente, e &apos;%1&apos; è un modulo: indicare --user NAME %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="425"/>
+        <location filename="../src/cli/options.cpp" line="338"/>
         <source>nommez au moins un module : %1</source>
         <translation>indicare almeno un modulo: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="428"/>
+        <location filename="../src/cli/options.cpp" line="341"/>
         <source>--restore demande l&apos;identifiant d&apos;un instantané (voir --history)</source>
         <translation>--restore richiede l&apos;identificativo di un&apos;istantanea (vedere --history)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="431"/>
+        <location filename="../src/cli/options.cpp" line="344"/>
         <source>--export écrit de l&apos;INI, pas du JSON : --json va avec --write, --check ou --apply</source>
         <translation>--export stampa INI, non JSON: --json va con --write, --check o --apply</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="434"/>
+        <location filename="../src/cli/options.cpp" line="347"/>
         <source>--export prend les valeurs d&apos;un seul utilisateur : --user NAME, pas --all-users</source>
         <translation>--export prende i valori di un solo utente: --user NAME, non --all-users</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="438"/>
+        <location filename="../src/cli/options.cpp" line="351"/>
         <source>--user et --all-users ne vont pas ensemble</source>
         <translation>--user e --all-users non possono andare insieme</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="442"/>
+        <location filename="../src/cli/options.cpp" line="355"/>
         <source>--user prend un simple nom de dossier, sans séparateur ni &quot;..&quot;</source>
         <translation>--user accetta un semplice nome di cartella, senza separatori né &quot;..&quot;</translation>
     </message>
@@ -2574,119 +2574,119 @@
         <translation type="vanished">Installazione: %1 ha solo %2 righe dove gli editor ne richiedono %3: le didascalie oltre la fine sono mostrate come didascalie francesi di progetto e restano vuote nelle finestre</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="716"/>
+        <location filename="../src/cli/user_run.cpp" line="35"/>
         <source>Installation : %1 est introuvable : les libellés ci-dessous sont les libellés français de conception, et les fenêtres montrent les leurs</source>
         <translation>Installazione: %1 non trovato: le didascalie qui sotto sono quelle francesi di progetto, e le finestre mostrano le proprie</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="720"/>
+        <location filename="../src/cli/user_run.cpp" line="39"/>
         <source>Installation : %1 ne peut pas être lu : les libellés ci-dessous sont les libellés français de conception, et les fenêtres montrent les leurs</source>
         <translation>Installazione: %1 non può essere letto: le didascalie qui sotto sono quelle francesi di progetto, e le finestre mostrano le proprie</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="735"/>
+        <location filename="../src/cli/user_run.cpp" line="54"/>
         <source>Installation : %1 n&apos;a qu&apos;une ligne là où les éditeurs en demandent %3 : les libellés sont donnés en libellés français de conception, comme dans les fenêtres</source>
         <translation>Installazione: %1 ha una sola riga dove gli editor ne chiedono %3: le didascalie sono quelle francesi di progetto, come nelle finestre</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="739"/>
+        <location filename="../src/cli/user_run.cpp" line="58"/>
         <source>Installation : %1 n&apos;a que %2 lignes là où les éditeurs en demandent %3 : les libellés au-delà de sa fin sont donnés en libellés français de conception, comme dans les fenêtres</source>
         <translation>Installazione: %1 ha solo %2 righe dove gli editor ne chiedono %3: le didascalie oltre la sua fine sono quelle francesi di progetto, come nelle finestre</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="824"/>
+        <location filename="../src/cli/user_run.cpp" line="106"/>
         <source>%1 : rien n&apos;a été écrit : pas un nombre là où %2 en demande un (le texte serait du code LISP) : %3 ; corrigez-le dans %4 ou dans l&apos;éditeur</source>
         <translation>%1: non è stato scritto nulla: non è un numero dove %2 ne richiede uno (il testo sarebbe codice LISP): %3; correggerlo in %4 o nell&apos;editor</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="843"/>
+        <location filename="../src/cli/write_apply.cpp" line="25"/>
         <source>%1 : var.ini n&apos;a pas été mis à jour : %2</source>
         <translation>%1: var.ini non aggiornato: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="845"/>
+        <location filename="../src/cli/write_apply.cpp" line="27"/>
         <source>%1 : écrit, mais pas synchronisé : %2</source>
         <translation>%1: scritto, ma non sincronizzato: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="846"/>
+        <location filename="../src/cli/write_apply.cpp" line="28"/>
         <source>%1 : rien n&apos;a été écrit : %2</source>
         <translation>%1: non è stato scritto nulla: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="861"/>
+        <location filename="../src/cli/write_apply.cpp" line="43"/>
         <source>%1 : %2 écrit, ainsi que la section %3 de %4</source>
         <translation>%1: scritti %2 e la sezione %3 di %4</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="865"/>
+        <location filename="../src/cli/write_apply.cpp" line="47"/>
         <source>%1 : 1 valeur de %6 appliquée ; %2 écrit, ainsi que la section %3 de %4</source>
         <translation>%1: applicato 1 valore di %6; scritti %2 e la sezione %3 di %4</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="869"/>
+        <location filename="../src/cli/write_apply.cpp" line="51"/>
         <source>%1 : %5 valeurs de %6 appliquées ; %2 écrit, ainsi que la section %3 de %4</source>
         <translation>%1: applicati %5 valori di %6; scritti %2 e la sezione %3 di %4</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="891"/>
+        <location filename="../src/cli/user_run.cpp" line="120"/>
         <source>%1 : rien n&apos;a été écrit : impossible de lire %2 : %3</source>
         <translation>%1: non è stato scritto nulla: impossibile leggere %2: %3</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="892"/>
+        <location filename="../src/cli/user_run.cpp" line="121"/>
         <source>%1 : rien n&apos;a été comparé : impossible de lire %2 : %3</source>
         <translation>%1: non confrontato: impossibile leggere %2: %3</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="903"/>
+        <location filename="../src/cli/user_run.cpp" line="131"/>
         <source>Un enregistrement interrompu a été défait d&apos;abord : les fichiers de l&apos;instantané %1 sont remis dans %2</source>
         <translation>Un salvataggio interrotto è stato prima annullato: i file dell&apos;istantanea %1 sono stati rimessi in %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="954"/>
+        <location filename="../src/cli/write_apply.cpp" line="107"/>
         <source>%1 : rien n&apos;a été écrit pour cet utilisateur (tous ses modules ou aucun)</source>
         <translation>%1: nulla è stato scritto per questo utente (tutti i suoi moduli o nessuno)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="993"/>
+        <location filename="../src/cli/write_apply.cpp" line="146"/>
         <source>  serait remplacé : %1</source>
         <translation>  verrebbe sostituito: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="997"/>
+        <location filename="../src/cli/write_apply.cpp" line="150"/>
         <source>Déjà à jour : rien ne change dans %1</source>
         <translation>Già aggiornato: nulla cambia in %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1002"/>
+        <location filename="../src/cli/write_apply.cpp" line="155"/>
         <source>Essai (--dry-run) : rien n&apos;a été écrit dans %1</source>
         <translation>Prova (--dry-run): nulla è stato scritto in %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1033"/>
-        <location filename="../src/app/command_line.cpp" line="1110"/>
-        <location filename="../src/app/command_line.cpp" line="1734"/>
+        <location filename="../src/cli/check.cpp" line="13"/>
+        <location filename="../src/cli/command_line.cpp" line="189"/>
+        <location filename="../src/cli/standards.cpp" line="47"/>
         <source>Impossible de lire %1 : %2</source>
         <translation>impossibile leggere %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1043"/>
+        <location filename="../src/cli/check.cpp" line="23"/>
         <source>Pas de var.ini dans %1 : les éditeurs montrent leurs valeurs par défaut ; rien à signaler</source>
         <translation>Nessun var.ini in %1: gli editor mostrano i valori predefiniti; niente da segnalare</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1078"/>
+        <location filename="../src/cli/check.cpp" line="58"/>
         <source>Rien à signaler dans %1</source>
         <translation>Niente da segnalare in %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1107"/>
+        <location filename="../src/cli/standards.cpp" line="44"/>
         <source>Impossible de lire %1 : fichier absent</source>
         <translation>impossibile leggere %1: file mancante</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1123"/>
+        <location filename="../src/cli/standards.cpp" line="60"/>
         <source>%1 : [%2] n&apos;est la section d&apos;aucun module de cette version</source>
         <translation>%1: [%2] non è la sezione di alcun modulo di questa versione</translation>
     </message>
@@ -2695,7 +2695,7 @@
         <translation type="vanished">%1: [%2] %3 non è una chiave di %4</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1137"/>
+        <location filename="../src/cli/standards.cpp" line="74"/>
         <source>%1 : [%2] %3 dépasse les 254 caractères qu&apos;une valeur peut avoir</source>
         <translation>%1: [%2] %3 supera i 254 caratteri che un valore può avere</translation>
     </message>
@@ -2704,200 +2704,200 @@
         <translation type="vanished">--keys indica %1, che %2 non contiene</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1162"/>
+        <location filename="../src/cli/standards.cpp" line="99"/>
         <source>%1 ne contient aucune valeur des modules nommés</source>
         <translation>%1 non contiene alcun valore dei moduli indicati</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1211"/>
+        <location filename="../src/cli/standards.cpp" line="141"/>
         <source>pas un nombre</source>
         <translation>non è un numero</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1216"/>
+        <location filename="../src/cli/standards.cpp" line="146"/>
         <source>pas un nombre là où le fichier LISP en demande un</source>
         <translation>non è un numero dove il file LISP ne richiede uno</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1219"/>
+        <location filename="../src/cli/standards.cpp" line="149"/>
         <source>aucun de ses choix</source>
         <translation>nessuna delle sue scelte</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1223"/>
+        <location filename="../src/cli/standards.cpp" line="153"/>
         <source>plus long que 254 caractères</source>
         <translation>più lungo di 254 caratteri</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1243"/>
-        <location filename="../src/app/command_line.cpp" line="1987"/>
+        <location filename="../src/cli/command_line.cpp" line="449"/>
+        <location filename="../src/cli/standards.cpp" line="172"/>
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1255"/>
+        <location filename="../src/cli/standards.cpp" line="184"/>
         <source>%1 : rien n&apos;a été écrit : %2 contient des valeurs que l&apos;éditeur refuse : %3</source>
         <translation>%1: non è stato scritto nulla: %2 contiene valori che l&apos;editor rifiuta: %3</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1941"/>
+        <location filename="../src/cli/command_line.cpp" line="410"/>
         <source>--exclude %1 : aucun dossier d&apos;utilisateur de ce nom dans %2</source>
         <translation>--exclude %1: nessuna cartella utente con questo nome in %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1950"/>
+        <location filename="../src/cli/command_line.cpp" line="419"/>
         <source>aucun dossier d&apos;utilisateur dans %1</source>
         <translation>nessuna cartella utente in %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="972"/>
-        <location filename="../src/app/command_line.cpp" line="1324"/>
-        <location filename="../src/app/command_line.cpp" line="1508"/>
+        <location filename="../src/cli/history.cpp" line="34"/>
+        <location filename="../src/cli/standards.cpp" line="216"/>
+        <location filename="../src/cli/write_apply.cpp" line="125"/>
         <source>(non enregistré)</source>
         <translation>(non salvato)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="282"/>
+        <location filename="../src/cli/options.cpp" line="211"/>
         <source> (vouliez-vous dire %1 ?)</source>
         <translation> (intendevi %1?)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="370"/>
+        <location filename="../src/cli/options.cpp" line="283"/>
         <source>-o FILE va avec --export</source>
         <translation>-o FILE va con --export</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="374"/>
+        <location filename="../src/cli/options.cpp" line="287"/>
         <source>--keys va avec --apply, --check --against ou --export</source>
         <translation>--keys va con --apply, --check --against o --export</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="387"/>
+        <location filename="../src/cli/options.cpp" line="300"/>
         <source>--lang prend FRA, ENG, DEU ou ITA%1</source>
         <translation>--lang accetta FRA, ENG, DEU o ITA%1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="404"/>
+        <location filename="../src/cli/options.cpp" line="317"/>
         <source>module inconnu &apos;%1&apos;%3 ; cette version a %2</source>
         <translation>modulo sconosciuto &apos;%1&apos;%3; questa versione ha %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="446"/>
+        <location filename="../src/cli/options.cpp" line="359"/>
         <source>%1 prend un seul utilisateur : une seule fois --user NAME</source>
         <translation>%1 prende un solo utente: --user NAME una volta</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="645"/>
+        <location filename="../src/cli/report.cpp" line="171"/>
         <source>Utilisateurs : %1 vus, %2 changés, %3 déjà à jour, %4 nouveaux, %5 en échec</source>
         <translation>Utenti: %1 visti, %2 modificati, %3 già aggiornati, %4 nuovi, %5 non riusciti</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="648"/>
+        <location filename="../src/cli/report.cpp" line="174"/>
         <source>Utilisateurs : %1 vus, %2 avec des constats, %4 nouveaux, %5 en échec</source>
         <translation>Utenti: %1 visti, %2 con rilievi, %4 nuovi, %5 non riusciti</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1131"/>
+        <location filename="../src/cli/standards.cpp" line="68"/>
         <source>%1 : [%2] %3 n&apos;est pas une clé de %4%5</source>
         <translation>%1: [%2] %3 non è una chiave di %4%5</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1158"/>
+        <location filename="../src/cli/standards.cpp" line="95"/>
         <source>--keys nomme %1, que %2 ne contient pas%3</source>
         <translation>--keys nomina %1, che %2 non contiene%3</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1343"/>
+        <location filename="../src/cli/standards.cpp" line="235"/>
         <source>Rien ne diffère de %1 dans %2</source>
         <translation>Niente differisce da %1 in %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1368"/>
+        <location filename="../src/cli/standards.cpp" line="246"/>
         <source>Rien n&apos;a été exporté : impossible de lire %1 : %2</source>
         <translation>non è stato esportato nulla: impossibile leggere %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1414"/>
+        <location filename="../src/cli/standards.cpp" line="292"/>
         <source>%1 [%2] %3 : OK enregistrerait %4 ; exporté tel qu&apos;il est enregistré</source>
         <translation>%1 [%2] %3: OK salverebbe %4; esportato così com&apos;è salvato</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1429"/>
+        <location filename="../src/cli/standards.cpp" line="307"/>
         <source>--keys nomme %1, qu&apos;aucun des modules nommés n&apos;enregistre%2</source>
         <translation>--keys nomina %1, che nessuno dei moduli nominati salva%2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1442"/>
+        <location filename="../src/cli/standards.cpp" line="329"/>
         <source>%1 n&apos;a pas été écrit : %2</source>
         <translation>%1 non è stato scritto: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1447"/>
+        <location filename="../src/cli/standards.cpp" line="334"/>
         <source>Standard écrit dans %1</source>
         <translation>Standard scritto in %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1506"/>
+        <location filename="../src/cli/history.cpp" line="32"/>
         <source>(instantané endommagé : il ne peut pas être restauré)</source>
         <translation>(istantanea danneggiata: non può essere ripristinata)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1529"/>
+        <location filename="../src/cli/history.cpp" line="85"/>
         <source>Impossible de lire l&apos;historique %1 : %2</source>
         <translation>impossibile leggere la cronologia %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1550"/>
+        <location filename="../src/cli/history.cpp" line="106"/>
         <source>Rien n&apos;a été restauré : %1</source>
         <translation>non è stato ripristinato nulla: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1562"/>
+        <location filename="../src/cli/history.cpp" line="118"/>
         <source>Instantané %1 remis dans %2 : %3 ; ce qu&apos;il a remplacé est gardé dans l&apos;instantané %4</source>
         <translation>Istantanea %1 ripristinata in %2: %3; ciò che ha sostituito è conservato nell&apos;istantanea %4</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1568"/>
+        <location filename="../src/cli/history.cpp" line="124"/>
         <source>Enlevés (absents de l&apos;instantané) : %1</source>
         <translation>Rimossi (assenti dall&apos;istantanea): %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1699"/>
+        <location filename="../src/cli/command_line.cpp" line="154"/>
         <source>%1 (voir zarvel-vars --help)</source>
         <translation>%1 (vedere zarvel-vars --help)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1723"/>
+        <location filename="../src/cli/command_line.cpp" line="178"/>
         <source>pas de zarvel.ini : cherché en %1 (la variable d&apos;environnement ZARVEL_WINDIR désigne le dossier qui le contient)</source>
         <translation>nessun zarvel.ini: cercato in %1 (la variabile d&apos;ambiente ZARVEL_WINDIR indica la cartella che lo contiene)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1814"/>
+        <location filename="../src/cli/command_line.cpp" line="269"/>
         <source>Rien n&apos;a été fait : %1</source>
         <translation>non è stato fatto nulla: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1836"/>
+        <location filename="../src/cli/command_line.cpp" line="291"/>
         <source>%1 : son séparateur décimal n&apos;est pas connu (aucun OK de ses éditeurs ne l&apos;a noté) : celui de ce poste, &quot;%2&quot;, est pris (--decimal-separator, ou [Bureau] Separateur de zarvel.ini, pour tout le bureau)</source>
         <translation>%1: il suo separatore decimale non è noto (nessun OK dei suoi editor lo ha annotato): si prende quello di questa macchina, &quot;%2&quot; (--decimal-separator, o [Bureau] Separateur di zarvel.ini, per tutto l&apos;ufficio)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1889"/>
+        <location filename="../src/cli/command_line.cpp" line="353"/>
         <source>%1 ne répond pas après %2 s (un partage qui ne répond plus ?) : laissé de côté, la suite continue</source>
         <translation>%1 non risponde dopo %2 s (una condivisione che non risponde più?): tralasciato, l&apos;esecuzione continua</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1902"/>
+        <location filename="../src/cli/command_line.cpp" line="366"/>
         <source>%1 : le travail de cet utilisateur s&apos;est arrêté sans rendre compte (état %2)</source>
         <translation>%1: il lavoro per questo utente si è interrotto senza resoconto (stato %2)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1920"/>
+        <location filename="../src/cli/command_line.cpp" line="389"/>
         <source>impossible de lister %1 : %2</source>
         <translation>impossibile elencare %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1927"/>
+        <location filename="../src/cli/command_line.cpp" line="396"/>
         <source>%1 laissé de côté : ce n&apos;est pas un simple nom de dossier (&quot;/&quot;, &quot;\&quot;, &quot;:&quot; ou des points seuls) : ses fichiers ne sont pas touchés</source>
         <translation>%1 saltato: non è un semplice nome di cartella (&quot;/&quot;, &quot;\&quot;, &quot;:&quot; o solo punti): i suoi file non vengono toccati</translation>
     </message>
@@ -2910,19 +2910,18 @@
         <translation type="vanished">nessuna cartella utente con un var.ini in %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1959"/>
-        <location filename="../src/app/command_line.cpp" line="1980"/>
+        <location filename="../src/cli/command_line.cpp" line="347"/>
         <source>Utilisateur %1 (%2)</source>
         <translation>Utente %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="1972"/>
-        <location filename="../src/app/command_line.cpp" line="1995"/>
+        <location filename="../src/cli/command_line.cpp" line="440"/>
+        <location filename="../src/cli/command_line.cpp" line="457"/>
         <source>pas de dossier d&apos;utilisateur %1</source>
         <translation>nessuna cartella utente %1</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="2008"/>
+        <location filename="../src/cli/command_line.cpp" line="470"/>
         <source>Aucun instantané</source>
         <translation>Nessuna istantanea</translation>
     </message>

@@ -1,0 +1,65 @@
+#include "cli/commands.h"
+
+#include "core/check.h"
+#include "core/messages.h"
+
+#include <algorithm>
+
+namespace zarvel::app::cli {
+
+int checkModules(const Request& request, Report& report, UserRun& run) {
+    if (!run.varIni.problem.empty()) {
+        report.error("var.ini",
+                     said(run.tr, ZARVEL_TR_NOOP("zarvel", "Impossible de lire %1 : %2"),
+                          {run.iniPath, oneLine(describe(run.varIni.problem, run.tr))}),
+                     run.iniPath);
+        return kFailed;
+    }
+    // A broken installation is said whether or not the user has a var.ini (status 3).
+    bool found = false;
+    int status = kDone;
+    if (run.varIni.missing) {
+        report.say() << said(run.tr,
+                             ZARVEL_TR_NOOP("zarvel",
+                                            "Pas de var.ini dans %1 : les éditeurs montrent leurs valeurs "
+                                            "par défaut ; rien à signaler"),
+                             {UserFolder(run.env)})
+                     << "\n";
+        report.userStatus("new");
+        return status;
+    }
+    for (const EditorEntry* editor : request.editors) {
+        const EditorTables& tables = editor->tables();
+        VariableStore store;
+        run.load(*editor, run.varIni, store);
+        for (const Finding& f :
+             checkEditor(tables, editor->places(), run.legends(), store, run.varIni.doc, run.separator, run.tr)) {
+            found = true;
+            if (std::ostream* out = report.lines())
+                *out << editor->keyword << " [" << tables.module->sectionRead << "] "
+                     << describeFinding(f, run.tr) << "\n";
+            report.add("findings", {{"user", run.env.currentUser},
+                                    {"module", editor->keyword},
+                                    {"section", tables.module->sectionRead},
+                                    {"key", f.key},
+                                    {"control", f.control},
+                                    {"tab", f.tab},
+                                    {"caption", f.caption},
+                                    {"shown", f.shown},
+                                    {"finding", findingKindName(f.kind)},
+                                    {"stored", f.stored},
+                                    {"result", f.result ? Json(*f.result) : Json(nullptr)},
+                                    {"offered", f.offered ? Json(*f.offered) : Json(nullptr)},
+                                    {"message", describeFinding(f, run.tr)}});
+        }
+    }
+    if (!found && status == kDone) {
+        if (std::ostream* out = report.lines())
+            *out << said(run.tr, ZARVEL_TR_NOOP("zarvel", "Rien à signaler dans %1"), {run.iniPath}) << "\n";
+    } else if (found) {
+        report.userStatus("found");
+    }
+    return std::max(status, found ? kFound : kDone);
+}
+
+} // namespace zarvel::app::cli

@@ -1,0 +1,207 @@
+#include "cli/report.h"
+
+#include "core/messages.h"
+
+#include <utility>
+#include <vector>
+
+namespace zarvel::app::cli {
+
+PrintableBuffer::~PrintableBuffer() {
+    flushPending();
+}
+
+PrintableBuffer::int_type PrintableBuffer::overflow(int_type c) {
+    if (c != traits_type::eof())
+        put(static_cast<unsigned char>(c));
+    return traits_type::not_eof(c);
+}
+
+std::streamsize PrintableBuffer::xsputn(const char* s, std::streamsize n) {
+    for (std::streamsize i = 0; i < n; ++i)
+        put(static_cast<unsigned char>(s[i]));
+    return n;
+}
+
+int PrintableBuffer::sync() {
+    to_.flush();
+    return 0;
+}
+
+void PrintableBuffer::escape(unsigned char byte) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    const char text[4] = {'\\', 'x', kHex[byte >> 4], kHex[byte & 15]};
+    to_.write(text, 4);
+}
+
+void PrintableBuffer::flushPending() {
+    for (const char b : pending_)
+        escape(static_cast<unsigned char>(b));
+    pending_.clear();
+}
+
+void PrintableBuffer::put(unsigned char byte) {
+    if (!pending_.empty()) {
+        const auto lead = static_cast<unsigned char>(pending_.front());
+        // The second byte's range where the first one narrows it (no overlong form, no
+        // surrogate, nothing past U+10FFFF).
+        const unsigned char low = pending_.size() == 1 && lead == 0xE0   ? 0xA0
+                                  : pending_.size() == 1 && lead == 0xF0 ? 0x90
+                                                                         : 0x80;
+        const unsigned char high = pending_.size() == 1 && lead == 0xED   ? 0x9F
+                                   : pending_.size() == 1 && lead == 0xF4 ? 0x8F
+                                                                          : 0xBF;
+        if (byte >= low && byte <= high) {
+            pending_ += static_cast<char>(byte);
+            if (pending_.size() == expected_) {
+                to_.write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
+                pending_.clear();
+            }
+            return;
+        }
+        flushPending();
+    }
+    if (byte < 0x80) {
+        if ((byte < 0x20 && byte != '\n' && byte != '\t') || byte == 0x7F)
+            escape(byte);
+        else
+            to_.put(static_cast<char>(byte));
+    } else if (byte >= 0xC2 && byte <= 0xF4) {
+        pending_ = std::string(1, static_cast<char>(byte));
+        expected_ = byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+    } else {
+        escape(byte);
+    }
+}
+
+Report::Report(bool json, std::string command, std::ostream& out, std::ostream& err)
+    : json_(json), rawOut_(out), outBuffer_(out), errBuffer_(err), out_(&outBuffer_), err_(&errBuffer_) {
+    doc_["command"] = std::move(command);
+    doc_["users"] = Json::array();
+    doc_["errors"] = Json::array();
+}
+
+void Report::openUser(const std::string& user) {
+    Json entry;
+    entry["user"] = user;
+    entry["status"] = "ok";
+    doc_["users"].push_back(std::move(entry));
+    user_ = user;
+}
+
+void Report::userStatus(const char* status) {
+    if (user_)
+        user()["status"] = status;
+}
+
+void Report::add(const char* list, Json item) {
+    if (!user_)
+        return;
+    Json& entry = user();
+    if (!entry.contains(list))
+        entry[list] = Json::array();
+    entry[list].push_back(std::move(item));
+}
+
+void Report::error(const char* kind, const std::string& line, const std::string& file,
+                   std::string_view module) {
+    // Among several users, the line says whose it is.
+    err_ << "zarvel-vars: " << (namesUsers && user_ ? *user_ + ": " : std::string()) << line << "\n";
+    Json entry;
+    entry["kind"] = kind;
+    entry["user"] = user_ ? Json(*user_) : Json(nullptr);
+    entry["module"] = module.empty() ? Json(nullptr) : Json(std::string(module));
+    entry["file"] = file.empty() ? Json(nullptr) : Json(file);
+    entry["message"] = line;
+    doc_["errors"].push_back(std::move(entry));
+    userStatus("failed");
+}
+
+void Report::installationFault(const std::string& line, const std::string& file, bool besideAFile) {
+    (besideAFile ? remark() : say()) << line << "\n";
+    Json entry;
+    entry["kind"] = "installation";
+    entry["user"] = user_ ? Json(*user_) : Json(nullptr);
+    entry["module"] = nullptr;
+    entry["file"] = file;
+    entry["message"] = line;
+    doc_["errors"].push_back(std::move(entry));
+}
+
+void Report::addToDocument(const char* list, Json item) {
+    startList(list);
+    doc_[list].push_back(std::move(item));
+}
+
+void Report::absorb(const Json& part, const std::string& lines, const std::string& errorLines) {
+    for (const Json& user : part.value("users", Json::array()))
+        doc_["users"].push_back(user);
+    for (const Json& error : part.value("errors", Json::array()))
+        doc_["errors"].push_back(error);
+    out_ << lines;
+    err_ << errorLines;
+}
+
+void Report::startList(const char* list) {
+    if (!doc_.contains(list))
+        doc_[list] = Json::array();
+}
+
+void Report::sayCounts(const Translator& tr, bool saves) {
+    const Json& users = doc_["users"];
+    if (users.empty())
+        return;
+    int changed = 0, upToDate = 0, fresh = 0, failed = 0;
+    for (const Json& u : users) {
+        const std::string status = u.value("status", "");
+        failed += status == "failed";
+        upToDate += status == "up-to-date";
+        changed += saves ? (status == "ok" || status == "new") && u.contains("changedFiles")
+                         : status == "found";
+        fresh += u.value("new", false);
+    }
+    const int seen = static_cast<int>(users.size());
+    doc_["counts"] = {{"seen", seen}, {"changed", changed}, {"upToDate", upToDate}, {"new", fresh},
+                      {"failed", failed}};
+    if (!namesUsers)
+        return; // one user: his lines say it all
+    const std::vector<std::string> args = {std::to_string(seen), std::to_string(changed),
+                                           std::to_string(upToDate), std::to_string(fresh),
+                                           std::to_string(failed)};
+    say() << (saves ? said(tr, ZARVEL_TR_NOOP("zarvel", "Utilisateurs : %1 vus, %2 changés, %3 déjà à jour, "
+                                                        "%4 nouveaux, %5 en échec"),
+                           args)
+                    : said(tr, ZARVEL_TR_NOOP("zarvel", "Utilisateurs : %1 vus, %2 avec des constats, %4 "
+                                                        "nouveaux, %5 en échec"),
+                           args))
+          << "\n";
+}
+
+int Report::finish(int status) {
+    if (json_) {
+        doc_["status"] = status;
+        // A value that is not valid text (a byte of no character in a UTF-8 var.ini) is
+        // replaced, never passed through: the document stays valid UTF-8.
+        rawOut_ << doc_.dump(2, ' ', false, Json::error_handler_t::replace) << "\n";
+    }
+    return status;
+}
+
+std::string oneLine(std::string text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\r')
+            continue;
+        if (c == '\n')
+            out += " - ";
+        else
+            out += c;
+    }
+    return out;
+}
+
+std::string quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
+} // namespace zarvel::app::cli

@@ -1,0 +1,114 @@
+#pragma once
+// What a run of the command line says, and the status it ends with.
+#include "core/texts.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstddef>
+#include <optional>
+#include <ostream>
+#include <streambuf>
+#include <string>
+#include <string_view>
+
+namespace zarvel::app::cli {
+
+using Json = nlohmann::ordered_json;
+
+// The exit statuses, one meaning each (a run over several users ends with the worst).
+inline constexpr int kDone = 0;   // done, or nothing found
+inline constexpr int kFound = 1;  // --check found something, or a value differs from the standard
+inline constexpr int kFailed = 2; // a user or a file could not be done
+inline constexpr int kBroken = 3; // the installation is broken (zarvel.ini, the legend file)
+inline constexpr int kUsage = 64; // the command itself is wrong (as sysexits' EX_USAGE)
+
+// What a terminal is given of the lines for people: a control character (but the end of a
+// line and a tab) and a byte that is no part of a valid UTF-8 character are written as
+// \xNN, so that no folder name or value can move the cursor, rewrite the screen or hide a
+// line. The bytes stay as they are in the files and in the JSON document.
+class PrintableBuffer : public std::streambuf {
+  public:
+    explicit PrintableBuffer(std::ostream& to) : to_(to) {}
+    ~PrintableBuffer() override;
+
+  protected:
+    int_type overflow(int_type c) override;
+    std::streamsize xsputn(const char* s, std::streamsize n) override;
+    int sync() override;
+
+  private:
+    void escape(unsigned char byte);
+    void flushPending();
+    void put(unsigned char byte);
+
+    std::ostream& to_;
+    std::string pending_;
+    std::size_t expected_ = 0;
+};
+
+// What a run says: lines for people as it goes (standard output, errors on the error
+// stream) and, with --json, one JSON document at its end on standard output, whatever
+// happened: the users with their findings and status, and every error.
+class Report {
+  public:
+    Report(bool json, std::string command, std::ostream& out, std::ostream& err);
+    bool namesUsers = false; // --all-users
+
+    // Lines for people: standard output, or the error stream when standard output carries
+    // the JSON document.
+    std::ostream& say() { return json_ ? err_ : out_; }
+    // A remark beside what standard output carries (an exported file): the error stream.
+    std::ostream& remark() { return err_; }
+    // What a script reads: nothing with --json (the document says it).
+    std::ostream* lines() { return json_ ? nullptr : &out_; }
+
+    void openUser(const std::string& user);
+    void closeUser() { user_.reset(); }
+    Json& user() { return doc_["users"].back(); }
+    void userStatus(const char* status);
+    void add(const char* list, Json item);
+
+    // An error: one line on the error stream, and an entry of the document's errors (of
+    // the user being run, if any, who then has failed).
+    void error(const char* kind, const std::string& line, const std::string& file = {},
+               std::string_view module = {});
+    // A fault of the installation that is not an error of the run (a legend file): said on
+    // the lines, and listed with the errors.
+    void installationFault(const std::string& line, const std::string& file, bool besideAFile);
+
+    // An entry of a list of the document itself (not of a user).
+    void addToDocument(const char* list, Json item);
+    // What this report holds of its users, for a report that takes them in (a user run in
+    // a process of his own).
+    Json part() const { return {{"users", doc_["users"]}, {"errors", doc_["errors"]}}; }
+    void absorb(const Json& part, const std::string& lines, const std::string& errorLines);
+
+    void startList(const char* list);
+
+    // The run's account of its users, in the document and, for several users, in one line:
+    // seen, changed (--write, --apply: files replaced; --check: something found), already up
+    // to date, new (no var.ini before the run), failed.
+    void sayCounts(const Translator& tr, bool saves);
+
+    // The JSON document, with --json; returns status.
+    int finish(int status);
+
+  private:
+    bool json_;
+    std::ostream& rawOut_; // the JSON document
+    PrintableBuffer outBuffer_;
+    PrintableBuffer errBuffer_;
+    std::ostream out_; // lines for people, through the buffers above
+    std::ostream err_;
+    Json doc_;
+    std::optional<std::string> user_;
+};
+
+// The text on one line: each line's end as " - ", carriage returns dropped.
+std::string oneLine(std::string text);
+
+// The text between double quotes, as the lines for people show a value. Called as
+// (quoted)(x) where x is a non-const std::string, which would bring in std::quoted.
+std::string quoted(const std::string& text);
+
+} // namespace zarvel::app::cli
