@@ -160,3 +160,111 @@ TEST_F(OfficeRun, AUserThatNeverAnswersIsNamedAndTheOthersAreDone) {
 
 } // namespace
 } // namespace zarvel
+
+namespace zarvel {
+namespace {
+
+// Every kind of user an office has, through every command of an office run: each user's
+// status in the JSON document, and what each command leaves in his folder.
+TEST_F(OfficeRun, EveryKindOfUserThroughEveryCommand) {
+    const fs::path vars = dir_.path() / "vars";
+    const auto folder = [&](const char* name) { return vars / name; };
+    const auto var = [&](const char* name, const std::string& bytes) {
+        fs::create_directories(folder(name));
+        test::writeBytes(folder(name) / "var.ini", bytes);
+    };
+    var("Custom", "[Var_treil]\r\nrec_min_trans=44\r\n[Var_metal]\r\nxm_co_axes=6\r\n");
+    var("Broken", "[Var_treil]\r\nrec_min_trans=abc\r\n"); // not a number where LISP needs one
+    // UTF-16 little endian, as Windows' profile functions write it.
+    std::string utf16 = "\xFF\xFE";
+    for (const char c : std::string("[Var_treil]\r\nrec_min_trans=33\r\n"))
+        utf16 += std::string{c, '\0'};
+    var("Wide", utf16);
+    fs::create_directories(folder("Unreadable") / "var.ini"); // a folder in its place
+    fs::create_directories(folder("New"));                    // no var.ini yet
+    var(".hidden", "[Var_treil]\r\nrec_min_trans=1\r\n");     // no user
+    fs::create_directories(folder("Fresh"));
+    // As his editors left it once each had been saved (the welded-mesh editor's first OK
+    // writes its make lines anew, its second leaves them).
+    for (int save = 0; save < 2; ++save)
+        ASSERT_EQ(run({"--write", "--user", "Fresh", "all"}), 0) << err_.str();
+    const fs::path standard = dir_.path() / "standard.ini";
+    test::writeBytes(standard, "[Var_Treil]\r\nrec_min_trans=50\r\n");
+
+    struct Command {
+        std::vector<std::string> args;
+        int status;
+        // Per user: his status in the document ("" when he is not in it).
+        std::map<std::string, std::string> users;
+    };
+    const std::map<std::string, std::string> none;
+    const Command commands[] = {
+        {{"--check", "--all-users", "--json", "all"},
+         2,
+         {{"Custom", "ok"}, {"Broken", "found"}, {"Wide", "ok"}, {"Unreadable", "failed"}, {"New", "new"},
+          {"Fresh", "ok"}}},
+        {{"--write", "--dry-run", "--all-users", "--json", "all"},
+         2,
+         {{"Custom", "ok"}, {"Broken", "failed"}, {"Wide", "ok"}, {"Unreadable", "failed"}, {"New", "new"},
+          {"Fresh", "up-to-date"}}},
+        {{"--check", "--against", standard.string(), "--all-users", "--json"},
+         2,
+         {{"Custom", "found"}, {"Broken", "found"}, {"Wide", "found"}, {"Unreadable", "failed"}, {"New", "found"},
+          {"Fresh", "found"}}},
+        {{"--apply", standard.string(), "--all-users", "--json"},
+         2,
+         {{"Custom", "ok"}, {"Broken", "ok"}, {"Wide", "ok"}, {"Unreadable", "failed"}, {"New", "new"},
+          {"Fresh", "ok"}}},
+        {{"--check", "--against", standard.string(), "--all-users", "--json"},
+         2,
+         {{"Custom", "ok"}, {"Broken", "ok"}, {"Wide", "ok"}, {"Unreadable", "failed"}, {"New", "ok"},
+          {"Fresh", "ok"}}},
+        // Once more: var.ini stays; the welded-mesh LISP file of those whose editor the first
+        // apply saved for the first time takes its second form, as a second OK writes it.
+        {{"--apply", standard.string(), "--all-users", "--json"},
+         2,
+         {{"Custom", "ok"}, {"Broken", "ok"}, {"Wide", "ok"}, {"Unreadable", "failed"}, {"New", "ok"},
+          {"Fresh", "up-to-date"}}},
+        // Then applying is done: every user is up to date, his files untouched.
+        {{"--apply", standard.string(), "--all-users", "--json"},
+         2,
+         {{"Custom", "up-to-date"}, {"Broken", "up-to-date"}, {"Wide", "up-to-date"}, {"Unreadable", "failed"},
+          {"New", "up-to-date"}, {"Fresh", "up-to-date"}}},
+    };
+    for (const Command& c : commands) {
+        std::string line;
+        for (const std::string& a : c.args)
+            line += a + " ";
+        SCOPED_TRACE(line);
+        std::map<std::string, fs::file_time_type> times;
+        for (const auto& entry : fs::directory_iterator(vars))
+            if (fs::exists(entry.path() / "var.ini") && fs::is_regular_file(entry.path() / "var.ini"))
+                times[entry.path().filename().string()] = fs::last_write_time(entry.path() / "var.ini");
+        EXPECT_EQ(run(c.args), c.status) << err_.str();
+        const Json doc = Json::parse(out_.str(), nullptr, false);
+        ASSERT_FALSE(doc.is_discarded()) << out_.str();
+        std::map<std::string, std::string> seen;
+        for (const Json& u : doc["users"])
+            seen[u["user"].get<std::string>()] = u["status"].get<std::string>();
+        EXPECT_EQ(seen, c.users) << doc.dump(1);
+        EXPECT_EQ(doc["counts"]["seen"], c.users.size());
+        // A dry run, a check and an up-to-date user touch no var.ini.
+        const bool writes = c.args[0] != "--check" && line.find("--dry-run") == std::string::npos;
+        for (const auto& [user, time] : times) {
+            if (!writes || seen[user] == "up-to-date") {
+                EXPECT_EQ(fs::last_write_time(vars / user / "var.ini"), time) << user;
+            }
+        }
+    }
+    // What the runs left: the standard in every user's files but the unreadable one's, the
+    // wide file still UTF-16, the dot folder untouched.
+    for (const char* user : {"Custom", "Broken", "New", "Fresh"})
+        EXPECT_NE(test::readBytes(folder(user) / "var.ini").find("rec_min_trans=50"), std::string::npos) << user;
+    EXPECT_EQ(test::readBytes(folder("Wide") / "var.ini").rfind("\xFF\xFE", 0), 0u);
+    EXPECT_EQ(test::readBytes(folder(".hidden") / "var.ini"), "[Var_treil]\r\nrec_min_trans=1\r\n");
+    EXPECT_FALSE(fs::exists(folder(".hidden") / "VAR_TREI.LSP"));
+    EXPECT_TRUE(fs::is_directory(folder("Unreadable") / "var.ini"));
+}
+
+} // namespace
+} // namespace zarvel

@@ -165,7 +165,8 @@ TEST_P(PathNames, TheCommandLineWritesIntoSuchAUserFolder) {
     const fs::path vars = dir_.path() / L"Variables \u00e9\u00fc";
     fs::create_directories(windows);
     fs::create_directories(vars / GetParam().wide);
-    test::writeBytes(windows / L"zarvel.ini", "[Chemins]\r\nVariables=" + utf8Of(dir_.path()) +
+    test::writeBytes(windows / L"zarvel.ini", "[Chemins]\r\n" + test::installLegends(dir_.path() / L"install") +
+                                                  "Variables=" + utf8Of(dir_.path()) +
                                                   "\\Variables \xE9\xFC\r\n[Users]\r\nactuel=x\r\n");
     std::ostringstream out, err;
     ASSERT_EQ(
