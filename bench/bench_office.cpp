@@ -134,10 +134,10 @@ Office makeOffice(const fs::path& root, int userCount) {
     const std::string install = "Zarvel=" + (root / "install").string() + "\r\n";
     office.legends = root / "install" / "Lang" / "ZarvelMsg_FRA.txt"; // the language of a run without translations
     std::ofstream(office.windows / "zarvel.ini", std::ios::binary)
-        << "[Chemins]\r\n" + install + "Variables=" + (root / "vars").string() + "\r\n[Users]\r\nactuel=U0\r\n";
+        << "[Chemins]\r\n" << install << "Variables=" << (root / "vars").string() << "\r\n[Users]\r\nactuel=U0\r\n";
     const std::string varIni = readWhole(source / "data" / "demo-var.ini");
     for (int i = 0; i < userCount; ++i) {
-        const fs::path folder = root / "vars" / ("U" + std::to_string(i));
+        const fs::path folder = root / "vars" / std::string("U").append(std::to_string(i));
         fs::create_directories(folder);
         std::ofstream(folder / "var.ini", std::ios::binary) << varIni;
         office.users.push_back(folder);
