@@ -8,17 +8,17 @@
 namespace zarvel::app::cli {
 
 int checkModules(const Request& request, Report& report, UserRun& run) {
-    if (!run.varIni.problem.empty()) {
+    if (!run.varIni().problem.empty()) {
         report.error("var.ini",
                      said(run.tr, ZARVEL_TR_NOOP("zarvel", "Impossible de lire %1 : %2"),
-                          {run.iniPath, oneLine(describe(run.varIni.problem, run.tr))}),
+                          {run.iniPath, oneLine(describe(run.varIni().problem, run.tr))}),
                      run.iniPath);
         return kFailed;
     }
     // A broken installation is said whether or not the user has a var.ini (status 3).
     bool found = false;
     int status = kDone;
-    if (run.varIni.missing) {
+    if (run.varIni().missing) {
         report.say() << said(run.tr,
                              ZARVEL_TR_NOOP("zarvel",
                                             "Pas de var.ini dans %1 : les éditeurs montrent leurs valeurs "
@@ -31,9 +31,9 @@ int checkModules(const Request& request, Report& report, UserRun& run) {
     for (const EditorEntry* editor : request.editors) {
         const EditorTables& tables = editor->tables();
         VariableStore store;
-        run.load(*editor, run.varIni, store);
+        run.load(*editor, run.varIni(), store);
         for (const Finding& f :
-             checkEditor(tables, editor->places(), run.legends(), store, run.varIni.doc, run.separator, run.tr)) {
+             checkEditor(tables, editor->places(), run.legends(), store, run.varIni().doc, run.separator, run.tr)) {
             found = true;
             if (std::ostream* out = report.lines())
                 *out << editor->keyword << " [" << tables.module->sectionRead << "] "

@@ -230,13 +230,13 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
         // is touched. A number in the other separator than a user's is his refusal, named.
         if (request.mode == Request::Mode::Apply) {
             UserRun fresh(env, '.', legends, tr);
-            fresh.varIni = IniFile{};
+            fresh.setVarIni(IniFile{});
             bool refused = false;
             for (const auto& [editor, keys] : standard.modules) {
                 fresh.separator = ',';
-                const Applied underComma = applyValues(fresh, fresh.varIni, *editor, standard, keys);
+                const Applied underComma = applyValues(fresh, fresh.varIni(), *editor, standard, keys);
                 fresh.separator = '.';
-                Applied underPoint = applyValues(fresh, fresh.varIni, *editor, standard, keys);
+                Applied underPoint = applyValues(fresh, fresh.varIni(), *editor, standard, keys);
                 std::erase_if(underPoint.refused, [&underComma](const auto& r) {
                     return std::none_of(underComma.refused.begin(), underComma.refused.end(),
                                         [&r](const auto& c) { return c.first.key == r.first.key; });

@@ -197,9 +197,9 @@ int checkAgainst(const Standard& standard, Report& report, UserRun& run) {
             continue;
         }
         VariableStore store;
-        run.load(*editor, run.varIni, store);
+        run.load(*editor, run.varIni(), store);
         const SavePlan now = planOf(*editor, store, run.separator);
-        const Applied applied = applyValues(run, run.varIni, *editor, standard, keys);
+        const Applied applied = applyValues(run, run.varIni(), *editor, standard, keys);
         if (refuseValues(report, run, *editor, standard, applied)) {
             status = kFailed;
             continue;
@@ -240,11 +240,11 @@ int checkAgainst(const Standard& standard, Report& report, UserRun& run) {
 }
 
 int exportModules(const Request& request, Report& report, UserRun& run, std::ostream& out) {
-    if (!run.varIni.problem.empty()) {
+    if (!run.varIni().problem.empty()) {
         report.error("var.ini",
                      said(run.tr,
                           ZARVEL_TR_NOOP("zarvel", "Rien n'a été exporté : impossible de lire %1 : %2"),
-                          {run.iniPath, oneLine(describe(run.varIni.problem, run.tr))}),
+                          {run.iniPath, oneLine(describe(run.varIni().problem, run.tr))}),
                      run.iniPath);
         return kFailed;
     }
@@ -252,7 +252,7 @@ int exportModules(const Request& request, Report& report, UserRun& run, std::ost
     bool fitsWindows1252 = true;
     for (const EditorEntry* editor : request.editors) {
         VariableStore store;
-        run.load(*editor, run.varIni, store);
+        run.load(*editor, run.varIni(), store);
         SavePlan plan = planOf(*editor, store, run.separator);
         if (refusePlan(report, run, *editor, plan))
             return kFailed;
@@ -280,7 +280,7 @@ int exportModules(const Request& request, Report& report, UserRun& run, std::ost
             if (!wanted.empty() && !wanted.count(foldedName(w.key)))
                 continue;
             found.insert(foldedName(w.key));
-            const std::string stored = run.varIni.doc.read(module.sectionRead, w.key);
+            const std::string stored = run.varIni().doc.read(module.sectionRead, w.key);
             if (!stored.empty() && stored != w.value) {
                 const KeyPlace place = keyPlace(editor->places(), run.legends(), w.key, run.tr);
                 std::vector<std::string> args;

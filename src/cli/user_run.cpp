@@ -112,14 +112,14 @@ bool refusePlan(Report& report, UserRun& run, const EditorEntry& editor, const S
 }
 
 bool refuseUnread(Report& report, UserRun& run, const EditorEntry& editor, bool written) {
-    if (run.varIni.problem.empty())
+    if (run.varIni().problem.empty())
         return false;
     report.error(
         "var.ini",
         said(run.tr,
              written ? ZARVEL_TR_NOOP("zarvel", "%1 : rien n'a été écrit : impossible de lire %2 : %3")
                      : ZARVEL_TR_NOOP("zarvel", "%1 : rien n'a été comparé : impossible de lire %2 : %3"),
-             {std::string(editor.keyword), run.iniPath, oneLine(describe(run.varIni.problem, run.tr))}),
+             {std::string(editor.keyword), run.iniPath, oneLine(describe(run.varIni().problem, run.tr))}),
         run.iniPath, editor.keyword);
     return true;
 }

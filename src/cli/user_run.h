@@ -10,6 +10,7 @@
 #include "core/save.h"
 #include "core/store.h"
 
+#include <optional>
 #include <span>
 #include <string>
 
@@ -25,14 +26,20 @@ struct RunLegends {
               std::span<const EditorEntry* const> editors);
 };
 
-// One user's files as the run reads them: var.ini once for every module; the run's
-// legends and language for naming boxes.
+// One user's files as the run reads them: var.ini once for every module, when first asked
+// for (a save reads it under its lock, and a --write or --apply needs no other read); the
+// run's legends and language for naming boxes.
 class UserRun {
   public:
     UserRun(const Environment& env, char decimalSeparator, const RunLegends& legends, const Translator& tr)
-        : env(env), separator(decimalSeparator), iniPath(VarIniPath(env)), tr(tr), legends_(legends) {
-        varIni = readIniFile(iniPath);
+        : env(env), separator(decimalSeparator), iniPath(VarIniPath(env)), tr(tr), legends_(legends) {}
+
+    const IniFile& varIni() const {
+        if (!varIni_)
+            varIni_ = readIniFile(iniPath);
+        return *varIni_;
     }
+    void setVarIni(IniFile file) { varIni_ = std::move(file); }
 
     const LegendTable& legends() const { return legends_.table; }
 
@@ -46,12 +53,12 @@ class UserRun {
     Environment env;
     char separator;
     std::string iniPath;
-    IniFile varIni;
     SaveRecord record; // what the history says of this run's saves
     Translator tr;     // the run's language
 
   private:
     const RunLegends& legends_;
+    mutable std::optional<IniFile> varIni_;
 };
 
 // A value named as the user meets it: key = "value" ("caption" on tab "tab" (Control)).

@@ -552,12 +552,21 @@ void IniDocument::rebuild() {
     *this = fromPlainText(plainText(), encoding_, oddByte_);
 }
 
+std::string_view IniDocument::plainName(std::string_view utf8, std::string& storage) const {
+    // ASCII is the same bytes in every encoding a document has.
+    if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return trimBlanks(utf8);
+    storage = toPlain(utf8);
+    return trimBlanks(storage);
+}
+
 std::string_view IniDocument::uncutValue(std::string_view section, std::string_view key) const {
-    const Index s = find(kNone, trimBlanks(toPlain(section)));
+    std::string sectionBytes, keyBytes;
+    const Index s = find(kNone, plainName(section, sectionBytes));
     if (s == kNone)
         return {};
     indexKeys(s);
-    const Index line = find(s, trimBlanks(toPlain(key)));
+    const Index line = find(s, plainName(key, keyBytes));
     if (line == kNone)
         return {};
     return parseLine(text(line)).value;

@@ -58,6 +58,9 @@ class IniDocument {
     bool unicode() const { return encoding_ != Encoding::Windows1252; }
     // A name or a value (UTF-8) as the document's text holds it, and back.
     std::string toPlain(std::string_view utf8) const;
+    // A name (UTF-8) as the document's text holds it, trimmed; storage keeps it where it
+    // is not the name's own bytes.
+    std::string_view plainName(std::string_view utf8, std::string& storage) const;
     std::string fromPlain(std::string_view text) const;
 
     // A line is named by a 32-bit handle: a line of the bytes as loaded by the offset where
