@@ -143,7 +143,14 @@ std::vector<Finding> checkEditor(const EditorTables& tables, const EditorPlaces&
                                  const IniDocument& varIni, char decimalSeparator, const Translator& names) {
     const ModuleInfo& module = *tables.module;
     const FormState state = loadState(tables, store, decimalSeparator);
-    const SavePlan plan = composeSave(module, tables.save, state, decimalSeparator);
+    const std::vector<std::string_view> refused = refusedControls(tables.save, state, decimalSeparator);
+    // What OK would write, composed only for a finding that says it.
+    std::optional<SavePlan> plan;
+    const auto saved = [&](std::string_view key) {
+        if (!plan)
+            plan = composeSave(module, tables.save, state, decimalSeparator);
+        return savedValue(*plan, key);
+    };
     std::vector<Finding> findings;
 
     for (const LoadRow& row : tables.load) {
@@ -166,8 +173,7 @@ std::vector<Finding> checkEditor(const EditorTables& tables, const EditorPlaces&
             }
             // A value that would go into an unquoted line as code: OK refuses to save
             // until the box holds a number, whatever the box would do with it.
-            if (std::any_of(plan.refused.begin(), plan.refused.end(),
-                            [&row](const RefusedValue& r) { return r.control == row.control; })) {
+            if (std::find(refused.begin(), refused.end(), row.control) != refused.end()) {
                 findings.push_back(
                     {Finding::Kind::Blocked, std::string(row.key), std::string(row.control), stored,
                      outcome && !outcome->refused ? std::optional(outcome->text) : std::nullopt});
@@ -200,7 +206,7 @@ std::vector<Finding> checkEditor(const EditorTables& tables, const EditorPlaces&
         }
         if (outsideList)
             findings.push_back({Finding::Kind::Choice, std::string(row.key), std::string(row.control), stored,
-                                savedValue(plan, row.key)});
+                                saved(row.key)});
     }
 
     for (const CatalogEntry& entry : module.catalog) {

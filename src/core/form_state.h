@@ -15,6 +15,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace zarvel {
@@ -60,7 +61,7 @@ class FormState : public FormReader {
     std::vector<std::string> listEntries(std::string_view control) const override;
 
   private:
-    std::map<std::string, ControlState, std::less<>> controls_;
+    std::unordered_map<std::string, ControlState, TextHash, std::equal_to<>> controls_;
     std::vector<std::string> order_;
 };
 

@@ -2,6 +2,8 @@
 // A module of the add-on: its var.ini section, its LISP file and its catalog of keys.
 #include "core/value.h"
 
+#include <cstddef>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,6 +27,13 @@ struct ModuleInfo {
 constexpr char asciiLower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
+
+// A hash of a text that std::unordered_map may look up by string_view as well (C++20
+// transparent lookup), for maps of names.
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
+};
 
 // Whether two var.ini names (sections, keys) are the same, their letters' case aside.
 bool sameName(std::string_view a, std::string_view b);

@@ -157,6 +157,16 @@ std::optional<std::string> savedValue(const SavePlan& plan, std::string_view key
     return value;
 }
 
+std::vector<std::string_view> refusedControls(std::span<const SaveRow> rows, const FormReader& form,
+                                              char decimalSeparator) {
+    std::vector<std::string_view> controls;
+    for (const SaveRow& row : rows)
+        if (row.kind == LineKind::Composed && rowApplies(row.when, form) &&
+            !fitsUnquotedLine(form.text(row.control), decimalSeparator))
+            controls.push_back(row.control);
+    return controls;
+}
+
 SavePlan composeSave(const ModuleInfo& module, std::span<const SaveRow> rows, const FormReader& form,
                      char decimalSeparator) {
     SavePlan plan;

@@ -206,6 +206,11 @@ struct SaveRow {
 // writes one.
 std::optional<std::string> savedValue(const SavePlan& plan, std::string_view key);
 
+// The controls of the rows that apply whose values composeSave would refuse (an unquoted
+// line's value that does not read as a number), without composing the rest.
+std::vector<std::string_view> refusedControls(std::span<const SaveRow> rows, const FormReader& form,
+                                              char decimalSeparator);
+
 // The lines and var.ini writes of the rows that apply, from the form's controls, and the
 // values of unquoted lines that do not read as numbers with decimalSeparator.
 SavePlan composeSave(const ModuleInfo& module, std::span<const SaveRow> rows, const FormReader& form,
