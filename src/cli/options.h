@@ -68,7 +68,6 @@ struct Request {
     bool dryRun = false;
     std::string output; // --export -o FILE
     std::optional<char> decimalSeparator; // the users' own, where it is not the process's
-    std::string language;                 // of the report: FRA, ENG, DEU or ITA
     std::vector<const EditorEntry*> editors;
     std::string standard;          // --apply or --against: the file of values
     std::vector<std::string> keys; // --keys
