@@ -12,9 +12,13 @@
 #include <cerrno>
 #include <chrono>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #ifndef _WIN32
 #include <fcntl.h>
@@ -264,6 +268,50 @@ TEST_F(OfficeRun, EveryKindOfUserThroughEveryCommand) {
     EXPECT_EQ(test::readBytes(folder(".hidden") / "var.ini"), "[Var_treil]\r\nrec_min_trans=1\r\n");
     EXPECT_FALSE(fs::exists(folder(".hidden") / "VAR_TREI.LSP"));
     EXPECT_TRUE(fs::is_directory(folder("Unreadable") / "var.ini"));
+}
+
+} // namespace
+} // namespace zarvel
+
+namespace zarvel {
+namespace {
+
+// The users' process: each work's text comes back whole and in order, a work that never
+// answers is named and the next ones go on in a new process, as do those after a work whose
+// process died.
+TEST(RunEachAnswering, EveryWorkIsDoneInOrderWhateverAnotherDoes) {
+#ifdef _WIN32
+    GTEST_SKIP() << "on Windows the works run in the program's own process, without a time limit";
+#else
+    const std::string big(1 << 20, 'x'); // more than a pipe holds at once
+    const auto work = [&big](std::size_t i) -> std::string {
+        if (i == 1)
+            ::sleep(60); // a share that never answers
+        if (i == 3)
+            std::abort(); // a work that dies
+        return i == 4 ? big : "w" + std::to_string(i);
+    };
+    struct Done {
+        std::size_t index;
+        std::optional<std::string> text;
+        bool answered;
+    };
+    std::vector<Done> done;
+    const auto start = std::chrono::steady_clock::now();
+    platform::runEachAnswering(6, work, std::chrono::seconds(1),
+                               [&done](std::size_t i, std::optional<std::string> text, bool answered) {
+                                   done.push_back({i, std::move(text), answered});
+                               });
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    ASSERT_EQ(done.size(), 6u);
+    const std::optional<std::string> expected[] = {"w0", std::nullopt, "w2", std::nullopt, big, "w5"};
+    for (std::size_t i = 0; i < done.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(done[i].index, i);
+        EXPECT_EQ(done[i].text, expected[i]);
+        EXPECT_EQ(done[i].answered, i != 1); // the sleeper did not answer; the one that died did
+    }
+#endif
 }
 
 } // namespace
