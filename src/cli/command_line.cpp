@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -338,7 +339,9 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
             part["snapshots"].push_back(snapshotJson(u.user, u.snapshot));
         part["lines"] = lines.str();
         part["errorLines"] = errorLines.str();
-        return part.dump(-1, ' ', false, Json::error_handler_t::replace);
+        // MessagePack: the bytes of every text as they are, and no text to parse again.
+        const std::vector<std::uint8_t> bytes = Json::to_msgpack(part);
+        return std::string(bytes.begin(), bytes.end());
     };
     const auto absorbUser = [&](const std::string& name, const std::optional<std::string>& got, bool answered) {
         setUser(name);
@@ -358,7 +361,7 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
             status = kFailed;
             return;
         }
-        const Json part = got ? Json::parse(*got, nullptr, false) : Json();
+        Json part = got ? Json::from_msgpack(*got, true, false) : Json();
         if (part.is_discarded() || !part.is_object()) {
             report.openUser(name);
             report.error("user-folder",
@@ -371,10 +374,11 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
             status = kFailed;
             return;
         }
-        report.absorb(part, part.value("lines", ""), part.value("errorLines", ""));
         status = std::max(status, part.value("status", int{kFailed}));
-        for (const Json& s : part.value("snapshots", Json::array()))
-            history.push_back({s.value("user", name), snapshotFromJson(s)});
+        if (const auto snapshots = part.find("snapshots"); snapshots != part.end() && snapshots->is_array())
+            for (const Json& s : *snapshots)
+                history.push_back({s.value("user", name), snapshotFromJson(s)});
+        report.absorb(std::move(part));
     };
     const auto runUsers = [&](const std::vector<std::string>& names) {
         platform::runEachAnswering(

@@ -133,13 +133,14 @@ void Report::addToDocument(const char* list, Json item) {
     doc_[list].push_back(std::move(item));
 }
 
-void Report::absorb(const Json& part, const std::string& lines, const std::string& errorLines) {
-    for (const Json& user : part.value("users", Json::array()))
-        doc_["users"].push_back(user);
-    for (const Json& error : part.value("errors", Json::array()))
-        doc_["errors"].push_back(error);
-    out_ << lines;
-    err_ << errorLines;
+void Report::absorb(Json&& part) {
+    for (const char* list : {"users", "errors"})
+        if (const auto it = part.find(list); it != part.end() && it->is_array())
+            for (Json& entry : *it)
+                doc_[list].push_back(std::move(entry));
+    for (const auto& [name, stream] : {std::pair<const char*, std::ostream*>{"lines", &out_}, {"errorLines", &err_}})
+        if (const auto it = part.find(name); it != part.end() && it->is_string())
+            *stream << it->get_ref<const std::string&>();
 }
 
 void Report::startList(const char* list) {

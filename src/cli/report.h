@@ -81,7 +81,8 @@ class Report {
     // What this report holds of its users, for a report that takes them in (a user run in
     // a process of his own).
     Json part() const { return {{"users", doc_["users"]}, {"errors", doc_["errors"]}}; }
-    void absorb(const Json& part, const std::string& lines, const std::string& errorLines);
+    // Takes such a part in: its users and errors, then its lines ("lines", "errorLines").
+    void absorb(Json&& part);
 
     void startList(const char* list);
 
