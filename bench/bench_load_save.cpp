@@ -11,36 +11,29 @@
 // absolute times are printed for people, never judged.
 //
 // ZARVEL_BENCH_ROUNDS=n sets the number of rounds.
+#include "bench_support.h"
 #include "core/large_var_ini.h"
 #include "core/messages.h"
 #include "core/save.h"
 #include "core/store.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <cstdio>
 
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <random>
 #include <string>
-#include <string_view>
-#include <vector>
 
 namespace zarvel {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace bench;
 
 constexpr long kLargeLineCount = 100'000;
 // Ratios seen at a hundred thousand lines on a two-core machine: the load about 2 (one pass
@@ -52,73 +45,9 @@ constexpr double kLoadBound = 10.0;
 constexpr double kCommitBound = 10.0;
 constexpr int kDefaultRounds = 15;
 
-double secondsOf(const std::function<void()>& run) {
-    const auto start = std::chrono::steady_clock::now();
-    run();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-[[noreturn]] void fail(const std::string& what) {
-    std::fprintf(stderr, "bench_load_save: %s\n", what.c_str());
-    std::exit(1);
-}
-
-// ---- the floor: plain system calls on the same bytes ---------------------------------
-
-std::string readWhole(const fs::path& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY);
-    if (fd < 0)
-        fail("cannot open " + path.string());
-    struct stat st {};
-    ::fstat(fd, &st);
-    std::string bytes(std::size_t(st.st_size), '\0');
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
-        if (n <= 0)
-            break;
-        done += std::size_t(n);
-    }
-    ::close(fd);
-    bytes.resize(done);
-    return bytes;
-}
-
 // Reads the file and splits it into lines: what any reader of var.ini must do at least.
 std::size_t floorLoad(const fs::path& varIni) {
-    const std::string bytes = readWhole(varIni);
-    std::vector<std::string_view> lines;
-    std::string_view rest(bytes);
-    while (!rest.empty()) {
-        const std::size_t end = rest.find('\n');
-        std::string_view line = rest.substr(0, end);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        lines.push_back(line);
-        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
-    }
-    return lines.size();
-}
-
-void writeSynced(const fs::path& path, const std::string& bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0)
-        fail("cannot create " + path.string());
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n <= 0)
-            fail("cannot write " + path.string());
-        done += std::size_t(n);
-    }
-    if (::fsync(fd) != 0 || ::close(fd) != 0)
-        fail("cannot flush " + path.string());
+    return splitLines(readWhole(varIni));
 }
 
 // var.ini read and split, two files written to temporary files, flushed, renamed over
@@ -133,41 +62,7 @@ void floorCommit(const fs::path& folder, const fs::path& varIni, const std::stri
     if (::rename((folder / "plancher.lsp.tmp").c_str(), (folder / "plancher.lsp").c_str()) != 0 ||
         ::rename((folder / "plancher.ini.tmp").c_str(), (folder / "plancher.ini").c_str()) != 0)
         fail("cannot rename in " + folder.string());
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-}
-
-// ---- the program against its floor ----------------------------------------------------
-
-struct Comparison {
-    double program = 0; // median seconds of one run
-    double floor = 0;
-    double ratio = 0; // median of the rounds' ratios
-};
-
-// Runs program and floor one after the other in each round, the order swapped every
-// round so that neither always comes first after the other has warmed the caches.
-Comparison compare(int rounds, const std::function<void()>& program, const std::function<void()>& floor) {
-    program(); // warm-up: the file in the page cache, the heap grown
-    floor();
-    std::vector<double> programTimes, floorTimes, ratios;
-    for (int round = 0; round < rounds; ++round) {
-        double p = 0, f = 0;
-        if (round % 2) {
-            f = secondsOf(floor);
-            p = secondsOf(program);
-        } else {
-            p = secondsOf(program);
-            f = secondsOf(floor);
-        }
-        programTimes.push_back(p);
-        floorTimes.push_back(f);
-        ratios.push_back(p / std::max(f, 1e-9));
-    }
-    return {median(programTimes), median(floorTimes), median(ratios)};
+    syncFolder(folder);
 }
 
 struct Size {
@@ -199,6 +94,7 @@ void print(const char* what, long lineCount, const Comparison& c, double bound, 
 
 int main() {
     using namespace zarvel;
+    bench::gName = "bench_load_save";
 #ifdef __GLIBC__
     // Each run allocates a few megabytes; by default glibc hands them back to the system
     // after every run and the next run pays the page faults again, which on a virtual

@@ -12,21 +12,17 @@
 // ZARVEL_BENCH_ROUNDS=n sets the number of rounds; ZARVEL_BENCH_USERS=a,b,... the sizes;
 // ZARVEL_BENCH_ONLY=check (or apply) measures one of the two.
 #include "app/command_line.h"
+#include "bench_support.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <map>
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #ifdef __GLIBC__
@@ -37,10 +33,11 @@ namespace zarvel {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace bench;
 
 // The aims: --check within 10 times its plain read, a save within 1.3 times its floor. The
 // bounds that fail a run: twice the aim for the save (measured 1.0 to 1.25 on a two-core
-// machine's disk); for --check more than twice what it is today (33 to 40 from 100 to 1,000
+// machine's disk); for --check more than twice what it is today (30 to 50 from 10 to 1,000
 // users: the seven editors' load and check of each user, and the JSON between the user's
 // process and the run's), so that it cannot become slower unseen while the aim is not met.
 constexpr double kCheckAim = 10.0;
@@ -48,61 +45,6 @@ constexpr double kCheckBound = 100.0;
 constexpr double kWriteAim = 1.3;
 constexpr double kWriteBound = 2 * kWriteAim;
 constexpr int kDefaultRounds = 5;
-
-[[noreturn]] void fail(const std::string& why) {
-    std::fprintf(stderr, "bench_office: %s\n", why.c_str());
-    std::exit(2);
-}
-
-double secondsOf(const std::function<void()>& run) {
-    const auto start = std::chrono::steady_clock::now();
-    run();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
-
-std::string readWhole(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-std::size_t splitLines(const std::string& bytes) {
-    std::vector<std::string_view> lines;
-    std::string_view rest(bytes);
-    while (!rest.empty()) {
-        const std::size_t end = rest.find('\n');
-        lines.push_back(rest.substr(0, end));
-        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
-    }
-    return lines.size();
-}
-
-void writeSynced(const fs::path& path, const std::string& bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0)
-        fail("cannot create " + path.string());
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n <= 0)
-            fail("cannot write " + path.string());
-        done += std::size_t(n);
-    }
-    if (::fsync(fd) != 0 || ::close(fd) != 0)
-        fail("cannot flush " + path.string());
-}
-
-void syncFolder(const fs::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0 || ::fsync(fd) != 0 || ::close(fd) != 0)
-        fail("cannot sync " + folder.string());
-}
 
 // Every file under folder with its bytes.
 std::map<fs::path, std::string> filesUnder(const fs::path& folder) {
@@ -150,28 +92,6 @@ int run(const Office& office, const std::vector<std::string>& args) {
     return app::runCommandLine(args, office.windows.string(), '.', out, err);
 }
 
-struct Comparison {
-    double program = 0, floor = 0, ratio = 0;
-};
-
-Comparison compare(int rounds, const std::function<void()>& program, const std::function<void()>& floor) {
-    std::vector<double> p, f, r;
-    for (int round = 0; round < rounds; ++round) {
-        double a = 0, b = 0;
-        if (round % 2) {
-            b = secondsOf(floor);
-            a = secondsOf(program);
-        } else {
-            a = secondsOf(program);
-            b = secondsOf(floor);
-        }
-        p.push_back(a);
-        f.push_back(b);
-        r.push_back(a / std::max(b, 1e-9));
-    }
-    return {median(p), median(f), median(r)};
-}
-
 bool print(const char* what, int users, const Comparison& c, double aim, double bound) {
     const bool tooSlow = c.ratio > bound;
     std::printf("%-7s %5d users: program %9.2f ms, floor %9.2f ms, ratio %6.2f (aim %.1f%s, bound %.1f): %s\n",
@@ -185,6 +105,7 @@ bool print(const char* what, int users, const Comparison& c, double aim, double 
 
 int main() {
     using namespace zarvel;
+    bench::gName = "bench_office";
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, 64 << 20);
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
