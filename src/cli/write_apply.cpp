@@ -167,17 +167,25 @@ const std::vector<std::string>& keysOf(const Standard& standard, const EditorEnt
     return none;
 }
 
-} // namespace
-
-int writeModules(const Request& request, Report& report, UserRun& run) {
-    int status = kDone;
+// The editors whose modules can be saved: each one refused while var.ini cannot be read,
+// said, and status made kFailed.
+std::vector<const EditorEntry*> savable(Report& report, UserRun& run, std::span<const EditorEntry* const> asked,
+                                        int& status) {
     std::vector<const EditorEntry*> editors;
-    for (const EditorEntry* editor : request.editors) {
+    for (const EditorEntry* editor : asked) {
         if (refuseUnread(report, run, *editor, true))
             status = kFailed;
         else
             editors.push_back(editor);
     }
+    return editors;
+}
+
+} // namespace
+
+int writeModules(const Request& request, Report& report, UserRun& run) {
+    int status = kDone;
+    const std::vector<const EditorEntry*> editors = savable(report, run, request.editors, status);
     if (editors.empty())
         return status;
     return std::max(status, saveModules(
@@ -192,13 +200,10 @@ int writeModules(const Request& request, Report& report, UserRun& run) {
 
 int applyStandard(const Standard& standard, Report& report, UserRun& run, bool dryRun) {
     int status = kDone;
-    std::vector<const EditorEntry*> editors;
-    for (const auto& [editor, keys] : standard.modules) {
-        if (refuseUnread(report, run, *editor, true))
-            status = kFailed;
-        else
-            editors.push_back(editor);
-    }
+    std::vector<const EditorEntry*> modules;
+    for (const auto& [editor, keys] : standard.modules)
+        modules.push_back(editor);
+    const std::vector<const EditorEntry*> editors = savable(report, run, modules, status);
     if (editors.empty())
         return status;
     // The values go into var.ini as read under the lock; a module whose values its editor

@@ -241,13 +241,6 @@ std::string machineName();
 // POSIX the messages locale (LC_ALL, else LC_MESSAGES, else LANG; "C" and "POSIX" say none).
 std::string messagesLanguage();
 
-// Runs work within limit, as an --all-users run does one user's work: on POSIX in a child
-// process, whose text (what work returns) comes back through a pipe; past the limit the
-// child is killed and answered is false. Nothing when the child ended without giving its
-// text. Where the system has no fork (Windows), work runs here, without the limit.
-std::optional<std::string> runAnswering(const std::function<std::string()>& work, std::chrono::seconds limit,
-                                        bool& answered);
-
 // Runs work(0) .. work(count - 1) in order, as an --all-users run does its users, and gives
 // each one's text to done(i, text, answered) as it comes. On POSIX the works run one after
 // the other in one child process (a new one only after a loss), whose texts come back

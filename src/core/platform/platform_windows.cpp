@@ -709,12 +709,6 @@ bool pathTooLong(const std::string& utf8Path) {
 
 namespace zarvel::platform {
 
-std::optional<std::string> runAnswering(const std::function<std::string()>& work, std::chrono::seconds,
-                                        bool& answered) {
-    answered = true;
-    return work();
-}
-
 void runEachAnswering(std::size_t count, const std::function<std::string(std::size_t)>& work,
                       std::chrono::seconds,
                       const std::function<void(std::size_t, std::optional<std::string>, bool)>& done) {
