@@ -857,9 +857,7 @@ TEST_F(CommandLine, AFailedWriteSaysItsLineWhollyInTheRunsLanguage) {
         {"[Var_gene]\r\nx_lang=FRA\r\n", {}, nullptr, nullptr, "es_ES.UTF-8", "ENG"},
         {"[Var_gene]\r\nx_lang=ITA\r\n", {}, nullptr, nullptr, nullptr, "ENG"},
     };
-    for (const char* code : {"ENG", "DEU", "ITA"})
-        fs::copy_file(zarvel::test::sourceDir() / "data" / "Lang" / ("ZarvelMsg_" + std::string(code) + ".txt"),
-                      dir_.path() / "install" / "Lang" / ("ZarvelMsg_" + std::string(code) + ".txt"));
+    test::installLegends(dir_.path() / "install"); // every language's legend file
     std::vector<std::string> asked;
     const app::Translators marking = [&asked](std::string_view code) -> Translator {
         asked.emplace_back(code);

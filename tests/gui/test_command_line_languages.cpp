@@ -73,14 +73,9 @@ class CommandLineLanguages : public ::testing::Test {
                 << " translations lack the core's and the command line's sentences";
         fs::create_directories(dir_.path() / "windows");
         fs::create_directories(userFolder());
-        fs::create_directories(dir_.path() / "install" / "Lang");
-        for (const char* code : {"FRA", "ENG", "DEU", "ITA"})
-            fs::copy_file(zarvel::test::sourceDir() / "data" / "Lang" /
-                              ("ZarvelMsg_" + std::string(code) + ".txt"),
-                          dir_.path() / "install" / "Lang" / ("ZarvelMsg_" + std::string(code) + ".txt"));
         writeBytes(dir_.path() / "windows" / "zarvel.ini",
-                   "[Chemins]\r\nZarvel=" + (dir_.path() / "install").string() +
-                       "\r\nVariables=" + (dir_.path() / "vars").string() + "\r\n[Users]\r\nactuel=Jean\r\n");
+                   "[Chemins]\r\n" + test::installLegends(dir_.path() / "install") +
+                       "Variables=" + (dir_.path() / "vars").string() + "\r\n[Users]\r\nactuel=Jean\r\n");
     }
     fs::path userFolder() const { return dir_.path() / "vars" / "Jean"; }
 
