@@ -70,52 +70,9 @@ std::string slotName(std::string_view section, std::string_view key) {
 
 } // namespace
 
-namespace {
-
-// FNV-1a over the folded bytes: the same for a stored name and for an address of it.
-struct Fnv {
-    std::size_t value = 14695981039346656037ull;
-    void add(char c) {
-        value ^= static_cast<unsigned char>(asciiLower(c));
-        value *= 1099511628211ull;
-    }
-};
-
-} // namespace
-
-std::size_t VariableStore::AddressHash::operator()(const std::string& folded) const noexcept {
-    Fnv h;
-    for (const char c : folded)
-        h.add(c);
-    return h.value;
-}
-
-std::size_t VariableStore::AddressHash::operator()(const Address& a) const noexcept {
-    Fnv h;
-    for (const char c : a.section)
-        h.add(c);
-    h.add('\n');
-    for (const char c : a.key)
-        h.add(c);
-    return h.value;
-}
-
-bool VariableStore::AddressEqual::operator()(const Address& a, const std::string& folded) const noexcept {
-    if (folded.size() != a.section.size() + 1 + a.key.size() || folded[a.section.size()] != '\n')
-        return false;
-    for (std::size_t i = 0; i < a.section.size(); ++i)
-        if (asciiLower(a.section[i]) != folded[i])
-            return false;
-    const std::size_t start = a.section.size() + 1;
-    for (std::size_t i = 0; i < a.key.size(); ++i)
-        if (asciiLower(a.key[i]) != folded[start + i])
-            return false;
-    return true;
-}
-
 const Slot& VariableStore::slot(std::string_view section, std::string_view key) const {
     static const Slot kUnset;
-    const auto it = slots_.find(Address{section, key});
+    const auto it = slots_.find(slotName(section, key));
     return it == slots_.end() ? kUnset : it->second;
 }
 

@@ -54,23 +54,8 @@ class VariableStore {
     void setLoadProblem(std::string_view section, Problem problem);
 
   private:
-    // A slot's address: its section and key, looked up without making their folded text.
-    struct Address {
-        std::string_view section, key;
-    };
-    // The stored name is "section\nkey" in lower case; an Address matches it case aside.
-    struct AddressHash {
-        using is_transparent = void;
-        std::size_t operator()(const std::string& folded) const noexcept;
-        std::size_t operator()(const Address& a) const noexcept;
-    };
-    struct AddressEqual {
-        using is_transparent = void;
-        bool operator()(const std::string& a, const std::string& b) const noexcept { return a == b; }
-        bool operator()(const Address& a, const std::string& folded) const noexcept;
-        bool operator()(const std::string& folded, const Address& a) const noexcept { return (*this)(a, folded); }
-    };
-    std::unordered_map<std::string, Slot, AddressHash, AddressEqual> slots_;
+    // By "section\nkey" in lower case.
+    std::unordered_map<std::string, Slot, TextHash, std::equal_to<>> slots_;
     std::map<std::string, Problem> loadProblems_;
 };
 
