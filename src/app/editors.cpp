@@ -8,32 +8,37 @@
 #include "modules/ripa/tables.h"
 #include "modules/treillis/tables.h"
 
+#include <array>
+
 namespace zarvel::app {
 namespace {
 
-// clang-format off
-constexpr EditorEntry kEditors[] = {
-    {"VArm",   FormId::Armature, armature::editorTables, armature::editorPlaces},
-    {"VGene",  FormId::General,  general::editorTables, general::editorPlaces},
-    {"VMetal", FormId::Metal,    metal::editorTables, metal::editorPlaces},
-    {"VRipa",  FormId::Ripa,     ripa::editorTables, ripa::editorPlaces},
-    {"VPrefa", FormId::Prefa,    prefa::editorTables, prefa::editorPlaces},
-    {"VTreil", FormId::Treillis, treillis::editorTables, treillis::editorPlaces},
-    {"VMaps",  FormId::Maps,     maps::editorTables, maps::editorPlaces},
-};
-// clang-format on
-
-} // namespace
-
-std::span<const EditorEntry> builtEditors() {
+// The one list of the editors: a new editor is one more line here.
+const std::array<const EditorDescriptor*, 7>& registry() {
+    static const std::array<const EditorDescriptor*, 7> kEditors{
+        &armature::editor(), &general::editor(),  &metal::editor(), &ripa::editor(),
+        &prefa::editor(),    &treillis::editor(), &maps::editor(),
+    };
     return kEditors;
 }
 
+} // namespace
+
+EditorList builtEditors() {
+    return EditorList(registry().data(), registry().size());
+}
+
 const EditorEntry* builtEditor(std::string_view keyword) {
-    for (const EditorEntry& entry : kEditors)
-        if (entry.keyword == keyword)
-            return &entry;
+    for (const EditorDescriptor* editor : registry())
+        if (editor->keyword == keyword)
+            return editor;
     return nullptr;
+}
+
+FormId formForKeyword(std::string_view argument) {
+    if (const EditorDescriptor* editor = builtEditor(argument))
+        return editor->form;
+    return argument == "VAbout" ? FormId::About : FormId::Chooser;
 }
 
 } // namespace zarvel::app

@@ -94,21 +94,4 @@ std::string LegendFolder(const Environment& env) {
     return env.installFolder + sep + "Lang" + sep;
 }
 
-FormId formForKeyword(std::string_view argument) {
-    static constexpr std::array<std::pair<std::string_view, FormId>, 8> kKeywords{{
-        {"VArm", FormId::Armature},
-        {"VGene", FormId::General},
-        {"VMetal", FormId::Metal},
-        {"VRipa", FormId::Ripa},
-        {"VPrefa", FormId::Prefa},
-        {"VTreil", FormId::Treillis},
-        {"VMaps", FormId::Maps},
-        {"VAbout", FormId::About},
-    }};
-    for (const auto& [keyword, form] : kKeywords)
-        if (argument == keyword)
-            return form;
-    return FormId::Chooser;
-}
-
 } // namespace zarvel

@@ -68,7 +68,4 @@ enum class FormId {
     ArmAuto
 };
 
-// Exact, case-sensitive comparison of the whole argument; anything else is the chooser.
-FormId formForKeyword(std::string_view argument);
-
 } // namespace zarvel

@@ -105,6 +105,9 @@ struct FieldRow {
     // and its context of translation where it is not the editor's (a page editors share).
     const char* name = "";
     const char* nameContext = "";
+    // Whether OK writes it (a save row of its key); false for a value the editor only shows
+    // or carries as stored.
+    bool saved = true;
 };
 
 // row, its box putting back box when emptied in place of the key's default.
@@ -118,6 +121,12 @@ constexpr FieldRow withBoxDefault(FieldRow row, DefaultValue box) {
 constexpr FieldRow named(FieldRow row, const char* name, const char* context = "") {
     row.name = name;
     row.nameContext = context;
+    return row;
+}
+
+// row, a field that no save row writes (shown or carried, never written by OK).
+constexpr FieldRow notSaved(FieldRow row) {
+    row.saved = false;
     return row;
 }
 

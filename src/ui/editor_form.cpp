@@ -113,10 +113,10 @@ class EditorForm::WidgetReader : public FormReader {
 
 EditorForm::EditorForm(const EditorDefinition& definition, QWidget* parent)
     : QWidget(parent), definition_(definition) {
-    setObjectName(definition.formName);
+    setObjectName(definition.editor->formName);
     // The window's and the chooser button's design captions are the editor's texts (its
     // form's context); the frame's own buttons are the frame's.
-    keepText(this, TextRole::WindowTitle, definition.formName, definition.designCaption);
+    keepText(this, TextRole::WindowTitle, definition.editor->formName, definition.designCaption);
     trackWindow(this);
     reader_ = std::make_unique<WidgetReader>(this);
 
@@ -131,7 +131,7 @@ EditorForm::EditorForm(const EditorDefinition& definition, QWidget* parent)
     auto* buttonRow = new QHBoxLayout;
     chooserButton_ = new QPushButton(this);
     chooserButton_->setObjectName(definition.chooserButtonName);
-    keepText(chooserButton_, TextRole::Text, definition.formName, definition.chooserDesignCaption);
+    keepText(chooserButton_, TextRole::Text, definition.editor->formName, definition.chooserDesignCaption);
     aboutButton_ = new QPushButton(this);
     aboutButton_->setObjectName("cmdAbout");
     keepText(aboutButton_, TextRole::Text, "zarvel::ui", QT_TRANSLATE_NOOP("zarvel::ui", "A propos"));
@@ -290,8 +290,8 @@ QWidget* EditorForm::addPage() {
     page->setObjectName(QStringLiteral("SSTab1_page%1").arg(i));
     tabs_->addTab(page, QString());
     // The modules mark their tab titles with their form's context.
-    if (i < static_cast<int>(definition_.tabDesignTitles.size()))
-        keepTabTitle(tabs_, i, definition_.formName, definition_.tabDesignTitles[i]);
+    if (i < static_cast<int>(definition_.editor->places().tabTitles.size()))
+        keepTabTitle(tabs_, i, definition_.editor->formName, definition_.editor->places().tabTitles[i]);
     return page;
 }
 
@@ -303,7 +303,7 @@ void EditorForm::applyRuleTables() {
             return box;
         return findChild<RuledLineEdit*>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     };
-    for (const BoxRule& rule : definition_.tables->rules) {
+    for (const BoxRule& rule : definition_.editor->tables().rules) {
         RuledLineEdit* box = ruledBox(rule.box);
         if (!box)
             continue;
@@ -337,17 +337,17 @@ void EditorForm::applyLegend(const LegendBinding& binding) {
 }
 
 void EditorForm::applyTabLegends(int index) {
-    if (index < 0 || index >= static_cast<int>(definition_.tabLegends.size()))
+    if (index < 0 || index >= static_cast<int>(definition_.editor->tabLegends.size()))
         return;
-    for (const LegendBinding& binding : definition_.tabLegends[index])
+    for (const LegendBinding& binding : definition_.editor->tabLegends[index])
         applyLegend(binding);
 }
 
 void EditorForm::load() {
     Context& ctx = context();
-    const EditorTables& tables = *definition_.tables;
+    const EditorTables& tables = definition_.editor->tables();
     // 1. The frame's buttons and the window.
-    for (const LegendBinding& binding : definition_.captionLegends)
+    for (const LegendBinding& binding : definition_.editor->captionLegends)
         applyLegend(binding);
     // 2. Tab titles, each tab made current in turn, then the first tab. The window is not
     // shown yet, so what making a tab current does here is only what its change does: put
@@ -360,9 +360,9 @@ void EditorForm::load() {
             applyTabLegends(i);
         current = i;
     };
-    for (int i = 0; i < tabs_->count() && i < static_cast<int>(definition_.tabTitleLegends.size()); ++i) {
+    for (int i = 0; i < tabs_->count() && i < static_cast<int>(definition_.editor->places().tabTitleLegends.size()); ++i) {
         makeCurrent(i);
-        if (const std::optional<QString> title = ctx.givenLegend(definition_.tabTitleLegends[i])) {
+        if (const std::optional<QString> title = ctx.givenLegend(definition_.editor->places().tabTitleLegends[i])) {
             forgetTabTitle(tabs_, i);
             tabs_->setTabText(i, *title);
         }
@@ -459,7 +459,7 @@ void EditorForm::finishLayout() {
     // back. (Where the load puts every tab's legends, they are in place already.)
     std::vector<std::pair<QPointer<QWidget>, QString>> shownTexts;
     if (!definition_.loadTabChangesApplyLegends) {
-        for (const std::span<const LegendBinding>& tab : definition_.tabLegends)
+        for (const std::span<const LegendBinding>& tab : definition_.editor->tabLegends)
             for (const LegendBinding& binding : tab)
                 if (QWidget* w = control(binding.control); w && context().legends.gives(binding.legend)) {
                     shownTexts.emplace_back(w, caption(w));
@@ -557,7 +557,7 @@ void EditorForm::growToFit() {
 }
 
 std::pair<QString, QString> EditorForm::placeOf(const std::string& key) const {
-    const EditorTables& tables = *definition_.tables;
+    const EditorTables& tables = definition_.editor->tables();
     if (tables.places) {
         const KeyPlace place = keyPlace(*tables.places, context().legends, key, currentTranslator());
         // A key without a caption of its own is named by itself.
@@ -573,7 +573,7 @@ QString EditorForm::shownValue(const std::string& key, const std::optional<std::
         return translatedText("zarvel::ui", QT_TRANSLATE_NOOP("zarvel::ui", "(non enregistré)"));
     const QString text = QString::fromStdString(*value);
     // An option by its caption, as the user sees it on the tab, with its code.
-    for (const LoadRow& row : definition_.tables->load) {
+    for (const LoadRow& row : definition_.editor->tables().load) {
         if (row.step != LoadStep::Choose || !sameName(row.key, key))
             continue;
         for (const OptionCode& option : row.options) {
@@ -599,7 +599,7 @@ QString EditorForm::shownValue(const std::string& key, const std::optional<std::
 void EditorForm::showHistory() {
     if (refusalStops())
         return;
-    const EditorTables& tables = *definition_.tables;
+    const EditorTables& tables = definition_.editor->tables();
     const Environment& env = context().store.env;
     Problem problem;
     std::vector<Snapshot> snapshots;
@@ -654,7 +654,7 @@ void EditorForm::showHistory() {
 }
 
 bool EditorForm::changedSinceLoad() const {
-    const EditorTables& tables = *definition_.tables;
+    const EditorTables& tables = definition_.editor->tables();
     const SavePlan now = composeSave(*tables.module, tables.save, reader(), Context::decimalSeparator());
     const auto sameWrites = [](const std::vector<IniWrite>& a, const std::vector<IniWrite>& b) {
         return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const IniWrite& x, const IniWrite& y) {
@@ -691,7 +691,7 @@ bool EditorForm::refusalStops() {
 
 bool EditorForm::offerDefault(const RefusedValue& refused, QWidget* box) {
     auto* edit = qobject_cast<QLineEdit*>(box);
-    const ModuleInfo& module = *definition_.tables->module;
+    const ModuleInfo& module = *definition_.editor->tables().module;
     const CatalogEntry* entry = catalogEntry(module, refused.key);
     if (!edit || !entry)
         return false;
@@ -720,7 +720,7 @@ bool EditorForm::SaveAndExit() {
     for (QComboBox* combo : findChildren<QComboBox*>())
         if (ProposalList* list = ProposalList::of(combo); list && list->hasTypedEntry() && !list->add())
             return false;
-    const EditorTables& tables = *definition_.tables;
+    const EditorTables& tables = definition_.editor->tables();
     if (const Problem& problem = context().store.loadProblem(tables.module->sectionRead); !problem.empty()) {
         MessageBox::show(MessageBox::Icon::Error, MessageBox::Buttons::Ok, windowTitle(),
                          problemText(problem));
@@ -759,7 +759,7 @@ bool EditorForm::SaveAndExit() {
     };
     std::map<std::string, Settled> settled;
     std::optional<SaveError> error = saveRefusal(context().store.env, plan);
-    SaveRecord record{std::string("OK ") + definition_.formName, context().moduleFiles, separator};
+    SaveRecord record{std::string("OK ") + definition_.editor->formName, context().moduleFiles, separator};
     while (!error) {
         std::vector<Conflict> open;
         UserSave saved;

@@ -2,6 +2,7 @@
 // The frame every module editor stands on: the tabs, the four buttons along the bottom,
 // the load sequence (legends, variables, controls), the field rules of the text boxes,
 // and OK, which writes the module's LISP file and var.ini and ends the program.
+#include "core/editor.h"
 #include "core/form_state.h"
 #include "core/legends.h"
 #include "core/merge.h"
@@ -23,20 +24,14 @@ namespace zarvel::ui {
 
 class RuledLineEdit;
 
-// What distinguishes one editor from another, as tables.
+// What a window adds to its editor's description: its captions and its size.
 struct EditorDefinition {
-    const char* formName;          // "CTreillisForm"
+    // The editor: its window's name, tables, tabs and legends.
+    const EditorDescriptor* editor;
     const char* designCaption;     // shown when no legend is applied
     const char* chooserButtonName; // "Command1"
     const char* chooserDesignCaption;
-    QSize clientTwips;          // the window's client area
-    const EditorTables* tables; // groups, load, rules, save
-    // The first legends of the load, in order: the frame's buttons and the window (named
-    // by formName).
-    std::span<const LegendBinding> captionLegends;
-    std::span<const char* const> tabDesignTitles;
-    std::span<const int> tabTitleLegends;
-    std::span<const std::span<const LegendBinding>> tabLegends; // applied when the tab is shown
+    QSize clientTwips; // the window's client area
     // Whether the tab changes the load makes while it titles the tabs put the legends of
     // each tab made current, as a change by the user does.
     bool loadTabChangesApplyLegends;

@@ -30,7 +30,7 @@ std::string fixture(const std::string& name) {
 
 class ArmatureTables : public test::EditorTablesFixture {
   protected:
-    ArmatureTables() : EditorTablesFixture(armature::editorTables(), armature::LoadVarArm, "Var_arm") {
+    ArmatureTables() : EditorTablesFixture(armature::editor().tables(), armature::LoadVarArm, "Var_arm") {
         env.installFolder = "C:\\Prog";
     }
 };
@@ -229,7 +229,7 @@ TEST_F(ArmatureTables, UnknownStylesWriteEveryOptionInFileOrder) {
 TEST_F(ArmatureTables, ConnectorStoredAsTextOrNumberLooksTheSame) {
     VariableStore asNumber = store();
     asNumber.set("Var_arm", "x_typ_ra", Slot::number(2));
-    const FormState number = loadState(armature::editorTables(), asNumber, '.');
+    const FormState number = loadState(armature::editor().tables(), asNumber, '.');
     const FormState text = load({{"x_typ_ra", "2"}});
     for (const char* control : {"Image13", "Image14", "Image15", "Line5_2", "Line5_3", "Shape2", "Shape5"}) {
         EXPECT_EQ(text.find(control)->look, number.find(control)->look) << control;
@@ -380,11 +380,11 @@ TEST(ArmatureRules, EveryBoxHasItsRuleAndDefault) {
         {"Text41", R::Number, "99"},
     };
     // One rule a box, in any order (the rules follow the fields' order).
-    ASSERT_EQ(armature::kBoxRules.size(), std::size(cases));
+    ASSERT_EQ(armature::editor().tables().rules.size(), std::size(cases));
     for (const Case& c : cases) {
         const auto r =
-            std::ranges::find_if(armature::kBoxRules, [&](const BoxRule& b) { return b.box == c.box; });
-        ASSERT_NE(r, armature::kBoxRules.end()) << c.box;
+            std::ranges::find_if(armature::editor().tables().rules, [&](const BoxRule& b) { return b.box == c.box; });
+        ASSERT_NE(r, armature::editor().tables().rules.end()) << c.box;
         EXPECT_EQ(r->rule, c.rule) << c.box;
         EXPECT_EQ(renderDefault(r->def, '.'), c.def) << c.box;
         EXPECT_EQ(r->pointReset, "6") << c.box;
@@ -393,7 +393,7 @@ TEST(ArmatureRules, EveryBoxHasItsRuleAndDefault) {
 
 // A box left empty gets back what a fresh user would see in it.
 TEST(ArmatureRules, EachDefaultIsTheDefaultOfTheBoxsKey) {
-    const EditorTables& t = armature::editorTables();
+    const EditorTables& t = armature::editor().tables();
     for (const BoxRule& r : t.rules) {
         const auto row = std::ranges::find_if(
             t.load, [&](const LoadRow& l) { return l.step == LoadStep::Text && l.control == r.box; });
@@ -421,8 +421,8 @@ TEST(ArmatureRules, WhatLeavingABoxDoes) {
         {"Text5", "", "ARMINF", false},  {"Text30", ".5", ".5", false},
     };
     for (const Case& c : cases) {
-        const auto rule = std::ranges::find(armature::kBoxRules, std::string_view(c.box), &BoxRule::box);
-        ASSERT_NE(rule, armature::kBoxRules.end()) << c.box;
+        const auto rule = std::ranges::find(armature::editor().tables().rules, std::string_view(c.box), &BoxRule::box);
+        ASSERT_NE(rule, armature::editor().tables().rules.end()) << c.box;
         const RuleOutcome out = applyFieldRule(rule->rule, c.typed, rule->def, '.', {}, rule->pointReset);
         EXPECT_EQ(out.text, c.result) << c.box << " " << c.typed;
         EXPECT_EQ(out.refused, c.refused) << c.box << " " << c.typed;
@@ -447,16 +447,16 @@ TEST(ArmatureLegends, TheFrenchFileHasEveryLegendTheEditorUses) {
                   test::readBytes(zarvel::test::sourceDir() / "data/Lang/ZarvelMsg_FRA.txt"), questions),
               0);
 
-    ASSERT_EQ(armature::kTabTitles.size(), 9u);
-    ASSERT_EQ(armature::kTabTitleLegends.size(), 9u);
-    ASSERT_EQ(armature::kTabLegends.size(), 9u);
+    ASSERT_EQ(armature::editor().places().tabTitles.size(), 9u);
+    ASSERT_EQ(armature::editor().places().tabTitleLegends.size(), 9u);
+    ASSERT_EQ(armature::editor().tabLegends.size(), 9u);
     for (std::size_t i = 0; i < 9; ++i)
-        EXPECT_EQ(legends.GetLegends(armature::kTabTitleLegends[i], questions), armature::kTabTitles[i]);
+        EXPECT_EQ(legends.GetLegends(armature::editor().places().tabTitleLegends[i], questions), armature::editor().places().tabTitles[i]);
 
     std::vector<int> used = {756, 1877, 1878, 1879, 790, 791};
-    for (const LegendBinding& b : armature::kCaptionLegends)
+    for (const LegendBinding& b : armature::editor().captionLegends)
         used.push_back(b.legend);
-    for (const auto& tab : armature::kTabLegends)
+    for (const auto& tab : armature::editor().tabLegends)
         for (const LegendBinding& b : tab)
             used.push_back(b.legend);
     for (int n : used)

@@ -65,21 +65,6 @@ TEST(UserPaths, ComposedWithoutTrimmingAndDoubledSeparatorForEmptyUser) {
     EXPECT_EQ(LegendFolder(env), "inst" + sep + "Lang" + sep);
 }
 
-TEST(Keywords, ExactCaseSensitiveWholeArgument) {
-    struct Case {
-        const char* argument;
-        FormId form;
-    };
-    for (const Case& c :
-         {Case{"VArm", FormId::Armature}, Case{"VGene", FormId::General}, Case{"VMetal", FormId::Metal},
-          Case{"VRipa", FormId::Ripa}, Case{"VPrefa", FormId::Prefa}, Case{"VTreil", FormId::Treillis},
-          Case{"VMaps", FormId::Maps}, Case{"VAbout", FormId::About}, Case{"", FormId::Chooser},
-          Case{"varm", FormId::Chooser}, Case{"vtreil", FormId::Chooser}, Case{"VArm x", FormId::Chooser},
-          Case{" VArm", FormId::Chooser}, Case{"VTreill", FormId::Chooser}}) {
-        EXPECT_EQ(formForKeyword(c.argument), c.form) << '"' << c.argument << '"';
-    }
-}
-
 TEST(WindowsFolder, EnvironmentVariableWins) {
     test::setEnvironment("ZARVEL_WINDIR", "/some/where");
     EXPECT_EQ(platform::WindowsFolder(), "/some/where");

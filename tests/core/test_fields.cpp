@@ -1,11 +1,8 @@
 // An editor's field table is the one place that names a field: its catalog, its box rules,
 // its load rows and its places are read from it. What must hold of every editor's table,
 // and of the readings themselves on small tables.
+#include "app/editors.h"
 #include "core/fields.h"
-#include "modules/ripa/catalog.h"
-#include "modules/ripa/tables.h"
-#include "modules/treillis/catalog.h"
-#include "modules/treillis/tables.h"
 
 #include <gtest/gtest.h>
 
@@ -30,26 +27,19 @@ std::string text(const char* s) {
     return s ? std::string(s) : std::string();
 }
 
-// ---- every editor with a field table -------------------------------------------------------
+// ---- every editor of the registry ------------------------------------------------------------
 
-struct EditorFields {
-    const char* name;
-    const std::span<const FieldRow>* rows;
-    const ModuleInfo& (*module)();
-    const EditorTables& (*tables)();
-    const EditorPlaces& (*places)();
-};
+std::vector<std::string> editorKeywords() {
+    std::vector<std::string> keywords;
+    for (const EditorDescriptor& editor : app::builtEditors())
+        keywords.emplace_back(editor.keyword);
+    return keywords;
+}
 
-// clang-format off
-const EditorFields kEditors[] = {
-    {"ripa",     &ripa::kFieldRows,     &ripa::module,     &ripa::editorTables,     &ripa::editorPlaces},
-    {"treillis", &treillis::kFieldRows, &treillis::module, &treillis::editorTables, &treillis::editorPlaces},
-};
-// clang-format on
-
-class FieldTables : public ::testing::TestWithParam<EditorFields> {
+class FieldTables : public ::testing::TestWithParam<std::string> {
   protected:
-    std::span<const FieldRow> rows() const { return *GetParam().rows; }
+    const EditorDescriptor& editor() const { return *app::builtEditor(GetParam()); }
+    std::span<const FieldRow> rows() const { return editor().fields; }
 };
 
 TEST_P(FieldTables, TheCatalogIsTheFieldRowsKeysAndDefaultsInOrder) {
@@ -57,7 +47,7 @@ TEST_P(FieldTables, TheCatalogIsTheFieldRowsKeysAndDefaultsInOrder) {
     for (const FieldRow& r : rows())
         if (r.kind == FieldKind::Field)
             fields.push_back(&r);
-    const std::span<const CatalogEntry> catalog = GetParam().module().catalog;
+    const std::span<const CatalogEntry> catalog = editor().module.catalog;
     ASSERT_EQ(catalog.size(), fields.size());
     ASSERT_FALSE(fields.empty());
     for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -66,7 +56,7 @@ TEST_P(FieldTables, TheCatalogIsTheFieldRowsKeysAndDefaultsInOrder) {
         EXPECT_TRUE(sameDefault(catalog[i].def, fields[i]->def));
     }
     // The editor's tables hold that catalog, not a copy.
-    EXPECT_EQ(GetParam().tables().module, &GetParam().module());
+    EXPECT_EQ(editor().tables().module, &editor().module);
 }
 
 TEST_P(FieldTables, NoTwoFieldsShareAKeyOrAControl) {
@@ -81,7 +71,7 @@ TEST_P(FieldTables, NoTwoFieldsShareAKeyOrAControl) {
 }
 
 TEST_P(FieldTables, EveryRuleIsTheRuleOfAFieldsBoxWithItsDefault) {
-    const std::span<const BoxRule> rules = GetParam().tables().rules;
+    const std::span<const BoxRule> rules = editor().tables().rules;
     std::size_t ruled = 0;
     for (const FieldRow& r : rows())
         ruled += r.kind == FieldKind::Field && r.rule != FieldRule::None;
@@ -93,7 +83,8 @@ TEST_P(FieldTables, EveryRuleIsTheRuleOfAFieldsBoxWithItsDefault) {
         const FieldRow* field = fieldOfControl(rows(), rule.box);
         ASSERT_NE(field, nullptr);
         EXPECT_EQ(rule.rule, field->rule);
-        EXPECT_TRUE(sameDefault(rule.def, field->def));
+        // The box's own default where it has one, else the key's.
+        EXPECT_TRUE(sameDefault(rule.def, field->boxDefault.value_or(field->def)));
         if (!rule.partner.empty()) {
             EXPECT_NE(fieldOfControl(rows(), rule.partner), nullptr);
         }
@@ -101,7 +92,7 @@ TEST_P(FieldTables, EveryRuleIsTheRuleOfAFieldsBoxWithItsDefault) {
 }
 
 TEST_P(FieldTables, TheLoadRunsEveryLoadStepOnceAndReadsOnlyCatalogKeys) {
-    const std::span<const LoadRow> load = GetParam().tables().load;
+    const std::span<const LoadRow> load = editor().tables().load;
     std::vector<const FieldRow*> steps;
     for (const FieldRow& r : rows())
         if (r.load.loads)
@@ -125,7 +116,7 @@ TEST_P(FieldTables, TheLoadRunsEveryLoadStepOnceAndReadsOnlyCatalogKeys) {
 }
 
 TEST_P(FieldTables, PlacesCarryEachFieldsControlTabAndCaption) {
-    const EditorPlaces& places = GetParam().places();
+    const EditorPlaces& places = editor().places();
     EXPECT_EQ(places.places.size(), catalogSize(rows()));
     for (const ControlPlace& place : places.places) {
         SCOPED_TRACE(std::string(place.key));
@@ -141,7 +132,7 @@ TEST_P(FieldTables, PlacesCarryEachFieldsControlTabAndCaption) {
 }
 
 TEST_P(FieldTables, EveryCaptionedFieldIsOnATabOrKeptOffTheWindow) {
-    const int tabs = static_cast<int>(GetParam().places().tabTitles.size());
+    const int tabs = static_cast<int>(editor().places().tabTitles.size());
     ASSERT_GT(tabs, 0);
     for (const FieldRow& r : rows()) {
         if (r.kind != FieldKind::Field)
@@ -155,8 +146,8 @@ TEST_P(FieldTables, EveryCaptionedFieldIsOnATabOrKeptOffTheWindow) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Editors, FieldTables, ::testing::ValuesIn(kEditors),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Editors, FieldTables, ::testing::ValuesIn(editorKeywords()),
+                         [](const auto& info) { return info.param; });
 
 // ---- the readings, on small tables ----------------------------------------------------------
 

@@ -236,7 +236,7 @@ TEST(LoadState, ControlsAreAppliedInTheOrderFirstSet) {
 
 VariableStore treillisStore(std::initializer_list<std::pair<const char*, Slot>> slots) {
     VariableStore store;
-    for (const CatalogEntry& entry : treillis::editorTables().module->catalog)
+    for (const CatalogEntry& entry : treillis::editor().tables().module->catalog)
         store.set("Var_treil", entry.key,
                   entry.def.kind == DefaultValue::Kind::Number ? Slot::number(entry.def.number)
                                                                : Slot::text(std::string(entry.def.text)));
@@ -246,7 +246,7 @@ VariableStore treillisStore(std::initializer_list<std::pair<const char*, Slot>> 
 }
 
 TEST(TreillisLoad, DefaultsAndStoredChoices) {
-    const EditorTables& t = treillis::editorTables();
+    const EditorTables& t = treillis::editor().tables();
     const FormState fresh = loadState(t, treillisStore({}), '.');
     for (const char* on : {"Image1", "Option8", "Option11", "Option3", "Check1"})
         EXPECT_TRUE(fresh.chosen(on)) << on;
@@ -278,7 +278,7 @@ TEST(TreillisLoad, DefaultsAndStoredChoices) {
 }
 
 TEST(MetalLoad, TheCheckBoxHidesTheThreeLayerBoxes) {
-    const EditorTables& t = metal::editorTables();
+    const EditorTables& t = metal::editor().tables();
     VariableStore store;
     store.set("Var_metal", "xm_typ_layer", Slot::number(1));
     store.set("Var_metal", "xm_co_vu", Slot::text("12"));

@@ -31,15 +31,15 @@ std::string fixture(const std::string& name) {
 
 class GeneralTables : public test::EditorTablesFixture {
   protected:
-    GeneralTables() : EditorTablesFixture(general::editorTables(), general::LoadVarGene, "Var_gene") {
+    GeneralTables() : EditorTablesFixture(general::editor().tables(), general::LoadVarGene, "Var_gene") {
         env.installFolder = dir.file("install");
         fs::create_directories(dir.path() / "Variables" / "Dupont");
     }
 };
 
 TEST_F(GeneralTables, TheEditorShowsWhatStartUpLoaded) {
-    EXPECT_FALSE(general::editorTables().reloadsModule);
-    EXPECT_FALSE(general::editorTables().readsZarvelIni);
+    EXPECT_FALSE(general::editor().tables().reloadsModule);
+    EXPECT_FALSE(general::editor().tables().readsZarvelIni);
 }
 
 TEST_F(GeneralTables, AFreshUserSeesTheDefaults) {
@@ -263,7 +263,7 @@ TEST_F(GeneralTables, BoxRules) {
     // clang-format on
     for (const Case& c : cases) {
         const BoxRule* rule = nullptr;
-        for (const BoxRule& r : general::kBoxRules)
+        for (const BoxRule& r : general::editor().tables().rules)
             if (r.box == c.box)
                 rule = &r;
         ASSERT_NE(rule, nullptr) << c.box;
@@ -273,7 +273,7 @@ TEST_F(GeneralTables, BoxRules) {
     }
     // Path boxes and carried snap values have no rule.
     for (const char* none : {"Text11", "Text12", "Text13", "Text14", "Text15", "Text18", "Text27", "Text28"})
-        for (const BoxRule& r : general::kBoxRules)
+        for (const BoxRule& r : general::editor().tables().rules)
             EXPECT_NE(r.box, none);
 }
 
@@ -314,17 +314,17 @@ std::set<int> legendsInUse() {
         for (const LegendBinding& b : bindings)
             used.insert(b.legend);
     };
-    add(general::kCaptionLegends);
-    add(armature::kCaptionLegends);
-    add(metal::kCaptionLegends);
-    add(treillis::kCaptionLegends);
+    add(general::editor().captionLegends);
+    add(armature::editor().captionLegends);
+    add(metal::editor().captionLegends);
+    add(treillis::editor().captionLegends);
     for (const auto tabs :
-         {general::kTabLegends, armature::kTabLegends, metal::kTabLegends, treillis::kTabLegends})
+         {general::editor().tabLegends, armature::editor().tabLegends, metal::editor().tabLegends, treillis::editor().tabLegends})
         for (const auto& tab : tabs)
             add(tab);
     for (const auto titles :
-         {general::kTabTitleLegends, general::kSwitchTabTitleLegends, armature::kTabTitleLegends,
-          metal::kTabTitleLegends, treillis::kTabTitleLegends})
+         {general::editor().places().tabTitleLegends, general::kSwitchTabTitleLegends, armature::editor().places().tabTitleLegends,
+          metal::editor().places().tabTitleLegends, treillis::editor().places().tabTitleLegends})
         used.insert(titles.begin(), titles.end());
     for (const auto& chooser : general::kPathChoosers)
         used.insert(chooser.titleLegend);

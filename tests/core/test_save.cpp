@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The rows and modules of the two editors, as the program uses them.
 const ModuleInfo& kTreillis = treillis::module();
-const std::span<const SaveRow> kTreillisRows = treillis::kSaveRows;
+const std::span<const SaveRow> kTreillisRows = treillis::editor().save;
 
 // The welded-mesh form as a fresh user sees it.
 FakeForm treillisDefaults() {
@@ -170,7 +170,7 @@ FakeForm treillisDefaults() {
 }
 
 const ModuleInfo& kMetal = metal::module();
-const std::span<const SaveRow> kMetalRows = metal::kSaveRows;
+const std::span<const SaveRow> kMetalRows = metal::editor().save;
 
 FakeForm metalDefaults() {
     FakeForm form;

@@ -217,8 +217,8 @@ TEST_P(UnreadableVarIni, WriteRefusesCheckReportsAndNothingChanges) {
     EXPECT_EQ(describe(store.loadProblem("VAR_TREIL"), frenchText), problem);
     // ... and the save's own read agrees: nothing is written.
     gFault = fault;
-    const auto error = commitSave(env_, composeSave(treillis::module(), treillis::kSaveRows,
-                                                    loadState(treillis::editorTables(), store, '.'), '.'));
+    const auto error = commitSave(env_, composeSave(treillis::module(), treillis::editor().save,
+                                                    loadState(treillis::editor().tables(), store, '.'), '.'));
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->kind, SaveError::Kind::NothingWritten);
     EXPECT_EQ(error->file, iniPath());
@@ -323,11 +323,11 @@ TEST_F(SaveGuarantees, TwoSavesAtOnceKeepEachOthersUpdates) {
         const int b = 5000 + round;
         std::thread other([&] {
             start.arriveAndWait();
-            metalError = commitSave(env_, composeSave(metal::module(), metal::kSaveRows, metalForm(b), '.'));
+            metalError = commitSave(env_, composeSave(metal::module(), metal::editor().save, metalForm(b), '.'));
         });
         start.arriveAndWait();
         treillisError =
-            commitSave(env_, composeSave(treillis::module(), treillis::kSaveRows, treillisForm(a), '.'));
+            commitSave(env_, composeSave(treillis::module(), treillis::editor().save, treillisForm(a), '.'));
         other.join();
         ASSERT_FALSE(treillisError.has_value()) << describe(*treillisError, frenchText);
         ASSERT_FALSE(metalError.has_value()) << describe(*metalError, frenchText);
@@ -362,7 +362,7 @@ TEST_F(SaveGuarantees, ASaveWaitsABoundedTimeForAnotherThenFailsNamingTheLock) {
     saveLockWait() = std::chrono::milliseconds(200);
 
     const auto error =
-        commitSave(env_, composeSave(treillis::module(), treillis::kSaveRows, treillisForm(40), '.'));
+        commitSave(env_, composeSave(treillis::module(), treillis::editor().save, treillisForm(40), '.'));
 
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->kind, SaveError::Kind::NothingWritten);
@@ -465,7 +465,7 @@ std::string commentLines(std::size_t size) {
 }
 
 TEST_F(SaveGuarantees, ASaveThatWouldMakeVarIniTooLargeToReadIsRefused) {
-    const SavePlan plan = composeSave(treillis::module(), treillis::kSaveRows, treillisForm(40), '.');
+    const SavePlan plan = composeSave(treillis::module(), treillis::editor().save, treillisForm(40), '.');
     // How much the save adds to a file that ends with a comment line.
     IniDocument small = IniDocument::fromBytes(";\r\n");
     for (const IniWrite& w : plan.iniWrites)

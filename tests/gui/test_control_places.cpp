@@ -35,13 +35,13 @@ struct EditorLegends {
 
 // clang-format off
 const EditorLegends kLegends[] = {
-    {"VArm",   armature::kTabLegends},
-    {"VGene",  general::kTabLegends},
-    {"VMetal", metal::kTabLegends},
-    {"VRipa",  ripa::kTabLegends},
-    {"VPrefa", prefa::kTabLegends},
-    {"VTreil", treillis::kTabLegends},
-    {"VMaps",  maps::kTabLegends},
+    {"VArm",   armature::editor().tabLegends},
+    {"VGene",  general::editor().tabLegends},
+    {"VMetal", metal::editor().tabLegends},
+    {"VRipa",  ripa::editor().tabLegends},
+    {"VPrefa", prefa::editor().tabLegends},
+    {"VTreil", treillis::editor().tabLegends},
+    {"VMaps",  maps::editor().tabLegends},
 };
 // clang-format on
 

@@ -370,8 +370,8 @@ std::vector<int> legendOrderWithTabChanges(std::span<const LegendBinding> captio
     return order;
 }
 std::vector<int> armatureLegendOrder() {
-    return legendOrderWithTabChanges(armature::kCaptionLegends, armature::kTabTitleLegends,
-                                     armature::kTabLegends);
+    return legendOrderWithTabChanges(armature::editor().captionLegends, armature::editor().places().tabTitleLegends,
+                                     armature::editor().tabLegends);
 }
 
 const LegendOrder kLegendOrders[] = {
@@ -387,7 +387,7 @@ const LegendOrder kLegendOrders[] = {
     {"VMaps", {520, 713, 300, 804, 1288, 1283, 1287, 857, 1286, 1285, 1284, 831,
                321, 722, 861, 387, 829,  321,  722,  861, 448,  1288, 1288}},
     {"VGene",
-     legendOrderWithTabChanges(general::kCaptionLegends, general::kTabTitleLegends, general::kTabLegends)},
+     legendOrderWithTabChanges(general::editor().captionLegends, general::editor().places().tabTitleLegends, general::editor().tabLegends)},
 };
 
 TEST_F(EditorLoadTest, EachLegendIsAskedOnceInTheEditorsOrder) {
@@ -479,7 +479,19 @@ constexpr int kTitleLegends[] = {11, 12};
 constexpr LegendBinding kTab0[] = {{"Label0", 20}};
 constexpr LegendBinding kTab1[] = {{"Label1", 30}};
 constexpr std::span<const LegendBinding> kTabs[] = {kTab0, kTab1};
-const EditorTables kNoTables{&treillis::module(), {}, {}, {}, {}, false};
+// A test editor of two tabs, without fields: only its legends matter here.
+const EditorDescriptor& twoTabEditor() {
+    static const EditorDescriptor kEditor({.keyword = "VTest",
+                                           .form = FormId::Chooser,
+                                           .formName = "CTestForm",
+                                           .module = &treillis::module(),
+                                           .tabTitles = kTitles,
+                                           .tabTitleLegends = kTitleLegends,
+                                           .tabLegends = kTabs,
+                                           .captionLegends = kCaptions,
+                                           .readsZarvelIni = false});
+    return kEditor;
+}
 
 class TwoTabForm : public ui::EditorForm {
   public:
@@ -506,9 +518,7 @@ TEST_F(EditorLoadTest, TabChangesOfTheLoadPutTheirLegendsWhereTheEditorSaysSo) {
         {true, {520, 713, 300, 11, 30, 12, 20, 20}},
     };
     for (const Case& c : cases) {
-        const ui::EditorDefinition definition{"CTestForm",   "Test",     "Command1", "Choisir",
-                                              {3000, 2000},  &kNoTables, kCaptions,  kTitles,
-                                              kTitleLegends, kTabs,      c.live};
+        const ui::EditorDefinition definition{&twoTabEditor(), "Test", "Command1", "Choisir", {3000, 2000}, c.live};
         const std::size_t before = ui::context().legendRequests().size();
         auto* form = new TwoTabForm(definition);
         const auto& all = ui::context().legendRequests();

@@ -78,11 +78,11 @@ class GeneralTest : public GuiTest {
     static void expectCaptionsOfEveryTab(QWidget* form, bool switched, const std::string& where) {
         ui::Context& ctx = ui::context();
         auto* tabs = child<QTabWidget>(form, "SSTab1");
-        const auto titles = switched ? general::kSwitchTabTitleLegends : general::kTabTitleLegends;
+        const auto titles = switched ? general::kSwitchTabTitleLegends : general::editor().places().tabTitleLegends;
         for (int i = 0; i < 6; ++i)
             EXPECT_EQ(tabs->tabText(i), ctx.legend(titles[static_cast<std::size_t>(i)]))
                 << where << " tab " << i;
-        for (const auto& tab : general::kTabLegends)
+        for (const auto& tab : general::editor().tabLegends)
             for (const LegendBinding& b : tab)
                 EXPECT_EQ(caption(child(form, QString::fromUtf8(b.control.data(), b.control.size()))),
                           ctx.legend(b.legend))

@@ -30,9 +30,9 @@ struct Editor {
 };
 
 const Editor kEditors[] = {
-    {"VMetal", "CMetalForm", metal::kFieldRows},
-    {"VMaps", "CMapsForm", maps::kFieldRows},
-    {"VPrefa", "CPrefaForm", prefa::kFieldRows},
+    {"VMetal", "CMetalForm", metal::editor().fields},
+    {"VMaps", "CMapsForm", maps::editor().fields},
+    {"VPrefa", "CPrefaForm", prefa::editor().fields},
 };
 
 // French words of these windows that no English, German or Italian name may hold (a word

@@ -28,16 +28,11 @@ namespace {
 constexpr const char* kContext = "CArmatureForm";
 
 ui::EditorDefinition makeDefinition() {
-    return {"CArmatureForm",
+    return {&editor(),
             QT_TRANSLATE_NOOP("CArmatureForm", "Armature"),
             "Command2",
             QT_TRANSLATE_NOOP("CArmatureForm", "Choisir"),
             {9300, 6900},
-            &editorTables(),
-            kCaptionLegends,
-            kTabTitles,
-            kTabTitleLegends,
-            kTabLegends,
             true};
 }
 
@@ -67,7 +62,7 @@ void keepPictureName(QWidget* control, const char* source) {
 
 // The design caption of a field (a legend replaces it where it has one).
 const char* captionOf(std::string_view key) {
-    return fieldCaption(kFieldRows, key);
+    return fieldCaption(editor().fields, key);
 }
 
 QGroupBox* keptFrame(const char* name, const char* source, QWidget* parent) {

@@ -258,7 +258,7 @@ constexpr auto kCommentsDefault = textDefault("Attentes;Chainage;Epingle;Etriers
 using R = FieldRule;
 constexpr FieldRow kFields[] = {
 //   key                    default                                control      tab legend caption                                                                                                     rule                 load
-    {"Path_barre",          installSubfolderDefault("Barres"),     "Label14",   0, 0,    ZARVEL_TR_NOOP("CArmatureForm", "Dossier des barres personnalisées"),                                       R::None,             load::text()},
+    notSaved({"Path_barre", installSubfolderDefault("Barres"),     "Label14",   0, 0,    ZARVEL_TR_NOOP("CArmatureForm", "Dossier des barres personnalisées"),                                       R::None,             load::text()}),
     {"laye",                textDefault("Inf"),                    "Frame15",   7, 821,  ZARVEL_TR_NOOP("CArmatureForm", "Dessiner sur la nappe"),                                                   R::None,             load::choose(Compare::Upper, kLayerCodes, "Option22")},
     {"alpha_napbar",        numberDefault(1),                      "Frame14",   7, 825,  ZARVEL_TR_NOOP("CArmatureForm", "Alphabète"),                                                               R::None,             load::choose(Compare::Number, kNumberingCodes, "Option6")},
     {"x_empl_bchamp",       textDefault("P"),                      "Frame21",   1, 1884, ZARVEL_TR_NOOP("CArmatureForm", "Emplacement barre lors de la"),                                            R::None,             load::choose(Compare::Text, kPlacementCodes)},
@@ -470,12 +470,6 @@ constexpr SaveRow kSave[] = {
 
 } // namespace
 
-const std::span<const LegendBinding> kCaptionLegends = kCaptions;
-const std::span<const char* const> kTabTitles = kTitles;
-const std::span<const int> kTabTitleLegends = kTitleLegends;
-const std::span<const std::span<const LegendBinding>> kTabLegends = kTabs;
-const std::span<const BoxRule> kBoxRules = kRules;
-const std::span<const SaveRow> kSaveRows = kSave;
 const std::span<const OptionCode> kTextStyles = kTextStyleEntries;
 const std::span<const OptionCode> kArrowOptions = kArrows;
 const std::span<const OptionCode> kStickOptions = kSticks;
@@ -496,16 +490,26 @@ void LoadVarArm(VariableStore& store) {
     loadModuleVariables(store, module());
 }
 
-const std::span<const FieldRow> kFieldRows = kFields;
-
-const EditorPlaces& editorPlaces() {
-    static const EditorPlaces places{kTabTitles, kTabTitleLegends, kPlaces, "CArmatureForm"};
-    return places;
-}
-
-const EditorTables& editorTables() {
-    static const EditorTables tables{&module(), kGroups, kLoad, kRules, kSave, false, true, &editorPlaces()};
-    return tables;
+const EditorDescriptor& editor() {
+    static const EditorDescriptor kEditor({
+        .keyword = "VArm",
+        .form = FormId::Armature,
+        .formName = "CArmatureForm",
+        .chooserButton = "CmdChoixArm",
+        .module = &module(),
+        .fields = kFields,
+        .groups = kGroups,
+        .load = kLoad,
+        .rules = kRules,
+        .save = kSave,
+        .places = kPlaces,
+        .tabTitles = kTitles,
+        .tabTitleLegends = kTitleLegends,
+        .tabLegends = kTabs,
+        .captionLegends = kCaptions,
+        .readsZarvelIni = false,
+    });
+    return kEditor;
 }
 
 } // namespace zarvel::armature

@@ -35,16 +35,11 @@ namespace {
 constexpr const char* kContext = "CGeneralForm";
 
 ui::EditorDefinition makeDefinition() {
-    return {"CGeneralForm",
+    return {&editor(),
             QT_TRANSLATE_NOOP("CGeneralForm", "Général"),
             "Command7",
             QT_TRANSLATE_NOOP("CGeneralForm", "Choisir"),
             {7200, 5100},
-            &editorTables(),
-            kCaptionLegends,
-            kTabTitles,
-            kTabTitleLegends,
-            kTabLegends,
             true};
 }
 
@@ -59,7 +54,7 @@ QString utf8(std::string_view text) {
 
 // A field's design caption, from its row (a legend replaces it once the tab is shown).
 const char* fieldCaption(std::string_view key) {
-    return zarvel::fieldCaption(kFieldRows, key);
+    return zarvel::fieldCaption(editor().fields, key);
 }
 
 void keep(QWidget* control, const char* source) {
@@ -656,7 +651,7 @@ void CGeneralForm::SwitchLanguage(int index) {
     if (ui::ProgramEnd::requested())
         return;
     ui::useLanguage(code);
-    for (const LegendBinding& binding : kCaptionLegends)
+    for (const LegendBinding& binding : editor().captionLegends)
         putCaption(binding.control, binding.legend);
     for (const int tab : kSwitchTabOrder) {
         if (tabs()->currentIndex() == tab)

@@ -273,14 +273,8 @@ constexpr SaveRow kRows[] = {
 
 } // namespace
 
-const std::span<const char* const> kTabTitles = kTitles;
-const std::span<const int> kTabTitleLegends = kTitleLegends;
 const std::span<const int> kSwitchTabTitleLegends = kSwitchTitleLegends;
 const std::span<const int> kSwitchTabOrder = kSwitchOrder;
-const std::span<const std::span<const LegendBinding>> kTabLegends = kTabs;
-const std::span<const BoxRule> kBoxRules = kRules;
-const std::span<const SaveRow> kSaveRows = kRows;
-const std::span<const LegendBinding> kCaptionLegends = kCaptions;
 const std::span<const LanguageOption> kLanguages = kLanguageOptions;
 const std::span<const PathChooser> kPathChoosers = kChoosers;
 
@@ -293,20 +287,31 @@ void LoadVarGene(VariableStore& store) {
     loadModuleVariables(store, module());
 }
 
-const std::span<const FieldRow> kFieldRows = kFields;
-
-const EditorPlaces& editorPlaces() {
-    static const EditorPlaces places{kTabTitles, kTabTitleLegends, kPlaces, "CGeneralForm"};
-    return places;
-}
-
 std::string_view languageCode(int index) {
     return index >= 1 && index <= 3 ? kLanguageOptions[index].code : kLanguageOptions[0].code;
 }
 
-const EditorTables& editorTables() {
-    static const EditorTables tables{&module(), kGroups, kLoad, kRules, kRows, false, false, &editorPlaces()};
-    return tables;
+const EditorDescriptor& editor() {
+    static const EditorDescriptor kEditor({
+        .keyword = "VGene",
+        .form = FormId::General,
+        .formName = "CGeneralForm",
+        .chooserButton = "CmdChoixGeneral",
+        .module = &module(),
+        .fields = kFields,
+        .groups = kGroups,
+        .load = kLoad,
+        .rules = kRules,
+        .save = kRows,
+        .places = kPlaces,
+        .tabTitles = kTitles,
+        .tabTitleLegends = kTitleLegends,
+        .tabLegends = kTabs,
+        .captionLegends = kCaptions,
+        .readsZarvelIni = false,
+        .reloadsModule = false,
+    });
+    return kEditor;
 }
 
 } // namespace zarvel::general

@@ -1,6 +1,7 @@
 #pragma once
 // The general editor as tables: legends, option groups, load, field rules, save rows.
 #include "core/check.h"
+#include "core/editor.h"
 #include "core/field_rules.h"
 #include "core/fields.h"
 #include "core/form_state.h"
@@ -12,22 +13,9 @@
 
 namespace zarvel::general {
 
-// The fields, one row a field (key, default, control, tab, legend, caption, rule, load).
-extern const std::span<const FieldRow> kFieldRows;
-
-extern const std::span<const char* const> kTabTitles;
-// Tab titles put by the load, and by a language switch.
-extern const std::span<const int> kTabTitleLegends;
 extern const std::span<const int> kSwitchTabTitleLegends;
 // The order in which a language switch makes the tabs current.
 extern const std::span<const int> kSwitchTabOrder;
-extern const std::span<const std::span<const LegendBinding>> kTabLegends;
-extern const std::span<const BoxRule> kBoxRules;
-extern const std::span<const SaveRow> kSaveRows;
-
-// Legends of the buttons and the window, in the order the load (and a switch) puts them.
-extern const std::span<const LegendBinding> kCaptionLegends;
-
 // A language option: its button, its code, and the legend of its caption.
 struct LanguageOption {
     std::string_view control;
@@ -49,11 +37,7 @@ extern const std::span<const PathChooser> kPathChoosers;
 // The filter of every program-path dialog.
 inline constexpr int kProgramFilterLegend = 797;
 
-// The groups, load, rules and save of the editor. The editor shows the variables start-up
-// loaded: its load reads neither zarvel.ini nor var.ini.
-const EditorTables& editorTables();
-
-// Where the editor shows each key: its tab and the caption beside its control.
-const EditorPlaces& editorPlaces();
+// The editor: its keyword, window, module, fields, save rows, tabs and legends.
+const EditorDescriptor& editor();
 
 } // namespace zarvel::general

@@ -17,16 +17,11 @@ using namespace ui;
 constexpr const char* kContext = "CMapsForm";
 
 ui::EditorDefinition makeDefinition() {
-    ui::EditorDefinition d{"CMapsForm",
+    ui::EditorDefinition d{&editor(),
                            QT_TRANSLATE_NOOP("CMapsForm", "Maps"),
                            "Command1",
                            QT_TRANSLATE_NOOP("CMapsForm", "Choisir"),
                            {6800, 4800},
-                           &editorTables(),
-                           kCaptionLegends,
-                           kTabTitles,
-                           kTabTitleLegends,
-                           kTabLegends,
                            true};
     d.designTab = kDesignTab;
     return d;
@@ -40,13 +35,13 @@ const ui::EditorDefinition& definition() {
 // The caption of a field's control (its label, its frame) is its field's design caption,
 // until the legend replaces it.
 void keepCaption(QWidget* caption, std::string_view key) {
-    ui::keepText(caption, ui::TextRole::Text, kContext, fieldCaption(kFieldRows, key));
+    ui::keepText(caption, ui::TextRole::Text, kContext, fieldCaption(editor().fields, key));
 }
 
 // A label with the field's caption and its box on the next row of a two-column grid.
 void captioned(QGridLayout* grid, const char* labelName, std::string_view key, QWidget* page,
                int width = 64) {
-    const FieldRow* field = fieldOf(kFieldRows, key);
+    const FieldRow* field = fieldOf(editor().fields, key);
     labelled(grid, labelName, "", std::string(field->control).c_str(), page, width);
     keepCaption(page->findChild<QLabel*>(labelName), key);
 }

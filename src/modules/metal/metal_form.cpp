@@ -19,16 +19,11 @@ namespace {
 constexpr const char* kContext = "CMetalForm";
 
 ui::EditorDefinition makeDefinition() {
-    return {"CMetalForm",
+    return {&editor(),
             QT_TRANSLATE_NOOP("CMetalForm", "Métal"),
             "Command1",
             QT_TRANSLATE_NOOP("CMetalForm", "<< Choix"),
             {5880, 3135},
-            &editorTables(),
-            kCaptionLegends,
-            kTabTitles,
-            kTabTitleLegends,
-            kTabLegends,
             false};
 }
 
@@ -39,7 +34,7 @@ const ui::EditorDefinition& definition() {
 
 // The field of a control (every control of the window has one).
 const FieldRow& fieldOf(const char* control) {
-    return *fieldOfControl(kFieldRows, control);
+    return *fieldOfControl(editor().fields, control);
 }
 
 } // namespace

@@ -119,13 +119,7 @@ constexpr SaveRow kSave[] = {
 
 } // namespace
 
-const std::span<const char* const> kTabTitles = kTitles;
-const std::span<const int> kTabTitleLegends = kTitleLegends;
-const std::span<const std::span<const LegendBinding>> kTabLegends = kTabs;
-const std::span<const BoxRule> kBoxRules = kRules;
-const std::span<const SaveRow> kSaveRows = kSave;
 const std::span<const GridRow> kGrid = kRows;
-const std::span<const LegendBinding> kCaptionLegends = kCaptions;
 
 const ModuleInfo& module() {
     static constexpr ModuleInfo kModule{"Var_metal", "Var_Metal", "VAR_MET.LSP", kCatalog};
@@ -136,16 +130,24 @@ void LoadVarMetal(VariableStore& store) {
     loadModuleVariables(store, module());
 }
 
-const std::span<const FieldRow> kFieldRows = kFields;
-
-const EditorPlaces& editorPlaces() {
-    static const EditorPlaces places{kTabTitles, kTabTitleLegends, kPlaces, "CMetalForm"};
-    return places;
-}
-
-const EditorTables& editorTables() {
-    static const EditorTables tables{&module(), {}, kLoad, kRules, kSave, true, true, &editorPlaces()};
-    return tables;
+const EditorDescriptor& editor() {
+    static const EditorDescriptor kEditor({
+        .keyword = "VMetal",
+        .form = FormId::Metal,
+        .formName = "CMetalForm",
+        .chooserButton = "CmdChoixMetal",
+        .module = &module(),
+        .fields = kFields,
+        .load = kLoad,
+        .rules = kRules,
+        .save = kSave,
+        .places = kPlaces,
+        .tabTitles = kTitles,
+        .tabTitleLegends = kTitleLegends,
+        .tabLegends = kTabs,
+        .captionLegends = kCaptions,
+    });
+    return kEditor;
 }
 
 } // namespace zarvel::metal

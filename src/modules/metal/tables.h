@@ -1,6 +1,7 @@
 #pragma once
 // The steel editor as tables: legends, load, field rules, save rows.
 #include "core/check.h"
+#include "core/editor.h"
 #include "core/field_rules.h"
 #include "core/fields.h"
 #include "core/form_state.h"
@@ -12,15 +13,6 @@
 
 namespace zarvel::metal {
 
-// The fields, one row a field (key, default, control, tab, legend, caption, rule, load).
-extern const std::span<const FieldRow> kFieldRows;
-
-extern const std::span<const char* const> kTabTitles;
-extern const std::span<const int> kTabTitleLegends;
-extern const std::span<const std::span<const LegendBinding>> kTabLegends;
-extern const std::span<const BoxRule> kBoxRules;
-extern const std::span<const SaveRow> kSaveRows;
-
 // The grid of text boxes: per row (section, axis, visible edges, hidden edges) its label
 // and its layer, colour and line-type boxes (their captions are their fields'), with the
 // name a screen reader gives each box: its row and its column, as one text.
@@ -31,13 +23,7 @@ struct GridRow {
 };
 extern const std::span<const GridRow> kGrid;
 
-// Legends of the buttons, in the order the load puts them (the window keeps its caption).
-extern const std::span<const LegendBinding> kCaptionLegends;
-
-// The load, rules and save of the editor.
-const EditorTables& editorTables();
-
-// Where the editor shows each key: its tab and the caption beside its control.
-const EditorPlaces& editorPlaces();
+// The editor: its keyword, window, module, fields, save rows, tabs and legends.
+const EditorDescriptor& editor();
 
 } // namespace zarvel::metal

@@ -23,16 +23,11 @@ using namespace ui;
 constexpr const char* kContext = "CPrefaForm";
 
 ui::EditorDefinition makeDefinition() {
-    return {"CPrefaForm",
+    return {&editor(),
             QT_TRANSLATE_NOOP("CPrefaForm", "Armature préfabriquée"),
             "Command1",
             QT_TRANSLATE_NOOP("CPrefaForm", "Choisir"),
             {6800, 4800},
-            &editorTables(),
-            kCaptionLegends,
-            kTabTitles,
-            kTabTitleLegends,
-            kTabLegends,
             true};
 }
 
@@ -44,7 +39,7 @@ const ui::EditorDefinition& definition() {
 // The caption of a field's control (its label, its frame) is its field's design caption,
 // until the legend replaces it.
 void keepCaption(QWidget* caption, std::string_view key) {
-    ui::keepText(caption, ui::TextRole::Text, kContext, fieldCaption(kFieldRows, key));
+    ui::keepText(caption, ui::TextRole::Text, kContext, fieldCaption(editor().fields, key));
 }
 
 void keep(QWidget* control, const char* source) {

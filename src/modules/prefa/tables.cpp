@@ -162,12 +162,6 @@ constexpr SaveRow kSave[] = {
 
 } // namespace
 
-const std::span<const LegendBinding> kCaptionLegends = kCaptions;
-const std::span<const char* const> kTabTitles = kTitles;
-const std::span<const int> kTabTitleLegends = kTitleLegends;
-const std::span<const std::span<const LegendBinding>> kTabLegends = kTabs;
-const std::span<const BoxRule> kBoxRules = kRules;
-const std::span<const SaveRow> kSaveRows = kSave;
 const std::span<const OptionCode> kMakeOptions = kMakes;
 const std::span<const OptionCode> kOrientationOptions = kOrientations;
 
@@ -180,16 +174,25 @@ void LoadVarPrefa(VariableStore& store) {
     loadModuleVariables(store, module());
 }
 
-const std::span<const FieldRow> kFieldRows = kFields;
-
-const EditorPlaces& editorPlaces() {
-    static const EditorPlaces places{kTabTitles, kTabTitleLegends, kPlaces, "CPrefaForm"};
-    return places;
-}
-
-const EditorTables& editorTables() {
-    static const EditorTables tables{&module(), kGroups, kLoad, kRules, kSave, true, true, &editorPlaces()};
-    return tables;
+const EditorDescriptor& editor() {
+    static const EditorDescriptor kEditor({
+        .keyword = "VPrefa",
+        .form = FormId::Prefa,
+        .formName = "CPrefaForm",
+        .chooserButton = "CmdChoixPrefa",
+        .module = &module(),
+        .fields = kFields,
+        .groups = kGroups,
+        .load = kLoad,
+        .rules = kRules,
+        .save = kSave,
+        .places = kPlaces,
+        .tabTitles = kTitles,
+        .tabTitleLegends = kTitleLegends,
+        .tabLegends = kTabs,
+        .captionLegends = kCaptions,
+    });
+    return kEditor;
 }
 
 } // namespace zarvel::prefa

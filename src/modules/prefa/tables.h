@@ -2,6 +2,7 @@
 // The precast editor as tables: legends, option groups, pickers, load, field rules, save
 // rows. Its arrow and connector pickers are those of the Fi-ripa editor.
 #include "core/check.h"
+#include "core/editor.h"
 #include "core/field_rules.h"
 #include "core/fields.h"
 #include "core/form_state.h"
@@ -12,27 +13,11 @@
 
 namespace zarvel::prefa {
 
-// The fields, one row a field (key, default, control, tab, legend, caption, rule, load).
-extern const std::span<const FieldRow> kFieldRows;
-
-// Legends of the buttons, in the order the load puts them (the window keeps its caption).
-extern const std::span<const LegendBinding> kCaptionLegends;
-extern const std::span<const char* const> kTabTitles;
-extern const std::span<const int> kTabTitleLegends;
-// Per tab, the controls that show a legend, in the order they are put.
-extern const std::span<const std::span<const LegendBinding>> kTabLegends;
-extern const std::span<const BoxRule> kBoxRules;
-// The lines of Var_prefa.lsp in the order they are written, the comment list last.
-extern const std::span<const SaveRow> kSaveRows;
-
 // The makes, by the code stored, and the number's orientation.
 extern const std::span<const OptionCode> kMakeOptions;
 extern const std::span<const OptionCode> kOrientationOptions;
 
-// The groups, load, rules and save of the editor (it reads zarvel.ini again).
-const EditorTables& editorTables();
-
-// Where the editor shows each key: its tab and the caption beside its control.
-const EditorPlaces& editorPlaces();
+// The editor: its keyword, window, module, fields, save rows, tabs and legends.
+const EditorDescriptor& editor();
 
 } // namespace zarvel::prefa

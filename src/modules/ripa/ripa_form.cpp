@@ -23,16 +23,11 @@ using namespace ui;
 constexpr const char* kContext = "CRipaForm";
 
 ui::EditorDefinition makeDefinition() {
-    return {kContext,
+    return {&editor(),
             QT_TRANSLATE_NOOP("CRipaForm", "Fi-Ripa"),
             "Command1",
             QT_TRANSLATE_NOOP("CRipaForm", "Choisir"),
             {6800, 4800},
-            &editorTables(),
-            kCaptionLegends,
-            kTabTitles,
-            kTabTitleLegends,
-            kTabLegends,
             true};
 }
 
@@ -59,7 +54,7 @@ void keep(QWidget* control, const char* source) {
 } // namespace
 
 PageFields ripaFields() {
-    return {kFieldRows, kContext};
+    return {editor().fields, kContext};
 }
 
 void drawBlock(QPainter& p, const QRectF& area, bool chosen, bool starter) {

@@ -2,6 +2,7 @@
 // The Fi-ripa editor as tables: legends, option groups, style pickers, load, field rules,
 // save rows.
 #include "core/check.h"
+#include "core/editor.h"
 #include "core/field_rules.h"
 #include "core/fields.h"
 #include "core/form_state.h"
@@ -12,19 +13,6 @@
 #include <string_view>
 
 namespace zarvel::ripa {
-
-// The fields, one row a field (key, default, control, tab, legend, caption, rule, load).
-extern const std::span<const FieldRow> kFieldRows;
-
-// Legends of the buttons and the window, in the order the load puts them.
-extern const std::span<const LegendBinding> kCaptionLegends;
-extern const std::span<const char* const> kTabTitles;
-extern const std::span<const int> kTabTitleLegends;
-// Per tab, the controls that show a legend, in the order they are put.
-extern const std::span<const std::span<const LegendBinding>> kTabLegends;
-extern const std::span<const BoxRule> kBoxRules;
-// The lines of VAR_RIPA.LSP in the order they are written, the comment list last.
-extern const std::span<const SaveRow> kSaveRows;
 
 // The block picker: the slab block (RIPAD) and the starter block (RIPAA).
 extern const std::span<const OptionCode> kBlockOptions;
@@ -37,10 +25,7 @@ extern const std::span<const PreviewPart> kConnectorPreview;
 extern const std::span<const std::string_view> kArrowImages;
 extern const std::span<const std::string_view> kConnectorImages;
 
-// The groups, load, rules and save of the editor (it reads zarvel.ini again).
-const EditorTables& editorTables();
-
-// Where the editor shows each key: its tab and the caption beside its control.
-const EditorPlaces& editorPlaces();
+// The editor: its keyword, window, module, fields, save rows, tabs and legends.
+const EditorDescriptor& editor();
 
 } // namespace zarvel::ripa

@@ -119,13 +119,6 @@ constexpr SaveRow kRows[] = {
 
 } // namespace
 
-const std::span<const char* const> kTabTitles = kTitles;
-const std::span<const int> kTabTitleLegends = kTitleLegends;
-const std::span<const std::span<const LegendBinding>> kTabLegends = kTabs;
-const std::span<const BoxRule> kBoxRules = kRules;
-const std::span<const SaveRow> kSaveRows = kRows;
-const std::span<const LegendBinding> kCaptionLegends = kCaptions;
-
 const ModuleInfo& module() {
     static constexpr ModuleInfo kModule{"Var_treil", "Var_Treil", "VAR_TREI.LSP", kCatalog};
     return kModule;
@@ -135,16 +128,25 @@ void LoadVarTreil(VariableStore& store) {
     loadModuleVariables(store, module());
 }
 
-const std::span<const FieldRow> kFieldRows = kFields;
-
-const EditorPlaces& editorPlaces() {
-    static const EditorPlaces places{kTabTitles, kTabTitleLegends, kPlaces, "CTreillisForm"};
-    return places;
-}
-
-const EditorTables& editorTables() {
-    static const EditorTables tables{&module(), kGroups, kLoad, kRules, kRows, true, true, &editorPlaces()};
-    return tables;
+const EditorDescriptor& editor() {
+    static const EditorDescriptor kEditor({
+        .keyword = "VTreil",
+        .form = FormId::Treillis,
+        .formName = "CTreillisForm",
+        .chooserButton = "CmdChoixTreil",
+        .module = &module(),
+        .fields = kFields,
+        .groups = kGroups,
+        .load = kLoad,
+        .rules = kRules,
+        .save = kRows,
+        .places = kPlaces,
+        .tabTitles = kTitles,
+        .tabTitleLegends = kTitleLegends,
+        .tabLegends = kTabs,
+        .captionLegends = kCaptions,
+    });
+    return kEditor;
 }
 
 } // namespace zarvel::treillis

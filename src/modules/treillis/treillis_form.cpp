@@ -24,12 +24,9 @@ namespace {
 constexpr const char* kContext = "CTreillisForm";
 
 ui::EditorDefinition makeDefinition() {
-    return {"CTreillisForm",   QT_TRANSLATE_NOOP("CTreillisForm", "Treillis"),
+    return {&editor(),   QT_TRANSLATE_NOOP("CTreillisForm", "Treillis"),
             "Command1",        QT_TRANSLATE_NOOP("CTreillisForm", "Choisir"),
-            {4560, 3105},      &editorTables(),
-            kCaptionLegends,   kTabTitles,
-            kTabTitleLegends,  kTabLegends,
-            false};
+            {4560, 3105},      false};
 }
 
 const ui::EditorDefinition& definition() {
@@ -111,7 +108,7 @@ class OverlapSketch : public QWidget {
 
 // A control's caption: its field's design caption (the legend replaces it when it has one).
 void keepFieldCaption(QWidget* control, std::string_view key) {
-    ui::keepText(control, ui::TextRole::Text, kContext, fieldCaption(kFieldRows, key));
+    ui::keepText(control, ui::TextRole::Text, kContext, fieldCaption(editor().fields, key));
 }
 
 void keep(QWidget* control, const char* source) {
