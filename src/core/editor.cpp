@@ -4,6 +4,7 @@ namespace zarvel {
 
 EditorDescriptor::EditorDescriptor(const EditorParts& parts)
     : keyword(parts.keyword), form(parts.form), formName(parts.formName), chooserButton(parts.chooserButton),
+      chooserEntry(parts.chooserEntry),
       module(*parts.module), fields(parts.fields), save(parts.save), tabLegends(parts.tabLegends),
       captionLegends(parts.captionLegends), places_{parts.tabTitles, parts.tabTitleLegends, parts.places,
                                                     parts.formName},

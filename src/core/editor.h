@@ -31,7 +31,8 @@ struct EditorParts {
     std::string_view keyword{};       // "VTreil": the word the add-on starts the editor with
     FormId form = FormId::Chooser;    // the window the program opens for it
     const char* formName = "";        // the window's objectName and context of translation ("CTreillisForm")
-    std::string_view chooserButton{}; // the chooser's button that opens it ("CmdChoixTreil")
+    std::string_view chooserButton{}; // its own button back to the chooser ("Command1")
+    std::string_view chooserEntry{};  // the chooser's button that opens it ("CmdChoixTreil")
     const ModuleInfo* module = nullptr;
     std::span<const FieldRow> fields{};
     std::span<const ControlGroup> groups{};
@@ -58,6 +59,7 @@ class EditorDescriptor {
     FormId form;
     const char* formName;
     std::string_view chooserButton;
+    std::string_view chooserEntry;
     const ModuleInfo& module;
     std::span<const FieldRow> fields;
     std::span<const SaveRow> save;

@@ -130,7 +130,8 @@ EditorForm::EditorForm(const EditorDefinition& definition, QWidget* parent)
 
     auto* buttonRow = new QHBoxLayout;
     chooserButton_ = new QPushButton(this);
-    chooserButton_->setObjectName(definition.chooserButtonName);
+    chooserButton_->setObjectName(QString::fromUtf8(definition.editor->chooserButton.data(),
+                                                    static_cast<qsizetype>(definition.editor->chooserButton.size())));
     keepText(chooserButton_, TextRole::Text, definition.editor->formName, definition.chooserDesignCaption);
     aboutButton_ = new QPushButton(this);
     aboutButton_->setObjectName("cmdAbout");

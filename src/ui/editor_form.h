@@ -28,9 +28,8 @@ class RuledLineEdit;
 struct EditorDefinition {
     // The editor: its window's name, tables, tabs and legends.
     const EditorDescriptor* editor;
-    const char* designCaption;     // shown when no legend is applied
-    const char* chooserButtonName; // "Command1"
-    const char* chooserDesignCaption;
+    const char* designCaption;        // shown when no legend is applied
+    const char* chooserDesignCaption; // of the button back to the chooser
     QSize clientTwips; // the window's client area
     // Whether the tab changes the load makes while it titles the tabs put the legends of
     // each tab made current, as a change by the user does.

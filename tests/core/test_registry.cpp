@@ -31,7 +31,8 @@ TEST(Registry, EachEditorIsListedOnceWithItsOwnKeywordWindowModuleAndFiles) {
         EXPECT_TRUE(keywords.insert(std::string(editor.keyword)).second);
         EXPECT_TRUE(forms.insert(editor.form).second);
         EXPECT_TRUE(windows.insert(editor.formName).second);
-        EXPECT_TRUE(buttons.insert(std::string(editor.chooserButton)).second);
+        EXPECT_TRUE(buttons.insert(std::string(editor.chooserEntry)).second);
+        EXPECT_FALSE(editor.chooserButton.empty());
         // Sections and LISP files are told apart as Windows does: whatever their letter case.
         EXPECT_TRUE(sections.insert(lower(editor.module.sectionRead)).second);
         EXPECT_EQ(lower(editor.module.sectionRead), lower(editor.module.sectionWritten));

@@ -5,6 +5,7 @@
 // by it; controls kept outside the window are not announced as shown; a walk through the
 // tree finds no control named by its value, no frame named by another, no entry of a
 // closed list told as shown.
+#include "app/editors.h"
 #include "gui/gui_support.h"
 #include "ui/accessibility.h"
 #include "ui/context.h"
@@ -27,6 +28,7 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <stdexcept>
 #include <new>
 
 namespace zarvel::test {
@@ -43,22 +45,27 @@ struct WindowCase {
     FormId dialog;
     bool converted;
 };
-// clang-format off
-const WindowCase kWindows[] = {
-    {"CTreillisForm",  "VTreil", FormId::Treillis,  true},
-    {"CGeneralForm",   "VGene",  FormId::General,   true},
-    {"CArmatureForm",  "VArm",   FormId::Armature,  true},
-    {"CMetalForm",     "VMetal", FormId::Metal,     true},
-    {"CRipaForm",      "VRipa",  FormId::Ripa,      true},
-    {"CPrefaForm",     "VPrefa", FormId::Prefa,     true},
-    {"CMapsForm",      "VMaps",  FormId::Maps,      true},
-    {"CChoixForm",     "",       FormId::Chooser,   true},
-    {"CAboutForm",     "VAbout", FormId::About,     true},
-    {"CListeFersForm", nullptr,  FormId::ListeFers, true},
-    {"CCoffrageForm",  nullptr,  FormId::Coffrage,  true},
-    {"CArmAutoForm",   nullptr,  FormId::ArmAuto,   true},
-};
-// clang-format on
+// Every editor of the registry, then the windows that are not editors.
+std::vector<WindowCase> everyWindow() {
+    std::vector<WindowCase> windows;
+    for (const app::EditorEntry& editor : app::builtEditors())
+        windows.push_back({editor.formName, editor.keyword.data(), editor.form, true});
+    for (const WindowCase& dialog : {WindowCase{"CChoixForm", "", FormId::Chooser, true},
+                                     WindowCase{"CAboutForm", "VAbout", FormId::About, true},
+                                     WindowCase{"CListeFersForm", nullptr, FormId::ListeFers, true},
+                                     WindowCase{"CCoffrageForm", nullptr, FormId::Coffrage, true},
+                                     WindowCase{"CArmAutoForm", nullptr, FormId::ArmAuto, true}})
+        windows.push_back(dialog);
+    return windows;
+}
+const std::vector<WindowCase> kWindows = everyWindow();
+
+const WindowCase& windowCase(std::string_view form) {
+    for (const WindowCase& c : kWindows)
+        if (form == c.form)
+            return c;
+    throw std::logic_error("no such window");
+}
 
 // French words that a name in another language must not hold (whole words, any case).
 const char* const kFrenchWords[] = {
@@ -290,7 +297,7 @@ TEST_F(AccessibleNames, TheTreeNamesWhatTheEyeReads) {
 // otherwise than its caption.
 TEST_F(AccessibleNames, TheChecksCatchWhatTheyAreFor) {
     chooseLanguage("ENG");
-    QWidget* w = open(kWindows[0]);
+    QWidget* w = open(windowCase("CTreillisForm"));
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(faultsOf(w, kLanguages[0]).empty());
     auto* text1 = child<QLineEdit>(w, "Text1");
@@ -318,7 +325,7 @@ TEST_F(AccessibleNames, ControlsOutsideTheWindowAreNotAnnouncedAsShown) {
         const char* outside;
         const char* inside;
     };
-    const Case cases[] = {{&kWindows[0], "Option2", "Option11"}, {&kWindows[10], "CmdSauver", "CmdOK"}};
+    const Case cases[] = {{&windowCase("CTreillisForm"), "Option2", "Option11"}, {&windowCase("CCoffrageForm"), "CmdSauver", "CmdOK"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window->form);
         QWidget* w = open(*c.window);

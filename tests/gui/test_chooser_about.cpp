@@ -39,10 +39,11 @@ TEST_F(ChooserTest, KeywordsOpenTheirWindowAndAnythingElseTheChooser) {
         const char* argument;
         const char* window;
     };
-    const Case cases[] = {
-        {"VTreil", "CTreillisForm"}, {"VMetal", "CMetalForm"}, {"VAbout", "CAboutForm"},
-        {"", "CChoixForm"},          {"vtreil", "CChoixForm"}, {"VTreil x", "CChoixForm"},
+    std::vector<Case> cases = {
+        {"VAbout", "CAboutForm"}, {"", "CChoixForm"}, {"vtreil", "CChoixForm"}, {"VTreil x", "CChoixForm"},
     };
+    for (const app::EditorEntry& editor : app::builtEditors())
+        cases.push_back({editor.keyword.data(), editor.formName});
     for (const Case& c : cases) {
         QWidget* first = start(c.argument);
         ASSERT_NE(first, nullptr) << c.argument;
@@ -120,21 +121,17 @@ TEST_F(ChooserTest, RoundTripThroughAnEditorLoadsAfresh) {
 }
 
 TEST_F(ChooserTest, EveryModuleButtonClosesTheChooserAndOpensItsEditor) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"CmdChoixGeneral", "CGeneralForm"}, {"CmdChoixArm", "CArmatureForm"},
-        {"CmdChoixMetal", "CMetalForm"},     {"CmdChoixPrefa", "CPrefaForm"},
-        {"CmdChoixRipa", "CRipaForm"},       {"CmdChoixTreil", "CTreillisForm"},
-        {"CmdChoixMaps", "CMapsForm"},
-    };
-    for (const auto& [button, form] : cases) {
+    for (const app::EditorEntry& entry : app::builtEditors()) {
+        const QString button = QString::fromUtf8(entry.chooserEntry);
+        const char* form = entry.formName;
         QWidget* chooser = start("");
         ASSERT_NE(chooser, nullptr);
         click(child<QPushButton>(chooser, button));
         settle();
-        EXPECT_EQ(window("CChoixForm"), nullptr) << button;
+        EXPECT_EQ(window("CChoixForm"), nullptr) << entry.chooserEntry;
         QWidget* editor = window(form);
-        EXPECT_NE(editor, nullptr) << button;
-        EXPECT_TRUE(MessageBox::shown().empty()) << button;
+        EXPECT_NE(editor, nullptr) << entry.chooserEntry;
+        EXPECT_TRUE(MessageBox::shown().empty()) << entry.chooserEntry;
         delete editor;
         settle();
     }

@@ -20,20 +20,6 @@ namespace {
 
 using ui::MessageBox;
 
-struct Editor {
-    const char* keyword;
-    const char* form;
-    const char* chooser;
-};
-// clang-format off
-constexpr Editor kEditors[] = {
-    {"VArm",   "CArmatureForm", "Command2"}, {"VGene",  "CGeneralForm", "Command7"},
-    {"VMetal", "CMetalForm",    "Command1"}, {"VRipa",  "CRipaForm",    "Command1"},
-    {"VPrefa", "CPrefaForm",    "Command1"}, {"VTreil", "CTreillisForm", "Command1"},
-    {"VMaps",  "CMapsForm",     "Command1"},
-};
-// clang-format on
-
 class CloseQuestion : public GuiTest {};
 
 // The first box of the first tab whose load gives it its key's text.
@@ -50,19 +36,19 @@ QLineEdit* firstBox(QWidget* form, const app::EditorEntry& editor) {
 }
 
 TEST_F(CloseQuestion, VisitingEveryTabIsNoChangeATypedValueIsAndNoKeepsTheEditor) {
-    for (const Editor& e : kEditors) {
-        SCOPED_TRACE(e.keyword);
+    for (const app::EditorEntry& e : app::builtEditors()) {
+        SCOPED_TRACE(std::string(e.keyword));
         ui::context().reset();
         ui::ProgramEnd::reset();
         MessageBox::clearShown();
-        QWidget* form = openEditor(e.keyword, e.form);
+        QWidget* form = openEditor(QString::fromUtf8(e.keyword), e.formName);
         ASSERT_NE(form, nullptr);
         auto* tabs = child<QTabWidget>(form, "SSTab1");
         // Every tab shown from the keyboard, then the first again.
         for (int i = 0; i < tabs->count(); ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
         EXPECT_EQ(tabs->currentIndex(), 0);
-        click(child<QPushButton>(form, e.chooser));
+        click(child<QPushButton>(form, QString::fromUtf8(e.chooserButton)));
         EXPECT_TRUE(MessageBox::shown().empty()) << MessageBox::shown().front().text.toStdString();
         settle();
         ASSERT_NE(window("CChoixForm"), nullptr);
@@ -70,17 +56,17 @@ TEST_F(CloseQuestion, VisitingEveryTabIsNoChangeATypedValueIsAndNoKeepsTheEditor
         settle();
 
         // A value typed: asked, and No keeps the editor with its work.
-        form = openEditor(e.keyword, e.form);
+        form = openEditor(QString::fromUtf8(e.keyword), e.formName);
         ASSERT_NE(form, nullptr);
-        QLineEdit* box = firstBox(form, *app::builtEditor(e.keyword));
+        QLineEdit* box = firstBox(form, e);
         ASSERT_NE(box, nullptr);
         const QString typed = box->text() == "7" ? "8" : "7";
         typeInto(box, typed);
         MessageBox::setNextAnswer(MessageBox::Answer::No);
-        click(child<QPushButton>(form, e.chooser));
+        click(child<QPushButton>(form, QString::fromUtf8(e.chooserButton)));
         ASSERT_EQ(MessageBox::shown().size(), 1u);
         EXPECT_EQ(MessageBox::shown()[0].buttons, MessageBox::Buttons::YesNo);
-        EXPECT_EQ(window(e.form), form);
+        EXPECT_EQ(window(e.formName), form);
         EXPECT_EQ(box->text(), typed);
         delete form;
         settle();
@@ -118,10 +104,7 @@ TEST_F(CloseQuestion, ATypedListEntryIsAddedByEnterAndByOk) {
             ui::context().reset();
             ui::ProgramEnd::reset();
             MessageBox::clearShown();
-            const Editor* e = std::find_if(std::begin(kEditors), std::end(kEditors),
-                                           [&](const Editor& x) { return editor.keyword == x.keyword; });
-            ASSERT_NE(e, std::end(kEditors));
-            QWidget* form = openEditor(e->keyword, e->form);
+            QWidget* form = openEditor(QString::fromUtf8(editor.keyword), editor.formName);
             ASSERT_NE(form, nullptr);
             auto* combo = child<QComboBox>(form, name);
             ASSERT_NE(combo, nullptr);

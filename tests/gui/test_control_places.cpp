@@ -3,13 +3,6 @@
 // the window keeps off its visible area is named as not shown.
 #include "app/editors.h"
 #include "gui/gui_support.h"
-#include "modules/armature/tables.h"
-#include "modules/general/tables.h"
-#include "modules/maps/tables.h"
-#include "modules/metal/tables.h"
-#include "modules/prefa/tables.h"
-#include "modules/ripa/tables.h"
-#include "modules/treillis/tables.h"
 #include "ui/context.h"
 #include "ui/editor_form.h"
 #include "ui/ruled_line_edit.h"
@@ -27,23 +20,6 @@
 
 namespace zarvel::test {
 namespace {
-
-struct EditorLegends {
-    std::string_view keyword;
-    std::span<const std::span<const LegendBinding>> tabLegends;
-};
-
-// clang-format off
-const EditorLegends kLegends[] = {
-    {"VArm",   armature::editor().tabLegends},
-    {"VGene",  general::editor().tabLegends},
-    {"VMetal", metal::editor().tabLegends},
-    {"VRipa",  ripa::editor().tabLegends},
-    {"VPrefa", prefa::editor().tabLegends},
-    {"VTreil", treillis::editor().tabLegends},
-    {"VMaps",  maps::editor().tabLegends},
-};
-// clang-format on
 
 // The place of a key as the window shows it: computed from the widgets.
 struct Seen {
@@ -175,18 +151,17 @@ Seen seenPlace(ui::EditorForm* form, const LoadRow& row,
 class ControlPlaces : public GuiTest {};
 
 TEST_F(ControlPlaces, EveryKeyIsNamedWhereTheWindowShowsIt) {
-    for (const EditorLegends& entry : kLegends) {
-        const app::EditorEntry& editor = *app::builtEditor(entry.keyword);
-        const QString keyword = QString::fromUtf8(entry.keyword);
+    for (const app::EditorEntry& editor : app::builtEditors()) {
+        const QString keyword = QString::fromUtf8(editor.keyword);
         auto* form = static_cast<ui::EditorForm*>(start(keyword));
-        ASSERT_NE(form, nullptr) << entry.keyword;
+        ASSERT_NE(form, nullptr) << editor.keyword;
         const EditorPlaces& places = editor.places();
         std::set<std::string_view> keys;
         for (const LoadRow& row : editor.tables().load) {
             if (row.key.empty() || !keys.insert(row.key).second)
                 continue;
-            const Seen seen = seenPlace(form, row, entry.tabLegends);
-            const std::string where = std::string(entry.keyword) + " " + std::string(row.key) + ": ";
+            const Seen seen = seenPlace(form, row, editor.tabLegends);
+            const std::string where = std::string(editor.keyword) + " " + std::string(row.key) + ": ";
             const ControlPlace* place = nullptr;
             for (const ControlPlace& p : places.places)
                 if (p.key == row.key)
@@ -218,7 +193,7 @@ TEST_F(ControlPlaces, EveryKeyIsNamedWhereTheWindowShowsIt) {
             }
         }
         EXPECT_EQ(keys.size(), places.places.size())
-            << entry.keyword << ": a place for a key the load has not";
+            << editor.keyword << ": a place for a key the load has not";
         delete form;
         settle();
     }

@@ -484,6 +484,7 @@ const EditorDescriptor& twoTabEditor() {
     static const EditorDescriptor kEditor({.keyword = "VTest",
                                            .form = FormId::Chooser,
                                            .formName = "CTestForm",
+                                           .chooserButton = "Command1",
                                            .module = &treillis::module(),
                                            .tabTitles = kTitles,
                                            .tabTitleLegends = kTitleLegends,
@@ -518,7 +519,7 @@ TEST_F(EditorLoadTest, TabChangesOfTheLoadPutTheirLegendsWhereTheEditorSaysSo) {
         {true, {520, 713, 300, 11, 30, 12, 20, 20}},
     };
     for (const Case& c : cases) {
-        const ui::EditorDefinition definition{&twoTabEditor(), "Test", "Command1", "Choisir", {3000, 2000}, c.live};
+        const ui::EditorDefinition definition{&twoTabEditor(), "Test", "Choisir", {3000, 2000}, c.live};
         const std::size_t before = ui::context().legendRequests().size();
         auto* form = new TwoTabForm(definition);
         const auto& all = ui::context().legendRequests();

@@ -132,26 +132,7 @@ class MergeWindowTest : public GuiTest {
             formOf(editor));
     }
 
-    static QString formOf(const app::EditorEntry& editor) {
-        switch (editor.form) {
-        case FormId::Armature:
-            return "CArmatureForm";
-        case FormId::General:
-            return "CGeneralForm";
-        case FormId::Metal:
-            return "CMetalForm";
-        case FormId::Ripa:
-            return "CRipaForm";
-        case FormId::Prefa:
-            return "CPrefaForm";
-        case FormId::Treillis:
-            return "CTreillisForm";
-        case FormId::Maps:
-            return "CMapsForm";
-        default:
-            return {};
-        }
-    }
+    static QString formOf(const app::EditorEntry& editor) { return editor.formName; }
 
     void close(QWidget* form) {
         delete form;

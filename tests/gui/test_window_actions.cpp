@@ -36,20 +36,20 @@ namespace fs = std::filesystem;
 using ui::MessageBox;
 
 struct Editor {
-    const char* keyword;
+    QString keyword;
     const char* form;
-    const char* chooser; // its "Choisir" button
-    const char* lispFile;
+    QString chooser; // its "Choisir" button
+    std::string lispFile;
 };
-const Editor kEditors[] = {
-    {"VArm", "CArmatureForm", "Command2", "VAR_ARM.LSP"},
-    {"VGene", "CGeneralForm", "Command7", "VAR_GENE.LSP"},
-    {"VMetal", "CMetalForm", "Command1", "VAR_MET.LSP"},
-    {"VRipa", "CRipaForm", "Command1", "VAR_RIPA.LSP"},
-    {"VPrefa", "CPrefaForm", "Command1", "Var_prefa.lsp"},
-    {"VTreil", "CTreillisForm", "Command1", "VAR_TREI.LSP"},
-    {"VMaps", "CMapsForm", "Command1", "VAR_MAPS.LSP"},
-};
+// Every editor of the registry, as these tests name it.
+std::vector<Editor> registeredEditors() {
+    std::vector<Editor> editors;
+    for (const app::EditorEntry& e : app::builtEditors())
+        editors.push_back({QString::fromUtf8(e.keyword), e.formName, QString::fromUtf8(e.chooserButton),
+                           std::string(e.module.lispFile)});
+    return editors;
+}
+const std::vector<Editor> kEditors = registeredEditors();
 
 // The real message boxes, each answered by a person a moment after it shows: counts them
 // and presses the button given (the first one otherwise).
@@ -140,8 +140,8 @@ class WindowActionsTest : public GuiTest {
 // with its text selected; a second click does the same again.
 TEST_F(WindowActionsTest, OneRefusalPerClickOnAnyButton) {
     for (const Editor& e : kEditors) {
-        for (const char* button : {"CmdOK", e.chooser, "cmdAbout"}) {
-            const std::string where = std::string(e.keyword) + " " + button;
+        for (const QString& button : {QStringLiteral("CmdOK"), e.chooser, QStringLiteral("cmdAbout")}) {
+            const std::string where = (e.keyword + " " + button).toStdString();
             ui::context().reset();
             QWidget* form = openEditor(e.keyword, e.form);
             ASSERT_NE(form, nullptr) << where;
@@ -183,21 +183,21 @@ TEST_F(WindowActionsTest, TabThenEnterSaves) {
     for (const Editor& e : kEditors) {
         ui::context().reset();
         const QPointer<QWidget> form = openEditor(e.keyword, e.form);
-        ASSERT_NE(form, nullptr) << e.keyword;
+        ASSERT_NE(form, nullptr) << e.keyword.toStdString();
         QWidget* page = child<QTabWidget>(form, "SSTab1")->currentWidget();
         ui::RuledLineEdit* box = refusingBox(form);
-        ASSERT_NE(box, nullptr) << e.keyword;
+        ASSERT_NE(box, nullptr) << e.keyword.toStdString();
         typeInto(box, box->text() == "7" ? "8" : "7");
         // Tab through the rest of the page, as a person does.
         for (int i = 0; i < 200 && page->isAncestorOf(QApplication::focusWidget()); ++i)
             realKey(form, Qt::Key_Tab);
-        ASSERT_NE(QApplication::focusWidget(), nullptr) << e.keyword;
-        EXPECT_EQ(QApplication::focusWidget()->objectName(), "CmdOK") << e.keyword;
+        ASSERT_NE(QApplication::focusWidget(), nullptr) << e.keyword.toStdString();
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), "CmdOK") << e.keyword.toStdString();
         realKey(form, Qt::Key_Return);
-        EXPECT_TRUE(ui::ProgramEnd::requested()) << e.keyword;
-        EXPECT_EQ(ui::ProgramEnd::status(), 0) << e.keyword;
-        EXPECT_TRUE(fs::exists(userFolder() / e.lispFile)) << e.keyword;
-        EXPECT_TRUE(MessageBox::shown().empty()) << e.keyword;
+        EXPECT_TRUE(ui::ProgramEnd::requested()) << e.keyword.toStdString();
+        EXPECT_EQ(ui::ProgramEnd::status(), 0) << e.keyword.toStdString();
+        EXPECT_TRUE(fs::exists(userFolder() / e.lispFile)) << e.keyword.toStdString();
+        EXPECT_TRUE(MessageBox::shown().empty()) << e.keyword.toStdString();
         close(form);
         fs::remove(varIni());
         fs::remove(userFolder() / e.lispFile);
@@ -260,39 +260,39 @@ TEST_F(WindowActionsTest, ChooserAsksBeforeDroppingChanges) {
     for (const Editor& e : kEditors) {
         ui::context().reset();
         QWidget* form = openEditor(e.keyword, e.form);
-        ASSERT_NE(form, nullptr) << e.keyword;
+        ASSERT_NE(form, nullptr) << e.keyword.toStdString();
         ui::RuledLineEdit* box = refusingBox(form);
-        ASSERT_NE(box, nullptr) << e.keyword;
+        ASSERT_NE(box, nullptr) << e.keyword.toStdString();
         const QString typed = box->text() == "7" ? "8" : "7";
         typeInto(box, typed);
         MessageBox::clearShown();
         MessageBox::setNextAnswer(MessageBox::Answer::No);
         realClick(child<QPushButton>(form, e.chooser));
-        ASSERT_EQ(MessageBox::shown().size(), 1u) << e.keyword;
-        EXPECT_EQ(MessageBox::shown()[0].icon, MessageBox::Icon::Question) << e.keyword;
-        EXPECT_EQ(window(e.form), form) << e.keyword;
-        EXPECT_EQ(window("CChoixForm"), nullptr) << e.keyword;
-        EXPECT_EQ(box->text(), typed) << e.keyword;
+        ASSERT_EQ(MessageBox::shown().size(), 1u) << e.keyword.toStdString();
+        EXPECT_EQ(MessageBox::shown()[0].icon, MessageBox::Icon::Question) << e.keyword.toStdString();
+        EXPECT_EQ(window(e.form), form) << e.keyword.toStdString();
+        EXPECT_EQ(window("CChoixForm"), nullptr) << e.keyword.toStdString();
+        EXPECT_EQ(box->text(), typed) << e.keyword.toStdString();
         MessageBox::setNextAnswer(MessageBox::Answer::Yes);
         realClick(child<QPushButton>(form, e.chooser));
-        EXPECT_EQ(MessageBox::shown().size(), 2u) << e.keyword;
+        EXPECT_EQ(MessageBox::shown().size(), 2u) << e.keyword.toStdString();
         settle();
-        EXPECT_EQ(window(e.form), nullptr) << e.keyword;
+        EXPECT_EQ(window(e.form), nullptr) << e.keyword.toStdString();
         QWidget* chooser = window("CChoixForm");
-        ASSERT_NE(chooser, nullptr) << e.keyword;
-        EXPECT_FALSE(written(e)) << e.keyword;
+        ASSERT_NE(chooser, nullptr) << e.keyword.toStdString();
+        EXPECT_FALSE(written(e)) << e.keyword.toStdString();
         close(chooser);
 
         // Unchanged: no question.
         ui::context().reset();
         form = openEditor(e.keyword, e.form);
-        ASSERT_NE(form, nullptr) << e.keyword;
+        ASSERT_NE(form, nullptr) << e.keyword.toStdString();
         MessageBox::clearShown();
         realClick(child<QPushButton>(form, e.chooser));
-        EXPECT_TRUE(MessageBox::shown().empty()) << e.keyword;
+        EXPECT_TRUE(MessageBox::shown().empty()) << e.keyword.toStdString();
         settle();
         chooser = window("CChoixForm");
-        EXPECT_NE(chooser, nullptr) << e.keyword;
+        EXPECT_NE(chooser, nullptr) << e.keyword.toStdString();
         if (chooser)
             close(chooser);
     }
@@ -350,8 +350,8 @@ TEST_F(WindowActionsTest, FirstFocusIsDrawnWhenAWindowOpens) {
         {"chooser", FormId::Chooser},   {"about", FormId::About},       {"bar list", FormId::ListeFers},
         {"formwork", FormId::Coffrage}, {"automatic", FormId::ArmAuto},
     };
-    for (const Editor& e : kEditors)
-        windows.emplace_back(e.keyword, app::builtEditor(e.keyword)->form);
+    for (const app::EditorEntry& e : app::builtEditors())
+        windows.emplace_back(e.keyword, e.form);
     for (const auto& [name, form] : windows) {
         ui::context().reset();
         QWidget* w = ui::context().open(form);

@@ -30,7 +30,6 @@ constexpr const char* kContext = "CArmatureForm";
 ui::EditorDefinition makeDefinition() {
     return {&editor(),
             QT_TRANSLATE_NOOP("CArmatureForm", "Armature"),
-            "Command2",
             QT_TRANSLATE_NOOP("CArmatureForm", "Choisir"),
             {9300, 6900},
             true};

@@ -37,7 +37,6 @@ constexpr const char* kContext = "CGeneralForm";
 ui::EditorDefinition makeDefinition() {
     return {&editor(),
             QT_TRANSLATE_NOOP("CGeneralForm", "Général"),
-            "Command7",
             QT_TRANSLATE_NOOP("CGeneralForm", "Choisir"),
             {7200, 5100},
             true};

@@ -19,7 +19,6 @@ constexpr const char* kContext = "CMapsForm";
 ui::EditorDefinition makeDefinition() {
     ui::EditorDefinition d{&editor(),
                            QT_TRANSLATE_NOOP("CMapsForm", "Maps"),
-                           "Command1",
                            QT_TRANSLATE_NOOP("CMapsForm", "Choisir"),
                            {6800, 4800},
                            true};

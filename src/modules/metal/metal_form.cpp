@@ -21,7 +21,6 @@ constexpr const char* kContext = "CMetalForm";
 ui::EditorDefinition makeDefinition() {
     return {&editor(),
             QT_TRANSLATE_NOOP("CMetalForm", "Métal"),
-            "Command1",
             QT_TRANSLATE_NOOP("CMetalForm", "<< Choix"),
             {5880, 3135},
             false};

@@ -25,7 +25,6 @@ constexpr const char* kContext = "CPrefaForm";
 ui::EditorDefinition makeDefinition() {
     return {&editor(),
             QT_TRANSLATE_NOOP("CPrefaForm", "Armature préfabriquée"),
-            "Command1",
             QT_TRANSLATE_NOOP("CPrefaForm", "Choisir"),
             {6800, 4800},
             true};

@@ -25,7 +25,6 @@ constexpr const char* kContext = "CRipaForm";
 ui::EditorDefinition makeDefinition() {
     return {&editor(),
             QT_TRANSLATE_NOOP("CRipaForm", "Fi-Ripa"),
-            "Command1",
             QT_TRANSLATE_NOOP("CRipaForm", "Choisir"),
             {6800, 4800},
             true};

@@ -24,8 +24,7 @@ namespace {
 constexpr const char* kContext = "CTreillisForm";
 
 ui::EditorDefinition makeDefinition() {
-    return {&editor(),   QT_TRANSLATE_NOOP("CTreillisForm", "Treillis"),
-            "Command1",        QT_TRANSLATE_NOOP("CTreillisForm", "Choisir"),
+    return {&editor(),   QT_TRANSLATE_NOOP("CTreillisForm", "Treillis"),        QT_TRANSLATE_NOOP("CTreillisForm", "Choisir"),
             {4560, 3105},      false};
 }
 
