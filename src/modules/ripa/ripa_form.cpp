@@ -1,6 +1,7 @@
 #include "modules/ripa/ripa_form.h"
 
 #include "modules/ripa/tables.h"
+#include "core/pages/arrow_pickers.h"
 #include "ui/form_widgets.h"
 #include "ui/ruled_line_edit.h"
 #include "ui/texts.h"
@@ -143,7 +144,7 @@ void CRipaForm::buildGeneralTab(QWidget* page) {
 void buildArrowTab(QWidget* form, QWidget* page, const PageFields& fields) {
     // clang-format off
     buildArrowPage(form, page,
-                   {"Frame1", kArrowOptions, kArrowPreview,
+                   {"Frame1", pages::kArrowOptions, pages::kArrowPreview,
                     {"Line6_1", "Line7_2", "Line7_7", "Line7_8", "Line7_9", "Line7_19", "Line7_20"},
                     "Text4", "Text2", "Text3", "Text1", 0, 2},
                    // The window has three colour numbers: each is named with what it colours.
@@ -158,8 +159,8 @@ void buildArrowTab(QWidget* form, QWidget* page, const PageFields& fields) {
 void buildConnectorTab(QWidget* form, QWidget* page, const PageFields& fields) {
     // clang-format off
     buildCirclePage(form, page,
-                    {CirclePage::Kind::Connector, "Frame2", "", kConnectorOptions,
-                     kConnectorPreview, "ConnectorPreview", {"Line5_2", "Line5_3"}, "Shape2", "Shape1",
+                    {CirclePage::Kind::Connector, "Frame2", "", pages::kConnectorOptions,
+                     pages::kConnectorPreview, "ConnectorPreview", {"Line5_2", "Line5_3"}, "Shape2", "Shape1",
                      "Text6", 1, 0, "Label4_3", "Text7"});
     // clang-format on
     // The shared page names its pictures, its preview and its size box; its colour box is
