@@ -26,10 +26,10 @@ extern const std::span<const BoxRule> kBoxRules;
 // The lines of VAR_RIPA.LSP in the order they are written, the comment list last.
 extern const std::span<const SaveRow> kSaveRows;
 
-// The block picker: the slab block (RIPAD) and the starter block (RIPAA). The arrow and
-// connector pickers are those of the pages the precast editor shares
-// (core/pages/arrow_pickers.h).
+// The block picker: the slab block (RIPAD) and the starter block (RIPAA).
 extern const std::span<const OptionCode> kBlockOptions;
+// The arrow and connector pickers are those of the pages the precast editor shares
+// (core/pages/arrow_pickers.h).
 
 // The groups, load, rules and save of the editor (it reads zarvel.ini again).
 const EditorTables& editorTables();
