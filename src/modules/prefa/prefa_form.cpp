@@ -1,13 +1,12 @@
 #include "modules/prefa/prefa_form.h"
 
 #include "modules/prefa/tables.h"
-#include "modules/ripa/ripa_form.h"
+#include "ui/arrow_pages.h"
 #include "ui/form_widgets.h"
 #include "ui/ruled_line_edit.h"
 #include "ui/style_pickers.h"
 #include "ui/texts.h"
 
-#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -45,40 +44,20 @@ void keep(QWidget* control, const char* source) {
     ui::keepText(control, ui::TextRole::Text, kContext, source);
 }
 
+// This editor's words on the pages it shares with the Fi-ripa editor: its comment list's
+// buttons are named with the list's caption.
+ui::SharedPageWords sharedWords() {
+    return {editor().fields, kContext, QT_TRANSLATE_NOOP("CPrefaForm", "Commentaire - Ajouter"),
+            QT_TRANSLATE_NOOP("CPrefaForm", "Commentaire - Effacer")};
+}
+
 } // namespace
 
 CPrefaForm::CPrefaForm(QWidget* parent) : EditorForm(definition(), parent) {
     buildGeneralTab(addPage());
-    ripa::buildArrowTab(this, addPage());
-    ripa::buildConnectorTab(this, addPage());
+    ui::buildSharedArrowTab(this, addPage(), sharedWords());
+    ui::buildSharedConnectorTab(this, addPage(), sharedWords());
     buildBarMarkTab(addPage());
-    // The Fi-ripa editor's pages hold this editor's fields: their captions are these.
-    keepCaption(findChild<QGroupBox*>("Frame1"), "xf_typ_fl");
-    keepCaption(findChild<QLabel*>("Label4_0"), "xf_color_fl");
-    keepCaption(findChild<QGroupBox*>("Frame2"), "xf_typ_ra");
-    keepCaption(findChild<QLabel*>("Label4_3"), "xf_color_ra");
-    keepCaption(findChild<QLabel*>("Etiquette5"), "fact_ins_past_f");
-    keepCaption(findChild<QGroupBox*>("Frame3"), "lst_comm_f");
-    // The shared pages name their pictures, previews and size boxes; the two colour boxes
-    // share their caption, each is named with what it colours, and the comment list's
-    // buttons with the list's caption.
-    struct Named {
-        const char* control;
-        const char* name;
-    };
-    // clang-format off
-    static constexpr Named kNamed[] = {
-        {"Text5",     QT_TRANSLATE_NOOP("CPrefaForm", "Flèche - No de couleur")},
-        {"Text7",     QT_TRANSLATE_NOOP("CPrefaForm", "Raccord - No de couleur")},
-        {"Commande2", QT_TRANSLATE_NOOP("CPrefaForm", "Commentaire - Ajouter")},
-        {"Commande1", QT_TRANSLATE_NOOP("CPrefaForm", "Commentaire - Effacer")},
-    };
-    // clang-format on
-    for (const Named& named : kNamed)
-        ui::keepText(findChild<QWidget*>(named.control), ui::TextRole::AccessibleName, kContext, named.name);
-    // The comment list's box is named by its frame's caption.
-    ui::keepText(findChild<QComboBox*>("LstModif1")->lineEdit(), ui::TextRole::AccessibleName, kContext,
-                 QT_TRANSLATE_NOOP("CPrefaForm", "Commentaire"));
     load();
 }
 
@@ -110,7 +89,7 @@ void CPrefaForm::buildGeneralTab(QWidget* page) {
 }
 
 void CPrefaForm::buildBarMarkTab(QWidget* page) {
-    QGridLayout* layout = ripa::buildBarMarkTab(page);
+    QGridLayout* layout = ui::buildSharedBarMarkTab(page, sharedWords());
     findChild<QLineEdit*>("Text8")->setText("1");
     auto* orientation = frame("Cadre3", "", page);
     keepCaption(orientation, "choi_mod_num_f");

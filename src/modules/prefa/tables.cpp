@@ -1,11 +1,9 @@
 #include "modules/prefa/tables.h"
 
 #include "modules/prefa/catalog.h"
-#include "modules/ripa/tables.h"
 
 #include "core/fields.h"
-
-#include <array>
+#include "core/pages/arrow_pickers.h"
 
 namespace zarvel::prefa {
 namespace {
@@ -65,36 +63,27 @@ constexpr OptionCode kOrientations[] = {{"0", "Image16"}, {"1", "Image17"}};
 // "FIRIPA" among them) leaves it chosen, and OK then stores "EGCOTEC".
 constexpr std::string_view kMakeButtons[]       = {"Option2", "Option3", "Option4"};
 constexpr std::string_view kOrientationImages[] = {"Image16", "Image17"};
-const ControlGroup kGroups[] = {
+constexpr ControlGroup kGroups[] = {
     {ControlKind::Option, kMakeButtons, "Option2"},
     {ControlKind::Picker, kOrientationImages},
-    {ControlKind::Picker, ripa::kArrowImages},
-    {ControlKind::Picker, ripa::kConnectorImages},
+    {ControlKind::Picker, pages::kArrowImages},
+    {ControlKind::Picker, pages::kConnectorImages},
 };
 
 // ---- fields ---------------------------------------------------------------------------------
 
-// The arrow and connector pickers are the Fi-ripa editor's: their options and previews
-// are known when the program starts, not when it is compiled.
-struct Pickers {
-    std::span<const OptionCode> arrows;
-    std::span<const PreviewPart> arrowPreview;
-    std::span<const OptionCode> connectors;
-    std::span<const PreviewPart> connectorPreview;
-};
-
 // The fields, in the order the module reads its keys from var.ini. The load runs in the
 // order of kLoadOrder. The block colour goes back to 1 when emptied, although a missing
 // key loads as 2; an empty layer name loads as "Prefa_". None of the makes offered is the
-// default "FIRIPA": the editor then shows EGCOTEC.
+// default "FIRIPA": the editor then shows EGCOTEC. The arrow and connector pickers are those
+// of the pages the Fi-ripa editor shares (core/pages/arrow_pickers.h).
 using R = FieldRule;
-constexpr auto fields(Pickers p) {
-    return std::to_array<FieldRow>({
+constexpr FieldRow kFields[] = {
 //       key                default                    control      tab legend caption                                             rule             load
         {"ch_prefa",        textDefault("FIRIPA"),     "Frame4",    0,  1954,  ZARVEL_TR_NOOP("CPrefaForm", "Marques"),              R::None,        load::choose(Compare::Text, kMakes)},
         {"choi_mod_num_f",  numberDefault(0),          "Cadre3",    3,  295,   ZARVEL_TR_NOOP("CPrefaForm", "Orientation"),          R::None,        load::choose(Compare::Number, kOrientations, "Image17")},
         {"fact_ins_past_f", numberDefault(1),          "Text8",     3,  862,   ZARVEL_TR_NOOP("CPrefaForm", "Facteur d'insertion"),  R::Number,      load::text()},
-        {"xf_typ_fl",       numberDefault(6),          "Frame1",    1,  831,   ZARVEL_TR_NOOP("CPrefaForm", "Type de flèche"),       R::None,        load::picker(p.arrows, p.arrowPreview)},
+        {"xf_typ_fl",       numberDefault(6),          "Frame1",    1,  831,   ZARVEL_TR_NOOP("CPrefaForm", "Type de flèche"),       R::None,        load::picker(pages::kArrowOptions, pages::kArrowPreview)},
         named({"xf_lg_fl",        numberDefault(3.5),        "Text4",     1,  0,     "",                                                    R::Number,      load::text()}, ZARVEL_TR_NOOP("zarvel::ui", "Longueur de la flèche"), "zarvel::ui"),
         named({"xf_la_fl",        numberDefault(1.2),        "Text2",     1,  0,     "",                                                    R::Number,      load::text()}, ZARVEL_TR_NOOP("zarvel::ui", "Largeur de la flèche"), "zarvel::ui"),
         named({"xf_la_bfl",       numberDefault(6),          "Text3",     1,  0,     "",                                                    R::Number,      load::text()}, ZARVEL_TR_NOOP("zarvel::ui", "Largeur de la marque"), "zarvel::ui"),
@@ -103,28 +92,22 @@ constexpr auto fields(Pickers p) {
         withBoxDefault(
         {"xf_color_bl",     numberDefault(2),          "Text9",     0,  1953,  ZARVEL_TR_NOOP("CPrefaForm", "Couleur du bloc"),      R::Number,      load::text()},
                         numberDefault(1)),
-        {"xf_typ_ra",       numberDefault(2),          "Frame2",    2,  828,   ZARVEL_TR_NOOP("CPrefaForm", "Type de raccord"),      R::None,        load::picker(p.connectors, p.connectorPreview)},
+        {"xf_typ_ra",       numberDefault(2),          "Frame2",    2,  828,   ZARVEL_TR_NOOP("CPrefaForm", "Type de raccord"),      R::None,        load::picker(pages::kConnectorOptions, pages::kConnectorPreview)},
         named({"xf_color_ra",     numberDefault(7),          "Text7",     2,  861,   ZARVEL_TR_NOOP("CPrefaForm", "No de couleur"),        R::PlainNumber, load::text()}, ZARVEL_TR_NOOP("CPrefaForm", "Raccord - No de couleur")),
         named({"xf_la_ra",        numberDefault(2),          "Text6",     2,  0,     "",                                                    R::Number,      load::text()}, ZARVEL_TR_NOOP("zarvel::ui", "Largeur du raccord"), "zarvel::ui"),
         {"lst_comm_f",      textDefault("Attentes;B. dalle;B. radier;Voir A-A;Extérieur"),
                                                        "LstModif1", 3,  367,   ZARVEL_TR_NOOP("CPrefaForm", "Commentaire"),          R::None,        load::split()},
         {"xf_lay_prefa",    textDefault("Prefa_"),     "Text10",    0,  656,   ZARVEL_TR_NOOP("CPrefaForm", "Nom du plan"),          R::EmptyText,   load::text()},
-    });
-}
+};
 constexpr std::string_view kLoadOrder[] = {
     "ch_prefa",   "xf_ep_bfl",    "xf_la_fl",  "xf_la_bfl",      "xf_lg_fl",  "xf_color_fl",  "xf_la_ra",   "xf_color_ra",
     "fact_ins_past_f", "xf_color_bl", "xf_lay_prefa", "choi_mod_num_f", "xf_typ_fl", "xf_typ_ra", "lst_comm_f",
 };
 
-// Everything but the pickers' options is read at compile time (the load order checked
-// with it); the load rows are made from the whole table at start.
-constexpr auto kShape   = fields({});
-constexpr auto kCatalog = catalogOf<catalogSize(kShape)>(kShape);
-constexpr auto kRules   = rulesOf<ruleCount(kShape)>(kShape);
-constexpr auto kPlaces  = placesOf<placeCount(kShape)>(kShape);
-static_assert(loadRowsInOrder<loadCount(kShape)>(kShape, kLoadOrder).size() == loadCount(kShape));
-const auto kFields = fields({ripa::kArrowOptions, ripa::kArrowPreview, ripa::kConnectorOptions, ripa::kConnectorPreview});
-const auto kLoad   = loadRowsInOrder<loadCount(kShape)>(kFields, kLoadOrder);
+constexpr auto kCatalog = catalogOf<catalogSize(kFields)>(kFields);
+constexpr auto kRules   = rulesOf<ruleCount(kFields)>(kFields);
+constexpr auto kLoad    = loadRowsInOrder<loadCount(kFields)>(kFields, kLoadOrder);
+constexpr auto kPlaces  = placesOf<placeCount(kFields)>(kFields);
 
 // ---- save ------------------------------------------------------------------------------------
 

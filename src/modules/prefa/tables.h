@@ -1,6 +1,7 @@
 #pragma once
 // The precast editor as tables: legends, option groups, pickers, load, field rules, save
-// rows. Its arrow and connector pickers are those of the Fi-ripa editor.
+// rows. Its arrow and connector pickers are those of the pages the Fi-ripa editor shares
+// (core/pages/arrow_pickers.h).
 #include "core/check.h"
 #include "core/editor.h"
 #include "core/field_rules.h"

@@ -1,16 +1,14 @@
 #include "modules/ripa/ripa_form.h"
 
 #include "modules/ripa/tables.h"
+#include "ui/arrow_pages.h"
 #include "ui/form_widgets.h"
 #include "ui/ruled_line_edit.h"
 #include "ui/texts.h"
 
-#include <QComboBox>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
@@ -35,26 +33,23 @@ const ui::EditorDefinition& definition() {
     return s;
 }
 
-QWidget* named(QWidget* in, const char* name) {
-    return in->findChild<QWidget*>(QString::fromLatin1(name));
-}
-
-// The caption of a field's control (its label, its frame): the field's design caption (the
-// legend replaces it when it has one).
-void keepFieldCaption(QWidget* caption, const PageFields& fields, std::string_view control) {
-    if (const FieldRow* field = fieldOfControl(fields.rows, control))
-        ui::keepText(caption, TextRole::Text, fields.context, field->caption);
+// The caption of a field's control (its label, its frame) is its field's design caption,
+// until the legend replaces it.
+void keepCaption(QWidget* caption, std::string_view key) {
+    ui::keepText(caption, TextRole::Text, kContext, fieldCaption(editor().fields, key));
 }
 
 void keep(QWidget* control, const char* source) {
     ui::keepText(control, TextRole::Text, kContext, source);
 }
 
-} // namespace
-
-PageFields ripaFields() {
+// This editor's words on the pages it shares with the precast editor: its comment list's
+// buttons read their own captions (the window has one list).
+ui::SharedPageWords sharedWords() {
     return {editor().fields, kContext};
 }
+
+} // namespace
 
 void drawBlock(QPainter& p, const QRectF& area, bool chosen, bool starter) {
     // The block is a long box seen from the side, in the slab's edge; its bars leave it
@@ -105,9 +100,9 @@ BlockStylePicker::BlockStylePicker(QWidget* scope, std::span<const OptionCode> o
 
 CRipaForm::CRipaForm(QWidget* parent) : EditorForm(definition(), parent) {
     buildGeneralTab(addPage());
-    buildArrowTab(this, addPage());
-    buildConnectorTab(this, addPage());
-    buildBarMarkTab(addPage());
+    ui::buildSharedArrowTab(this, addPage(), sharedWords());
+    ui::buildSharedConnectorTab(this, addPage(), sharedWords());
+    ui::buildSharedBarMarkTab(addPage(), sharedWords());
     load();
 }
 
@@ -125,67 +120,13 @@ void CRipaForm::buildGeneralTab(QWidget* page) {
     layout->addLayout(images, 1, 0, 1, 2);
     auto* colour = new QGridLayout;
     auto* colourBox = labelled(colour, "Label4_1", "", "Text9", page);
-    keepFieldCaption(named(page, "Label4_1"), ripaFields(), "Text9");
+    keepCaption(page->findChild<QLabel*>("Label4_1"), "xr_color_bl");
     // The window has three colour numbers: each is named with what it colours.
     ui::keepText(colourBox, TextRole::AccessibleName, kContext,
                  QT_TRANSLATE_NOOP("CRipaForm", "No de couleur du bloc"));
     layout->addLayout(colour, 2, 0, Qt::AlignLeft);
     layout->setColumnStretch(1, 1);
     layout->setRowStretch(3, 1);
-}
-
-void buildArrowTab(QWidget* form, QWidget* page, const PageFields& fields) {
-    // clang-format off
-    buildArrowPage(form, page,
-                   {"Frame1", kArrowOptions, kArrowPreview,
-                    {"Line6_1", "Line7_2", "Line7_7", "Line7_8", "Line7_9", "Line7_19", "Line7_20"},
-                    "Text4", "Text2", "Text3", "Text1", 0, 2},
-                   // The window has three colour numbers: each is named with what it colours.
-                   colourNumber("Label4_0", "Text5", kContext,
-                                QT_TRANSLATE_NOOP("CRipaForm", "No de couleur de la flèche"), page));
-    // clang-format on
-    // The shared page names its pictures, its preview and the size boxes on it.
-    keepFieldCaption(named(page, "Frame1"), fields, "Frame1");
-    keepFieldCaption(named(page, "Label4_0"), fields, "Text5");
-}
-
-void buildConnectorTab(QWidget* form, QWidget* page, const PageFields& fields) {
-    // clang-format off
-    buildCirclePage(form, page,
-                    {CirclePage::Kind::Connector, "Frame2", "", kConnectorOptions,
-                     kConnectorPreview, "ConnectorPreview", {"Line5_2", "Line5_3"}, "Shape2", "Shape1",
-                     "Text6", 1, 0, "Label4_3", "Text7"});
-    // clang-format on
-    // The shared page names its pictures, its preview and its size box; its colour box is
-    // named in this window's words.
-    keepFieldCaption(named(page, "Frame2"), fields, "Frame2");
-    keepFieldCaption(named(page, "Label4_3"), fields, "Text7");
-    ui::keepText(named(page, "Text7"), TextRole::AccessibleName, kContext,
-                 QT_TRANSLATE_NOOP("CRipaForm", "No de couleur du raccord"));
-}
-
-QGridLayout* buildBarMarkTab(QWidget* page, const PageFields& fields) {
-    auto* layout = new QGridLayout(page);
-    auto* factor = new QGridLayout;
-    labelled(factor, "Etiquette5", "", "Text8", page);
-    keepFieldCaption(named(page, "Etiquette5"), fields, "Text8");
-    layout->addLayout(factor, 0, 0, Qt::AlignLeft | Qt::AlignTop);
-    QGroupBox* comments = proposalFrame("Frame3", "", "LstModif1", "Commande2", "Commande1", false, page);
-    keepFieldCaption(comments, fields, "LstModif1");
-    // The list's entry box is named with the list's caption; each button reads its own
-    // caption (the window has one list).
-    if (const FieldRow* field = fieldOfControl(fields.rows, "LstModif1"))
-        ui::keepText(comments->findChild<QComboBox*>("LstModif1")->lineEdit(), TextRole::AccessibleName,
-                     fields.context, field->caption);
-    for (const char* name : {"Commande2", "Commande1"}) {
-        QWidget* button = named(comments, name);
-        ui::forgetText(button, TextRole::AccessibleName);
-        button->setAccessibleName({});
-    }
-    layout->addWidget(comments, 0, 1, 2, 1, Qt::AlignTop);
-    layout->setColumnStretch(2, 1);
-    layout->setRowStretch(2, 1);
-    return layout;
 }
 
 } // namespace zarvel::ripa

@@ -3,6 +3,7 @@
 #include "modules/ripa/catalog.h"
 
 #include "core/fields.h"
+#include "core/pages/arrow_pickers.h"
 
 namespace zarvel::ripa {
 namespace {
@@ -50,49 +51,19 @@ constexpr LegendBinding kTab3[] = {
 // clang-format on
 constexpr std::span<const LegendBinding> kTabs[] = {kTab0, kTab1, kTab2, kTab3};
 
-// ---- pickers and their previews ----------------------------------------------------------
+// ---- pickers -------------------------------------------------------------------------------
 
-// clang-format off
+// The block picker; the arrow and connector pickers, with their previews, are those of the
+// pages the precast editor shares (core/pages/arrow_pickers.h).
 constexpr OptionCode kBlocks[] = {{"RIPAD", "Image1"}, {"RIPAA", "Image2"}};
-constexpr OptionCode kArrows[] = {
-    {"1", "Image3"}, {"2", "Image4"}, {"3", "Image5"}, {"4", "Image6"}, {"5", "Image7"}, {"6", "Image8"},
-};
-constexpr OptionCode kConnectors[] = {{"1", "Image9"}, {"2", "Image10"}, {"3", "Image11"}};
-
-constexpr PreviewPart kArrowParts[] = {
-    {"Line6_0",  preview::kArrowClosing},
-    {"Line1_0",  preview::kArrowFill},
-    {"Line1_1",  preview::kArrowFill},
-    {"Line1_2",  preview::kArrowFill},
-    {"Line1_3",  preview::kArrowFill},
-    {"Line1_4",  preview::kArrowFill},
-    {"Line1_5",  preview::kArrowFill},
-    {"Line6_1",  preview::kArrowMark},
-    {"Line7_2",  preview::kArrowMark},
-    {"Line7_7",  preview::kArrowMark},
-    {"Line7_8",  preview::kArrowMark},
-    {"Line7_9",  preview::kArrowMark},
-    {"Line7_19", preview::kArrowMark},
-    {"Line7_20", preview::kArrowMark},
-    {"Text1",    preview::kArrowMark}, // mark thickness
-    {"Text3",    preview::kArrowMark}, // mark width
-};
-constexpr PreviewPart kConnectorParts[] = {
-    {"Line5_2", preview::kCross},
-    {"Line5_3", preview::kCross},
-    {"Shape2",  preview::kHollow},
-    {"Shape1",  preview::kFilled},
-};
 
 // ---- groups and load -------------------------------------------------------------------------
 
-constexpr std::string_view kBlockImages[]     = {"Image1", "Image2"};
-constexpr std::string_view kArrowPickers[]     = {"Image3", "Image4", "Image5", "Image6", "Image7", "Image8"};
-constexpr std::string_view kConnectorPickers[] = {"Image9", "Image10", "Image11"};
+constexpr std::string_view kBlockImages[] = {"Image1", "Image2"};
 constexpr ControlGroup kGroups[] = {
     {ControlKind::Picker, kBlockImages},
-    {ControlKind::Picker, kArrowPickers},
-    {ControlKind::Picker, kConnectorPickers},
+    {ControlKind::Picker, pages::kArrowImages},
+    {ControlKind::Picker, pages::kConnectorImages},
 };
 
 // ---- fields -------------------------------------------------------------------------------
@@ -103,14 +74,14 @@ using R = FieldRule;
 constexpr FieldRow kFields[] = {
 //   key                default              control      tab legend caption                                              rule            load
     {"fact_ins_past_r", numberDefault(1),    "Text8",     3,  862,   ZARVEL_TR_NOOP("CRipaForm", "Facteur d'insertion"), R::Number,      load::text()},
-    {"xr_typ_fl",       numberDefault(6),    "Frame1",    1,  831,   ZARVEL_TR_NOOP("CRipaForm", "Type de flèche"),      R::None,        load::picker(kArrows, kArrowParts)},
+    {"xr_typ_fl",       numberDefault(6),    "Frame1",    1,  831,   ZARVEL_TR_NOOP("CRipaForm", "Type de flèche"),      R::None,        load::picker(pages::kArrowOptions, pages::kArrowPreview)},
     named({"xr_lg_fl",        numberDefault(3.5),  "Text4",     1,  0,     "",                                                  R::Number,      load::text()}, ZARVEL_TR_NOOP("zarvel::ui", "Longueur de la flèche"), "zarvel::ui"),
     named({"xr_la_fl",        numberDefault(1.2),  "Text2",     1,  0,     "",                                                  R::Number,      load::text()}, ZARVEL_TR_NOOP("zarvel::ui", "Largeur de la flèche"), "zarvel::ui"),
     named({"xr_la_bfl",       numberDefault(6),    "Text3",     1,  0,     "",                                                  R::Number,      load::text()}, ZARVEL_TR_NOOP("zarvel::ui", "Largeur de la marque"), "zarvel::ui"),
     named({"xr_ep_bfl",       numberDefault(0),    "Text1",     1,  0,     "",                                                  R::Number,      load::text()}, ZARVEL_TR_NOOP("zarvel::ui", "Epaisseur de la marque"), "zarvel::ui"),
     named({"xr_color_fl",     numberDefault(2),    "Text5",     1,  861,   ZARVEL_TR_NOOP("CRipaForm", "No de couleur"),       R::PlainNumber, load::text()}, ZARVEL_TR_NOOP("CRipaForm", "No de couleur de la flèche")),
     named({"xr_color_bl",     numberDefault(2),    "Text9",     0,  861,   ZARVEL_TR_NOOP("CRipaForm", "No de couleur"),       R::PlainNumber, load::text()}, ZARVEL_TR_NOOP("CRipaForm", "No de couleur du bloc")),
-    {"xr_typ_ra",       numberDefault(2),    "Frame2",    2,  828,   ZARVEL_TR_NOOP("CRipaForm", "Type de raccord"),     R::None,        load::picker(kConnectors, kConnectorParts)},
+    {"xr_typ_ra",       numberDefault(2),    "Frame2",    2,  828,   ZARVEL_TR_NOOP("CRipaForm", "Type de raccord"),     R::None,        load::picker(pages::kConnectorOptions, pages::kConnectorPreview)},
     named({"xr_color_ra",     numberDefault(7),    "Text7",     2,  861,   ZARVEL_TR_NOOP("CRipaForm", "No de couleur"),       R::PlainNumber, load::text()}, ZARVEL_TR_NOOP("CRipaForm", "No de couleur du raccord")),
     named({"xr_la_ra",        numberDefault(2),    "Text6",     2,  0,     "",                                                  R::Number,      load::text()}, ZARVEL_TR_NOOP("zarvel::ui", "Largeur du raccord"), "zarvel::ui"),
     // Empty shows the starter block ("RIPAA"): the slab block only for "RIPAD" exactly.
@@ -161,12 +132,6 @@ constexpr SaveRow kSave[] = {
 } // namespace
 
 const std::span<const OptionCode> kBlockOptions = kBlocks;
-const std::span<const OptionCode> kArrowOptions = kArrows;
-const std::span<const OptionCode> kConnectorOptions = kConnectors;
-const std::span<const PreviewPart> kArrowPreview = kArrowParts;
-const std::span<const PreviewPart> kConnectorPreview = kConnectorParts;
-const std::span<const std::string_view> kArrowImages = kArrowPickers;
-const std::span<const std::string_view> kConnectorImages = kConnectorPickers;
 
 const ModuleInfo& module() {
     static constexpr ModuleInfo kModule{"Var_ripa", "Var_Ripa", "VAR_RIPA.LSP", kCatalog};

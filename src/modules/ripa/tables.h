@@ -16,14 +16,8 @@ namespace zarvel::ripa {
 
 // The block picker: the slab block (RIPAD) and the starter block (RIPAA).
 extern const std::span<const OptionCode> kBlockOptions;
-// The arrow and connector pickers, their options in code order and their previews; the
-// precast editor has the same ones.
-extern const std::span<const OptionCode> kArrowOptions;
-extern const std::span<const OptionCode> kConnectorOptions;
-extern const std::span<const PreviewPart> kArrowPreview;
-extern const std::span<const PreviewPart> kConnectorPreview;
-extern const std::span<const std::string_view> kArrowImages;
-extern const std::span<const std::string_view> kConnectorImages;
+// The arrow and connector pickers are those of the pages the precast editor shares
+// (core/pages/arrow_pickers.h).
 
 // The editor: its keyword, window, module, fields, save rows, tabs and legends.
 const EditorDescriptor& editor();
