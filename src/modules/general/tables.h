@@ -28,14 +28,16 @@ extern const std::span<const SaveRow> kSaveRows;
 // Legends of the buttons and the window, in the order the load (and a switch) puts them.
 extern const std::span<const LegendBinding> kCaptionLegends;
 
-// A language option: its button, its code, and the legend of its caption.
+// A language option: its button, its code, the legend of its caption and its design
+// caption; one a language of core/languages.h, in its order (Option5_0 is French).
 struct LanguageOption {
     std::string_view control;
     std::string_view code;
     int legend;
+    const char* caption;
 };
 extern const std::span<const LanguageOption> kLanguages;
-// The code of a language option's index: FRA for 0 and any index not in 1..3.
+// The code of a language option's index: French for 0 and any index without an option.
 std::string_view languageCode(int index);
 
 // A program-path chooser of the "Programmes" tab: the button, its dialog's title legend,
