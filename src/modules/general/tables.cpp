@@ -86,10 +86,19 @@ constexpr LegendBinding kTab3[] = {
 constexpr LegendBinding kTab4Languages[] = {
     {"Frame8", 757},  languageLegend(0), languageLegend(2), languageLegend(1), languageLegend(3),
 };
-constexpr auto kTab4MoreLanguages = [] {
-    std::array<LegendBinding, kLanguageCount - 4> more{};
+// (A language whose caption has no legend keeps its design caption.)
+constexpr std::size_t kMoreLanguageLegends = [] {
+    std::size_t count = 0;
     for (std::size_t i = 4; i < kLanguageCount; ++i)
-        more[i - 4] = languageLegend(i);
+        count += kLanguageTable[i].captionLegend != 0 ? 1 : 0;
+    return count;
+}();
+constexpr auto kTab4MoreLanguages = [] {
+    std::array<LegendBinding, kMoreLanguageLegends> more{};
+    std::size_t next = 0;
+    for (std::size_t i = 4; i < kLanguageCount; ++i)
+        if (kLanguageTable[i].captionLegend != 0)
+            more[next++] = languageLegend(i);
     return more;
 }();
 constexpr LegendBinding kTab4Others[] = {
