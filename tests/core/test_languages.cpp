@@ -259,8 +259,8 @@ TEST_F(GeneralLanguages, OKKeepsEachLanguageStored) {
         for (const general::LanguageOption& option : general::kLanguages)
             EXPECT_EQ(state.chosen(option.control), option.code == language.code) << option.control;
         const SavePlan plan = save(state);
-        const std::string line = "(setq x_lang \"" + std::string(language.code) + "\"" +
-                                 std::string(language.lispComment);
+        const std::string line =
+            "(setq x_lang \"" + std::string(language.code) + "\"" + std::string(language.lispComment);
         EXPECT_EQ(std::count(plan.lines.begin(), plan.lines.end(), line), 1);
         EXPECT_EQ(writesOf(plan, "x_lang"), std::vector<std::string>{std::string(language.code)});
         std::size_t languageLines = 0;
