@@ -1085,570 +1085,570 @@
 <context>
     <name>CGeneralForm</name>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="39"/>
+        <location filename="../src/modules/general/general_form.cpp" line="40"/>
         <source>Général</source>
         <translation>General</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="41"/>
+        <location filename="../src/modules/general/general_form.cpp" line="42"/>
         <source>Choisir</source>
         <translation>Choose</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="132"/>
+        <location filename="../src/modules/general/general_form.cpp" line="133"/>
         <source>Cadre utilisateur</source>
         <translation>User frame</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="247"/>
+        <location filename="../src/modules/general/general_form.cpp" line="248"/>
         <source>Couleurs des zmults</source>
         <translation>Zoom colours</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="277"/>
+        <location filename="../src/modules/general/general_form.cpp" line="278"/>
         <source>Dimension [user] en mm.</source>
         <translation>Size [user] in mm.</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="280"/>
-        <location filename="../src/modules/general/tables.cpp" line="98"/>
+        <location filename="../src/modules/general/general_form.cpp" line="281"/>
+        <location filename="../src/modules/general/tables.cpp" line="166"/>
         <source>Longueur du cadre [mm]</source>
         <translation>Frame length [mm]</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="281"/>
-        <location filename="../src/modules/general/tables.cpp" line="97"/>
+        <location filename="../src/modules/general/general_form.cpp" line="282"/>
+        <location filename="../src/modules/general/tables.cpp" line="165"/>
         <source>Largeur du cadre [mm]</source>
         <translation>Frame width [mm]</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="286"/>
+        <location filename="../src/modules/general/general_form.cpp" line="287"/>
         <source>Double cadre</source>
         <translation>Double frame</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="298"/>
+        <location filename="../src/modules/general/general_form.cpp" line="299"/>
         <source>[mm papier]</source>
         <translation>[mm on paper]</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="304"/>
+        <location filename="../src/modules/general/general_form.cpp" line="305"/>
         <source>Valeurs par défaut</source>
         <translation>Default values</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="316"/>
+        <location filename="../src/modules/general/general_form.cpp" line="317"/>
         <source>Unité dans l&apos;espace papier : mm</source>
         <translation>Unit in paper space: mm</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="317"/>
+        <location filename="../src/modules/general/general_form.cpp" line="318"/>
         <source>Unité dans l&apos;espace papier : cm</source>
         <translation>Unit in paper space: cm</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="318"/>
+        <location filename="../src/modules/general/general_form.cpp" line="319"/>
         <source>Unité dans l&apos;espace papier : m</source>
         <translation>Unit in paper space: m</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="321"/>
+        <location filename="../src/modules/general/general_form.cpp" line="322"/>
         <source>Unité dans l&apos;espace objet : mm</source>
         <translation>Unit in model space: mm</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="322"/>
+        <location filename="../src/modules/general/general_form.cpp" line="323"/>
         <source>Unité dans l&apos;espace objet : cm</source>
         <translation>Unit in model space: cm</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="323"/>
+        <location filename="../src/modules/general/general_form.cpp" line="324"/>
         <source>Unité dans l&apos;espace objet : m</source>
         <translation>Unit in model space: m</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="346"/>
         <location filename="../src/modules/general/general_form.cpp" line="347"/>
-        <location filename="../src/modules/general/tables.cpp" line="146"/>
+        <location filename="../src/modules/general/general_form.cpp" line="348"/>
+        <location filename="../src/modules/general/tables.cpp" line="214"/>
         <source>Type de police</source>
         <translation>Font</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="356"/>
-        <location filename="../src/modules/general/tables.cpp" line="138"/>
+        <location filename="../src/modules/general/general_form.cpp" line="357"/>
+        <location filename="../src/modules/general/tables.cpp" line="206"/>
         <source>GC1 - Type de police</source>
         <translation>GC1 - Font</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="357"/>
-        <location filename="../src/modules/general/tables.cpp" line="139"/>
+        <location filename="../src/modules/general/general_form.cpp" line="358"/>
+        <location filename="../src/modules/general/tables.cpp" line="207"/>
         <source>GC2 - Type de police</source>
         <translation>GC2 - Font</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="358"/>
-        <location filename="../src/modules/general/tables.cpp" line="140"/>
+        <location filename="../src/modules/general/general_form.cpp" line="359"/>
+        <location filename="../src/modules/general/tables.cpp" line="208"/>
         <source>GC3 - Type de police</source>
         <translation>GC3 - Font</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="359"/>
-        <location filename="../src/modules/general/tables.cpp" line="141"/>
+        <location filename="../src/modules/general/general_form.cpp" line="360"/>
+        <location filename="../src/modules/general/tables.cpp" line="209"/>
         <source>GC4 - Type de police</source>
         <translation>GC4 - Font</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="360"/>
-        <location filename="../src/modules/general/tables.cpp" line="142"/>
+        <location filename="../src/modules/general/general_form.cpp" line="361"/>
+        <location filename="../src/modules/general/tables.cpp" line="210"/>
         <source>GC5 - Type de police</source>
         <translation>GC5 - Font</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="361"/>
-        <location filename="../src/modules/general/tables.cpp" line="143"/>
+        <location filename="../src/modules/general/general_form.cpp" line="362"/>
+        <location filename="../src/modules/general/tables.cpp" line="211"/>
         <source>GC7 - Type de police</source>
         <translation>GC7 - Font</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="362"/>
-        <location filename="../src/modules/general/tables.cpp" line="144"/>
+        <location filename="../src/modules/general/general_form.cpp" line="363"/>
+        <location filename="../src/modules/general/tables.cpp" line="212"/>
         <source>GC10 - Type de police</source>
         <translation>GC10 - Font</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="363"/>
-        <location filename="../src/modules/general/tables.cpp" line="145"/>
+        <location filename="../src/modules/general/general_form.cpp" line="364"/>
+        <location filename="../src/modules/general/tables.cpp" line="213"/>
         <source>GC15 - Type de police</source>
         <translation>GC15 - Font</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="383"/>
+        <location filename="../src/modules/general/general_form.cpp" line="384"/>
         <source>Cotations (style GC_Cote)</source>
         <translation>Dimensions (style GC_Cote)</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="398"/>
+        <location filename="../src/modules/general/general_form.cpp" line="399"/>
         <source>Texte</source>
         <translation>Text</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="408"/>
+        <location filename="../src/modules/general/general_form.cpp" line="409"/>
         <source>degrés</source>
         <translation>degrees</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="417"/>
+        <location filename="../src/modules/general/general_form.cpp" line="418"/>
         <source>Texte sur une ligne</source>
         <translation>Single-line text</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="419"/>
+        <location filename="../src/modules/general/general_form.cpp" line="420"/>
         <source>Texte paragraphe</source>
         <translation>Paragraph text</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="420"/>
+        <location filename="../src/modules/general/general_form.cpp" line="421"/>
         <source>Texte dynamique</source>
         <translation>Dynamic text</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="423"/>
+        <location filename="../src/modules/general/general_form.cpp" line="424"/>
         <source>Aucun</source>
         <translation>None</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="428"/>
-        <location filename="../src/modules/general/general_form.cpp" line="628"/>
-        <location filename="../src/modules/general/tables.cpp" line="126"/>
+        <location filename="../src/modules/general/general_form.cpp" line="429"/>
+        <location filename="../src/modules/general/general_form.cpp" line="630"/>
+        <location filename="../src/modules/general/tables.cpp" line="194"/>
         <source>Couleur</source>
         <translation>Colour</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="437"/>
+        <location filename="../src/modules/general/general_form.cpp" line="438"/>
         <source>Rond, niveau en plan</source>
         <translation>Circle, level in plan</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="438"/>
-        <location filename="../src/modules/general/tables.cpp" line="119"/>
+        <location filename="../src/modules/general/general_form.cpp" line="439"/>
+        <location filename="../src/modules/general/tables.cpp" line="187"/>
         <source>Couleur du rond, niveau en plan</source>
         <translation>Colour of the circle, level in plan</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="440"/>
+        <location filename="../src/modules/general/general_form.cpp" line="441"/>
         <source>Triangle plein, niveau en coupe</source>
         <translation>Solid triangle, level in section</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="441"/>
-        <location filename="../src/modules/general/tables.cpp" line="120"/>
+        <location filename="../src/modules/general/general_form.cpp" line="442"/>
+        <location filename="../src/modules/general/tables.cpp" line="188"/>
         <source>Couleur du triangle plein, niveau en coupe</source>
         <translation>Colour of the solid triangle, level in section</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="443"/>
+        <location filename="../src/modules/general/general_form.cpp" line="444"/>
         <source>Triangle vide, niveau en coupe</source>
         <translation>Empty triangle, level in section</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="444"/>
-        <location filename="../src/modules/general/tables.cpp" line="121"/>
+        <location filename="../src/modules/general/general_form.cpp" line="445"/>
+        <location filename="../src/modules/general/tables.cpp" line="189"/>
         <source>Couleur du triangle vide, niveau en coupe</source>
         <translation>Colour of the hollow triangle, level in section</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="445"/>
+        <location filename="../src/modules/general/general_form.cpp" line="446"/>
         <source>Croix, niveau en plan</source>
         <translation>Cross, level in plan</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="446"/>
-        <location filename="../src/modules/general/tables.cpp" line="122"/>
+        <location filename="../src/modules/general/general_form.cpp" line="447"/>
+        <location filename="../src/modules/general/tables.cpp" line="190"/>
         <source>Couleur de la croix, niveau en plan</source>
         <translation>Colour of the cross, level in plan</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="448"/>
+        <location filename="../src/modules/general/general_form.cpp" line="449"/>
         <source>Marque vide, niveau en élévation</source>
         <translation>Empty mark, level in elevation</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="449"/>
-        <location filename="../src/modules/general/tables.cpp" line="124"/>
+        <location filename="../src/modules/general/general_form.cpp" line="450"/>
+        <location filename="../src/modules/general/tables.cpp" line="192"/>
         <source>Couleur de la marque vide, niveau en élévation</source>
         <translation>Colour of the hollow mark, level in elevation</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="451"/>
+        <location filename="../src/modules/general/general_form.cpp" line="452"/>
         <source>Marque pleine, niveau en élévation</source>
         <translation>Solid mark, level in elevation</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="452"/>
-        <location filename="../src/modules/general/tables.cpp" line="123"/>
+        <location filename="../src/modules/general/general_form.cpp" line="453"/>
+        <location filename="../src/modules/general/tables.cpp" line="191"/>
         <source>Couleur de la marque pleine, niveau en élévation</source>
         <translation>Colour of the solid mark, level in elevation</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="507"/>
-        <location filename="../src/modules/general/tables.cpp" line="133"/>
+        <location filename="../src/modules/general/general_form.cpp" line="508"/>
+        <location filename="../src/modules/general/tables.cpp" line="201"/>
         <source>Localité - N postal</source>
         <translation>Town - Postcode</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="508"/>
-        <location filename="../src/modules/general/tables.cpp" line="134"/>
+        <location filename="../src/modules/general/general_form.cpp" line="509"/>
+        <location filename="../src/modules/general/tables.cpp" line="202"/>
         <source>Localité - Ville</source>
         <translation>Town - Town name</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="529"/>
+        <location filename="../src/core/languages.h" line="37"/>
         <source>Français</source>
         <translation>French</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="529"/>
+        <location filename="../src/core/languages.h" line="38"/>
         <source>Anglais</source>
         <translation>English</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="530"/>
+        <location filename="../src/core/languages.h" line="39"/>
         <source>Allemand</source>
         <translation>German</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="530"/>
+        <location filename="../src/core/languages.h" line="40"/>
         <source>Italien</source>
         <translation>Italian</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="559"/>
-        <location filename="../src/modules/general/tables.cpp" line="149"/>
+        <location filename="../src/modules/general/general_form.cpp" line="561"/>
+        <location filename="../src/modules/general/tables.cpp" line="217"/>
         <source>Stockage des positions personnalisées - Dernier numéro</source>
         <translation>Custom bar marks - Last number</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="562"/>
+        <location filename="../src/modules/general/general_form.cpp" line="564"/>
         <source>et</source>
         <translation>and</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="566"/>
+        <location filename="../src/modules/general/general_form.cpp" line="568"/>
         <source>(entre 0 et 99)</source>
         <translation>(between 0 and 99)</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="582"/>
+        <location filename="../src/modules/general/general_form.cpp" line="584"/>
         <source>Explorer</source>
         <translation>Explorer</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="583"/>
-        <location filename="../src/modules/general/tables.cpp" line="162"/>
+        <location filename="../src/modules/general/general_form.cpp" line="585"/>
+        <location filename="../src/modules/general/tables.cpp" line="230"/>
         <source>Emplacement des programmes - Explorer</source>
         <translation>Program locations - Explorer</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="584"/>
+        <location filename="../src/modules/general/general_form.cpp" line="586"/>
         <source>Calculatrice</source>
         <translation>Calculator</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="585"/>
-        <location filename="../src/modules/general/tables.cpp" line="163"/>
+        <location filename="../src/modules/general/general_form.cpp" line="587"/>
+        <location filename="../src/modules/general/tables.cpp" line="231"/>
         <source>Emplacement des programmes - Calculatrice</source>
         <translation>Program locations - Calculator</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="586"/>
+        <location filename="../src/modules/general/general_form.cpp" line="588"/>
         <source>Editeur WordPad</source>
         <translation>WordPad editor</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="587"/>
-        <location filename="../src/modules/general/tables.cpp" line="164"/>
+        <location filename="../src/modules/general/general_form.cpp" line="589"/>
+        <location filename="../src/modules/general/tables.cpp" line="232"/>
         <source>Emplacement des programmes - Editeur WordPad</source>
         <translation>Program locations - WordPad editor</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="588"/>
+        <location filename="../src/modules/general/general_form.cpp" line="590"/>
         <source>Bloc-Notes</source>
         <translation>Notepad</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="589"/>
-        <location filename="../src/modules/general/tables.cpp" line="165"/>
+        <location filename="../src/modules/general/general_form.cpp" line="591"/>
+        <location filename="../src/modules/general/tables.cpp" line="233"/>
         <source>Emplacement des programmes - Bloc-Notes</source>
         <translation>Program locations - Notepad</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="590"/>
+        <location filename="../src/modules/general/general_form.cpp" line="592"/>
         <source>Acrobat Reader</source>
         <translation>Acrobat Reader</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="591"/>
-        <location filename="../src/modules/general/tables.cpp" line="166"/>
+        <location filename="../src/modules/general/general_form.cpp" line="593"/>
+        <location filename="../src/modules/general/tables.cpp" line="234"/>
         <source>Emplacement des programmes - Acrobat Reader</source>
         <translation>Program locations - Acrobat Reader</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="592"/>
+        <location filename="../src/modules/general/general_form.cpp" line="594"/>
         <source>Personnel</source>
         <translation>Personal</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="593"/>
-        <location filename="../src/modules/general/tables.cpp" line="167"/>
+        <location filename="../src/modules/general/general_form.cpp" line="595"/>
+        <location filename="../src/modules/general/tables.cpp" line="235"/>
         <source>Emplacement des programmes - Personnel</source>
         <translation>Program locations - Personal</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="620"/>
+        <location filename="../src/modules/general/general_form.cpp" line="622"/>
         <source>Texte cotations</source>
         <translation>Dimension text</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="627"/>
-        <location filename="../src/modules/general/tables.cpp" line="127"/>
+        <location filename="../src/modules/general/general_form.cpp" line="629"/>
+        <location filename="../src/modules/general/tables.cpp" line="195"/>
         <source>Hauteur</source>
         <translation>Height</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="629"/>
+        <location filename="../src/modules/general/general_form.cpp" line="631"/>
         <source>Variable pour config SavAccroOBJ1</source>
         <translation>Variable for config SavAccroOBJ1</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="631"/>
+        <location filename="../src/modules/general/general_form.cpp" line="633"/>
         <source>Variable pour config SavAccroOBJ2</source>
         <translation>Variable for config SavAccroOBJ2</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="687"/>
+        <location filename="../src/modules/general/general_form.cpp" line="689"/>
         <source>Programmes (*.exe)|*.exe|Tous (*.*)|*.*</source>
         <translation>Programs (*.exe)|*.exe|All files (*.*)|*.*</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="11"/>
+        <location filename="../src/modules/general/tables.cpp" line="58"/>
         <source>Début</source>
         <translation>Start</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="11"/>
+        <location filename="../src/modules/general/tables.cpp" line="58"/>
         <source>Style</source>
         <translation>Style</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="12"/>
+        <location filename="../src/modules/general/tables.cpp" line="59"/>
         <source>Texte/Niveau</source>
         <translation>Text/Level</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="12"/>
+        <location filename="../src/modules/general/tables.cpp" line="59"/>
         <source>Bureau</source>
         <translation>Office</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="13"/>
+        <location filename="../src/modules/general/tables.cpp" line="60"/>
         <source>Divers</source>
         <translation>Miscellaneous</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="13"/>
+        <location filename="../src/modules/general/tables.cpp" line="60"/>
         <source>Programmes</source>
         <translation>Programs</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="97"/>
-        <location filename="../src/modules/general/tables.cpp" line="98"/>
+        <location filename="../src/modules/general/tables.cpp" line="165"/>
+        <location filename="../src/modules/general/tables.cpp" line="166"/>
         <source>Cadre</source>
         <translation>Frame</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="99"/>
+        <location filename="../src/modules/general/tables.cpp" line="167"/>
         <source>Couleur (no)</source>
         <translation>Colour (no.)</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="100"/>
+        <location filename="../src/modules/general/tables.cpp" line="168"/>
         <source>Décalage</source>
         <translation>Offset</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="101"/>
+        <location filename="../src/modules/general/tables.cpp" line="169"/>
         <source>Nom du calque</source>
         <translation>Layer name</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="103"/>
+        <location filename="../src/modules/general/tables.cpp" line="171"/>
         <source>Unité dans l&apos;espace objet</source>
         <translation>Unit in model space</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="104"/>
+        <location filename="../src/modules/general/tables.cpp" line="172"/>
         <source>Unité dans l&apos;espace papier</source>
         <translation>Unit in paper space</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="105"/>
+        <location filename="../src/modules/general/tables.cpp" line="173"/>
         <source>Inclinaison</source>
         <translation>Slant</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="106"/>
+        <location filename="../src/modules/general/tables.cpp" line="174"/>
         <source>Compression</source>
         <translation>Compression</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="117"/>
+        <location filename="../src/modules/general/tables.cpp" line="185"/>
         <source>Ecrire dans le layer courant</source>
         <translation>Write on the current layer</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="119"/>
-        <location filename="../src/modules/general/tables.cpp" line="120"/>
-        <location filename="../src/modules/general/tables.cpp" line="121"/>
-        <location filename="../src/modules/general/tables.cpp" line="122"/>
-        <location filename="../src/modules/general/tables.cpp" line="123"/>
-        <location filename="../src/modules/general/tables.cpp" line="124"/>
+        <location filename="../src/modules/general/tables.cpp" line="187"/>
+        <location filename="../src/modules/general/tables.cpp" line="188"/>
+        <location filename="../src/modules/general/tables.cpp" line="189"/>
+        <location filename="../src/modules/general/tables.cpp" line="190"/>
+        <location filename="../src/modules/general/tables.cpp" line="191"/>
+        <location filename="../src/modules/general/tables.cpp" line="192"/>
         <source>Paramètres niveaux</source>
         <translation>Level settings</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="125"/>
+        <location filename="../src/modules/general/tables.cpp" line="193"/>
         <source>Police style GCNiv</source>
         <translation>Font of style GCNiv</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="128"/>
+        <location filename="../src/modules/general/tables.cpp" line="196"/>
         <source>Couleur attache</source>
         <translation>Attachment colour</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="129"/>
+        <location filename="../src/modules/general/tables.cpp" line="197"/>
         <source>Facteur d&apos;insertion symbole</source>
         <translation>Symbol insertion factor</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="131"/>
+        <location filename="../src/modules/general/tables.cpp" line="199"/>
         <source>Nom</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="132"/>
+        <location filename="../src/modules/general/tables.cpp" line="200"/>
         <source>Adresse</source>
         <translation>Address</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="133"/>
+        <location filename="../src/modules/general/tables.cpp" line="201"/>
         <source>Localité</source>
         <translation>Town</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="134"/>
+        <location filename="../src/modules/general/tables.cpp" line="202"/>
         <source>Nom du bureau</source>
         <translation>Office name</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="135"/>
+        <location filename="../src/modules/general/tables.cpp" line="203"/>
         <source>Téléphone</source>
         <translation>Telephone</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="136"/>
+        <location filename="../src/modules/general/tables.cpp" line="204"/>
         <source>Fax</source>
         <translation>Fax</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="138"/>
-        <location filename="../src/modules/general/tables.cpp" line="139"/>
-        <location filename="../src/modules/general/tables.cpp" line="140"/>
-        <location filename="../src/modules/general/tables.cpp" line="141"/>
-        <location filename="../src/modules/general/tables.cpp" line="142"/>
-        <location filename="../src/modules/general/tables.cpp" line="143"/>
-        <location filename="../src/modules/general/tables.cpp" line="144"/>
-        <location filename="../src/modules/general/tables.cpp" line="145"/>
+        <location filename="../src/modules/general/tables.cpp" line="206"/>
+        <location filename="../src/modules/general/tables.cpp" line="207"/>
+        <location filename="../src/modules/general/tables.cpp" line="208"/>
+        <location filename="../src/modules/general/tables.cpp" line="209"/>
+        <location filename="../src/modules/general/tables.cpp" line="210"/>
+        <location filename="../src/modules/general/tables.cpp" line="211"/>
+        <location filename="../src/modules/general/tables.cpp" line="212"/>
+        <location filename="../src/modules/general/tables.cpp" line="213"/>
         <source>Hauteur des styles (mm papier)</source>
         <translation>Style heights (mm on paper)</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="148"/>
+        <location filename="../src/modules/general/tables.cpp" line="216"/>
         <source>Recherche du premier numéro de position libre entre</source>
         <translation>Search for the first free position number between</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="149"/>
+        <location filename="../src/modules/general/tables.cpp" line="217"/>
         <source>Stockage des positions personnalisées</source>
         <translation>Storage of the custom positions</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="150"/>
+        <location filename="../src/modules/general/tables.cpp" line="218"/>
         <source>Texte après l&apos;appel du style</source>
         <translation>Text after the style is called</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="151"/>
+        <location filename="../src/modules/general/tables.cpp" line="219"/>
         <source>Langues</source>
         <translation>Languages</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="152"/>
+        <location filename="../src/modules/general/tables.cpp" line="220"/>
         <source>Affichage des slides lors du chargement des modules ZARVEL</source>
         <translation>Show the slides when the ZARVEL modules load</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="153"/>
+        <location filename="../src/modules/general/tables.cpp" line="221"/>
         <source>Affichage du profil utilisateur du dessin</source>
         <translation>Show the drawing&apos;s user profile</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="162"/>
-        <location filename="../src/modules/general/tables.cpp" line="163"/>
-        <location filename="../src/modules/general/tables.cpp" line="164"/>
-        <location filename="../src/modules/general/tables.cpp" line="165"/>
-        <location filename="../src/modules/general/tables.cpp" line="166"/>
-        <location filename="../src/modules/general/tables.cpp" line="167"/>
+        <location filename="../src/modules/general/tables.cpp" line="230"/>
+        <location filename="../src/modules/general/tables.cpp" line="231"/>
+        <location filename="../src/modules/general/tables.cpp" line="232"/>
+        <location filename="../src/modules/general/tables.cpp" line="233"/>
+        <location filename="../src/modules/general/tables.cpp" line="234"/>
+        <location filename="../src/modules/general/tables.cpp" line="235"/>
         <source>Emplacement des programmes</source>
         <translation>Location of the programs</translation>
     </message>
@@ -2469,32 +2469,32 @@
         <translation type="vanished">say --write, --check, --export or --apply</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="241"/>
+        <location filename="../src/cli/options.cpp" line="244"/>
         <source>une seule des options --write, --check, --export, --apply, --history, --restore, --help, --version à la fois</source>
         <translation>only one of --write, --check, --export, --apply, --history, --restore, --help, --version at a time</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="246"/>
+        <location filename="../src/cli/options.cpp" line="249"/>
         <source>indiquez --write, --check, --export, --apply, --history ou --restore</source>
         <translation>say --write, --check, --export, --apply, --history or --restore</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="254"/>
+        <location filename="../src/cli/options.cpp" line="257"/>
         <source>--against va avec --check</source>
         <translation>--against goes with --check</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="265"/>
+        <location filename="../src/cli/options.cpp" line="268"/>
         <source>%1 demande le fichier de valeurs (fait par --export)</source>
         <translation>%1 needs the file of values (made by --export)</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="278"/>
+        <location filename="../src/cli/options.cpp" line="281"/>
         <source>--dry-run va avec --write ou --apply</source>
         <translation>--dry-run goes with --write or --apply</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="280"/>
+        <location filename="../src/cli/options.cpp" line="283"/>
         <source>--exclude va avec --all-users</source>
         <translation>--exclude goes with --all-users</translation>
     </message>
@@ -2503,12 +2503,17 @@
         <translation type="vanished">--keys goes with --apply or --check --against</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="293"/>
+        <location filename="../src/cli/options.cpp" line="296"/>
         <source>--keys prend des noms de clés séparés par des virgules</source>
         <translation>--keys takes key names separated by commas</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="304"/>
+        <location filename="../src/cli/options.cpp" line="307"/>
+        <source>--lang prend %1 ou %2%3</source>
+        <translation>--lang takes %1 or %2%3</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/options.cpp" line="312"/>
         <source>--decimal-separator prend &quot;,&quot; ou &quot;.&quot;</source>
         <translation>--decimal-separator takes &quot;,&quot; or &quot;.&quot;</translation>
     </message>
@@ -2517,47 +2522,47 @@
         <translation type="vanished">unknown module &apos;%1&apos;; this version has %2</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="325"/>
+        <location filename="../src/cli/options.cpp" line="333"/>
         <source>--restore remet un instantané entier : sans module</source>
         <translation>--restore puts back a whole snapshot: without a module</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="328"/>
+        <location filename="../src/cli/options.cpp" line="336"/>
         <source>--restore remet l&apos;instantané d&apos;un seul utilisateur : --user NAME, pas --all-users</source>
         <translation>--restore puts back one user&apos;s snapshot: --user NAME, not --all-users</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="333"/>
+        <location filename="../src/cli/options.cpp" line="341"/>
         <source>--user prend un nom d&apos;utilisateur, et &apos;%1&apos; est un module : indiquez --user NAME %1</source>
         <translation>--user takes a user name, and &apos;%1&apos; is a module: say --user NAME %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="338"/>
+        <location filename="../src/cli/options.cpp" line="346"/>
         <source>nommez au moins un module : %1</source>
         <translation>name at least one module: %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="341"/>
+        <location filename="../src/cli/options.cpp" line="349"/>
         <source>--restore demande l&apos;identifiant d&apos;un instantané (voir --history)</source>
         <translation>--restore needs the identifier of a snapshot (see --history)</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="344"/>
+        <location filename="../src/cli/options.cpp" line="352"/>
         <source>--export écrit de l&apos;INI, pas du JSON : --json va avec --write, --check ou --apply</source>
         <translation>--export prints INI, not JSON: --json goes with --write, --check or --apply</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="347"/>
+        <location filename="../src/cli/options.cpp" line="355"/>
         <source>--export prend les valeurs d&apos;un seul utilisateur : --user NAME, pas --all-users</source>
         <translation>--export takes one user&apos;s values: --user NAME, not --all-users</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="351"/>
+        <location filename="../src/cli/options.cpp" line="359"/>
         <source>--user et --all-users ne vont pas ensemble</source>
         <translation>--user and --all-users cannot go together</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="355"/>
+        <location filename="../src/cli/options.cpp" line="363"/>
         <source>--user prend un simple nom de dossier, sans séparateur ni &quot;..&quot;</source>
         <translation>--user takes a plain folder name, without separators or &quot;..&quot;</translation>
     </message>
@@ -2665,7 +2670,7 @@
     </message>
     <message>
         <location filename="../src/cli/check.cpp" line="13"/>
-        <location filename="../src/cli/command_line.cpp" line="189"/>
+        <location filename="../src/cli/command_line.cpp" line="190"/>
         <location filename="../src/cli/standards.cpp" line="47"/>
         <source>Impossible de lire %1 : %2</source>
         <translation>cannot read %1: %2</translation>
@@ -2729,7 +2734,7 @@
         <translation>longer than 254 characters</translation>
     </message>
     <message>
-        <location filename="../src/cli/command_line.cpp" line="449"/>
+        <location filename="../src/cli/command_line.cpp" line="453"/>
         <location filename="../src/cli/standards.cpp" line="172"/>
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
@@ -2740,12 +2745,12 @@
         <translation>%1: nothing written: %2 holds values that the editor refuses: %3</translation>
     </message>
     <message>
-        <location filename="../src/cli/command_line.cpp" line="410"/>
+        <location filename="../src/cli/command_line.cpp" line="414"/>
         <source>--exclude %1 : aucun dossier d&apos;utilisateur de ce nom dans %2</source>
         <translation>--exclude %1: no user folder of that name in %2</translation>
     </message>
     <message>
-        <location filename="../src/cli/command_line.cpp" line="419"/>
+        <location filename="../src/cli/command_line.cpp" line="423"/>
         <source>aucun dossier d&apos;utilisateur dans %1</source>
         <translation>no user folder in %1</translation>
     </message>
@@ -2757,42 +2762,41 @@
         <translation>(not saved)</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="211"/>
+        <location filename="../src/cli/options.cpp" line="214"/>
         <source> (vouliez-vous dire %1 ?)</source>
         <translation> (did you mean %1?)</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="283"/>
+        <location filename="../src/cli/options.cpp" line="286"/>
         <source>-o FILE va avec --export</source>
         <translation>-o FILE goes with --export</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="287"/>
+        <location filename="../src/cli/options.cpp" line="290"/>
         <source>--keys va avec --apply, --check --against ou --export</source>
         <translation>--keys goes with --apply, --check --against or --export</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="300"/>
         <source>--lang prend FRA, ENG, DEU ou ITA%1</source>
-        <translation>--lang takes FRA, ENG, DEU or ITA%1</translation>
+        <translation type="vanished">--lang takes FRA, ENG, DEU or ITA%1</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="317"/>
+        <location filename="../src/cli/options.cpp" line="325"/>
         <source>module inconnu &apos;%1&apos;%3 ; cette version a %2</source>
         <translation>unknown module &apos;%1&apos;%3; this version has %2</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="359"/>
+        <location filename="../src/cli/options.cpp" line="367"/>
         <source>%1 prend un seul utilisateur : une seule fois --user NAME</source>
         <translation>%1 takes one user: --user NAME once</translation>
     </message>
     <message>
-        <location filename="../src/cli/report.cpp" line="171"/>
+        <location filename="../src/cli/report.cpp" line="172"/>
         <source>Utilisateurs : %1 vus, %2 changés, %3 déjà à jour, %4 nouveaux, %5 en échec</source>
         <translation>Users: %1 seen, %2 changed, %3 already up to date, %4 new, %5 failed</translation>
     </message>
     <message>
-        <location filename="../src/cli/report.cpp" line="174"/>
+        <location filename="../src/cli/report.cpp" line="175"/>
         <source>Utilisateurs : %1 vus, %2 avec des constats, %4 nouveaux, %5 en échec</source>
         <translation>Users: %1 seen, %2 with findings, %4 new, %5 failed</translation>
     </message>
@@ -2862,42 +2866,42 @@
         <translation>Removed (not in the snapshot): %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/command_line.cpp" line="154"/>
+        <location filename="../src/cli/command_line.cpp" line="155"/>
         <source>%1 (voir zarvel-vars --help)</source>
         <translation>%1 (see zarvel-vars --help)</translation>
     </message>
     <message>
-        <location filename="../src/cli/command_line.cpp" line="178"/>
+        <location filename="../src/cli/command_line.cpp" line="179"/>
         <source>pas de zarvel.ini : cherché en %1 (la variable d&apos;environnement ZARVEL_WINDIR désigne le dossier qui le contient)</source>
         <translation>no zarvel.ini: looked for %1 (the environment variable ZARVEL_WINDIR names the folder that holds it)</translation>
     </message>
     <message>
-        <location filename="../src/cli/command_line.cpp" line="269"/>
+        <location filename="../src/cli/command_line.cpp" line="270"/>
         <source>Rien n&apos;a été fait : %1</source>
         <translation>nothing done: %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/command_line.cpp" line="291"/>
+        <location filename="../src/cli/command_line.cpp" line="292"/>
         <source>%1 : son séparateur décimal n&apos;est pas connu (aucun OK de ses éditeurs ne l&apos;a noté) : celui de ce poste, &quot;%2&quot;, est pris (--decimal-separator, ou [Bureau] Separateur de zarvel.ini, pour tout le bureau)</source>
         <translation>%1: his decimal separator is not known (no OK of his editors noted it): this machine&apos;s, &quot;%2&quot;, is taken (--decimal-separator, or [Bureau] Separateur of zarvel.ini, for the whole office)</translation>
     </message>
     <message>
-        <location filename="../src/cli/command_line.cpp" line="353"/>
+        <location filename="../src/cli/command_line.cpp" line="356"/>
         <source>%1 ne répond pas après %2 s (un partage qui ne répond plus ?) : laissé de côté, la suite continue</source>
         <translation>%1 does not answer after %2 s (a share that no longer answers?): left out, the run goes on</translation>
     </message>
     <message>
-        <location filename="../src/cli/command_line.cpp" line="366"/>
+        <location filename="../src/cli/command_line.cpp" line="369"/>
         <source>%1 : le travail de cet utilisateur s&apos;est arrêté sans rendre compte (état %2)</source>
         <translation>%1: the work for this user stopped without a report (status %2)</translation>
     </message>
     <message>
-        <location filename="../src/cli/command_line.cpp" line="389"/>
+        <location filename="../src/cli/command_line.cpp" line="393"/>
         <source>impossible de lister %1 : %2</source>
         <translation>cannot list %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/cli/command_line.cpp" line="396"/>
+        <location filename="../src/cli/command_line.cpp" line="400"/>
         <source>%1 laissé de côté : ce n&apos;est pas un simple nom de dossier (&quot;/&quot;, &quot;\&quot;, &quot;:&quot; ou des points seuls) : ses fichiers ne sont pas touchés</source>
         <translation>skipped %1: a name that is not a plain folder name (&quot;/&quot;, &quot;\&quot;, &quot;:&quot; or dots alone): its files are not touched</translation>
     </message>
@@ -2910,18 +2914,18 @@
         <translation type="vanished">no user folder with a var.ini in %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/command_line.cpp" line="347"/>
+        <location filename="../src/cli/command_line.cpp" line="350"/>
         <source>Utilisateur %1 (%2)</source>
         <translation>User %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../src/cli/command_line.cpp" line="440"/>
-        <location filename="../src/cli/command_line.cpp" line="457"/>
+        <location filename="../src/cli/command_line.cpp" line="444"/>
+        <location filename="../src/cli/command_line.cpp" line="461"/>
         <source>pas de dossier d&apos;utilisateur %1</source>
         <translation>no user folder %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/command_line.cpp" line="470"/>
+        <location filename="../src/cli/command_line.cpp" line="474"/>
         <source>Aucun instantané</source>
         <translation>No snapshots</translation>
     </message>
@@ -2951,82 +2955,82 @@
         <translation>kept off the window (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="229"/>
+        <location filename="../src/core/check.cpp" line="235"/>
         <source>%1 = &quot;%2&quot; : ne correspond à aucun de ses choix ; l&apos;éditeur le garde sans le montrer (%3) ; OK écrirait &quot;%4&quot;</source>
         <translation>%1 = &quot;%2&quot;: matches none of its choices; the editor carries it without showing it (%3); OK would write &quot;%4&quot;</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="234"/>
+        <location filename="../src/core/check.cpp" line="240"/>
         <source>%1 = &quot;%2&quot; : ne correspond à aucun de ses choix ; l&apos;éditeur le garde sans le montrer (%3) ; OK n&apos;écrirait aucune ligne pour lui et laisserait var.ini tel quel</source>
         <translation>%1 = &quot;%2&quot;: matches none of its choices; the editor carries it without showing it (%3); OK would write no line for it and leave var.ini as it is</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="241"/>
+        <location filename="../src/core/check.cpp" line="247"/>
         <source>%1 = &quot;%2&quot; : ne correspond à aucun de ses choix%3 ; OK écrirait &quot;%4&quot;</source>
         <translation>%1 = &quot;%2&quot;: matches none of its choices%3; OK would write &quot;%4&quot;</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="245"/>
+        <location filename="../src/core/check.cpp" line="251"/>
         <source>%1 = &quot;%2&quot; : ne correspond à aucun de ses choix%3 ; OK n&apos;écrirait aucune ligne pour lui et laisserait var.ini tel quel</source>
         <translation>%1 = &quot;%2&quot;: matches none of its choices%3; OK would write no line for it and leave var.ini as it is</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="252"/>
+        <location filename="../src/core/check.cpp" line="258"/>
         <source>%1 = &quot;%2&quot; : l&apos;éditeur le garde sans le montrer (%3) ; sa case le changerait en &quot;%4&quot;, et OK le réécrit tel qu&apos;il est stocké</source>
         <translation>%1 = &quot;%2&quot;: the editor carries it without showing it (%3); its box would turn it into &quot;%4&quot;, and OK writes it back as stored</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="258"/>
+        <location filename="../src/core/check.cpp" line="264"/>
         <source>%1 = &quot;%2&quot; : sa case %3 le change en &quot;%4&quot; quand on la quitte ; OK l&apos;écrit tel qu&apos;il est stocké, sauf si la case est visitée</source>
         <translation>%1 = &quot;%2&quot;: its box %3 turns it into &quot;%4&quot; when left; OK writes it as stored unless the box is visited</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="265"/>
+        <location filename="../src/core/check.cpp" line="271"/>
         <source>%1 = &quot;%2&quot; : pas un nombre ; l&apos;éditeur le garde sans le montrer (%3), et OK le réécrit tel qu&apos;il est stocké</source>
         <translation>%1 = &quot;%2&quot;: not a number; the editor carries it without showing it (%3), and OK writes it back as stored</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="269"/>
+        <location filename="../src/core/check.cpp" line="275"/>
         <source>%1 = &quot;%2&quot; : pas un nombre : sa case %3 le refuse tant qu&apos;il n&apos;est pas corrigé ; OK l&apos;écrit tel qu&apos;il est stocké, sauf si la case est visitée</source>
         <translation>%1 = &quot;%2&quot;: not a number: its box %3 refuses it until it is corrected; OK writes it as stored unless the box is visited</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="277"/>
+        <location filename="../src/core/check.cpp" line="283"/>
         <source>%1 = &quot;%2&quot; : pas un nombre ; l&apos;éditeur le garde sans le montrer (%3) : --write n&apos;enregistre rien, et OK propose de remettre sa valeur par défaut d&apos;origine &quot;%4&quot; (sa ligne LISP porterait le texte comme du code)</source>
         <translation>%1 = &quot;%2&quot;: not a number; the editor carries it without showing it (%3): --write saves nothing, and OK offers to put back its built-in default &quot;%4&quot; (its LISP line would carry the text as code)</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="284"/>
+        <location filename="../src/core/check.cpp" line="290"/>
         <source>%1 = &quot;%2&quot; : pas un nombre ; l&apos;éditeur le garde sans le montrer (%3) : --write n&apos;enregistre rien, et OK propose de remettre sa valeur par défaut (sa ligne LISP porterait le texte comme du code)</source>
         <translation>%1 = &quot;%2&quot;: not a number; the editor carries it without showing it (%3): --write saves nothing, and OK offers to put back its default (its LISP line would carry the text as code)</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="292"/>
+        <location filename="../src/core/check.cpp" line="298"/>
         <source>%1 = &quot;%2&quot; : pas un nombre : sa case %3 le change en &quot;%4&quot; quand on la quitte, et OK et --write n&apos;enregistrent rien tant qu&apos;elle ne contient pas un nombre (sa ligne LISP porterait le texte comme du code)</source>
         <translation>%1 = &quot;%2&quot;: not a number: its box %3 turns it into &quot;%4&quot; when left, and OK and --write save nothing until it holds a number (its LISP line would carry the text as code)</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="298"/>
+        <location filename="../src/core/check.cpp" line="304"/>
         <source>%1 = &quot;%2&quot; : pas un nombre : sa case %3 le refuse, et OK et --write n&apos;enregistrent rien tant qu&apos;elle ne contient pas un nombre (sa ligne LISP porterait le texte comme du code)</source>
         <translation>%1 = &quot;%2&quot;: not a number: its box %3 refuses it, and OK and --write save nothing until it holds a number (its LISP line would carry the text as code)</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="309"/>
+        <location filename="../src/core/check.cpp" line="315"/>
         <source>%1 contient %2 caractères : seuls les 254 premiers sont lus, et OK les réécrit coupés</source>
         <translation>%1 holds %2 characters: only the first 254 are read, and OK writes them back cut</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="313"/>
+        <location filename="../src/core/check.cpp" line="319"/>
         <source>%1, non montré, contient %2 caractères : seuls les 254 premiers sont lus, et OK les réécrit coupés</source>
         <translation>%1, not shown, holds %2 characters: only the first 254 are read, and OK writes them back cut</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="319"/>
+        <location filename="../src/core/check.cpp" line="325"/>
         <source>%1 %2 contient %3 caractères : seuls les 254 premiers sont lus, et OK les réécrit coupés</source>
         <translation>%1 %2 holds %3 characters: only the first 254 are read, and OK writes them back cut</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="323"/>
+        <location filename="../src/core/check.cpp" line="329"/>
         <source>%1 %2, non montré, contient %3 caractères : seuls les 254 premiers sont lus, et OK les réécrit coupés</source>
         <translation>%1 %2, not shown, holds %3 characters: only the first 254 are read, and OK writes them back cut</translation>
     </message>

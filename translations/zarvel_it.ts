@@ -1085,570 +1085,570 @@
 <context>
     <name>CGeneralForm</name>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="39"/>
+        <location filename="../src/modules/general/general_form.cpp" line="40"/>
         <source>Général</source>
         <translation>Generale</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="41"/>
+        <location filename="../src/modules/general/general_form.cpp" line="42"/>
         <source>Choisir</source>
         <translation>Scegli</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="132"/>
+        <location filename="../src/modules/general/general_form.cpp" line="133"/>
         <source>Cadre utilisateur</source>
         <translation>Cornice utente</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="247"/>
+        <location filename="../src/modules/general/general_form.cpp" line="248"/>
         <source>Couleurs des zmults</source>
         <translation>Colori degli zoom</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="277"/>
+        <location filename="../src/modules/general/general_form.cpp" line="278"/>
         <source>Dimension [user] en mm.</source>
         <translation>Dimensione [utente] in mm.</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="280"/>
-        <location filename="../src/modules/general/tables.cpp" line="98"/>
+        <location filename="../src/modules/general/general_form.cpp" line="281"/>
+        <location filename="../src/modules/general/tables.cpp" line="166"/>
         <source>Longueur du cadre [mm]</source>
         <translation>Lunghezza della cornice [mm]</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="281"/>
-        <location filename="../src/modules/general/tables.cpp" line="97"/>
+        <location filename="../src/modules/general/general_form.cpp" line="282"/>
+        <location filename="../src/modules/general/tables.cpp" line="165"/>
         <source>Largeur du cadre [mm]</source>
         <translation>Larghezza della cornice [mm]</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="286"/>
+        <location filename="../src/modules/general/general_form.cpp" line="287"/>
         <source>Double cadre</source>
         <translation>Cornice doppia</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="298"/>
+        <location filename="../src/modules/general/general_form.cpp" line="299"/>
         <source>[mm papier]</source>
         <translation>[mm su carta]</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="304"/>
+        <location filename="../src/modules/general/general_form.cpp" line="305"/>
         <source>Valeurs par défaut</source>
         <translation>Valori predefiniti</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="316"/>
+        <location filename="../src/modules/general/general_form.cpp" line="317"/>
         <source>Unité dans l&apos;espace papier : mm</source>
         <translation>Unità nello spazio carta: mm</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="317"/>
+        <location filename="../src/modules/general/general_form.cpp" line="318"/>
         <source>Unité dans l&apos;espace papier : cm</source>
         <translation>Unità nello spazio carta: cm</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="318"/>
+        <location filename="../src/modules/general/general_form.cpp" line="319"/>
         <source>Unité dans l&apos;espace papier : m</source>
         <translation>Unità nello spazio carta: m</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="321"/>
+        <location filename="../src/modules/general/general_form.cpp" line="322"/>
         <source>Unité dans l&apos;espace objet : mm</source>
         <translation>Unità nello spazio modello: mm</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="322"/>
+        <location filename="../src/modules/general/general_form.cpp" line="323"/>
         <source>Unité dans l&apos;espace objet : cm</source>
         <translation>Unità nello spazio modello: cm</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="323"/>
+        <location filename="../src/modules/general/general_form.cpp" line="324"/>
         <source>Unité dans l&apos;espace objet : m</source>
         <translation>Unità nello spazio modello: m</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="346"/>
         <location filename="../src/modules/general/general_form.cpp" line="347"/>
-        <location filename="../src/modules/general/tables.cpp" line="146"/>
+        <location filename="../src/modules/general/general_form.cpp" line="348"/>
+        <location filename="../src/modules/general/tables.cpp" line="214"/>
         <source>Type de police</source>
         <translation>Tipo di carattere</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="356"/>
-        <location filename="../src/modules/general/tables.cpp" line="138"/>
+        <location filename="../src/modules/general/general_form.cpp" line="357"/>
+        <location filename="../src/modules/general/tables.cpp" line="206"/>
         <source>GC1 - Type de police</source>
         <translation>GC1 - Tipo di carattere</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="357"/>
-        <location filename="../src/modules/general/tables.cpp" line="139"/>
+        <location filename="../src/modules/general/general_form.cpp" line="358"/>
+        <location filename="../src/modules/general/tables.cpp" line="207"/>
         <source>GC2 - Type de police</source>
         <translation>GC2 - Tipo di carattere</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="358"/>
-        <location filename="../src/modules/general/tables.cpp" line="140"/>
+        <location filename="../src/modules/general/general_form.cpp" line="359"/>
+        <location filename="../src/modules/general/tables.cpp" line="208"/>
         <source>GC3 - Type de police</source>
         <translation>GC3 - Tipo di carattere</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="359"/>
-        <location filename="../src/modules/general/tables.cpp" line="141"/>
+        <location filename="../src/modules/general/general_form.cpp" line="360"/>
+        <location filename="../src/modules/general/tables.cpp" line="209"/>
         <source>GC4 - Type de police</source>
         <translation>GC4 - Tipo di carattere</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="360"/>
-        <location filename="../src/modules/general/tables.cpp" line="142"/>
+        <location filename="../src/modules/general/general_form.cpp" line="361"/>
+        <location filename="../src/modules/general/tables.cpp" line="210"/>
         <source>GC5 - Type de police</source>
         <translation>GC5 - Tipo di carattere</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="361"/>
-        <location filename="../src/modules/general/tables.cpp" line="143"/>
+        <location filename="../src/modules/general/general_form.cpp" line="362"/>
+        <location filename="../src/modules/general/tables.cpp" line="211"/>
         <source>GC7 - Type de police</source>
         <translation>GC7 - Tipo di carattere</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="362"/>
-        <location filename="../src/modules/general/tables.cpp" line="144"/>
+        <location filename="../src/modules/general/general_form.cpp" line="363"/>
+        <location filename="../src/modules/general/tables.cpp" line="212"/>
         <source>GC10 - Type de police</source>
         <translation>GC10 - Tipo di carattere</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="363"/>
-        <location filename="../src/modules/general/tables.cpp" line="145"/>
+        <location filename="../src/modules/general/general_form.cpp" line="364"/>
+        <location filename="../src/modules/general/tables.cpp" line="213"/>
         <source>GC15 - Type de police</source>
         <translation>GC15 - Tipo di carattere</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="383"/>
+        <location filename="../src/modules/general/general_form.cpp" line="384"/>
         <source>Cotations (style GC_Cote)</source>
         <translation>Quotature (stile GC_Cote)</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="398"/>
+        <location filename="../src/modules/general/general_form.cpp" line="399"/>
         <source>Texte</source>
         <translation>Testo</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="408"/>
+        <location filename="../src/modules/general/general_form.cpp" line="409"/>
         <source>degrés</source>
         <translation>gradi</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="417"/>
+        <location filename="../src/modules/general/general_form.cpp" line="418"/>
         <source>Texte sur une ligne</source>
         <translation>Testo su una riga</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="419"/>
+        <location filename="../src/modules/general/general_form.cpp" line="420"/>
         <source>Texte paragraphe</source>
         <translation>Testo multilinea</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="420"/>
+        <location filename="../src/modules/general/general_form.cpp" line="421"/>
         <source>Texte dynamique</source>
         <translation>Testo dinamico</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="423"/>
+        <location filename="../src/modules/general/general_form.cpp" line="424"/>
         <source>Aucun</source>
         <translation>Nessuno</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="428"/>
-        <location filename="../src/modules/general/general_form.cpp" line="628"/>
-        <location filename="../src/modules/general/tables.cpp" line="126"/>
+        <location filename="../src/modules/general/general_form.cpp" line="429"/>
+        <location filename="../src/modules/general/general_form.cpp" line="630"/>
+        <location filename="../src/modules/general/tables.cpp" line="194"/>
         <source>Couleur</source>
         <translation>Colore</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="437"/>
+        <location filename="../src/modules/general/general_form.cpp" line="438"/>
         <source>Rond, niveau en plan</source>
         <translation>Cerchio, quota in pianta</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="438"/>
-        <location filename="../src/modules/general/tables.cpp" line="119"/>
+        <location filename="../src/modules/general/general_form.cpp" line="439"/>
+        <location filename="../src/modules/general/tables.cpp" line="187"/>
         <source>Couleur du rond, niveau en plan</source>
         <translation>Colore del cerchio, quota in pianta</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="440"/>
+        <location filename="../src/modules/general/general_form.cpp" line="441"/>
         <source>Triangle plein, niveau en coupe</source>
         <translation>Triangolo pieno, quota in sezione</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="441"/>
-        <location filename="../src/modules/general/tables.cpp" line="120"/>
+        <location filename="../src/modules/general/general_form.cpp" line="442"/>
+        <location filename="../src/modules/general/tables.cpp" line="188"/>
         <source>Couleur du triangle plein, niveau en coupe</source>
         <translation>Colore del triangolo pieno, quota in sezione</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="443"/>
+        <location filename="../src/modules/general/general_form.cpp" line="444"/>
         <source>Triangle vide, niveau en coupe</source>
         <translation>Triangolo vuoto, quota in sezione</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="444"/>
-        <location filename="../src/modules/general/tables.cpp" line="121"/>
+        <location filename="../src/modules/general/general_form.cpp" line="445"/>
+        <location filename="../src/modules/general/tables.cpp" line="189"/>
         <source>Couleur du triangle vide, niveau en coupe</source>
         <translation>Colore del triangolo vuoto, quota in sezione</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="445"/>
+        <location filename="../src/modules/general/general_form.cpp" line="446"/>
         <source>Croix, niveau en plan</source>
         <translation>Croce, quota in pianta</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="446"/>
-        <location filename="../src/modules/general/tables.cpp" line="122"/>
+        <location filename="../src/modules/general/general_form.cpp" line="447"/>
+        <location filename="../src/modules/general/tables.cpp" line="190"/>
         <source>Couleur de la croix, niveau en plan</source>
         <translation>Colore della croce, quota in pianta</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="448"/>
+        <location filename="../src/modules/general/general_form.cpp" line="449"/>
         <source>Marque vide, niveau en élévation</source>
         <translation>Segno vuoto, quota in prospetto</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="449"/>
-        <location filename="../src/modules/general/tables.cpp" line="124"/>
+        <location filename="../src/modules/general/general_form.cpp" line="450"/>
+        <location filename="../src/modules/general/tables.cpp" line="192"/>
         <source>Couleur de la marque vide, niveau en élévation</source>
         <translation>Colore del segno vuoto, quota in prospetto</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="451"/>
+        <location filename="../src/modules/general/general_form.cpp" line="452"/>
         <source>Marque pleine, niveau en élévation</source>
         <translation>Segno pieno, quota in prospetto</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="452"/>
-        <location filename="../src/modules/general/tables.cpp" line="123"/>
+        <location filename="../src/modules/general/general_form.cpp" line="453"/>
+        <location filename="../src/modules/general/tables.cpp" line="191"/>
         <source>Couleur de la marque pleine, niveau en élévation</source>
         <translation>Colore del segno pieno, quota in prospetto</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="507"/>
-        <location filename="../src/modules/general/tables.cpp" line="133"/>
+        <location filename="../src/modules/general/general_form.cpp" line="508"/>
+        <location filename="../src/modules/general/tables.cpp" line="201"/>
         <source>Localité - N postal</source>
         <translation>Località - CAP</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="508"/>
-        <location filename="../src/modules/general/tables.cpp" line="134"/>
+        <location filename="../src/modules/general/general_form.cpp" line="509"/>
+        <location filename="../src/modules/general/tables.cpp" line="202"/>
         <source>Localité - Ville</source>
         <translation>Località - Città</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="529"/>
+        <location filename="../src/core/languages.h" line="37"/>
         <source>Français</source>
         <translation>Francese</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="529"/>
+        <location filename="../src/core/languages.h" line="38"/>
         <source>Anglais</source>
         <translation>Inglese</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="530"/>
+        <location filename="../src/core/languages.h" line="39"/>
         <source>Allemand</source>
         <translation>Tedesco</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="530"/>
+        <location filename="../src/core/languages.h" line="40"/>
         <source>Italien</source>
         <translation>Italiano</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="559"/>
-        <location filename="../src/modules/general/tables.cpp" line="149"/>
+        <location filename="../src/modules/general/general_form.cpp" line="561"/>
+        <location filename="../src/modules/general/tables.cpp" line="217"/>
         <source>Stockage des positions personnalisées - Dernier numéro</source>
         <translation>Posizioni personalizzate - Ultimo numero</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="562"/>
+        <location filename="../src/modules/general/general_form.cpp" line="564"/>
         <source>et</source>
         <translation>e</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="566"/>
+        <location filename="../src/modules/general/general_form.cpp" line="568"/>
         <source>(entre 0 et 99)</source>
         <translation>(tra 0 e 99)</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="582"/>
+        <location filename="../src/modules/general/general_form.cpp" line="584"/>
         <source>Explorer</source>
         <translation>Esplora risorse</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="583"/>
-        <location filename="../src/modules/general/tables.cpp" line="162"/>
+        <location filename="../src/modules/general/general_form.cpp" line="585"/>
+        <location filename="../src/modules/general/tables.cpp" line="230"/>
         <source>Emplacement des programmes - Explorer</source>
         <translation>Percorsi dei programmi - Esplora risorse</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="584"/>
+        <location filename="../src/modules/general/general_form.cpp" line="586"/>
         <source>Calculatrice</source>
         <translation>Calcolatrice</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="585"/>
-        <location filename="../src/modules/general/tables.cpp" line="163"/>
+        <location filename="../src/modules/general/general_form.cpp" line="587"/>
+        <location filename="../src/modules/general/tables.cpp" line="231"/>
         <source>Emplacement des programmes - Calculatrice</source>
         <translation>Percorsi dei programmi - Calcolatrice</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="586"/>
+        <location filename="../src/modules/general/general_form.cpp" line="588"/>
         <source>Editeur WordPad</source>
         <translation>Editor WordPad</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="587"/>
-        <location filename="../src/modules/general/tables.cpp" line="164"/>
+        <location filename="../src/modules/general/general_form.cpp" line="589"/>
+        <location filename="../src/modules/general/tables.cpp" line="232"/>
         <source>Emplacement des programmes - Editeur WordPad</source>
         <translation>Percorsi dei programmi - Editor WordPad</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="588"/>
+        <location filename="../src/modules/general/general_form.cpp" line="590"/>
         <source>Bloc-Notes</source>
         <translation>Blocco note</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="589"/>
-        <location filename="../src/modules/general/tables.cpp" line="165"/>
+        <location filename="../src/modules/general/general_form.cpp" line="591"/>
+        <location filename="../src/modules/general/tables.cpp" line="233"/>
         <source>Emplacement des programmes - Bloc-Notes</source>
         <translation>Percorsi dei programmi - Blocco note</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="590"/>
+        <location filename="../src/modules/general/general_form.cpp" line="592"/>
         <source>Acrobat Reader</source>
         <translation>Acrobat Reader</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="591"/>
-        <location filename="../src/modules/general/tables.cpp" line="166"/>
+        <location filename="../src/modules/general/general_form.cpp" line="593"/>
+        <location filename="../src/modules/general/tables.cpp" line="234"/>
         <source>Emplacement des programmes - Acrobat Reader</source>
         <translation>Percorsi dei programmi - Acrobat Reader</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="592"/>
+        <location filename="../src/modules/general/general_form.cpp" line="594"/>
         <source>Personnel</source>
         <translation>Personale</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="593"/>
-        <location filename="../src/modules/general/tables.cpp" line="167"/>
+        <location filename="../src/modules/general/general_form.cpp" line="595"/>
+        <location filename="../src/modules/general/tables.cpp" line="235"/>
         <source>Emplacement des programmes - Personnel</source>
         <translation>Percorsi dei programmi - Personale</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="620"/>
+        <location filename="../src/modules/general/general_form.cpp" line="622"/>
         <source>Texte cotations</source>
         <translation>Testo di quota</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="627"/>
-        <location filename="../src/modules/general/tables.cpp" line="127"/>
+        <location filename="../src/modules/general/general_form.cpp" line="629"/>
+        <location filename="../src/modules/general/tables.cpp" line="195"/>
         <source>Hauteur</source>
         <translation>Altezza</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="629"/>
+        <location filename="../src/modules/general/general_form.cpp" line="631"/>
         <source>Variable pour config SavAccroOBJ1</source>
         <translation>Variabile per config SavAccroOBJ1</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="631"/>
+        <location filename="../src/modules/general/general_form.cpp" line="633"/>
         <source>Variable pour config SavAccroOBJ2</source>
         <translation>Variabile per config SavAccroOBJ2</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="687"/>
+        <location filename="../src/modules/general/general_form.cpp" line="689"/>
         <source>Programmes (*.exe)|*.exe|Tous (*.*)|*.*</source>
         <translation>Programmi (*.exe)|*.exe|Tutti i file (*.*)|*.*</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="11"/>
+        <location filename="../src/modules/general/tables.cpp" line="58"/>
         <source>Début</source>
         <translation>Inizio</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="11"/>
+        <location filename="../src/modules/general/tables.cpp" line="58"/>
         <source>Style</source>
         <translation>Stile</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="12"/>
+        <location filename="../src/modules/general/tables.cpp" line="59"/>
         <source>Texte/Niveau</source>
         <translation>Testo/Quota</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="12"/>
+        <location filename="../src/modules/general/tables.cpp" line="59"/>
         <source>Bureau</source>
         <translation>Studio</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="13"/>
+        <location filename="../src/modules/general/tables.cpp" line="60"/>
         <source>Divers</source>
         <translation>Varie</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="13"/>
+        <location filename="../src/modules/general/tables.cpp" line="60"/>
         <source>Programmes</source>
         <translation>Programmi</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="97"/>
-        <location filename="../src/modules/general/tables.cpp" line="98"/>
+        <location filename="../src/modules/general/tables.cpp" line="165"/>
+        <location filename="../src/modules/general/tables.cpp" line="166"/>
         <source>Cadre</source>
         <translation>Cornice</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="99"/>
+        <location filename="../src/modules/general/tables.cpp" line="167"/>
         <source>Couleur (no)</source>
         <translation>Colore (n.)</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="100"/>
+        <location filename="../src/modules/general/tables.cpp" line="168"/>
         <source>Décalage</source>
         <translation>Scostamento</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="101"/>
+        <location filename="../src/modules/general/tables.cpp" line="169"/>
         <source>Nom du calque</source>
         <translation>Nome del layer</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="103"/>
+        <location filename="../src/modules/general/tables.cpp" line="171"/>
         <source>Unité dans l&apos;espace objet</source>
         <translation>Unità nello spazio modello</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="104"/>
+        <location filename="../src/modules/general/tables.cpp" line="172"/>
         <source>Unité dans l&apos;espace papier</source>
         <translation>Unità nello spazio carta</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="105"/>
+        <location filename="../src/modules/general/tables.cpp" line="173"/>
         <source>Inclinaison</source>
         <translation>Inclinazione</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="106"/>
+        <location filename="../src/modules/general/tables.cpp" line="174"/>
         <source>Compression</source>
         <translation>Compressione</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="117"/>
+        <location filename="../src/modules/general/tables.cpp" line="185"/>
         <source>Ecrire dans le layer courant</source>
         <translation>Scrivi nel layer corrente</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="119"/>
-        <location filename="../src/modules/general/tables.cpp" line="120"/>
-        <location filename="../src/modules/general/tables.cpp" line="121"/>
-        <location filename="../src/modules/general/tables.cpp" line="122"/>
-        <location filename="../src/modules/general/tables.cpp" line="123"/>
-        <location filename="../src/modules/general/tables.cpp" line="124"/>
+        <location filename="../src/modules/general/tables.cpp" line="187"/>
+        <location filename="../src/modules/general/tables.cpp" line="188"/>
+        <location filename="../src/modules/general/tables.cpp" line="189"/>
+        <location filename="../src/modules/general/tables.cpp" line="190"/>
+        <location filename="../src/modules/general/tables.cpp" line="191"/>
+        <location filename="../src/modules/general/tables.cpp" line="192"/>
         <source>Paramètres niveaux</source>
         <translation>Parametri delle quote</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="125"/>
+        <location filename="../src/modules/general/tables.cpp" line="193"/>
         <source>Police style GCNiv</source>
         <translation>Carattere dello stile GCNiv</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="128"/>
+        <location filename="../src/modules/general/tables.cpp" line="196"/>
         <source>Couleur attache</source>
         <translation>Colore dell&apos;attacco</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="129"/>
+        <location filename="../src/modules/general/tables.cpp" line="197"/>
         <source>Facteur d&apos;insertion symbole</source>
         <translation>Fattore di inserimento del simbolo</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="131"/>
+        <location filename="../src/modules/general/tables.cpp" line="199"/>
         <source>Nom</source>
         <translation>Nome</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="132"/>
+        <location filename="../src/modules/general/tables.cpp" line="200"/>
         <source>Adresse</source>
         <translation>Indirizzo</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="133"/>
+        <location filename="../src/modules/general/tables.cpp" line="201"/>
         <source>Localité</source>
         <translation>Località</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="134"/>
+        <location filename="../src/modules/general/tables.cpp" line="202"/>
         <source>Nom du bureau</source>
         <translation>Nome dello studio</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="135"/>
+        <location filename="../src/modules/general/tables.cpp" line="203"/>
         <source>Téléphone</source>
         <translation>Telefono</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="136"/>
+        <location filename="../src/modules/general/tables.cpp" line="204"/>
         <source>Fax</source>
         <translation>Fax</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="138"/>
-        <location filename="../src/modules/general/tables.cpp" line="139"/>
-        <location filename="../src/modules/general/tables.cpp" line="140"/>
-        <location filename="../src/modules/general/tables.cpp" line="141"/>
-        <location filename="../src/modules/general/tables.cpp" line="142"/>
-        <location filename="../src/modules/general/tables.cpp" line="143"/>
-        <location filename="../src/modules/general/tables.cpp" line="144"/>
-        <location filename="../src/modules/general/tables.cpp" line="145"/>
+        <location filename="../src/modules/general/tables.cpp" line="206"/>
+        <location filename="../src/modules/general/tables.cpp" line="207"/>
+        <location filename="../src/modules/general/tables.cpp" line="208"/>
+        <location filename="../src/modules/general/tables.cpp" line="209"/>
+        <location filename="../src/modules/general/tables.cpp" line="210"/>
+        <location filename="../src/modules/general/tables.cpp" line="211"/>
+        <location filename="../src/modules/general/tables.cpp" line="212"/>
+        <location filename="../src/modules/general/tables.cpp" line="213"/>
         <source>Hauteur des styles (mm papier)</source>
         <translation>Altezza degli stili (mm su carta)</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="148"/>
+        <location filename="../src/modules/general/tables.cpp" line="216"/>
         <source>Recherche du premier numéro de position libre entre</source>
         <translation>Ricerca del primo numero di posizione libero tra</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="149"/>
+        <location filename="../src/modules/general/tables.cpp" line="217"/>
         <source>Stockage des positions personnalisées</source>
         <translation>Memorizzazione delle posizioni personalizzate</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="150"/>
+        <location filename="../src/modules/general/tables.cpp" line="218"/>
         <source>Texte après l&apos;appel du style</source>
         <translation>Testo dopo il richiamo dello stile</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="151"/>
+        <location filename="../src/modules/general/tables.cpp" line="219"/>
         <source>Langues</source>
         <translation>Lingue</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="152"/>
+        <location filename="../src/modules/general/tables.cpp" line="220"/>
         <source>Affichage des slides lors du chargement des modules ZARVEL</source>
         <translation>Mostra le diapositive al caricamento dei moduli ZARVEL</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="153"/>
+        <location filename="../src/modules/general/tables.cpp" line="221"/>
         <source>Affichage du profil utilisateur du dessin</source>
         <translation>Mostra il profilo utente del disegno</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="162"/>
-        <location filename="../src/modules/general/tables.cpp" line="163"/>
-        <location filename="../src/modules/general/tables.cpp" line="164"/>
-        <location filename="../src/modules/general/tables.cpp" line="165"/>
-        <location filename="../src/modules/general/tables.cpp" line="166"/>
-        <location filename="../src/modules/general/tables.cpp" line="167"/>
+        <location filename="../src/modules/general/tables.cpp" line="230"/>
+        <location filename="../src/modules/general/tables.cpp" line="231"/>
+        <location filename="../src/modules/general/tables.cpp" line="232"/>
+        <location filename="../src/modules/general/tables.cpp" line="233"/>
+        <location filename="../src/modules/general/tables.cpp" line="234"/>
+        <location filename="../src/modules/general/tables.cpp" line="235"/>
         <source>Emplacement des programmes</source>
         <translation>Percorso dei programmi</translation>
     </message>
@@ -2469,32 +2469,32 @@
         <translation type="vanished">indicare --write, --check, --export o --apply</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="241"/>
+        <location filename="../src/cli/options.cpp" line="244"/>
         <source>une seule des options --write, --check, --export, --apply, --history, --restore, --help, --version à la fois</source>
         <translation>una sola delle opzioni --write, --check, --export, --apply, --history, --restore, --help, --version alla volta</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="246"/>
+        <location filename="../src/cli/options.cpp" line="249"/>
         <source>indiquez --write, --check, --export, --apply, --history ou --restore</source>
         <translation>indicare --write, --check, --export, --apply, --history o --restore</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="254"/>
+        <location filename="../src/cli/options.cpp" line="257"/>
         <source>--against va avec --check</source>
         <translation>--against va con --check</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="265"/>
+        <location filename="../src/cli/options.cpp" line="268"/>
         <source>%1 demande le fichier de valeurs (fait par --export)</source>
         <translation>%1 richiede il file dei valori (creato da --export)</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="278"/>
+        <location filename="../src/cli/options.cpp" line="281"/>
         <source>--dry-run va avec --write ou --apply</source>
         <translation>--dry-run va con --write o --apply</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="280"/>
+        <location filename="../src/cli/options.cpp" line="283"/>
         <source>--exclude va avec --all-users</source>
         <translation>--exclude va con --all-users</translation>
     </message>
@@ -2503,12 +2503,17 @@
         <translation type="vanished">--keys va con --apply o --check --against</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="293"/>
+        <location filename="../src/cli/options.cpp" line="296"/>
         <source>--keys prend des noms de clés séparés par des virgules</source>
         <translation>--keys accetta nomi di chiavi separati da virgole</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="304"/>
+        <location filename="../src/cli/options.cpp" line="307"/>
+        <source>--lang prend %1 ou %2%3</source>
+        <translation>--lang accetta %1 o %2%3</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/options.cpp" line="312"/>
         <source>--decimal-separator prend &quot;,&quot; ou &quot;.&quot;</source>
         <translation>--decimal-separator accetta &quot;,&quot; o &quot;.&quot;</translation>
     </message>
@@ -2517,47 +2522,47 @@
         <translation type="vanished">modulo sconosciuto &apos;%1&apos;; questa versione ha %2</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="325"/>
+        <location filename="../src/cli/options.cpp" line="333"/>
         <source>--restore remet un instantané entier : sans module</source>
         <translation>--restore ripristina un&apos;istantanea intera: senza modulo</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="328"/>
+        <location filename="../src/cli/options.cpp" line="336"/>
         <source>--restore remet l&apos;instantané d&apos;un seul utilisateur : --user NAME, pas --all-users</source>
         <translation>--restore ripristina l&apos;istantanea di un solo utente: --user NAME, non --all-users</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="333"/>
+        <location filename="../src/cli/options.cpp" line="341"/>
         <source>--user prend un nom d&apos;utilisateur, et &apos;%1&apos; est un module : indiquez --user NAME %1</source>
         <translation>--user accetta un nome utente, e &apos;%1&apos; è un modulo: indicare --user NAME %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="338"/>
+        <location filename="../src/cli/options.cpp" line="346"/>
         <source>nommez au moins un module : %1</source>
         <translation>indicare almeno un modulo: %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="341"/>
+        <location filename="../src/cli/options.cpp" line="349"/>
         <source>--restore demande l&apos;identifiant d&apos;un instantané (voir --history)</source>
         <translation>--restore richiede l&apos;identificativo di un&apos;istantanea (vedere --history)</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="344"/>
+        <location filename="../src/cli/options.cpp" line="352"/>
         <source>--export écrit de l&apos;INI, pas du JSON : --json va avec --write, --check ou --apply</source>
         <translation>--export stampa INI, non JSON: --json va con --write, --check o --apply</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="347"/>
+        <location filename="../src/cli/options.cpp" line="355"/>
         <source>--export prend les valeurs d&apos;un seul utilisateur : --user NAME, pas --all-users</source>
         <translation>--export prende i valori di un solo utente: --user NAME, non --all-users</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="351"/>
+        <location filename="../src/cli/options.cpp" line="359"/>
         <source>--user et --all-users ne vont pas ensemble</source>
         <translation>--user e --all-users non possono andare insieme</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="355"/>
+        <location filename="../src/cli/options.cpp" line="363"/>
         <source>--user prend un simple nom de dossier, sans séparateur ni &quot;..&quot;</source>
         <translation>--user accetta un semplice nome di cartella, senza separatori né &quot;..&quot;</translation>
     </message>
@@ -2665,7 +2670,7 @@
     </message>
     <message>
         <location filename="../src/cli/check.cpp" line="13"/>
-        <location filename="../src/cli/command_line.cpp" line="189"/>
+        <location filename="../src/cli/command_line.cpp" line="190"/>
         <location filename="../src/cli/standards.cpp" line="47"/>
         <source>Impossible de lire %1 : %2</source>
         <translation>impossibile leggere %1: %2</translation>
@@ -2729,7 +2734,7 @@
         <translation>più lungo di 254 caratteri</translation>
     </message>
     <message>
-        <location filename="../src/cli/command_line.cpp" line="449"/>
+        <location filename="../src/cli/command_line.cpp" line="453"/>
         <location filename="../src/cli/standards.cpp" line="172"/>
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
@@ -2740,12 +2745,12 @@
         <translation>%1: non è stato scritto nulla: %2 contiene valori che l&apos;editor rifiuta: %3</translation>
     </message>
     <message>
-        <location filename="../src/cli/command_line.cpp" line="410"/>
+        <location filename="../src/cli/command_line.cpp" line="414"/>
         <source>--exclude %1 : aucun dossier d&apos;utilisateur de ce nom dans %2</source>
         <translation>--exclude %1: nessuna cartella utente con questo nome in %2</translation>
     </message>
     <message>
-        <location filename="../src/cli/command_line.cpp" line="419"/>
+        <location filename="../src/cli/command_line.cpp" line="423"/>
         <source>aucun dossier d&apos;utilisateur dans %1</source>
         <translation>nessuna cartella utente in %1</translation>
     </message>
@@ -2757,42 +2762,41 @@
         <translation>(non salvato)</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="211"/>
+        <location filename="../src/cli/options.cpp" line="214"/>
         <source> (vouliez-vous dire %1 ?)</source>
         <translation> (intendevi %1?)</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="283"/>
+        <location filename="../src/cli/options.cpp" line="286"/>
         <source>-o FILE va avec --export</source>
         <translation>-o FILE va con --export</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="287"/>
+        <location filename="../src/cli/options.cpp" line="290"/>
         <source>--keys va avec --apply, --check --against ou --export</source>
         <translation>--keys va con --apply, --check --against o --export</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="300"/>
         <source>--lang prend FRA, ENG, DEU ou ITA%1</source>
-        <translation>--lang accetta FRA, ENG, DEU o ITA%1</translation>
+        <translation type="vanished">--lang accetta FRA, ENG, DEU o ITA%1</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="317"/>
+        <location filename="../src/cli/options.cpp" line="325"/>
         <source>module inconnu &apos;%1&apos;%3 ; cette version a %2</source>
         <translation>modulo sconosciuto &apos;%1&apos;%3; questa versione ha %2</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="359"/>
+        <location filename="../src/cli/options.cpp" line="367"/>
         <source>%1 prend un seul utilisateur : une seule fois --user NAME</source>
         <translation>%1 prende un solo utente: --user NAME una volta</translation>
     </message>
     <message>
-        <location filename="../src/cli/report.cpp" line="171"/>
+        <location filename="../src/cli/report.cpp" line="172"/>
         <source>Utilisateurs : %1 vus, %2 changés, %3 déjà à jour, %4 nouveaux, %5 en échec</source>
         <translation>Utenti: %1 visti, %2 modificati, %3 già aggiornati, %4 nuovi, %5 non riusciti</translation>
     </message>
     <message>
-        <location filename="../src/cli/report.cpp" line="174"/>
+        <location filename="../src/cli/report.cpp" line="175"/>
         <source>Utilisateurs : %1 vus, %2 avec des constats, %4 nouveaux, %5 en échec</source>
         <translation>Utenti: %1 visti, %2 con rilievi, %4 nuovi, %5 non riusciti</translation>
     </message>
@@ -2862,42 +2866,42 @@
         <translation>Rimossi (assenti dall&apos;istantanea): %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/command_line.cpp" line="154"/>
+        <location filename="../src/cli/command_line.cpp" line="155"/>
         <source>%1 (voir zarvel-vars --help)</source>
         <translation>%1 (vedere zarvel-vars --help)</translation>
     </message>
     <message>
-        <location filename="../src/cli/command_line.cpp" line="178"/>
+        <location filename="../src/cli/command_line.cpp" line="179"/>
         <source>pas de zarvel.ini : cherché en %1 (la variable d&apos;environnement ZARVEL_WINDIR désigne le dossier qui le contient)</source>
         <translation>nessun zarvel.ini: cercato in %1 (la variabile d&apos;ambiente ZARVEL_WINDIR indica la cartella che lo contiene)</translation>
     </message>
     <message>
-        <location filename="../src/cli/command_line.cpp" line="269"/>
+        <location filename="../src/cli/command_line.cpp" line="270"/>
         <source>Rien n&apos;a été fait : %1</source>
         <translation>non è stato fatto nulla: %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/command_line.cpp" line="291"/>
+        <location filename="../src/cli/command_line.cpp" line="292"/>
         <source>%1 : son séparateur décimal n&apos;est pas connu (aucun OK de ses éditeurs ne l&apos;a noté) : celui de ce poste, &quot;%2&quot;, est pris (--decimal-separator, ou [Bureau] Separateur de zarvel.ini, pour tout le bureau)</source>
         <translation>%1: il suo separatore decimale non è noto (nessun OK dei suoi editor lo ha annotato): si prende quello di questa macchina, &quot;%2&quot; (--decimal-separator, o [Bureau] Separateur di zarvel.ini, per tutto l&apos;ufficio)</translation>
     </message>
     <message>
-        <location filename="../src/cli/command_line.cpp" line="353"/>
+        <location filename="../src/cli/command_line.cpp" line="356"/>
         <source>%1 ne répond pas après %2 s (un partage qui ne répond plus ?) : laissé de côté, la suite continue</source>
         <translation>%1 non risponde dopo %2 s (una condivisione che non risponde più?): tralasciato, l&apos;esecuzione continua</translation>
     </message>
     <message>
-        <location filename="../src/cli/command_line.cpp" line="366"/>
+        <location filename="../src/cli/command_line.cpp" line="369"/>
         <source>%1 : le travail de cet utilisateur s&apos;est arrêté sans rendre compte (état %2)</source>
         <translation>%1: il lavoro per questo utente si è interrotto senza resoconto (stato %2)</translation>
     </message>
     <message>
-        <location filename="../src/cli/command_line.cpp" line="389"/>
+        <location filename="../src/cli/command_line.cpp" line="393"/>
         <source>impossible de lister %1 : %2</source>
         <translation>impossibile elencare %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/cli/command_line.cpp" line="396"/>
+        <location filename="../src/cli/command_line.cpp" line="400"/>
         <source>%1 laissé de côté : ce n&apos;est pas un simple nom de dossier (&quot;/&quot;, &quot;\&quot;, &quot;:&quot; ou des points seuls) : ses fichiers ne sont pas touchés</source>
         <translation>%1 saltato: non è un semplice nome di cartella (&quot;/&quot;, &quot;\&quot;, &quot;:&quot; o solo punti): i suoi file non vengono toccati</translation>
     </message>
@@ -2910,18 +2914,18 @@
         <translation type="vanished">nessuna cartella utente con un var.ini in %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/command_line.cpp" line="347"/>
+        <location filename="../src/cli/command_line.cpp" line="350"/>
         <source>Utilisateur %1 (%2)</source>
         <translation>Utente %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../src/cli/command_line.cpp" line="440"/>
-        <location filename="../src/cli/command_line.cpp" line="457"/>
+        <location filename="../src/cli/command_line.cpp" line="444"/>
+        <location filename="../src/cli/command_line.cpp" line="461"/>
         <source>pas de dossier d&apos;utilisateur %1</source>
         <translation>nessuna cartella utente %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/command_line.cpp" line="470"/>
+        <location filename="../src/cli/command_line.cpp" line="474"/>
         <source>Aucun instantané</source>
         <translation>Nessuna istantanea</translation>
     </message>
@@ -2951,82 +2955,82 @@
         <translation>tenuto fuori dalla finestra (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="229"/>
+        <location filename="../src/core/check.cpp" line="235"/>
         <source>%1 = &quot;%2&quot; : ne correspond à aucun de ses choix ; l&apos;éditeur le garde sans le montrer (%3) ; OK écrirait &quot;%4&quot;</source>
         <translation>%1 = &quot;%2&quot;: non corrisponde a nessuna delle sue scelte; l&apos;editor lo conserva senza mostrarlo (%3); OK scriverebbe &quot;%4&quot;</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="234"/>
+        <location filename="../src/core/check.cpp" line="240"/>
         <source>%1 = &quot;%2&quot; : ne correspond à aucun de ses choix ; l&apos;éditeur le garde sans le montrer (%3) ; OK n&apos;écrirait aucune ligne pour lui et laisserait var.ini tel quel</source>
         <translation>%1 = &quot;%2&quot;: non corrisponde a nessuna delle sue scelte; l&apos;editor lo conserva senza mostrarlo (%3); OK non scriverebbe alcuna riga per esso e lascerebbe var.ini così com&apos;è</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="241"/>
+        <location filename="../src/core/check.cpp" line="247"/>
         <source>%1 = &quot;%2&quot; : ne correspond à aucun de ses choix%3 ; OK écrirait &quot;%4&quot;</source>
         <translation>%1 = &quot;%2&quot;: non corrisponde a nessuna delle sue scelte%3; OK scriverebbe &quot;%4&quot;</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="245"/>
+        <location filename="../src/core/check.cpp" line="251"/>
         <source>%1 = &quot;%2&quot; : ne correspond à aucun de ses choix%3 ; OK n&apos;écrirait aucune ligne pour lui et laisserait var.ini tel quel</source>
         <translation>%1 = &quot;%2&quot;: non corrisponde a nessuna delle sue scelte%3; OK non scriverebbe alcuna riga per esso e lascerebbe var.ini così com&apos;è</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="252"/>
+        <location filename="../src/core/check.cpp" line="258"/>
         <source>%1 = &quot;%2&quot; : l&apos;éditeur le garde sans le montrer (%3) ; sa case le changerait en &quot;%4&quot;, et OK le réécrit tel qu&apos;il est stocké</source>
         <translation>%1 = &quot;%2&quot;: l&apos;editor lo conserva senza mostrarlo (%3); la sua casella lo trasformerebbe in &quot;%4&quot;, e OK lo riscrive così come è memorizzato</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="258"/>
+        <location filename="../src/core/check.cpp" line="264"/>
         <source>%1 = &quot;%2&quot; : sa case %3 le change en &quot;%4&quot; quand on la quitte ; OK l&apos;écrit tel qu&apos;il est stocké, sauf si la case est visitée</source>
         <translation>%1 = &quot;%2&quot;: la sua casella %3 lo trasforma in &quot;%4&quot; quando la si lascia; OK lo scrive così come è memorizzato, a meno che la casella non venga visitata</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="265"/>
+        <location filename="../src/core/check.cpp" line="271"/>
         <source>%1 = &quot;%2&quot; : pas un nombre ; l&apos;éditeur le garde sans le montrer (%3), et OK le réécrit tel qu&apos;il est stocké</source>
         <translation>%1 = &quot;%2&quot;: non è un numero; l&apos;editor lo conserva senza mostrarlo (%3), e OK lo riscrive così come è memorizzato</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="269"/>
+        <location filename="../src/core/check.cpp" line="275"/>
         <source>%1 = &quot;%2&quot; : pas un nombre : sa case %3 le refuse tant qu&apos;il n&apos;est pas corrigé ; OK l&apos;écrit tel qu&apos;il est stocké, sauf si la case est visitée</source>
         <translation>%1 = &quot;%2&quot;: non è un numero: la sua casella %3 lo rifiuta finché non viene corretto; OK lo scrive così come è memorizzato, a meno che la casella non venga visitata</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="277"/>
+        <location filename="../src/core/check.cpp" line="283"/>
         <source>%1 = &quot;%2&quot; : pas un nombre ; l&apos;éditeur le garde sans le montrer (%3) : --write n&apos;enregistre rien, et OK propose de remettre sa valeur par défaut d&apos;origine &quot;%4&quot; (sa ligne LISP porterait le texte comme du code)</source>
         <translation>%1 = &quot;%2&quot;: non è un numero; l&apos;editor lo conserva senza mostrarlo (%3): --write non salva nulla, e OK propone di ripristinare il suo valore predefinito originale &quot;%4&quot; (la sua riga LISP conterrebbe il testo come codice)</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="284"/>
+        <location filename="../src/core/check.cpp" line="290"/>
         <source>%1 = &quot;%2&quot; : pas un nombre ; l&apos;éditeur le garde sans le montrer (%3) : --write n&apos;enregistre rien, et OK propose de remettre sa valeur par défaut (sa ligne LISP porterait le texte comme du code)</source>
         <translation>%1 = &quot;%2&quot;: non è un numero; l&apos;editor lo conserva senza mostrarlo (%3): --write non salva nulla, e OK propone di ripristinare il suo valore predefinito (la sua riga LISP conterrebbe il testo come codice)</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="292"/>
+        <location filename="../src/core/check.cpp" line="298"/>
         <source>%1 = &quot;%2&quot; : pas un nombre : sa case %3 le change en &quot;%4&quot; quand on la quitte, et OK et --write n&apos;enregistrent rien tant qu&apos;elle ne contient pas un nombre (sa ligne LISP porterait le texte comme du code)</source>
         <translation>%1 = &quot;%2&quot;: non è un numero: la sua casella %3 lo trasforma in &quot;%4&quot; quando la si lascia, e OK e --write non salvano nulla finché non contiene un numero (la sua riga LISP conterrebbe il testo come codice)</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="298"/>
+        <location filename="../src/core/check.cpp" line="304"/>
         <source>%1 = &quot;%2&quot; : pas un nombre : sa case %3 le refuse, et OK et --write n&apos;enregistrent rien tant qu&apos;elle ne contient pas un nombre (sa ligne LISP porterait le texte comme du code)</source>
         <translation>%1 = &quot;%2&quot;: non è un numero: la sua casella %3 lo rifiuta, e OK e --write non salvano nulla finché non contiene un numero (la sua riga LISP conterrebbe il testo come codice)</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="309"/>
+        <location filename="../src/core/check.cpp" line="315"/>
         <source>%1 contient %2 caractères : seuls les 254 premiers sont lus, et OK les réécrit coupés</source>
         <translation>%1 contiene %2 caratteri: vengono letti solo i primi 254, e OK li riscrive troncati</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="313"/>
+        <location filename="../src/core/check.cpp" line="319"/>
         <source>%1, non montré, contient %2 caractères : seuls les 254 premiers sont lus, et OK les réécrit coupés</source>
         <translation>%1, non mostrato, contiene %2 caratteri: vengono letti solo i primi 254, e OK li riscrive troncati</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="319"/>
+        <location filename="../src/core/check.cpp" line="325"/>
         <source>%1 %2 contient %3 caractères : seuls les 254 premiers sont lus, et OK les réécrit coupés</source>
         <translation>%1 %2 contiene %3 caratteri: vengono letti solo i primi 254, e OK li riscrive troncati</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="323"/>
+        <location filename="../src/core/check.cpp" line="329"/>
         <source>%1 %2, non montré, contient %3 caractères : seuls les 254 premiers sont lus, et OK les réécrit coupés</source>
         <translation>%1 %2, non mostrato, contiene %3 caratteri: vengono letti solo i primi 254, e OK li riscrive troncati</translation>
     </message>

@@ -11,7 +11,7 @@
 
 namespace zarvel::app {
 
-// The translator of a language, by its x_lang code ("FRA", "ENG", "DEU", "ITA").
+// The translator of a language, by its x_lang code (one of core/languages.h).
 using Translators = std::function<Translator(std::string_view languageCode)>;
 
 // True when the arguments ask for the command line rather than a window.

@@ -1,13 +1,13 @@
 #include "cli/options.h"
 
 #include "core/environment.h"
+#include "core/languages.h"
 #include "core/messages.h"
 #include "core/platform/platform.h"
 
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <utility>
 
@@ -68,12 +68,14 @@ bool nearlySame(std::string_view a, std::string_view b) {
     return shorter.compare(i, std::string::npos, longer, i + 1, std::string::npos) == 0;
 }
 
-// The languages a report can be in: those of the program's windows.
-constexpr std::array<const char*, 4> kReportLanguages = {"FRA", "ENG", "DEU", "ITA"};
-
+// A report can be in any language of the program's windows.
 bool isReportLanguage(std::string_view code) {
-    return std::find(kReportLanguages.begin(), kReportLanguages.end(), code) != kReportLanguages.end();
+    return languageOfCode(code) != nullptr;
 }
+
+// What a run speaks when neither --lang nor the session names one of the program's
+// languages.
+constexpr std::string_view kFallbackLanguage = "ENG";
 
 void addEditor(Request& request, const EditorEntry* editor) {
     if (std::find(request.editors.begin(), request.editors.end(), editor) == request.editors.end())
@@ -159,10 +161,11 @@ std::unique_ptr<CLI::App> makeParser(Options& o) {
                     wrapped("read and write numbers with the decimal separator of the users whose "
                             "files they are (default: this process's regional settings)"))
         ->type_name(", | .");
+    const CodeList codes = languageCodeList();
     app->add_option("--lang", o.language,
-                    wrapped("the language of what the run says: FRA, ENG, DEU or ITA (default: this "
-                            "session's, from the messages locale or the Windows display language; else "
-                            "English); the users' own languages are those of their windows"))
+                    wrapped("the language of what the run says: " + codes.allButLast + " or " + codes.last +
+                            " (default: this session's, from the messages locale or the Windows display "
+                            "language; else English); the users' own languages are those of their windows"))
         ->type_name("CODE");
     app->add_flag("--json", o.json,
                   wrapped("with --write, --check, --apply, --history or --restore: one JSON document on "
@@ -223,9 +226,9 @@ std::string reportLanguage(const std::vector<std::string>& arguments, bool trans
             return code;
     }
     if (!translated)
-        return "FRA";
-    const std::string session = platform::messagesLanguage();
-    return session == "fr" ? "FRA" : session == "de" ? "DEU" : session == "it" ? "ITA" : "ENG";
+        return std::string(sourceLanguage().code);
+    const Language* session = languageOfQtName(platform::messagesLanguage());
+    return std::string(session ? session->code : kFallbackLanguage);
 }
 
 std::string makeRequest(const CLI::App& app, const Options& o, Request& request, const Translator& tr) {
@@ -296,9 +299,14 @@ std::string makeRequest(const CLI::App& app, const Options& o, Request& request,
             start = comma + 1;
         }
     }
-    if (app.count("--lang") > 0 && !isReportLanguage(o.language))
-        return said(tr, ZARVEL_TR_NOOP("zarvel", "--lang prend FRA, ENG, DEU ou ITA%1"),
-                    {didYouMean(tr, o.language, {kReportLanguages.begin(), kReportLanguages.end()})});
+    if (app.count("--lang") > 0 && !isReportLanguage(o.language)) {
+        std::vector<std::string> known;
+        for (const Language& language : languages())
+            known.emplace_back(language.code);
+        const CodeList codes = languageCodeList();
+        return said(tr, ZARVEL_TR_NOOP("zarvel", "--lang prend %1 ou %2%3"),
+                    {codes.allButLast, codes.last, didYouMean(tr, o.language, known)});
+    }
     if (app.count("--decimal-separator") > 0) {
         if (o.separator != "," && o.separator != ".")
             return said(tr, ZARVEL_TR_NOOP("zarvel", "--decimal-separator prend \",\" ou \".\""));

@@ -1,5 +1,6 @@
 #include "ui/translations.h"
 
+#include "core/languages.h"
 #include "core/save.h"
 #include "ui/texts.h"
 
@@ -42,18 +43,20 @@ bool install(int which, const QString& file) {
     return true;
 }
 
+QString latin1(std::string_view text) {
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+// The program's own texts are written in this language: it needs no translation.
+QString sourceQtName() {
+    return latin1(sourceLanguage().qtName);
+}
+
 } // namespace
 
 QString qtLanguageOf(std::string_view code) {
-    struct Pair {
-        std::string_view code;
-        const char* qt;
-    };
-    static constexpr Pair kLanguages[] = {{"FRA", "fr"}, {"ENG", "en"}, {"DEU", "de"}, {"ITA", "it"}};
-    for (const Pair& p : kLanguages)
-        if (p.code == code)
-            return QString::fromLatin1(p.qt);
-    return {};
+    const Language* language = languageOfCode(code);
+    return language ? latin1(language->qtName) : QString();
 }
 
 bool useLanguage(std::string_view code) {
@@ -65,7 +68,7 @@ bool useLanguage(std::string_view code) {
                                       ? QString()
                                       : QStringLiteral(":/i18n/qtbase_") + language + QStringLiteral(".qm"));
     const bool program =
-        install(1, language.isEmpty() || language == QLatin1String("fr")
+        install(1, language.isEmpty() || language == sourceQtName()
                        ? QString()
                        : QStringLiteral(":/i18n/zarvel_") + language + QStringLiteral(".qm"));
     // The windows already open follow at once: the language change Qt has posted to each
@@ -90,7 +93,7 @@ QString problemText(const Problem& problem) {
 
 Translator languageTranslator(std::string_view code) {
     const QString language = qtLanguageOf(code);
-    if (language.isEmpty() || language == QLatin1String("fr"))
+    if (language.isEmpty() || language == sourceQtName())
         return frenchText;
     auto translator = std::make_shared<QTranslator>();
     if (!translator->load(QStringLiteral(":/i18n/zarvel_") + language + QStringLiteral(".qm")))

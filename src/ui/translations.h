@@ -2,9 +2,9 @@
 // The program's texts in the user's language. Captions with a legend number come from the
 // legend file; every other text the program shows (design captions without a legend,
 // window titles, messages) goes through Qt's translations, with the French text as its
-// source: French needs no translation, English, German and Italian are built into the
-// program (translations/zarvel_*.ts). Qt's own texts (the buttons of message boxes, the
-// file dialog) come from Qt's translations, also built in.
+// source: French needs no translation, each other language of core/languages.h is built
+// into the program (translations/zarvel_*.ts). Qt's own texts (the buttons of message
+// boxes, the file dialog) come from Qt's translations, also built in.
 #include <QString>
 
 #include <string>
@@ -24,7 +24,7 @@ namespace zarvel::ui {
 // The context of the program's own translations.
 inline constexpr const char* kTranslationContext = "zarvel";
 
-// Installs the translations for the language of x_lang ("FRA", "ENG", "DEU", "ITA"),
+// Installs the translations for the language of an x_lang code (core/languages.h),
 // replacing those of the language used before; the windows already open follow at once
 // (each shows its kept texts again on the language change, ui/texts.h); the messages of
 // saves and file reads follow.

@@ -337,7 +337,7 @@ TEST(LegendFiles, TheFourLanguagesHaveTheSameLinesAndATextWhereverFrenchHasOne) 
     const LegendFile french = readLegendFile("FRA");
     ASSERT_GT(french.codes.size(), 2000u);
     const std::set<int> used = legendsInUse();
-    for (const char* language : {"ENG", "DEU", "ITA"}) {
+    for (const std::string& language : test::translatedLanguageCodes()) {
         const LegendFile other = readLegendFile(language);
         ASSERT_EQ(other.codes.size(), french.codes.size()) << language;
         EXPECT_EQ(other.codes, french.codes) << language;

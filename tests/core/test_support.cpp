@@ -1,5 +1,7 @@
 #include "core/test_support.h"
 
+#include "core/languages.h"
+
 #include <atomic>
 #include <fstream>
 #include <random>
@@ -167,12 +169,25 @@ HeldFile::~HeldFile() {
 
 std::string installLegends(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder / "Lang");
-    for (const char* code : {"FRA", "ENG", "DEU", "ITA"}) {
-        const std::string name = "ZarvelMsg_" + std::string(code) + ".txt";
+    for (const std::string& code : languageCodes()) {
+        const std::string name = legendFileName(code);
         std::filesystem::copy_file(sourceDir() / "data" / "Lang" / name, folder / "Lang" / name,
                                    std::filesystem::copy_options::overwrite_existing);
     }
     return "Zarvel=" + folder.string() + "\r\n";
+}
+
+std::vector<std::string> languageCodes() {
+    std::vector<std::string> codes;
+    for (const Language& language : languages())
+        codes.emplace_back(language.code);
+    return codes;
+}
+
+std::vector<std::string> translatedLanguageCodes() {
+    std::vector<std::string> codes = languageCodes();
+    codes.erase(codes.begin()); // French, the source language, first
+    return codes;
 }
 
 void setEnvironment(const char* name, const char* value) {

@@ -77,6 +77,11 @@ class HeldFile {
 // Sets (or, with nullptr, removes) an environment variable of this process.
 void setEnvironment(const char* name, const char* value);
 
+// The x_lang codes of the program's languages (core/languages.h), French first; and the
+// same without French, the languages of the program's translations.
+std::vector<std::string> languageCodes();
+std::vector<std::string> translatedLanguageCodes();
+
 // A whole installation in folder: the four legend files in its Lang folder. Returns the
 // line of zarvel.ini that names it ("Zarvel=folder\r\n").
 std::string installLegends(const std::filesystem::path& folder);

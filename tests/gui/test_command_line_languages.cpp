@@ -67,7 +67,7 @@ class CommandLineLanguages : public ::testing::Test {
     void SetUp() override {
         // The program's translations carry the command line's sentences: without them an
         // English, German or Italian user reads French.
-        for (const char* code : {"ENG", "DEU", "ITA"})
+        for (const std::string& code : test::translatedLanguageCodes())
             ASSERT_NE(ui::languageTranslator(code)("zarvel", "Permission refusée."), "Permission refusée.")
                 << "the program's " << code
                 << " translations lack the core's and the command line's sentences";

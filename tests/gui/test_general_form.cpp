@@ -373,8 +373,8 @@ std::vector<QWidget*> captionsSeenFor(QWidget* form, QLineEdit* box) {
 // options (the same symbols) each have a name of their own.
 TEST_F(GeneralTest, EveryControlHasANameOfItsOwnThatSaysItsCaption) {
     std::size_t awaiting = 0;
-    for (const char* language : {"FRA", "ENG", "DEU", "ITA"}) {
-        installLanguage(language);
+    for (const std::string& language : languageCodes()) {
+        installLanguage(language.c_str());
         writeBytes(varIni(), std::string("[Var_gene]\r\nx_lang=") + language + "\r\n");
         ui::context().reset();
         QWidget* form = open();

@@ -140,9 +140,9 @@ class ProgramTexts : public GuiTest {
 };
 
 TEST_F(ProgramTexts, EveryTextWithoutALegendHasItsTranslationInEachLanguage) {
-    for (const char* code : {"ENG", "DEU", "ITA"}) {
+    for (const std::string& code : translatedLanguageCodes()) {
         SCOPED_TRACE(code);
-        chooseLanguage(code);
+        chooseLanguage(code.c_str());
         QTranslator translations; // the program's own, as built into it
         ASSERT_TRUE(translations.load(QStringLiteral(":/i18n/zarvel_") + ui::qtLanguageOf(code) + ".qm"));
         std::map<QString, QString> untranslated; // French source -> where
@@ -210,9 +210,9 @@ const Forbidden kForbidden[] = {
 };
 
 TEST_F(ProgramTexts, NoWindowKeepsTheWordsOfAnotherLanguage) {
-    for (const char* code : {"ENG", "DEU", "ITA"}) {
+    for (const std::string& code : translatedLanguageCodes()) {
         SCOPED_TRACE(code);
-        chooseLanguage(code);
+        chooseLanguage(code.c_str());
         std::map<QString, std::vector<Shown>> byWindow;
         for (QWidget* w : openAll())
             byWindow[w->objectName()] = textsOf(w);
@@ -344,10 +344,12 @@ TEST_F(ProgramTexts, OfficeBoxesShowWhatTheySave) {
     const Box boxes[] = {{"Val15", "x_nom_bureau"},  {"Val16", "x_adresse_bureau"},
                          {"Val17", "x_code_bureau"}, {"Val18", "x_lieu_bureau"},
                          {"Val19", "x_tel_bureau"},  {"Val20", "x_fax_bureau"}};
-    for (const char* language : {"ENG", "DEU", "ITA", "FRA"}) { // French last: its switch goes to English
+    std::vector<std::string> frenchLast = translatedLanguageCodes();
+    frenchLast.push_back(languageCodes().front());
+    for (const std::string& language : frenchLast) { // French last: its switch goes to English
         ui::context().reset();
         ui::ProgramEnd::reset();
-        chooseLanguage(language);
+        chooseLanguage(language.c_str());
         writeBytes(varIni(), std::string("[Var_gene]\r\nx_lang=") + language + "\r\nx_lieu_bureau=Lyon\r\n");
         std::filesystem::remove(userFolder() / "VAR_GENE.LSP");
         QWidget* form = openEditor("VGene", "CGeneralForm");

@@ -132,8 +132,8 @@ class SteelMeshPrecastNames : public GuiTest {
 // In every language each control has a name of its own, a picture choice shows it as its
 // tooltip; in French each box's name holds its caption.
 TEST_F(SteelMeshPrecastNames, EveryControlHasANameOfItsOwnAndEachBoxNamesItsCaption) {
-    for (const char* language : {"FRA", "ENG", "DEU", "ITA"}) {
-        useLanguage(language);
+    for (const std::string& language : languageCodes()) {
+        useLanguage(language.c_str());
         for (const Editor& editor : kEditors) {
             const std::string where = std::string(language) + " " + editor.keyword;
             QWidget* form = open(editor);
@@ -173,8 +173,8 @@ TEST_F(SteelMeshPrecastNames, SteelGridBoxesAreNamedByRowAndColumn) {
 // program's catalogue; until it holds the names of this version (lupdate, then
 // translation), there is nothing to check, and the test says so.
 TEST_F(SteelMeshPrecastNames, TranslatedWindowsNameEveryControlInTheirLanguage) {
-    for (const char* language : {"ENG", "DEU", "ITA"}) {
-        useLanguage(language);
+    for (const std::string& language : translatedLanguageCodes()) {
+        useLanguage(language.c_str());
         QWidget* probe = open(kEditors[0]);
         ASSERT_NE(probe, nullptr);
         const bool catalogued = QCoreApplication::translate("CMetalForm", "Profilé - Couche") !=

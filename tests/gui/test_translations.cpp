@@ -10,6 +10,7 @@
 #include "ui/translations.h"
 
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -54,6 +55,21 @@ class Translations : public GuiTest {
                       fs::copy_options::overwrite_existing);
     }
 };
+
+// Each language of the table but French has the program's translations built in, found
+// by its code; French and a code the program does not know have none to find.
+TEST_F(Translations, EachLanguageOfTheTableHasItsTranslationsBuiltIn) {
+    for (const std::string& code : translatedLanguageCodes()) {
+        const QString name = ui::qtLanguageOf(code);
+        ASSERT_FALSE(name.isEmpty()) << code;
+        EXPECT_TRUE(QFile::exists(QStringLiteral(":/i18n/zarvel_") + name + QStringLiteral(".qm"))) << code;
+        EXPECT_TRUE(ui::useLanguage(code)) << code;
+    }
+    EXPECT_EQ(ui::qtLanguageOf("FRA"), "fr");
+    EXPECT_TRUE(ui::qtLanguageOf("fra").isEmpty());
+    EXPECT_FALSE(QFile::exists(QStringLiteral(":/i18n/zarvel_fr.qm")));
+    ui::useLanguage("FRA");
+}
 
 TEST_F(Translations, MessageBoxAndFileDialogButtonsSpeakEachLanguage) {
     for (const LanguageCase& c : kLanguages) {

@@ -119,8 +119,8 @@ TEST_F(WindowsTest, EveryControlIsReachedByTheTabKey) {
 // pages and every tab title: showing a tab never clips its controls, and the window keeps
 // its size whichever tab the user shows.
 TEST_F(WindowsTest, EveryPageFitsItsEditorInEveryLanguage) {
-    for (const char* language : {"FRA", "ENG", "DEU", "ITA"}) {
-        useLanguage(language);
+    for (const std::string& language : languageCodes()) {
+        useLanguage(language.c_str());
         for (const app::EditorEntry& editor : app::builtEditors()) {
             const std::string where = std::string(language) + " " + std::string(editor.keyword);
             ui::context().reset();
@@ -168,8 +168,8 @@ void expectCaptionsWholeOnEveryTab(QWidget* window, const std::string& where) {
 }
 
 TEST_F(WindowsTest, EveryCaptionShowsWholeInEveryLanguage) {
-    for (const char* language : {"FRA", "ENG", "DEU", "ITA"}) {
-        useLanguage(language);
+    for (const std::string& language : languageCodes()) {
+        useLanguage(language.c_str());
         QStringList keywords = {"", "VAbout"};
         for (const app::EditorEntry& editor : app::builtEditors())
             keywords << QString::fromUtf8(editor.keyword.data(), editor.keyword.size());

@@ -2,6 +2,7 @@
 #include "core/platform/platform.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <string_view>
@@ -663,18 +664,19 @@ std::string machineName() {
 }
 
 std::string messagesLanguage() {
-    switch (PRIMARYLANGID(GetUserDefaultUILanguage())) {
-    case LANG_FRENCH:
-        return "fr";
-    case LANG_ENGLISH:
-        return "en";
-    case LANG_GERMAN:
-        return "de";
-    case LANG_ITALIAN:
-        return "it";
-    default:
+    // The ISO 639 name of the display language, whichever it is: the program's own table
+    // of languages (core/languages.h) says whether it speaks it.
+    wchar_t name[LOCALE_NAME_MAX_LENGTH] = {};
+    const LCID display = MAKELCID(GetUserDefaultUILanguage(), SORT_DEFAULT);
+    if (GetLocaleInfoW(display, LOCALE_SISO639LANGNAME, name, LOCALE_NAME_MAX_LENGTH) <= 1)
         return {};
+    std::string lower;
+    for (const wchar_t c : std::wstring_view(name)) {
+        if (c > 0x7f || !std::isalpha(static_cast<unsigned char>(c)))
+            return {};
+        lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
+    return lower;
 }
 
 } // namespace zarvel::platform

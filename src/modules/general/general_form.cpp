@@ -1,6 +1,7 @@
 #include "modules/general/general_form.h"
 
 #include "modules/general/catalog.h"
+#include "core/languages.h"
 #include "ui/context.h"
 #include "ui/form_widgets.h"
 #include "ui/ruled_line_edit.h"
@@ -519,21 +520,22 @@ void CGeneralForm::buildMiscTab(QWidget* page) {
 
     auto* languages = frame("Frame8", fieldCaption("x_lang"), page);
     auto* grid = new QGridLayout(languages);
-    const char* captions[] = {
-        QT_TRANSLATE_NOOP("CGeneralForm", "Français"), QT_TRANSLATE_NOOP("CGeneralForm", "Anglais"),
-        QT_TRANSLATE_NOOP("CGeneralForm", "Allemand"), QT_TRANSLATE_NOOP("CGeneralForm", "Italien")};
-    const int cells[][2] = {{0, 0}, {1, 1}, {0, 1}, {1, 0}};
+    // The design's places of French, English, German and Italian; the options after them
+    // fill the lines below, two a line.
+    const int designCells[][2] = {{0, 0}, {1, 1}, {0, 1}, {1, 0}};
     const std::string folder = LegendFolder(ui::context().store.env);
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < int(kLanguages.size()); ++i) {
         const LanguageOption& language = kLanguages[static_cast<std::size_t>(i)];
-        auto* o = option(std::string(language.control).c_str(), captions[i], languages);
+        auto* o = option(std::string(language.control).c_str(), language.caption, languages);
         o->setChecked(i == 0);
         // French is always offered; another language when its legend file is installed.
         if (i > 0)
-            o->setEnabled(QFileInfo::exists(
-                QString::fromStdString(folder + "ZarvelMsg_" + std::string(language.code) + ".txt")));
+            o->setEnabled(QFileInfo::exists(QString::fromStdString(folder + legendFileName(language.code))));
         connect(o, &QRadioButton::clicked, this, [this, i] { SwitchLanguage(i); });
-        grid->addWidget(o, cells[i][0], cells[i][1]);
+        if (i < 4)
+            grid->addWidget(o, designCells[i][0], designCells[i][1]);
+        else
+            grid->addWidget(o, i / 2, i % 2);
     }
     layout->addWidget(languages);
 

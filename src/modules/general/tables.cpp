@@ -3,9 +3,56 @@
 #include "modules/general/catalog.h"
 
 #include "core/fields.h"
+#include "core/languages.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
 
 namespace zarvel::general {
 namespace {
+
+// The language options: Option5(i) is the language of row i of the languages' table
+// (core/languages.h), and everything the editor does with them is made from that table.
+constexpr std::size_t kLanguageCount = std::size(kLanguageTable);
+static_assert(kLanguageCount >= 4, "the editor's design has the options of French, English, German, Italian");
+
+// The options' names, "Option5_0" onwards, kept here for the tables' views of them.
+struct OptionName {
+    char text[16]{};
+    std::size_t size = 0;
+};
+constexpr auto kOptionNames = [] {
+    std::array<OptionName, kLanguageCount> names{};
+    for (std::size_t i = 0; i < kLanguageCount; ++i) {
+        OptionName& name = names[i];
+        for (const char c : std::string_view("Option5_"))
+            name.text[name.size++] = c;
+        char digits[8]{};
+        std::size_t count = 0;
+        for (std::size_t n = i; count == 0 || n > 0; n /= 10)
+            digits[count++] = static_cast<char>('0' + n % 10);
+        while (count > 0)
+            name.text[name.size++] = digits[--count];
+    }
+    return names;
+}();
+constexpr std::string_view optionName(std::size_t index) {
+    return {kOptionNames[index].text, kOptionNames[index].size};
+}
+
+constexpr LegendBinding languageLegend(std::size_t index) {
+    return {optionName(index), kLanguageTable[index].captionLegend};
+}
+
+// Rows and tables joined into one, in the order given.
+template <typename T, std::size_t... N>
+constexpr std::array<T, (N + ...)> joined(const std::array<T, N>&... parts) {
+    std::array<T, (N + ...)> all{};
+    std::size_t next = 0;
+    ((std::copy(parts.begin(), parts.end(), all.begin() + next), next += N), ...);
+    return all;
+}
 
 constexpr const char* kTitles[] = {
     ZARVEL_TR_NOOP("CGeneralForm", "Début"),  ZARVEL_TR_NOOP("CGeneralForm", "Style"),
@@ -34,11 +81,31 @@ constexpr LegendBinding kTab2[] = {
 constexpr LegendBinding kTab3[] = {
     {"Frame1", 749}, {"Etiquette1", 635}, {"Label3", 750}, {"Label4", 751}, {"Label5", 752}, {"Label8", 753},
 };
-constexpr LegendBinding kTab4[] = {
-    {"Frame8", 757},  {"Option5_0", 758}, {"Option5_2", 760}, {"Option5_1", 759},
-    {"Option5_3", 761}, {"Frame11", 763}, {"Label15", 764},   {"Label18", 766},
+// The language options in the design's order of the four first; the options after them
+// follow in the table's order.
+constexpr LegendBinding kTab4Languages[] = {
+    {"Frame8", 757},  languageLegend(0), languageLegend(2), languageLegend(1), languageLegend(3),
+};
+// (A language whose caption has no legend keeps its design caption.)
+constexpr std::size_t kMoreLanguageLegends = [] {
+    std::size_t count = 0;
+    for (std::size_t i = 4; i < kLanguageCount; ++i)
+        count += kLanguageTable[i].captionLegend != 0 ? 1 : 0;
+    return count;
+}();
+constexpr auto kTab4MoreLanguages = [] {
+    std::array<LegendBinding, kMoreLanguageLegends> more{};
+    std::size_t next = 0;
+    for (std::size_t i = 4; i < kLanguageCount; ++i)
+        if (kLanguageTable[i].captionLegend != 0)
+            more[next++] = languageLegend(i);
+    return more;
+}();
+constexpr LegendBinding kTab4Others[] = {
+    {"Frame11", 763}, {"Label15", 764},   {"Label18", 766},
     {"Label16", 765}, {"Check1", 754},    {"Check2", 762},
 };
+constexpr auto kTab4 = joined(std::to_array(kTab4Languages), kTab4MoreLanguages, std::to_array(kTab4Others));
 constexpr LegendBinding kTab5[] = {
     {"Frame10", 767}, {"Command1", 768}, {"Command2", 769}, {"Command3", 770},
     {"Command4", 771}, {"Command6", 773}, {"Command5", 772},
@@ -50,12 +117,13 @@ constexpr LegendBinding kCaptions[] = {
     {"Command7", 520}, {"cmdAbout", 713}, {"CmdCancel", 300}, {"CGeneralForm", 715}};
 
 // clang-format off
-constexpr LanguageOption kLanguageOptions[] = {
-    {"Option5_0", "FRA", 758},
-    {"Option5_1", "ENG", 759},
-    {"Option5_2", "DEU", 760},
-    {"Option5_3", "ITA", 761},
-};
+constexpr auto kLanguageOptions = [] {
+    std::array<LanguageOption, kLanguageCount> options{};
+    for (std::size_t i = 0; i < kLanguageCount; ++i)
+        options[i] = {optionName(i), kLanguageTable[i].code, kLanguageTable[i].captionLegend,
+                      kLanguageTable[i].caption};
+    return options;
+}();
 
 constexpr PathChooser kChoosers[] = {
     {"Command1", 792, "Text11"},
@@ -69,7 +137,12 @@ constexpr PathChooser kChoosers[] = {
 constexpr std::string_view kObjectUnits[] = {"Option1_0", "Option1_1", "Option1_2"};
 constexpr std::string_view kPaperUnits[]  = {"Option2_0", "Option2_1", "Option2_2"};
 constexpr std::string_view kTextCommand[] = {"Option4_3", "Option4_4", "Option4_5", "Option4_6"};
-constexpr std::string_view kLanguage[]    = {"Option5_0", "Option5_1", "Option5_2", "Option5_3"};
+constexpr auto kLanguage = [] {
+    std::array<std::string_view, kLanguageCount> members{};
+    for (std::size_t i = 0; i < kLanguageCount; ++i)
+        members[i] = optionName(i);
+    return members;
+}();
 constexpr ControlGroup kGroups[] = {
     {ControlKind::Option, kObjectUnits},
     {ControlKind::Option, kPaperUnits},
@@ -80,8 +153,12 @@ constexpr ControlGroup kGroups[] = {
 constexpr OptionCode kObjectUnit[] = {{"0", "Option1_0"}, {"1", "Option1_1"}, {"2", "Option1_2"}};
 constexpr OptionCode kPaperUnit[]  = {{"0", "Option2_0"}, {"1", "Option2_1"}, {"2", "Option2_2"}};
 constexpr OptionCode kChttt[]      = {{"0", "Option4_3"}, {"1", "Option4_5"}, {"2", "Option4_4"}, {"3", "Option4_6"}};
-constexpr OptionCode kLang[]       = {{"FRA", "Option5_0"}, {"ENG", "Option5_1"}, {"DEU", "Option5_2"},
-                                      {"ITA", "Option5_3"}};
+constexpr auto kLang = [] {
+    std::array<OptionCode, kLanguageCount> codes{};
+    for (std::size_t i = 0; i < kLanguageCount; ++i)
+        codes[i] = {kLanguageTable[i].code, optionName(i)};
+    return codes;
+}();
 
 // The fields, in the order the module reads its keys from var.ini (Path_Win6 before
 // Path_Win5). The load runs in the order of kLoadOrder. A caption of codes (GC1, 1:10) is
@@ -187,7 +264,7 @@ constexpr auto kPlaces  = placesOf<placeCount(kFields)>(kFields);
 
 using K = LineKind;
 // Keys written in another letter case than they are read take their written spelling.
-constexpr SaveRow kRows[] = {
+constexpr SaveRow kRowsBeforeLanguage[] = {
     {"",          K::Composed, "(setq cadre_usery ",         "Val0",   ") ;Largeur du cadre users",                                   "cadre_usery"},
     {"",          K::Composed, "(setq cadre_userx ",         "Val1",   ") ;Longueur du cadre users",                                  "cadre_userx"},
     {"",          K::Composed, "(setq cadre_couleur ",       "Val2",   ") ;Couleur du double cadre",                                  "cadre_couleur"},
@@ -251,10 +328,16 @@ constexpr SaveRow kRows[] = {
     {"",          K::Composed, "(setq x_ht_niv ",            "Text37", ") ;Hauteur du text pour le style GCNiv",                      "x_ht_niv"},
     {"",          K::Quoted,   "(setq color_niv_att ",       "Text39", ")  ;Couleur de l'attache",                                    "color_niv_att"},
     {"",          K::Composed, "(setq fact_niv_ins ",        "Text38", ")   ;Facteur insertion symbole niveau",                       "fact_niv_ins"},
-    {"Option5_0", K::Quoted,   "(setq x_lang ",              {},       ");Langue français ",                                          "x_lang", "FRA"},
-    {"Option5_1", K::Quoted,   "(setq x_lang ",              {},       ") ;Langue anglais",                                           "x_lang", "ENG"},
-    {"Option5_2", K::Quoted,   "(setq x_lang ",              {},       ") ;Langue allemand",                                          "x_lang", "DEU"},
-    {"Option5_3", K::Quoted,   "(setq x_lang ",              {},       ") ;Langue italien",                                           "x_lang", "ITA"},
+};
+// Then the language's line: the chosen option's code and its comment (core/languages.h).
+constexpr auto kLanguageRows = [] {
+    std::array<SaveRow, kLanguageCount> rows{};
+    for (std::size_t i = 0; i < kLanguageCount; ++i)
+        rows[i] = {optionName(i), K::Quoted, "(setq x_lang ", {}, kLanguageTable[i].lispComment, "x_lang",
+                   kLanguageTable[i].code};
+    return rows;
+}();
+constexpr SaveRow kRowsAfterLanguage[] = {
     {"Check1",    K::Fixed,    "(setq affilogoQLT 1) ;Affichage du logo zarvel lors du chagement des modules - Actif",   {}, {},    "affilogoQLT", "1"},
     {"!Check1",   K::Fixed,    "(setq affilogoQLT 0) ;Affichage du logo zarvel lors du chagement des modules - Inactif", {}, {},    "affilogoQLT", "0"},
     {"Check2",    K::Fixed,    "(setq affiprofil 1) ;Affichage du profil dessin - Actif",                                {}, {},    writtenKey("AffiProfil"), "1"},
@@ -270,6 +353,7 @@ constexpr SaveRow kRows[] = {
     {"",          K::Quoted,   "(setq path_win5 ",           "Text15", ") ;Emplacement d'un programme personnel",                     writtenKey("Path_Win5")},
 };
 // clang-format on
+constexpr auto kRows = joined(std::to_array(kRowsBeforeLanguage), kLanguageRows, std::to_array(kRowsAfterLanguage));
 
 } // namespace
 
@@ -288,7 +372,8 @@ void LoadVarGene(VariableStore& store) {
 }
 
 std::string_view languageCode(int index) {
-    return index >= 1 && index <= 3 ? kLanguageOptions[index].code : kLanguageOptions[0].code;
+    return index >= 1 && static_cast<std::size_t>(index) < kLanguageCount ? kLanguageOptions[index].code
+                                                                         : kLanguageOptions[0].code;
 }
 
 const EditorDescriptor& editor() {

@@ -16,14 +16,16 @@ namespace zarvel::general {
 extern const std::span<const int> kSwitchTabTitleLegends;
 // The order in which a language switch makes the tabs current.
 extern const std::span<const int> kSwitchTabOrder;
-// A language option: its button, its code, and the legend of its caption.
+// A language option: its button, its code, the legend of its caption and its design
+// caption; one a language of core/languages.h, in its order (Option5_0 is French).
 struct LanguageOption {
     std::string_view control;
     std::string_view code;
     int legend;
+    const char* caption;
 };
 extern const std::span<const LanguageOption> kLanguages;
-// The code of a language option's index: FRA for 0 and any index not in 1..3.
+// The code of a language option's index: French for 0 and any index without an option.
 std::string_view languageCode(int index);
 
 // A program-path chooser of the "Programmes" tab: the button, its dialog's title legend,
