@@ -1,6 +1,7 @@
 #include "core/legends.h"
 
 #include "core/encoding.h"
+#include "core/languages.h"
 #include "core/platform/platform.h"
 
 #include <cstddef>
@@ -77,7 +78,7 @@ int LegendTable::LoadLegends(const std::string& folder, const std::string& langu
     const char separator = platform::pathSeparator();
     if (path.empty() || path.back() != separator)
         path += separator;
-    path += "ZarvelMsg_" + language + ".txt";
+    path += legendFileName(language);
     filePath_ = path;
 
     // Only a regular file of a sane size is read (platform::readFile): a FIFO or a huge
