@@ -1,8 +1,9 @@
 # What an installation holds and the packages made from it (bash scripts/package.sh):
 #   Windows: zarvel-vars.exe and Lang\ZarvelMsg_*.txt in one folder; a .zip (CPack) and
 #            an .msi (target "msi", made with wixl from packaging/windows/zarvel-vars.wxs.in).
-#   Linux:   bin/zarvel-vars, share/zarvel-vars/Lang, the desktop entry, its icon and the
-#            manual page zarvel-vars(1); a .deb (CPack) that depends on Debian's Qt.
+#   Linux:   bin/zarvel-vars, share/zarvel-vars/Lang, the desktop entry, its icon, the
+#            manual page zarvel-vars(1) and share/doc/zarvel-vars (README, copyright,
+#            changelog, an example zarvel.ini); a .deb (CPack) that depends on Debian's Qt.
 set(ZARVEL_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
 file(GLOB ZARVEL_LEGEND_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/Lang/ZarvelMsg_*.txt)
 list(SORT ZARVEL_LEGEND_FILES)
@@ -72,6 +73,20 @@ else()
     DEPENDS ${ZARVEL_PACKAGING_DIR}/linux/zarvel-vars.1)
   add_custom_target(zarvel_man_page ALL DEPENDS ${man_page})
   install(FILES ${man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  # The documentation where Debian keeps a package's: its copyright, its changelog
+  # (compressed, as a native package's), README, and a zarvel.ini to start from.
+  set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/zarvel-vars)
+  set(changelog ${CMAKE_BINARY_DIR}/changelog.gz)
+  add_custom_command(OUTPUT ${changelog}
+    COMMAND gzip -9 -n -c ${ZARVEL_PACKAGING_DIR}/linux/changelog > ${changelog}
+    DEPENDS ${ZARVEL_PACKAGING_DIR}/linux/changelog)
+  add_custom_target(zarvel_changelog ALL DEPENDS ${changelog})
+  install(FILES ${PROJECT_SOURCE_DIR}/README.md ${ZARVEL_PACKAGING_DIR}/linux/copyright ${changelog}
+          DESTINATION ${doc_dir})
+  # README's longer parts, where its links find them.
+  file(GLOB ZARVEL_DOCS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/*.md)
+  install(FILES ${ZARVEL_DOCS} DESTINATION ${doc_dir}/docs)
+  install(FILES ${ZARVEL_PACKAGING_DIR}/linux/zarvel.ini DESTINATION ${doc_dir}/examples)
 
   set(CPACK_GENERATOR DEB)
   set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

@@ -33,22 +33,31 @@ launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B build/demo -G Ninja -DCMAKE_BUILD_TYPE=Release -DZARVEL_TESTS=OFF "${launcher[@]}" >>"$log" 2>&1 ||
     failed "configuring the build"
-# Said only when there is something to build, with its progress on one line of the terminal.
-if ! ninja -C build/demo -n 2>>"$log" | grep -q "no work to do"; then
-    say "building (the first build takes a few minutes; log: $log)"
-    set +e
-    cmake --build build/demo -j"$(nproc 2>/dev/null || echo 2)" 2>&1 | tee -a "$log" |
-        while IFS= read -r line; do
-            if [ -t 2 ] && [[ "$line" =~ ^\[([0-9]+)/([0-9]+)\] ]]; then
-                printf '\rzarvel-vars demo: built %s of %s steps' "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" >&2
-            fi
-        done
-    built=${PIPESTATUS[0]}
-    set -e
-    [ -t 2 ] && echo >&2
-    [ "$built" -eq 0 ] || failed "the build"
-    say "built"
-fi
+# The build runs every time (ninja first re-checks the source folders for new files, so a
+# dry run never says "no work to do"); it is said only once it builds something, with its
+# progress on one line of the terminal.
+set +e
+cmake --build build/demo -j"$(nproc 2>/dev/null || echo 2)" 2>&1 | tee -a "$log" | {
+    building=false
+    while IFS= read -r line; do
+        [[ "$line" =~ ^\[([0-9]+)/([0-9]+)\]\ (.*)$ ]] || continue
+        [[ "${BASH_REMATCH[3]}" == "Re-checking globbed directories..." ]] && continue
+        if ! $building; then
+            building=true
+            say "building (the first build takes a few minutes; log: $log)"
+        fi
+        if [ -t 2 ]; then
+            printf '\rzarvel-vars demo: built %s of %s steps' "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" >&2
+        fi
+    done
+    if $building; then
+        [ -t 2 ] && echo >&2
+        say "built"
+    fi
+}
+built=${PIPESTATUS[0]}
+set -e
+[ "$built" -eq 0 ] || failed "the build"
 
 # The installation: zarvel.ini in its own "Windows" folder, the legends, a user folder
 # whose var.ini holds a few values that --check reports (kept once the user has saved).

@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "app/editors.h"
+#include "cli/options.h"
 #include "core/platform/platform.h"
 
 #include "dialogs/about_form.h"
@@ -26,6 +27,10 @@
 namespace zarvel::app {
 namespace {
 
+// Started without zarvel.ini: that was said once, at the start; no window says again that
+// it cannot find the legend file, whose folder only zarvel.ini names.
+bool withoutZarvelIni = false;
+
 bool available(FormId form) {
     switch (form) {
     case FormId::Chooser:
@@ -49,6 +54,8 @@ QWidget* showModeless(QWidget* w) {
 }
 
 QWidget* open(FormId form) {
+    if (withoutZarvelIni)
+        ui::context().questions.faultSaid();
     switch (form) {
     case FormId::About:
         return dialogs::CAboutForm::showAbout();
@@ -94,10 +101,20 @@ QWidget* Main(const QString& argument) {
     ui::Context& ctx = ui::context();
     ctx.readZarvelIni();
     general::LoadVarGene(ctx.store);
-    const std::string language = ctx.store.slot(general::module().sectionRead, "x_lang").render('.');
+    withoutZarvelIni = !ctx.store.env.iniProblem.empty();
+    std::string language;
+    if (!withoutZarvelIni) {
+        language = ctx.store.slot(general::module().sectionRead, "x_lang").render('.');
+    } else {
+        // No zarvel.ini, no user, so no user's language: the windows speak the session's,
+        // as the command line does (on a desktop started from its menu, its user's).
+        language = cli::reportLanguage({}, true);
+        ctx.store.set(general::module().sectionRead, "x_lang", Slot::text(language));
+    }
     ui::useLanguage(language); // first: a question of the legends' load speaks it too
-    if (const Environment& env = ctx.store.env; !env.iniProblem.empty()) {
+    if (withoutZarvelIni) {
         // Without zarvel.ini nothing else can be found: that is the one thing to say.
+        const Environment& env = ctx.store.env;
         const QString folder = QString::fromStdString(platform::WindowsFolder());
         const QString text =
             ui::translatedText(

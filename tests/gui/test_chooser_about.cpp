@@ -390,6 +390,76 @@ TEST_F(StartupTest, LanguageComesFromTheGeneralVariables) {
     EXPECT_TRUE(MessageBox::shown()[0].text.contains("ZarvelMsg_ENG.txt"));
 }
 
+// Started without zarvel.ini (from a desktop's menu, before anyone made one), the program
+// has no user, so no user's language: it asks in the session's language, as the command
+// line speaks; No opens the window asked for with its built-in captions in that language,
+// and no window then asks about the legend file, whose folder only zarvel.ini could name.
+TEST_F(StartupTest, WithoutZarvelIniTheSessionsLanguageAndNoBlankWindow) {
+    struct Session {
+        const char* lcAll;
+        const char* lcMessages;
+        const char* said;       // in the question
+        const char* treillis;   // the chooser's welded-mesh button
+        const char* language;   // the general editor's language option
+    };
+    const Session sessions[] = {
+        {"de_DE.UTF-8", nullptr, "kann nicht gelesen werden", "Betonstahlmatten", "Option5_2"},
+        {nullptr, "it_IT.UTF-8", "non può essere letto", "Rete elettrosaldata", "Option5_3"},
+        {"fr_FR.UTF-8", nullptr, "ne peut pas être lu", "Treillis", "Option5_0"},
+        {"C", nullptr, "cannot be read", "Welded mesh", "Option5_1"},     // a server's locale
+        {"es_ES.UTF-8", nullptr, "cannot be read", "Welded mesh", "Option5_1"}, // no translation
+    };
+    std::filesystem::remove(dir_.path() / "windows" / "zarvel.ini");
+    for (const Session& session : sessions) {
+        SCOPED_TRACE(session.lcAll ? session.lcAll : session.lcMessages);
+        setEnvironment("LC_ALL", session.lcAll);
+        setEnvironment("LC_MESSAGES", session.lcMessages);
+        ui::context().reset();
+        MessageBox::clearShown();
+        MessageBox::setNextAnswer(MessageBox::Answer::No);
+        QWidget* chooser = start("");
+        ASSERT_NE(chooser, nullptr);
+        ASSERT_EQ(MessageBox::shown().size(), 1u);
+        const QString question = MessageBox::shown()[0].text;
+        EXPECT_TRUE(question.contains(QString::fromUtf8(session.said))) << question.toStdString();
+        EXPECT_TRUE(question.contains("zarvel.ini")) << question.toStdString();
+        EXPECT_EQ(chooser->windowTitle(), "Zarvel");
+        for (QPushButton* button : chooser->findChildren<QPushButton*>())
+            EXPECT_FALSE(button->text().trimmed().isEmpty()) << button->objectName().toStdString();
+        EXPECT_EQ(child<QPushButton>(chooser, "CmdChoixTreil")->text(), QString::fromUtf8(session.treillis));
+
+        // An editor chosen there says nothing more, shows its captions, and its language
+        // is the one the windows speak.
+        click(child<QPushButton>(chooser, "CmdChoixGeneral"));
+        settle();
+        QWidget* general = window("CGeneralForm");
+        ASSERT_NE(general, nullptr);
+        EXPECT_EQ(MessageBox::shown().size(), 1u);
+        EXPECT_FALSE(general->windowTitle().isEmpty());
+        EXPECT_FALSE(child<QPushButton>(general, "CmdOK")->text().isEmpty());
+        ASSERT_NE(child<QAbstractButton>(general, session.language), nullptr);
+        EXPECT_TRUE(child<QAbstractButton>(general, session.language)->isChecked());
+        EXPECT_FALSE(ui::ProgramEnd::requested());
+        delete general;
+        settle();
+    }
+    setEnvironment("LC_ALL", "C");
+    setEnvironment("LC_MESSAGES", nullptr);
+    ui::useLanguage("FRA");
+}
+
+// With zarvel.ini the user's language rules, whatever the session's: a user without x_lang
+// has the add-on's French, as on every workstation.
+TEST_F(StartupTest, WithZarvelIniTheSessionsLanguageDoesNotCount) {
+    setEnvironment("LC_ALL", "de_DE.UTF-8");
+    QWidget* chooser = start("");
+    setEnvironment("LC_ALL", "C");
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_TRUE(MessageBox::shown().empty());
+    EXPECT_NE(child<QPushButton>(chooser, "CmdChoixTreil")->text(), "Betonstahlmatten");
+    EXPECT_EQ(ui::context().store.slot("Var_gene", "x_lang").render('.'), "FRA");
+}
+
 } // namespace
 } // namespace zarvel::test
 

@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 
 #include <sstream>
@@ -415,7 +416,9 @@ TEST_F(EditorLoadTest, MissingZarvelIniSaidOnceNamingTheFileAndTheFolder) {
     const QString text = MessageBox::shown()[0].text;
     EXPECT_TRUE(text.startsWith(QString::fromStdString((windows / "zarvel.ini").string())))
         << text.toStdString();
-    EXPECT_TRUE(text.contains(QString::fromStdString(windows.string()) + " ")) << text.toStdString();
+    // The folder whole, then the sentence's own punctuation (in the session's language).
+    EXPECT_TRUE(text.contains(QRegularExpression(QRegularExpression::escape(QString::fromStdString(windows.string())) + "[ :]")))
+        << text.toStdString();
     EXPECT_FALSE(ui::ProgramEnd::requested());
     delete form;
     settle();
