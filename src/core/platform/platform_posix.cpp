@@ -39,9 +39,11 @@ char pathSeparator() {
     return '/';
 }
 
-std::string WindowsFolder() {
+std::vector<std::string> zarvelIniFolders() {
     if (const char* dir = std::getenv("ZARVEL_WINDIR"); dir && *dir)
-        return dir;
+        return {dir};
+    // The user's own configuration first, then the system's, as the XDG Base Directory
+    // rules order them.
     std::string base;
     if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
         base = xdg;
@@ -49,7 +51,33 @@ std::string WindowsFolder() {
         base = std::string(home) + "/.config";
     else
         base = ".config";
-    return base + "/zarvel";
+    std::vector<std::string> folders{base + "/zarvel"};
+    const char* dirs = std::getenv("XDG_CONFIG_DIRS");
+    const std::string_view list = dirs && *dirs ? std::string_view(dirs) : std::string_view("/etc/xdg");
+    for (std::size_t at = 0; at <= list.size();) {
+        const std::size_t colon = std::min(list.find(':', at), list.size());
+        std::string_view dir = list.substr(at, colon - at);
+        while (dir.size() > 1 && dir.back() == '/')
+            dir.remove_suffix(1);
+        // Only absolute folders count: a relative one would depend on where the program runs.
+        if (!dir.empty() && dir.front() == '/')
+            folders.push_back((dir == "/" ? std::string() : std::string(dir)) + "/zarvel");
+        at = colon + 1;
+    }
+    return folders;
+}
+
+std::string WindowsFolder() {
+    const std::vector<std::string> folders = zarvelIniFolders();
+    // The first folder where anything stands at zarvel.ini: one that cannot be read (a link
+    // that leads nowhere included) is still the one, and is said so, rather than passed over
+    // for another installation's.
+    for (const std::string& folder : folders) {
+        struct stat st {};
+        if (::lstat((folder + "/zarvel.ini").c_str(), &st) == 0 || (errno != ENOENT && errno != ENOTDIR))
+            return folder;
+    }
+    return folders.front(); // where a user's own zarvel.ini goes
 }
 
 std::filesystem::path toPath(const std::string& utf8) {

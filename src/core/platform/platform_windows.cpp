@@ -58,6 +58,10 @@ std::string WindowsFolder() {
     return narrow(std::wstring(buffer, n));
 }
 
+std::vector<std::string> zarvelIniFolders() {
+    return {WindowsFolder()};
+}
+
 std::filesystem::path toPath(const std::string& utf8) {
     return std::filesystem::path(wide(utf8));
 }
