@@ -173,7 +173,8 @@ std::unique_ptr<CLI::App> makeParser(Options& o) {
     app->add_option("MODULE", o.modules, wrapped("a keyword (" + moduleNames() + ")"))->type_name("");
     app->footer(
         "zarvel.ini is looked for in the folder named by ZARVEL_WINDIR, else in the Windows folder\n"
-        "(elsewhere than on Windows: $XDG_CONFIG_HOME/zarvel, ~/.config/zarvel).\n"
+        "(elsewhere than on Windows: $XDG_CONFIG_HOME/zarvel, ~/.config/zarvel, then zarvel in each folder\n"
+        "of $XDG_CONFIG_DIRS, /etc/xdg/zarvel; the first that holds one).\n"
         "--write and --apply save nothing for a module while a value that its LISP file takes unquoted\n"
         "is not a number; where var.ini cannot be updated (read-only), the LISP file is still written.\n"
         "Every save keeps the files it replaces in the user folder's .zarvel-history ([Historique] of\n"

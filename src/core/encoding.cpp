@@ -13,19 +13,6 @@ constexpr std::array<char32_t, 32> kHigh = {0x20AC, 0x0081, 0x201A, 0x0192, 0x20
                                             0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                             0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 char toByte(char32_t c) {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
         return static_cast<char>(c);
@@ -36,6 +23,69 @@ char toByte(char32_t c) {
 }
 
 } // namespace
+
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+Utf8Char decodeUtf8(std::string_view text, std::size_t at, bool surrogates) {
+    const auto b = static_cast<unsigned char>(text[at]);
+    if (b < 0x80)
+        return {b, 1, true};
+    // The range allowed for the second byte depends on the first one: that is what keeps
+    // out overlong forms, surrogates and what lies past U+10FFFF.
+    int extra = 0;
+    char32_t c = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (b >= 0xC2 && b <= 0xDF) {
+        extra = 1;
+        c = b & 0x1F;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        extra = 2;
+        c = b & 0x0F;
+        if (b == 0xE0)
+            low = 0xA0;
+        else if (b == 0xED && !surrogates)
+            high = 0x9F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        extra = 3;
+        c = b & 0x07;
+        if (b == 0xF0)
+            low = 0x90;
+        else if (b == 0xF4)
+            high = 0x8F;
+    } else {
+        return {};
+    }
+    std::size_t used = 1;
+    for (int k = 1; k <= extra; ++k) {
+        if (at + used >= text.size())
+            return {0, used, false};
+        const auto next = static_cast<unsigned char>(text[at + used]);
+        if (next < low || next > high)
+            return {0, used, false};
+        c = (c << 6) | (next & 0x3F);
+        ++used;
+        low = 0x80;
+        high = 0xBF;
+    }
+    return {c, used, true};
+}
 
 std::string decodeCp1252(std::string_view bytes) {
     if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
@@ -65,55 +115,11 @@ std::string encodeCp1252(std::string_view utf8) {
             ++i;
             continue;
         }
-        // Well-formed sequences only (no overlong forms, no surrogates, nothing past
-        // U+10FFFF): the range allowed for the second byte depends on the first one.
-        int extra = 0;
-        char32_t c = 0;
-        unsigned char low = 0x80;
-        unsigned char high = 0xBF;
-        if (b >= 0xC2 && b <= 0xDF) {
-            extra = 1;
-            c = b & 0x1F;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            extra = 2;
-            c = b & 0x0F;
-            if (b == 0xE0)
-                low = 0xA0;
-            else if (b == 0xED)
-                high = 0x9F;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            extra = 3;
-            c = b & 0x07;
-            if (b == 0xF0)
-                low = 0x90;
-            else if (b == 0xF4)
-                high = 0x8F;
-        } else {
-            out += '?';
-            ++i;
-            continue;
-        }
         // A malformed sequence gives one "?" for the bytes that began it (the longest
         // start of a valid sequence), then decoding goes on at the byte that broke it.
-        std::size_t used = 1;
-        bool ok = true;
-        for (int k = 1; k <= extra; ++k) {
-            if (i + used >= n) {
-                ok = false;
-                break;
-            }
-            const auto cb = static_cast<unsigned char>(utf8[i + used]);
-            if (cb < low || cb > high) {
-                ok = false;
-                break;
-            }
-            c = (c << 6) | (cb & 0x3F);
-            ++used;
-            low = 0x80;
-            high = 0xBF;
-        }
-        out += ok ? toByte(c) : '?';
-        i += used;
+        const Utf8Char c = decodeUtf8(utf8, i);
+        out += c.wellFormed ? toByte(c.code) : '?';
+        i += c.size;
     }
     return out;
 }
@@ -127,17 +133,10 @@ bool isUtf8BeyondAscii(std::string_view bytes) {
             continue;
         }
         beyond = true;
-        const std::size_t length = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
-        if (length == 0 || i + length > bytes.size())
-            return false;
-        for (std::size_t k = 1; k < length; ++k)
-            if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80)
-                return false;
-        const auto second = static_cast<unsigned char>(bytes[i + 1]);
-        if ((c == 0xE0 && second < 0xA0) || (c == 0xED && second > 0x9F) || (c == 0xF0 && second < 0x90) ||
-            (c == 0xF4 && second > 0x8F))
-            return false; // overlong, surrogate, beyond U+10FFFF
-        i += length;
+        const Utf8Char ch = decodeUtf8(bytes, i);
+        if (!ch.wellFormed)
+            return false; // overlong, surrogate, beyond U+10FFFF, cut short
+        i += ch.size;
     }
     return beyond;
 }

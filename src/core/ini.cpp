@@ -67,30 +67,13 @@ char32_t nextChar(std::string_view s, std::size_t& i) {
         ++i;
         return b;
     }
-    const std::size_t more = b >= 0xC2 && b < 0xE0   ? 1
-                             : b >= 0xE0 && b < 0xF0 ? 2
-                             : b >= 0xF0 && b < 0xF5 ? 3
-                                                     : 0;
-    const char32_t least = more == 1 ? 0x80 : more == 2 ? 0x800 : 0x10000;
-    if (more == 0 || i + more >= s.size()) {
+    const Utf8Char c = decodeUtf8(s, i, true);
+    if (!c.wellFormed) {
         ++i;
         return 0x110000 + b;
     }
-    char32_t c = b & (0x3F >> more);
-    for (std::size_t k = 1; k <= more; ++k) {
-        const auto next = static_cast<unsigned char>(s[i + k]);
-        if ((next & 0xC0) != 0x80) {
-            ++i;
-            return 0x110000 + b;
-        }
-        c = (c << 6) | (next & 0x3F);
-    }
-    if (c < least || c > 0x10FFFF) {
-        ++i;
-        return 0x110000 + b;
-    }
-    i += more + 1;
-    return c;
+    i += c.size;
+    return c.code;
 }
 
 // Lower case of a character of a Unicode file: ASCII and Latin-1 letters as kFold folds
@@ -113,23 +96,6 @@ char32_t foldedChar(char32_t c) {
     return c;
 }
 
-bool sameName(std::string_view a, std::string_view b, bool unicode) {
-    if (!unicode) {
-        if (a.size() != b.size())
-            return false;
-        for (std::size_t i = 0; i < a.size(); ++i)
-            if (folded(a[i]) != folded(b[i]))
-                return false;
-        return true;
-    }
-    std::size_t i = 0;
-    std::size_t j = 0;
-    while (i < a.size() && j < b.size())
-        if (foldedChar(nextChar(a, i)) != foldedChar(nextChar(b, j)))
-            return false;
-    return i == a.size() && j == b.size();
-}
-
 std::uint32_t nameHash(std::uint32_t group, std::string_view name, bool unicode) {
     std::uint64_t h = 0xcbf29ce484222325ULL ^ (static_cast<std::uint64_t>(group) * 0x9E3779B97F4A7C15ULL);
     if (!unicode) {
@@ -148,24 +114,6 @@ std::uint32_t nameHash(std::uint32_t group, std::string_view name, bool unicode)
 // ---- UTF-16 files ------------------------------------------------------------------------
 // Their text is held as UTF-8; a lone surrogate (which Windows lets a file hold) is kept
 // as the three bytes of its number, so that every file comes back as it was read.
-
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 std::string utf16ToUtf8(std::string_view bytes, bool bigEndian) {
     std::string out;
@@ -296,12 +244,45 @@ ParsedLine parseLine(std::string_view text) {
 }
 
 // True when text is one line that reads as the header (or key line) of that name.
-bool readsAs(std::string_view text, LineKind kind, std::string_view name, bool unicode) {
+bool readsAs(std::string_view text, LineKind kind, std::string_view name, IniNameText nameText) {
     const ParsedLine p = parseLine(text);
-    return p.kind == kind && !hasLineBreak(text) && sameName(p.name, name, unicode);
+    return p.kind == kind && !hasLineBreak(text) && sameIniName(p.name, name, nameText);
 }
 
 } // namespace
+
+bool sameIniName(std::string_view a, std::string_view b, IniNameText text) {
+    // The fold keeps each character's length (a byte in Windows-1252, its UTF-8 bytes in a
+    // Unicode text): names of different lengths differ.
+    if (a.size() != b.size())
+        return false;
+    if (text == IniNameText::Windows1252) {
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (folded(a[i]) != folded(b[i]))
+                return false;
+        return true;
+    }
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < a.size() && j < b.size())
+        if (foldedChar(nextChar(a, i)) != foldedChar(nextChar(b, j)))
+            return false;
+    return i == a.size() && j == b.size();
+}
+
+std::string foldedIniName(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::size_t at = i;
+        const char32_t c = nextChar(utf8, i);
+        if (c >= 0x110000)
+            out += utf8[at]; // a byte of no character stays as it is
+        else
+            appendUtf8(out, foldedChar(c));
+    }
+    return out;
+}
 
 IniDocument IniDocument::load(const std::string& path) {
     std::optional<std::string> bytes = platform::readFile(path);
@@ -461,7 +442,7 @@ IniDocument::Index IniDocument::find(Index group, std::string_view name) const {
     for (std::size_t i = home(hash, slots_.size()); slots_[i].value != kNone;
          i = i + 1 == slots_.size() ? 0 : i + 1) {
         const Slot& slot = slots_[i];
-        if (slot.hash == hash && slot.group == group && sameName(slotName(slot), name, unicode()))
+        if (slot.hash == hash && slot.group == group && sameIniName(slotName(slot), name, nameText()))
             return slot.value;
     }
     return kNone;
@@ -492,7 +473,7 @@ bool IniDocument::remember(Index group, std::string_view name, Index value) cons
     std::size_t i = home(hash, slots_.size());
     for (; slots_[i].value != kNone; i = i + 1 == slots_.size() ? 0 : i + 1) {
         const Slot& slot = slots_[i];
-        if (slot.hash == hash && slot.group == group && sameName(slotName(slot), name, unicode()))
+        if (slot.hash == hash && slot.group == group && sameIniName(slotName(slot), name, nameText()))
             return false;
     }
     slots_[i] = Slot{hash, group, value};
@@ -634,8 +615,8 @@ void IniDocument::write(std::string_view section, std::string_view key, std::str
         headerLine.append("[").append(sectionName).append("]");
         const Index header = insertAfter(tail_, headerLine);
         const Index line = insertAfter(header, keyLine);
-        if (!readsAs(headerLine, LineKind::Header, sectionName, unicode()) ||
-            !readsAs(keyLine, LineKind::Key, keyName, unicode())) {
+        if (!readsAs(headerLine, LineKind::Header, sectionName, nameText()) ||
+            !readsAs(keyLine, LineKind::Key, keyName, nameText())) {
             rebuild();
             return;
         }
@@ -660,7 +641,7 @@ void IniDocument::write(std::string_view section, std::string_view key, std::str
     // A new key follows the last non-blank line of the section; blank lines that close
     // the section stay after it.
     const Index line = insertAfter(sections_[s].last, keyLine);
-    if (!readsAs(keyLine, LineKind::Key, keyName, unicode())) {
+    if (!readsAs(keyLine, LineKind::Key, keyName, nameText())) {
         rebuild();
         return;
     }

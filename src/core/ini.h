@@ -25,6 +25,20 @@ struct ReadResult;
 // buffer): what a box may hold, so that what it shows is what the next read shows.
 constexpr std::size_t kMaxIniValueChars = 254;
 
+// How the names of sections and keys are told apart, as Windows' profile functions do:
+// the case of letters aside, nothing else (blanks, accents and every other character
+// count). The letters are those of ASCII and Latin-1 and the four capitals that
+// Windows-1252 adds (Š, Œ, Ž, Ÿ); in a Unicode text also those of Latin Extended-A, Greek
+// and Cyrillic. A byte of no UTF-8 character is only the same as itself.
+enum class IniNameText {
+    Windows1252, // one byte a character, as a Windows-1252 file holds its names
+    Utf8,        // as a Unicode file's names are held, and as the program holds every name
+};
+bool sameIniName(std::string_view a, std::string_view b, IniNameText text);
+// A UTF-8 name with its letters' case aside: equal for two names exactly when sameIniName
+// (Utf8) says they are the same (for sets and maps of names).
+std::string foldedIniName(std::string_view utf8);
+
 class IniDocument {
   public:
     enum class Encoding { Windows1252, Utf8, Utf16LE, Utf16BE };
@@ -56,6 +70,7 @@ class IniDocument {
     // The document's text: Windows-1252 bytes, or UTF-8 for a Unicode file.
     std::string plainText() const;
     bool unicode() const { return encoding_ != Encoding::Windows1252; }
+    IniNameText nameText() const { return unicode() ? IniNameText::Utf8 : IniNameText::Windows1252; }
     // A name or a value (UTF-8) as the document's text holds it, and back.
     std::string toPlain(std::string_view utf8) const;
     // A name (UTF-8) as the document's text holds it, trimmed; storage keeps it where it

@@ -1,18 +1,17 @@
 #include "core/module.h"
 
+#include "core/ini.h"
+
 #include <algorithm>
 
 namespace zarvel {
 
 bool sameName(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) { return asciiLower(x) == asciiLower(y); });
+    return sameIniName(a, b, IniNameText::Utf8);
 }
 
 std::string foldedName(std::string_view name) {
-    std::string folded(name);
-    for (char& c : folded)
-        c = asciiLower(c);
-    return folded;
+    return foldedIniName(name);
 }
 
 const CatalogEntry* catalogEntry(const ModuleInfo& module, std::string_view key) {

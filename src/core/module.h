@@ -35,7 +35,8 @@ struct TextHash {
     std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
 };
 
-// Whether two var.ini names (sections, keys) are the same, their letters' case aside.
+// Whether two var.ini names (sections, keys) are the same, their letters' case aside: the
+// file's own rule (sameIniName) for names as the program holds them, in UTF-8.
 bool sameName(std::string_view a, std::string_view b);
 // The name with its letters' case aside, as sameName compares it (for sets and maps of names).
 std::string foldedName(std::string_view name);

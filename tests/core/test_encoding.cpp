@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace zarvel {
 namespace {
@@ -92,6 +94,95 @@ INSTANTIATE_TEST_SUITE_P(
                     EncodeCase{"Surrogate", "\xED\xA0\x80", "???"},
                     EncodeCase{"BeyondUnicode", "\xF4\x90\x80\x80", "????"}),
     [](const testing::TestParamInfo<EncodeCase>& info) { return std::string(info.param.name); });
+
+// ---- the UTF-8 codec the program's texts share ----------------------------------------
+
+struct Utf8Case {
+    const char* name;
+    std::string text;
+    bool surrogates;
+    char32_t code; // wellFormed only
+    std::size_t size;
+    bool wellFormed;
+};
+
+class Utf8Decode : public testing::TestWithParam<Utf8Case> {};
+
+TEST_P(Utf8Decode, GivesTheCharacterOrTheBrokenStart) {
+    const Utf8Case& c = GetParam();
+    const Utf8Char got = decodeUtf8(c.text, 0, c.surrogates);
+    EXPECT_EQ(got.wellFormed, c.wellFormed);
+    EXPECT_EQ(got.size, c.size);
+    if (c.wellFormed) {
+        EXPECT_EQ(static_cast<std::uint32_t>(got.code), static_cast<std::uint32_t>(c.code));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, Utf8Decode,
+    testing::Values(Utf8Case{"Ascii", "Az", false, 'A', 1, true},
+                    Utf8Case{"Nul", std::string(1, '\0'), false, 0, 1, true},
+                    Utf8Case{"TwoBytes", "\xC3\xA9", false, 0xE9, 2, true},
+                    Utf8Case{"LowestTwoBytes", "\xC2\x80", false, 0x80, 2, true},
+                    Utf8Case{"ThreeBytes", "\xE2\x82\xAC", false, 0x20AC, 3, true},
+                    Utf8Case{"LowestThreeBytes", "\xE0\xA0\x80", false, 0x800, 3, true},
+                    Utf8Case{"FourBytes", "\xF0\x9F\x98\x80", false, 0x1F600, 4, true},
+                    Utf8Case{"Highest", "\xF4\x8F\xBF\xBF", false, 0x10FFFF, 4, true},
+                    // Only a character's own bytes are read: what follows is the next one.
+                    Utf8Case{"FollowedByMore", "\xC3\xA9\xC3\xA9", false, 0xE9, 2, true},
+                    Utf8Case{"LoneContinuation", "\x80", false, 0, 1, false},
+                    Utf8Case{"InvalidLead", "\xFF", false, 0, 1, false},
+                    Utf8Case{"OverlongTwoBytes", "\xC0\x8A", false, 0, 1, false},
+                    Utf8Case{"OverlongThreeBytes", "\xE0\x80\xBB", false, 0, 1, false},
+                    Utf8Case{"OverlongFourBytes", "\xF0\x8F\xBF\xBF", false, 0, 1, false},
+                    Utf8Case{"BeyondUnicode", "\xF4\x90\x80\x80", false, 0, 1, false},
+                    // A broken sequence takes the bytes of its longest well-formed start.
+                    Utf8Case{"CutAtTheEnd", "\xE2\x82", false, 0, 2, false},
+                    Utf8Case{"CutBeforeAnAscii", "\xF0\x9F\x98" "x", false, 0, 3, false},
+                    Utf8Case{"Surrogate", "\xED\xA0\x80", false, 0, 1, false},
+                    Utf8Case{"SurrogateWhereAllowed", "\xED\xA0\x80", true, 0xD800, 3, true},
+                    Utf8Case{"LastSurrogateWhereAllowed", "\xED\xBF\xBF", true, 0xDFFF, 3, true},
+                    Utf8Case{"BelowSurrogatesEitherWay", "\xED\x9F\xBF", false, 0xD7FF, 3, true}),
+    [](const testing::TestParamInfo<Utf8Case>& info) { return std::string(info.param.name); });
+
+TEST(Utf8Decode, ReadsFromTheGivenPlace) {
+    const std::string text = "a\xC3\xA9z";
+    const Utf8Char c = decodeUtf8(text, 1);
+    EXPECT_TRUE(c.wellFormed);
+    EXPECT_EQ(static_cast<std::uint32_t>(c.code), 0xE9u);
+    EXPECT_EQ(c.size, 2u);
+    // Cut short by the end of the text, not by its own bytes.
+    EXPECT_FALSE(decodeUtf8(std::string_view(text).substr(0, 2), 1).wellFormed);
+}
+
+TEST(Utf8Append, WritesEachLengthAtItsBounds) {
+    struct Case {
+        char32_t code;
+        std::string bytes;
+    };
+    for (const Case& c : {Case{0x41, "A"}, Case{0x7F, "\x7F"}, Case{0x80, "\xC2\x80"}, Case{0x7FF, "\xDF\xBF"},
+                          Case{0x800, "\xE0\xA0\x80"}, Case{0xD800, "\xED\xA0\x80"}, Case{0xFFFF, "\xEF\xBF\xBF"},
+                          Case{0x10000, "\xF0\x90\x80\x80"}, Case{0x10FFFF, "\xF4\x8F\xBF\xBF"}}) {
+        std::string out = "x";
+        appendUtf8(out, c.code);
+        EXPECT_EQ(out, "x" + c.bytes) << std::hex << static_cast<std::uint32_t>(c.code);
+    }
+}
+
+TEST(Utf8Codec, EveryCodePointComesBackFromItsBytes) {
+    for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+        std::string bytes;
+        appendUtf8(bytes, c);
+        const bool surrogate = c >= 0xD800 && c <= 0xDFFF;
+        const Utf8Char strict = decodeUtf8(bytes, 0);
+        const Utf8Char lenient = decodeUtf8(bytes, 0, true);
+        if (strict.wellFormed == surrogate || !lenient.wellFormed || lenient.code != c ||
+            lenient.size != bytes.size() || isUtf8BeyondAscii(bytes) != (c >= 0x80 && !surrogate)) {
+            ADD_FAILURE() << "U+" << std::hex << static_cast<std::uint32_t>(c);
+            break;
+        }
+    }
+}
 
 } // namespace
 } // namespace zarvel

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace zarvel {
 namespace {
@@ -71,17 +74,124 @@ TEST(WindowsFolder, EnvironmentVariableWins) {
     test::setEnvironment("ZARVEL_WINDIR", nullptr);
 }
 
-TEST(WindowsFolder, ThenXdgConfig) {
+// The variables that say where zarvel.ini is, set by a test and put back after it.
+class ZarvelIniLookup : public testing::Test {
+  protected:
+    void SetUp() override {
+        for (Saved& v : saved_) {
+            const char* value = std::getenv(v.name);
+            v.had = value != nullptr;
+            v.value = value ? value : "";
+        }
 #ifdef _WIN32
-    GTEST_SKIP() << "Windows has no XDG folders: there the Windows folder itself is taken "
-                    "(test_platform_windows)";
+        GTEST_SKIP() << "Windows has no XDG folders: there the Windows folder itself is taken "
+                        "(test_platform_windows)";
 #endif
-    test::setEnvironment("ZARVEL_WINDIR", nullptr);
+        test::setEnvironment("ZARVEL_WINDIR", nullptr);
+        // No test looks at the machine's own /etc/xdg.
+        test::setEnvironment("XDG_CONFIG_DIRS", dir.file("no-system").c_str());
+    }
+    void TearDown() override {
+        for (const Saved& v : saved_)
+            test::setEnvironment(v.name, v.had ? v.value.c_str() : nullptr);
+    }
+
+    // A zarvel.ini in folder/zarvel, naming folder as its variables folder.
+    void putZarvelIni(const std::string& folder) {
+        std::filesystem::create_directories(folder + "/zarvel");
+        writeBytes(folder + "/zarvel/zarvel.ini", "[Chemins]\r\nVariables=" + folder + "\r\n");
+    }
+
+    TempDir dir;
+
+  private:
+    struct Saved {
+        const char* name;
+        bool had = false;
+        std::string value;
+    };
+    Saved saved_[4] = {{"ZARVEL_WINDIR", false, {}}, {"XDG_CONFIG_HOME", false, {}}, {"XDG_CONFIG_DIRS", false, {}}, {"HOME", false, {}}};
+};
+
+TEST_F(ZarvelIniLookup, TheUsersFolderFromXdgConfigHomeElseHome) {
     test::setEnvironment("XDG_CONFIG_HOME", "/cfg");
     EXPECT_EQ(platform::WindowsFolder(), "/cfg/zarvel");
     test::setEnvironment("XDG_CONFIG_HOME", nullptr);
     test::setEnvironment("HOME", "/home/u");
     EXPECT_EQ(platform::WindowsFolder(), "/home/u/.config/zarvel");
+}
+
+TEST_F(ZarvelIniLookup, TheUsersFolderThenEachOfXdgConfigDirs) {
+    struct Case {
+        const char* dirs; // nullptr: not set
+        std::vector<std::string> folders;
+    };
+    test::setEnvironment("XDG_CONFIG_HOME", "/home/u/.config");
+    for (const Case& c : {
+             Case{nullptr, {"/home/u/.config/zarvel", "/etc/xdg/zarvel"}},
+             Case{"", {"/home/u/.config/zarvel", "/etc/xdg/zarvel"}},
+             Case{"/opt/xdg", {"/home/u/.config/zarvel", "/opt/xdg/zarvel"}},
+             Case{"/a:/b/:/c", {"/home/u/.config/zarvel", "/a/zarvel", "/b/zarvel", "/c/zarvel"}},
+             // Empty and relative entries name no folder.
+             Case{":relative:/a::", {"/home/u/.config/zarvel", "/a/zarvel"}},
+             Case{":", {"/home/u/.config/zarvel"}},
+             Case{"/", {"/home/u/.config/zarvel", "/zarvel"}},
+         }) {
+        test::setEnvironment("XDG_CONFIG_DIRS", c.dirs);
+        EXPECT_EQ(platform::zarvelIniFolders(), c.folders) << (c.dirs ? c.dirs : "(not set)");
+    }
+    // ZARVEL_WINDIR names the one folder.
+    test::setEnvironment("ZARVEL_WINDIR", "/some/where");
+    EXPECT_EQ(platform::zarvelIniFolders(), std::vector<std::string>{"/some/where"});
+}
+
+TEST_F(ZarvelIniLookup, TheFirstFolderThatHoldsOneWins) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> holding; // of "user", "sys1", "sys2"
+        std::string dirs;                 // XDG_CONFIG_DIRS, of "sys1" and "sys2"
+        std::string found;
+    };
+    for (const Case& c : {
+             Case{"UserOnly", {"user"}, "sys1:sys2", "user"},
+             Case{"SystemOnly", {"sys1"}, "sys1:sys2", "sys1"},
+             Case{"BothTheUserWins", {"user", "sys1"}, "sys1:sys2", "user"},
+             Case{"SeveralTheFirstWins", {"sys1", "sys2"}, "sys2:sys1", "sys2"},
+             Case{"AfterOnesWithout", {"sys2"}, "sys1:sys2", "sys2"},
+             Case{"NoneTheUsersFolder", {}, "sys1:sys2", "user"},
+         }) {
+        TempDir case_;
+        const std::string at = case_.path().string();
+        test::setEnvironment("XDG_CONFIG_HOME", (at + "/user").c_str());
+        for (const std::string& folder : c.holding)
+            putZarvelIni(at + "/" + folder);
+        std::string dirs = c.dirs;
+        for (std::size_t p = 0; (p = dirs.find("sys", p)) != std::string::npos; p += at.size() + 4)
+            dirs.insert(p, at + "/");
+        test::setEnvironment("XDG_CONFIG_DIRS", dirs.c_str());
+
+        EXPECT_EQ(platform::WindowsFolder(), at + "/" + c.found + "/zarvel") << c.name;
+        // What is read, and where a message says it was looked for, is that file.
+        const Environment env = ReadZarvelIni(platform::WindowsFolder());
+        EXPECT_EQ(env.iniFile, at + "/" + c.found + "/zarvel/zarvel.ini") << c.name;
+        EXPECT_EQ(env.variablesFolder, c.holding.empty() ? "" : at + "/" + c.found) << c.name;
+    }
+}
+
+TEST_F(ZarvelIniLookup, AUsersFileThatCannotBeReadIsStillHis) {
+    const std::string root = dir.path().string();
+    test::setEnvironment("XDG_CONFIG_HOME", (root + "/user").c_str());
+    test::setEnvironment("XDG_CONFIG_DIRS", (root + "/sys").c_str());
+    putZarvelIni(root + "/sys");
+    std::filesystem::create_directories(root + "/user/zarvel");
+    if (const std::string why = test::symlinksUnavailable(root); !why.empty())
+        GTEST_SKIP() << why;
+    // A link to a share gone offline: said, not passed over for the system's installation.
+    std::filesystem::create_symlink(root + "/offline/zarvel.ini", root + "/user/zarvel/zarvel.ini");
+    EXPECT_EQ(platform::WindowsFolder(), root + "/user/zarvel");
+    const Environment env = ReadZarvelIni(platform::WindowsFolder());
+    EXPECT_FALSE(env.iniProblem.empty());
+    EXPECT_EQ(env.iniFile, root + "/user/zarvel/zarvel.ini");
 }
 
 } // namespace

@@ -1,11 +1,14 @@
 #include "core/ini.h"
 
+#include "core/encoding.h"
 #include "core/ini_read_cases.h"
+#include "core/module.h"
 #include "core/test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -535,6 +538,94 @@ TEST(IniRobust, LargeDocument) {
     EXPECT_EQ(reread.read("Sec50", "new99"), "n");
     EXPECT_NE(out.find("key999=50999\r\nnew0=n\r\nnew1=n\r\n"), std::string::npos);
     EXPECT_NE(out.find("new99=n\r\n\r\n[Sec51]\r\n"), std::string::npos);
+}
+
+// ---------------------------------------------------------------------------------------
+// Names: one rule for the files and for the program
+
+struct NameCase {
+    const char* a;
+    const char* b;
+    bool same;
+    bool inCp1252; // both names have a Windows-1252 form
+};
+
+// Names as the program holds them (UTF-8).
+const NameCase kNameCases[] = {
+    {"Var_Treil", "var_TREIL", true, true},
+    {"a b", "ab", false, true}, // blanks inside a name count (the reads trim those around it)
+    {"ab", "abc", false, true},
+    {"e", "é", false, true}, // accents count
+    {"Été", "éTÉ", true, true},
+    {"×", "÷", false, true}, // the multiplication sign is no letter
+    {"ŠŒŽŸ", "šœžÿ", true, true},
+    {"Ā", "ā", true, false},
+    {"Ł", "ł", true, false},
+    {"ΩΣ", "ωσ", true, false},
+    {"Σ", "ς", false, false}, // the final sigma is a letter of its own
+    {"ЖЀ", "жѐ", true, false},
+    {"İ", "i", false, false},
+    {"K", "\u212A", false, false}, // the Kelvin sign
+    {"\xE9", "\xC9", false, false}, // bytes of no character are only themselves
+    {"\xE9", "\xE9", true, false},
+};
+
+TEST(IniNames, SameInUtf8AsTheTableSays) {
+    for (const NameCase& c : kNameCases) {
+        EXPECT_EQ(sameIniName(c.a, c.b, IniNameText::Utf8), c.same) << c.a << " / " << c.b;
+        EXPECT_EQ(sameIniName(c.b, c.a, IniNameText::Utf8), c.same) << c.b << " / " << c.a;
+    }
+}
+
+TEST(IniNames, SameInWindows1252AsInUtf8) {
+    for (const NameCase& c : kNameCases) {
+        if (!c.inCp1252)
+            continue;
+        EXPECT_EQ(sameIniName(encodeCp1252(c.a), encodeCp1252(c.b), IniNameText::Windows1252), c.same)
+            << c.a << " / " << c.b;
+    }
+    // Every Windows-1252 byte against every other: the same there as in UTF-8.
+    for (int x = 0; x < 256; ++x)
+        for (int y = 0; y < 256; ++y) {
+            const std::string a(1, static_cast<char>(x)), b(1, static_cast<char>(y));
+            ASSERT_EQ(sameIniName(a, b, IniNameText::Windows1252),
+                      sameIniName(decodeCp1252(a), decodeCp1252(b), IniNameText::Utf8))
+                << x << " / " << y;
+        }
+}
+
+TEST(IniNames, FoldedNamesAreEqualExactlyForTheSameNames) {
+    for (const NameCase& c : kNameCases)
+        EXPECT_EQ(foldedIniName(c.a) == foldedIniName(c.b), c.same) << c.a << " / " << c.b;
+    EXPECT_EQ(foldedIniName("Var_Treil Été ΩЖ \xE9"), "var_treil été ωж \xE9");
+}
+
+TEST(IniNames, TheFoldKeepsEveryCharactersLength) {
+    // Names of different lengths are told apart by their length alone.
+    for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+        std::string name = "x";
+        appendUtf8(name, c);
+        if (foldedIniName(name).size() != name.size()) {
+            ADD_FAILURE() << "U+" << std::hex << static_cast<std::uint32_t>(c);
+            break;
+        }
+    }
+}
+
+TEST(IniNames, TheProgramComparesNamesAsTheFilesReadThem) {
+    for (const NameCase& c : kNameCases) {
+        EXPECT_EQ(sameName(c.a, c.b), c.same) << c.a << " / " << c.b;
+        EXPECT_EQ(foldedName(c.a) == foldedName(c.b), c.same) << c.a << " / " << c.b;
+        const std::string file = std::string("[") + c.a + "]\r\n" + c.a + "=1\r\n";
+        // A Unicode file (UTF-8, and UTF-16 as its text is held alike); a Windows-1252 one
+        // for the names it can hold.
+        EXPECT_EQ(IniDocument::fromBytes("\xEF\xBB\xBF" + file).read(c.b, c.b) == "1", c.same)
+            << c.a << " / " << c.b;
+        if (c.inCp1252) {
+            EXPECT_EQ(IniDocument::fromBytes(encodeCp1252(file)).read(c.b, c.b) == "1", c.same)
+                << c.a << " / " << c.b;
+        }
+    }
 }
 
 } // namespace

@@ -289,7 +289,7 @@ TEST(RunEachAnswering, EveryWorkIsDoneInOrderWhateverAnotherDoes) {
             ::sleep(60); // a share that never answers
         if (i == 3)
             std::abort(); // a work that dies
-        return i == 4 ? big : "w" + std::to_string(i);
+        return i == 4 ? big : std::string("w").append(std::to_string(i));
     };
     struct Done {
         std::size_t index;

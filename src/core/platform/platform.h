@@ -17,9 +17,15 @@ namespace zarvel::platform {
 // "\" on Windows, "/" elsewhere.
 char pathSeparator();
 
-// The folder that holds zarvel.ini: the Windows folder on Windows; elsewhere
-// $ZARVEL_WINDIR, else $XDG_CONFIG_HOME/zarvel, else ~/.config/zarvel. No trailing separator.
-// ZARVEL_WINDIR is honoured on Windows too, so that tests and demos can point elsewhere.
+// The folders where zarvel.ini is looked for, in order, no trailing separator: the folder
+// named by $ZARVEL_WINDIR alone when it is set (on Windows too, so that tests and demos can
+// point elsewhere); else on Windows the Windows folder; elsewhere the user's own,
+// $XDG_CONFIG_HOME/zarvel (else ~/.config/zarvel), then the system's, "zarvel" in each
+// absolute folder of $XDG_CONFIG_DIRS (colon-separated; /etc/xdg when unset or empty).
+std::vector<std::string> zarvelIniFolders();
+
+// The folder that holds zarvel.ini: the first of zarvelIniFolders where anything stands at
+// zarvel.ini (a file that cannot be read too), else the first of them.
 std::string WindowsFolder();
 
 // A UTF-8 path text as a filesystem path.

@@ -1,5 +1,5 @@
 // Linux and other POSIX systems.
-#include "core/platform/platform.h"
+#include "core/platform/platform_shared.h"
 
 #include <algorithm>
 #include <cctype>
@@ -39,9 +39,11 @@ char pathSeparator() {
     return '/';
 }
 
-std::string WindowsFolder() {
+std::vector<std::string> zarvelIniFolders() {
     if (const char* dir = std::getenv("ZARVEL_WINDIR"); dir && *dir)
-        return dir;
+        return {dir};
+    // The user's own configuration first, then the system's, as the XDG Base Directory
+    // rules order them.
     std::string base;
     if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
         base = xdg;
@@ -49,7 +51,33 @@ std::string WindowsFolder() {
         base = std::string(home) + "/.config";
     else
         base = ".config";
-    return base + "/zarvel";
+    std::vector<std::string> folders{base + "/zarvel"};
+    const char* dirs = std::getenv("XDG_CONFIG_DIRS");
+    const std::string_view list = dirs && *dirs ? std::string_view(dirs) : std::string_view("/etc/xdg");
+    for (std::size_t at = 0; at <= list.size();) {
+        const std::size_t colon = std::min(list.find(':', at), list.size());
+        std::string_view dir = list.substr(at, colon - at);
+        while (dir.size() > 1 && dir.back() == '/')
+            dir.remove_suffix(1);
+        // Only absolute folders count: a relative one would depend on where the program runs.
+        if (!dir.empty() && dir.front() == '/')
+            folders.push_back((dir == "/" ? std::string() : std::string(dir)) + "/zarvel");
+        at = colon + 1;
+    }
+    return folders;
+}
+
+std::string WindowsFolder() {
+    const std::vector<std::string> folders = zarvelIniFolders();
+    // The first folder where anything stands at zarvel.ini: one that cannot be read (a link
+    // that leads nowhere included) is still the one, and is said so, rather than passed over
+    // for another installation's.
+    for (const std::string& folder : folders) {
+        struct stat st {};
+        if (::lstat((folder + "/zarvel.ini").c_str(), &st) == 0 || (errno != ENOENT && errno != ENOTDIR))
+            return folder;
+    }
+    return folders.front(); // where a user's own zarvel.ini goes
 }
 
 std::filesystem::path toPath(const std::string& utf8) {
@@ -57,9 +85,6 @@ std::filesystem::path toPath(const std::string& utf8) {
 }
 
 namespace {
-
-thread_local FailureKind gFailureKind = FailureKind::Other;
-thread_local std::string gFailureText;
 
 FailureKind kindOf(int error) {
     switch (error) {
@@ -85,16 +110,12 @@ FailureKind kindOf(int error) {
 }
 
 std::string systemText(int error) {
-    gFailureKind = kindOf(error);
-    gFailureText = std::strerror(error);
-    return gFailureText;
+    return detail::noteFailure(kindOf(error), std::strerror(error));
 }
 
-// The error a test injects into this operation, or 0.
-int injected(const char* operation, const std::string& path) {
-    const FaultHook hook = faultHookForTest();
-    return hook ? hook(operation, path) : 0;
-}
+using detail::injected;
+using detail::isTempSuffix;
+using detail::tempPrefix;
 
 bool isMissing(int error) {
     return error == ENOENT || error == ENOTDIR;
@@ -137,11 +158,6 @@ std::string folderOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
-std::string nameOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 FileKind kindOf(mode_t mode) {
     if (S_ISREG(mode))
         return FileKind::Regular;
@@ -176,19 +192,6 @@ bool writeAll(int fd, const std::string& bytes, const std::string& path, int& er
     return true;
 }
 
-// Six characters that mkstemp puts in place of XXXXXX.
-bool isTempSuffix(std::string_view s) {
-    if (s.size() != 6)
-        return false;
-    for (char c : s)
-        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
-            return false;
-    return true;
-}
-
-// Distinct enough that no user names a file of his so ("var.ini.zarvel-backup" is his).
-constexpr const char* kTempInfix = ".zarvel-tmp-";
-
 // Random bits for temporary names, from the system (a clock and the process number where
 // it has none to give).
 std::uint32_t arc4randomLike() {
@@ -213,12 +216,12 @@ bool isDanglingLink(const std::string& path) {
     return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
-// "." + the target's name + ".zarvel-tmp-": the start of its temporary files' names.
-std::string tempPrefix(const std::string& target) {
-    return "." + nameOf(target) + kTempInfix;
-}
-
 } // namespace
+
+std::string detail::nameOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
 
 FileInfo fileInfo(const std::string& utf8Path) {
     FileInfo info;
@@ -327,17 +330,6 @@ ReadResult readRegularFile(const std::string& utf8Path) {
     return result;
 }
 
-std::optional<std::string> readFile(const std::string& utf8Path) {
-    ReadResult r = readRegularFile(utf8Path);
-    if (r.status != ReadStatus::Ok)
-        return std::nullopt;
-    return std::move(r.bytes);
-}
-
-bool fileExists(const std::string& utf8Path) {
-    return fileInfo(utf8Path).kind == FileKind::Regular;
-}
-
 bool isReadOnly(const std::string& utf8Path) {
     struct stat st {};
     if (::stat(utf8Path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
@@ -376,17 +368,6 @@ std::optional<std::string> writeTarget(const std::string& utf8Path, Problem& rea
     return std::nullopt;
 }
 
-TempFile& TempFile::operator=(TempFile&& other) noexcept {
-    if (this != &other) {
-        drop();
-        path_ = std::move(other.path_);
-        handle_ = other.handle_;
-        other.path_.clear();
-        other.handle_ = -1;
-    }
-    return *this;
-}
-
 void TempFile::close() {
     if (handle_ >= 0)
         ::close(static_cast<int>(handle_));
@@ -398,10 +379,6 @@ void TempFile::drop() {
         ::unlink(path_.c_str());
     path_.clear();
     close();
-}
-
-TempFile::~TempFile() {
-    drop();
 }
 
 std::optional<TempFile> writeTempBeside(const std::string& target, const std::string& bytes,
@@ -778,21 +755,6 @@ bool startProgram(const std::string& program, const std::vector<std::string>& ar
     argv.push_back(nullptr);
     pid_t pid = 0;
     return ::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) == 0;
-}
-
-FailureKind lastFailureKind() {
-    return gFailureKind;
-}
-
-void clearFailureKind() {
-    gFailureKind = FailureKind::Other;
-    gFailureText.clear();
-}
-
-FailureKind failureKindOf(const Problem& reason) {
-    if (gFailureText.empty() || !reason.mentions(gFailureText))
-        return FailureKind::Other;
-    return gFailureKind;
 }
 
 } // namespace zarvel::platform

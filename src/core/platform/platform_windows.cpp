@@ -1,5 +1,5 @@
 // Windows.
-#include "core/platform/platform.h"
+#include "core/platform/platform_shared.h"
 
 #include <algorithm>
 #include <cctype>
@@ -59,19 +59,19 @@ std::string WindowsFolder() {
     return narrow(std::wstring(buffer, n));
 }
 
+std::vector<std::string> zarvelIniFolders() {
+    return {WindowsFolder()};
+}
+
 std::filesystem::path toPath(const std::string& utf8) {
     return std::filesystem::path(wide(utf8));
 }
 
 namespace {
 
-int injected(const char* operation, const std::string& path) {
-    const FaultHook hook = faultHookForTest();
-    return hook ? hook(operation, path) : 0;
-}
-
-thread_local FailureKind gFailureKind = FailureKind::Other;
-thread_local std::string gFailureText;
+using detail::injected;
+using detail::isTempSuffix;
+using detail::tempPrefix;
 
 FailureKind kindOf(DWORD error) {
     switch (error) {
@@ -97,40 +97,38 @@ FailureKind kindOf(DWORD error) {
 }
 
 std::string errorText(DWORD error) {
-    gFailureKind = kindOf(error);
-    gFailureText = std::system_category().message(static_cast<int>(error));
-    return gFailureText;
+    return detail::noteFailure(kindOf(error), std::system_category().message(static_cast<int>(error)));
 }
 
 // A C library error number (a test's injected fault, a failed _commit).
 std::string errnoText(int error) {
+    FailureKind kind = FailureKind::Other;
     switch (error) {
     case EISDIR:
-        gFailureKind = FailureKind::IsAFolder;
+        kind = FailureKind::IsAFolder;
         break;
     case EACCES:
     case EPERM:
-        gFailureKind = FailureKind::PermissionDenied;
+        kind = FailureKind::PermissionDenied;
         break;
     case EROFS:
-        gFailureKind = FailureKind::ReadOnlyMedium;
+        kind = FailureKind::ReadOnlyMedium;
         break;
     case ENOSPC:
-        gFailureKind = FailureKind::DiskFull;
+        kind = FailureKind::DiskFull;
         break;
     case ENOENT:
     case ENOTDIR:
-        gFailureKind = FailureKind::PathNotFound;
+        kind = FailureKind::PathNotFound;
         break;
     case EBUSY:
-        gFailureKind = FailureKind::InUse;
+        kind = FailureKind::InUse;
         break;
     default:
-        gFailureKind = FailureKind::Other;
+        kind = FailureKind::Other;
         break;
     }
-    gFailureText = std::generic_category().message(error);
-    return gFailureText;
+    return detail::noteFailure(kind, std::generic_category().message(error));
 }
 
 bool isMissing(DWORD error) {
@@ -142,24 +140,11 @@ std::string folderOf(const std::string& path) {
     return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
 }
 
-std::string nameOf(const std::string& path) {
-    const std::size_t slash = path.find_last_of("\\/");
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // Opens what stands at path without reading it (links followed; folders too).
 HANDLE openForInfo(const std::string& path) {
     return CreateFileW(wide(path).c_str(), FILE_READ_ATTRIBUTES,
                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                        FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-}
-
-// Distinct enough that no user names a file of his so ("var.ini.zarvel-backup" is his).
-constexpr const char* kTempInfix = ".zarvel-tmp-";
-
-// "." + the target's name + ".zarvel-tmp-": the start of its temporary files' names.
-std::string tempPrefix(const std::string& target) {
-    return "." + nameOf(target) + kTempInfix;
 }
 
 // A link (or other reparse point) stands at path itself, whatever it leads to.
@@ -169,16 +154,12 @@ bool isLinkItself(const std::string& path) {
 }
 constexpr ULONGLONG kStaleHundredNanoseconds = 60ULL * 10'000'000ULL;
 
-bool isTempSuffix(std::string_view s) {
-    if (s.size() != 6)
-        return false;
-    for (char c : s)
-        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
-            return false;
-    return true;
-}
-
 } // namespace
+
+std::string detail::nameOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of("\\/");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
 
 FileInfo fileInfo(const std::string& utf8Path) {
     FileInfo info;
@@ -290,17 +271,6 @@ ReadResult readRegularFile(const std::string& utf8Path) {
     return result;
 }
 
-std::optional<std::string> readFile(const std::string& utf8Path) {
-    ReadResult r = readRegularFile(utf8Path);
-    if (r.status != ReadStatus::Ok)
-        return std::nullopt;
-    return std::move(r.bytes);
-}
-
-bool fileExists(const std::string& utf8Path) {
-    return fileInfo(utf8Path).kind == FileKind::Regular;
-}
-
 bool isReadOnly(const std::string& utf8Path) {
     const FileInfo info = fileInfo(utf8Path);
     return info.kind == FileKind::Regular && info.readOnly;
@@ -338,17 +308,6 @@ std::optional<std::string> writeTarget(const std::string& utf8Path, Problem& rea
     return narrow(target);
 }
 
-TempFile& TempFile::operator=(TempFile&& other) noexcept {
-    if (this != &other) {
-        drop();
-        path_ = std::move(other.path_);
-        handle_ = other.handle_;
-        other.path_.clear();
-        other.handle_ = -1;
-    }
-    return *this;
-}
-
 void TempFile::close() {
     if (handle_ != -1)
         CloseHandle(reinterpret_cast<HANDLE>(handle_));
@@ -360,10 +319,6 @@ void TempFile::drop() {
     if (!path_.empty())
         DeleteFileW(wide(path_).c_str());
     path_.clear();
-}
-
-TempFile::~TempFile() {
-    drop();
 }
 
 std::optional<TempFile> writeTempBeside(const std::string& target, const std::string& bytes,
@@ -623,21 +578,6 @@ bool startProgram(const std::string& program, const std::vector<std::string>& ar
     CloseHandle(pi.hThread);
     CloseHandle(pi.hProcess);
     return true;
-}
-
-FailureKind lastFailureKind() {
-    return gFailureKind;
-}
-
-void clearFailureKind() {
-    gFailureKind = FailureKind::Other;
-    gFailureText.clear();
-}
-
-FailureKind failureKindOf(const Problem& reason) {
-    if (gFailureText.empty() || !reason.mentions(gFailureText))
-        return FailureKind::Other;
-    return gFailureKind;
 }
 
 } // namespace zarvel::platform
