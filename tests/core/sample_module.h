@@ -5,8 +5,8 @@
 // its load. No editor of the program has it: a change to an editor's tables breaks that
 // editor's tests, never these.
 //
-// Its LISP file for the form of defaults() is tests/data/sample/VAR_ESSAI.LSP, its var.ini
-// section tests/data/sample/var.ini.
+// What a fresh user's save of defaults() writes: tests/data/sample/sample_fresh.lsp and
+// sample_fresh_var.ini.
 #include "core/form_state.h"
 #include "core/module.h"
 #include "core/save.h"
