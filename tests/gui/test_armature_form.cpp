@@ -351,20 +351,11 @@ QString captionOfBox(QWidget* form, QWidget* box) {
 
 class ArmatureReaderTest : public ArmatureTest, public ::testing::WithParamInterface<ReaderCase> {
   protected:
-    void TearDown() override {
-        ArmatureTest::TearDown();
-        ui::useLanguage("FRA");
-    }
 };
 
 TEST_P(ArmatureReaderTest, EveryControlHasANameOfItsOwnInTheUsersLanguage) {
     const ReaderCase& c = GetParam();
-    const std::string file = std::string("ZarvelMsg_") + c.language + ".txt";
-    std::filesystem::copy_file(zarvel::test::sourceDir() / "data" / "Lang" / file,
-                               dir_.path() / "install" / "Lang" / file,
-                               std::filesystem::copy_options::overwrite_existing);
-    writeBytes(varIni(), std::string("[Var_gene]\r\nx_lang=") + c.language + "\r\n");
-    ui::context().reset();
+    chooseLanguage(c.language);
     QWidget* form = open();
     ASSERT_NE(form, nullptr);
     // The editor's texts are translated from the program's catalogue, which its .ts files

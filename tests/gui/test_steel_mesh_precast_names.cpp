@@ -49,16 +49,6 @@ const FrenchWord kFrenchWords[] = {
 
 class SteelMeshPrecastNames : public GuiTest {
   protected:
-    // The legend file of that language installed and chosen in var.ini.
-    void useLanguage(const char* language) {
-        const std::string file = std::string("ZarvelMsg_") + language + ".txt";
-        std::filesystem::copy_file(zarvel::test::sourceDir() / "data" / "Lang" / file,
-                                   dir_.path() / "install" / "Lang" / file,
-                                   std::filesystem::copy_options::overwrite_existing);
-        writeBytes(varIni(), std::string("[Var_gene]\r\nx_lang=") + language + "\r\n");
-        ui::context().reset();
-    }
-
     // Opens the editor with every tab shown once (so that every legend is put).
     QWidget* open(const Editor& editor) {
         QWidget* form = start(QString::fromUtf8(editor.keyword));
@@ -133,7 +123,7 @@ class SteelMeshPrecastNames : public GuiTest {
 // tooltip; in French each box's name holds its caption.
 TEST_F(SteelMeshPrecastNames, EveryControlHasANameOfItsOwnAndEachBoxNamesItsCaption) {
     for (const char* language : {"FRA", "ENG", "DEU", "ITA"}) {
-        useLanguage(language);
+        chooseLanguage(language);
         for (const Editor& editor : kEditors) {
             const std::string where = std::string(language) + " " + editor.keyword;
             QWidget* form = open(editor);
@@ -174,7 +164,7 @@ TEST_F(SteelMeshPrecastNames, SteelGridBoxesAreNamedByRowAndColumn) {
 // translation), there is nothing to check, and the test says so.
 TEST_F(SteelMeshPrecastNames, TranslatedWindowsNameEveryControlInTheirLanguage) {
     for (const char* language : {"ENG", "DEU", "ITA"}) {
-        useLanguage(language);
+        chooseLanguage(language);
         QWidget* probe = open(kEditors[0]);
         ASSERT_NE(probe, nullptr);
         const bool catalogued = QCoreApplication::translate("CMetalForm", "Profilé - Couche") !=
