@@ -160,8 +160,7 @@ TEST_F(SteelMeshPrecastNames, SteelGridBoxesAreNamedByRowAndColumn) {
 
 // In English, German and Italian, every name is in that language, whole: it holds the
 // caption as the user reads it and no French word. The names are translated by the
-// program's catalogue; until it holds the names of this version (lupdate, then
-// translation), there is nothing to check, and the test says so.
+// program's catalogue: one that lacks them fails (run the lupdate target and translate them).
 TEST_F(SteelMeshPrecastNames, TranslatedWindowsNameEveryControlInTheirLanguage) {
     for (const char* language : {"ENG", "DEU", "ITA"}) {
         chooseLanguage(language);
@@ -171,10 +170,9 @@ TEST_F(SteelMeshPrecastNames, TranslatedWindowsNameEveryControlInTheirLanguage) 
                                 QString::fromUtf8("Profilé - Couche");
         delete probe;
         settle();
-        if (!catalogued)
-            GTEST_SKIP() << "the translation catalogue lacks the editors' accessible names (CMetalForm "
-                            "\"Profilé - Couche\" in "
-                         << language << "): run the lupdate target and translate them";
+        ASSERT_TRUE(catalogued) << "the translation catalogue lacks the editors' accessible names (CMetalForm "
+                                   "\"Profilé - Couche\" in "
+                                << language << "): run the lupdate target and translate them";
         for (const Editor& editor : kEditors) {
             const std::string where = std::string(language) + " " + editor.keyword;
             QWidget* form = open(editor);
