@@ -11,8 +11,9 @@
 # two thirds of it there (Qt for Windows built, every cache empty) and within 15 minutes
 # with its caches (Qt for Windows, ccache). Each stage's time is printed against it.
 #
-# Under CI (CI set) nothing may be left out: a Qt for Windows that cannot be built, or a
-# locale that cannot be made, fails the run. ZARVEL_QT_WINDOWS=skip, for a developer's own
+# Under CI (CI set) nothing may be left out: a Qt for Windows that cannot be built, a
+# locale that cannot be made, or a test skipped that tests/allowed_skips.txt does not allow
+# on its system, fails the run. ZARVEL_QT_WINDOWS=skip, for a developer's own
 # quick run, leaves the Windows program out and says so in the last line.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -209,7 +210,7 @@ cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null 
 # and copy of this Wine installation (tests/drive/private_display.sh).
 rm -rf build/win/results
 (cd build/win && ctest --output-on-failure -j"$jobs" --timeout 600)
-bash tests/test_results.sh build/win/results
+bash tests/test_results.sh build/win/results windows
 stage_end "core and GUI tests under Wine"
 
 if [ $windows_gui = ON ]; then

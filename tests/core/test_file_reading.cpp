@@ -5,8 +5,8 @@
 #include "core/legends.h"
 #include "core/platform/platform.h"
 #include "core/store.h"
-#include "modules/treillis/catalog.h"
 
+#include "core/sample_module.h"
 #include "core/test_support.h"
 
 #include <gtest/gtest.h>
@@ -95,8 +95,8 @@ TEST_P(FileReading, VarIniGivesTheDefaults) {
     VariableStore store;
     store.env.variablesFolder = dir_.path().string();
     store.env.currentUser = "u";
-    loadModuleVariables(store, treillis::module());
-    EXPECT_EQ(store.slot("Var_treil", "rec_min_trans").render('.'), "30");
+    loadModuleVariables(store, test::sample::module());
+    EXPECT_EQ(store.slot(test::sample::kSectionRead, test::sample::kNumberKey).render('.'), "30");
 }
 
 TEST_P(FileReading, LegendFileAsksTheLoadQuestion) {

@@ -118,6 +118,7 @@ class EditorSave : public ::testing::TestWithParam<std::string> {
 // the LISP file, and var.ini's key is not rewritten): every field is written by a save row,
 // unless its row says that it is only shown or carried.
 TEST_P(EditorSave, EveryFieldIsWrittenByASaveRowUnlessMarkedNotSaved) {
+    ASSERT_FALSE(freshLispFile(editor().keyword).empty()) << "no golden LISP file for " << editor().keyword;
     for (const FieldRow& row : editor().fields) {
         if (row.kind != FieldKind::Field)
             continue;

@@ -1,3 +1,5 @@
+// The save itself (composeSave, commitSave) on the tests' own small module, and, at the
+// end, the complete files of two editors for a fresh user.
 #include "core/platform/platform.h"
 #include "core/save.h"
 #include "modules/metal/catalog.h"
@@ -5,6 +7,7 @@
 #include "modules/treillis/catalog.h"
 #include "modules/treillis/tables.h"
 
+#include "core/sample_module.h"
 #include "core/test_support.h"
 
 #include <gtest/gtest.h>
@@ -27,55 +30,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A form whose controls the test sets beforehand. Asking for a text box or a list the
-// test did not set is a fault of the rows.
-class FakeForm : public FormReader {
-  public:
-    std::map<std::string, std::string, std::less<>> texts;
-    std::set<std::string, std::less<>> chosenControls;
-    std::map<std::string, std::vector<std::string>, std::less<>> lists;
+using test::sample::Form;
+namespace sample = test::sample;
 
-    std::string text(std::string_view control) const override {
-        const auto it = texts.find(control);
-        if (it == texts.end()) {
-            ADD_FAILURE() << "no text box " << control;
-            return {};
-        }
-        return it->second;
-    }
-    bool chosen(std::string_view control) const override { return chosenControls.contains(control); }
-    std::vector<std::string> listEntries(std::string_view control) const override {
-        const auto it = lists.find(control);
-        if (it == lists.end()) {
-            ADD_FAILURE() << "no list " << control;
-            return {};
-        }
-        return it->second;
-    }
-};
-
-// ---- composeSave on a small table that uses every kind of row ----------------------
-
-const ModuleInfo kSmallModule{"Var_arm", "Var_Arm", "VAR_ARM.LSP", {}};
-
-const SaveRow kSmallRows[] = {
-    {"Image1", LineKind::Fixed, "(setq choi 0) ;Normale", {}, {}, "choi", "0"},
-    {"Image2", LineKind::Fixed, "(setq choi 1) ;Horizontale", {}, {}, "choi", "1"},
-    {"", LineKind::Composed, "(setq rec ", "Text1", ") ;Recouvrement", "rec"},
-    {"Option3", LineKind::Quoted, "(setq layere ", {}, ") ;Nappe", "layere", "Inf"},
-    {"Option4", LineKind::Quoted, "(setq layere ", {}, ") ;Nappe", "layere", "Sup"},
-    {"Check1", LineKind::Fixed, "(setq cotat 1) ;Active", {}, {}, "cotat", "1"},
-    {"!Check1", LineKind::Fixed, "(setq cotat 0) ;Inactive", {}, {}, "cotat", "0"},
-    {"", LineKind::Quoted, "(setq x_no_plot ", "Text38", ") ;Gabarit à utiliser", "x_no_plot"},
-    {"", LineKind::Comment, ";Liste des commantaires proposés"},
-    {"", LineKind::List, "lst_comm_a", "LstModif1", {}, "lst_comm_a"},
-};
+// ---- composeSave on a table that uses every kind of row ----------------------------
 
 struct ComposeCase {
     const char* name;
     std::set<std::string, std::less<>> chosen;
-    std::string text1;
-    std::string text38;
+    std::string number;
+    std::string text;
     std::vector<std::string> entries;
     std::vector<std::string> lines;
     std::vector<std::pair<std::string, std::string>> writes; // key, value
@@ -85,18 +49,19 @@ class ComposeSaveTest : public ::testing::TestWithParam<ComposeCase> {};
 
 TEST_P(ComposeSaveTest, GivesTheLinesAndWritesOfTheRowsThatApply) {
     const ComposeCase& c = GetParam();
-    FakeForm form;
+    Form form = sample::defaults();
     form.chosenControls = c.chosen;
-    form.texts = {{"Text1", c.text1}, {"Text38", c.text38}};
-    form.lists = {{"LstModif1", c.entries}};
+    form.texts[sample::kNumberBox] = c.number;
+    form.texts[sample::kTextBox] = c.text;
+    form.lists[sample::kList] = c.entries;
 
-    const SavePlan plan = composeSave(kSmallModule, kSmallRows, form, '.');
+    const SavePlan plan = composeSave(sample::module(), sample::kSaveRows, form, '.');
 
-    EXPECT_EQ(plan.lispFile, "VAR_ARM.LSP");
+    EXPECT_EQ(plan.lispFile, "VAR_ESSAI.LSP");
     EXPECT_EQ(plan.lines, c.lines);
     std::vector<std::pair<std::string, std::string>> writes;
     for (const IniWrite& w : plan.iniWrites) {
-        EXPECT_EQ(w.section, "Var_Arm") << w.key;
+        EXPECT_EQ(w.section, "Var_Essai") << w.key;
         writes.emplace_back(w.key, w.value);
     }
     EXPECT_EQ(writes, c.writes);
@@ -106,84 +71,71 @@ INSTANTIATE_TEST_SUITE_P(
     Forms, ComposeSaveTest,
     ::testing::Values(
         ComposeCase{"FirstOptions",
-                    {"Image1", "Option3", "Check1"},
+                    {"Option1", "Option3", "Check1"},
                     "30",
                     R"(C:\Gabarits\Liste.dwt)",
                     {"Attentes", "Voir A-A", "Extérieur"},
-                    {"(setq choi 0) ;Normale", "(setq rec 30) ;Recouvrement", R"((setq layere "Inf") ;Nappe)",
-                     "(setq cotat 1) ;Active",
-                     R"((setq x_no_plot "C:\\Gabarits\\Liste.dwt") ;Gabarit à utiliser)",
-                     ";Liste des commantaires proposés",
-                     R"((setq lst_comm_a (list "Attentes" "Voir A-A" "Extérieur" )))"},
-                    {{"choi", "0"},
-                     {"rec", "30"},
-                     {"layere", "Inf"},
+                    {"(setq sens 0) ;Sens de pose - Normal", "(setq ecart 30) ;Ecart minimum [cm]",
+                     "(setq hauteur 50) ;Hauteur du texte [cm]",
+                     R"((setq calque "C:\\Gabarits\\Liste.dwt") ;Calque des cotes)",
+                     R"((setq nappe "Inf") ;Nappe choisie)", "(setq cotat 1) ;Cotation - Active",
+                     ";Liste des commentaires proposés",
+                     R"((setq lst_comm (list "Attentes" "Voir A-A" "Extérieur" )))"},
+                    {{"sens", "0"},
+                     {"ecart", "30"},
+                     {"hauteur", "50"},
+                     {"calque", R"(C:\Gabarits\Liste.dwt)"},
+                     {"nappe", "Inf"},
                      {"cotat", "1"},
-                     {"x_no_plot", R"(C:\Gabarits\Liste.dwt)"},
-                     {"lst_comm_a", "Attentes;Voir A-A;Extérieur"}}},
+                     {"lst_comm", "Attentes;Voir A-A;Extérieur"}}},
         // Texts go out exactly as the boxes hold them; an empty list is saved as "Aucun".
         ComposeCase{"OtherOptionsAndEmptyList",
-                    {"Image2", "Option4"},
+                    {"Option2", "Option4"},
                     " 12,5",
                     R"(dit "x")",
                     {},
-                    {"(setq choi 1) ;Horizontale", "(setq rec  12,5) ;Recouvrement",
-                     R"((setq layere "Sup") ;Nappe)", "(setq cotat 0) ;Inactive",
-                     R"((setq x_no_plot "dit \"x\"") ;Gabarit à utiliser)",
-                     ";Liste des commantaires proposés", R"((setq lst_comm_a (list "Aucun" )))"},
-                    {{"choi", "1"},
-                     {"rec", " 12,5"},
-                     {"layere", "Sup"},
+                    {"(setq sens 1) ;Sens de pose - Inversé", "(setq ecart  12,5) ;Ecart minimum [cm]",
+                     "(setq hauteur 50) ;Hauteur du texte [cm]", R"((setq calque "dit \"x\"") ;Calque des cotes)",
+                     R"((setq nappe "Sup") ;Nappe choisie)", "(setq cotat 0) ;Cotation - Inactive",
+                     ";Liste des commentaires proposés", R"((setq lst_comm (list "Aucun" )))"},
+                    {{"sens", "1"},
+                     {"ecart", " 12,5"},
+                     {"hauteur", "50"},
+                     {"calque", R"(dit "x")"},
+                     {"nappe", "Sup"},
                      {"cotat", "0"},
-                     {"x_no_plot", R"(dit "x")"},
-                     {"lst_comm_a", "Aucun"}}},
-        // Both images shown: both lines, in row order, so the later write is what stays.
-        // No layer option chosen: no layer line and no layer write.
+                     {"lst_comm", "Aucun"}}},
+        // Both options of a pair chosen: both lines, in row order, so the later write is
+        // what stays. No layer option chosen: no layer line and no layer write.
         ComposeCase{"TwoOfAGroupAndNoneOfAnother",
-                    {"Image1", "Image2"},
+                    {"Option1", "Option2"},
                     "",
                     "",
                     {"", "a;b", ""},
-                    {"(setq choi 0) ;Normale", "(setq choi 1) ;Horizontale", "(setq rec ) ;Recouvrement",
-                     "(setq cotat 0) ;Inactive", R"((setq x_no_plot "") ;Gabarit à utiliser)",
-                     ";Liste des commantaires proposés", R"((setq lst_comm_a (list "" "a;b" "" )))"},
-                    {{"choi", "0"},
-                     {"choi", "1"},
-                     {"rec", ""},
+                    {"(setq sens 0) ;Sens de pose - Normal", "(setq sens 1) ;Sens de pose - Inversé",
+                     "(setq ecart ) ;Ecart minimum [cm]", "(setq hauteur 50) ;Hauteur du texte [cm]",
+                     R"((setq calque "") ;Calque des cotes)", "(setq cotat 0) ;Cotation - Inactive",
+                     ";Liste des commentaires proposés", R"((setq lst_comm (list "" "a;b" "" )))"},
+                    {{"sens", "0"},
+                     {"sens", "1"},
+                     {"ecart", ""},
+                     {"hauteur", "50"},
+                     {"calque", ""},
                      {"cotat", "0"},
-                     {"x_no_plot", ""},
-                     {"lst_comm_a", ";a;b;"}}}),
+                     {"lst_comm", ";a;b;"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// ---- the two complete files: welded mesh and steel ---------------------------------
-
-// The rows and modules of the two editors, as the program uses them.
-const ModuleInfo& kTreillis = treillis::module();
-const std::span<const SaveRow> kTreillisRows = treillis::editor().save;
-
-// The welded-mesh form as a fresh user sees it.
-FakeForm treillisDefaults() {
-    FakeForm form;
-    form.chosenControls = {"Image1", "Option8", "Option11", "Option3", "Check1"};
-    form.texts = {{"Text1", "30"}, {"Text2", "50"}, {"Text3", "1"}};
-    return form;
+std::string fixture(const std::string& folder, const std::string& name) {
+    return test::readBytes(zarvel::test::testDataDir() / folder / name);
+}
+// The sample module's LISP file for a fresh user (tests/data/sample).
+std::string freshLisp() {
+    return fixture("sample", "sample_fresh.lsp");
 }
 
-const ModuleInfo& kMetal = metal::module();
-const std::span<const SaveRow> kMetalRows = metal::editor().save;
-
-FakeForm metalDefaults() {
-    FakeForm form;
-    form.chosenControls = {"Check1"};
-    form.texts = {{"Text1", "Metal_coupe"}, {"Text2", "Metal_axes"},  {"Text3", "Metal_vu"},
-                  {"Text4", "Metal_cache"}, {"Text5", "6"},           {"Text6", "1"},
-                  {"Text7", "3"},           {"Text8", "7"},           {"Text9", "Continuous"},
-                  {"Text10", "Axes"},       {"Text11", "Continuous"}, {"Text12", "Cache"}};
-    return form;
-}
-
-std::string fixture(const std::string& name) {
-    return test::readBytes(zarvel::test::testDataDir() / "lisp" / name);
+// The sample module's plan for the form of its defaults.
+SavePlan defaultPlan() {
+    return composeSave(sample::module(), sample::kSaveRows, sample::defaults(), '.');
 }
 
 class CommitSaveTest : public ::testing::Test {
@@ -199,7 +151,7 @@ class CommitSaveTest : public ::testing::Test {
         const auto u8 = (userFolder() / name).u8string();
         return std::string(u8.begin(), u8.end());
     }
-    std::string lispPath() const { return pathIn("VAR_TREI.LSP"); }
+    std::string lispPath() const { return pathIn(sample::kLispFile); }
     std::string iniPath() const { return pathIn("var.ini"); }
 
     // The names in the user folder: shows that no temporary file stays behind. The user
@@ -217,60 +169,51 @@ class CommitSaveTest : public ::testing::Test {
     Environment env;
 };
 
-TEST_F(CommitSaveTest, FreshUserGetsTheWeldedMeshFileAndSection) {
-    const SavePlan plan = composeSave(kTreillis, kTreillisRows, treillisDefaults(), '.');
+TEST_F(CommitSaveTest, FreshUserGetsTheModulesFileAndSection) {
+    const SavePlan plan = defaultPlan();
 
     EXPECT_EQ(commitSave(env, plan), std::nullopt);
 
-    EXPECT_EQ(test::readBytes(lispPath()), fixture("var_trei_defaults.lsp"));
-    EXPECT_EQ(test::readBytes(iniPath()), fixture("var_trei_fresh.ini"));
-    EXPECT_EQ(entries(), (std::set<std::string>{"VAR_TREI.LSP", "var.ini"}));
-}
-
-TEST_F(CommitSaveTest, SteelFileOfAFreshUser) {
-    const SavePlan plan = composeSave(kMetal, kMetalRows, metalDefaults(), '.');
-
-    EXPECT_EQ(commitSave(env, plan), std::nullopt);
-
-    EXPECT_EQ(test::readBytes(pathIn("VAR_MET.LSP")), fixture("var_met_defaults.lsp"));
-    EXPECT_EQ(entries(), (std::set<std::string>{"VAR_MET.LSP", "var.ini"}));
+    EXPECT_EQ(test::readBytes(lispPath()), freshLisp());
+    EXPECT_EQ(test::readBytes(iniPath()), fixture("sample", "sample_fresh_var.ini"));
+    EXPECT_EQ(entries(), (std::set<std::string>{"VAR_ESSAI.LSP", "var.ini"}));
 }
 
 TEST_F(CommitSaveTest, SavingTwiceGivesIdenticalFiles) {
     // A longer old file must be replaced, not appended to or partly overwritten.
     test::writeBytes(lispPath(), std::string(5000, ';') + "\r\n");
-    const SavePlan plan = composeSave(kTreillis, kTreillisRows, treillisDefaults(), '.');
+    const SavePlan plan = defaultPlan();
 
     ASSERT_EQ(commitSave(env, plan), std::nullopt);
     const std::string lisp = test::readBytes(lispPath());
     const std::string ini = test::readBytes(iniPath());
     ASSERT_EQ(commitSave(env, plan), std::nullopt);
 
-    EXPECT_EQ(lisp, fixture("var_trei_defaults.lsp"));
+    EXPECT_EQ(lisp, freshLisp());
     EXPECT_EQ(test::readBytes(lispPath()), lisp);
     EXPECT_EQ(test::readBytes(iniPath()), ini);
-    EXPECT_EQ(entries(), (std::set<std::string>{"VAR_TREI.LSP", "var.ini"}));
+    EXPECT_EQ(entries(), (std::set<std::string>{"VAR_ESSAI.LSP", "var.ini"}));
 }
 
 TEST_F(CommitSaveTest, OtherLinesOfVarIniStayByteForByte) {
-    test::writeBytes(iniPath(), fixture("var_existing.ini"));
-    FakeForm form = treillisDefaults();
-    form.texts["Text1"] = "40";
-    form.chosenControls = {"Image2", "Option12", "Option4"};
+    // Mixed line ends, bytes of no character, the section's and a key's name in capitals.
+    test::writeBytes(iniPath(), fixture("sample", "sample_existing_var.ini"));
+    Form form = sample::withNumber(40);
+    form.chosenControls = {"Option2", "Option4"};
 
-    ASSERT_EQ(commitSave(env, composeSave(kTreillis, kTreillisRows, form, '.')), std::nullopt);
+    ASSERT_EQ(commitSave(env, composeSave(sample::module(), sample::kSaveRows, form, '.')), std::nullopt);
 
-    EXPECT_EQ(test::readBytes(iniPath()), fixture("var_existing_saved.ini"));
+    EXPECT_EQ(test::readBytes(iniPath()), fixture("sample", "sample_existing_saved_var.ini"));
 }
 
 TEST_F(CommitSaveTest, MissingUserFolderWritesNothing) {
     env.currentUser = "Absent";
-    const SavePlan plan = composeSave(kTreillis, kTreillisRows, treillisDefaults(), '.');
+    const SavePlan plan = defaultPlan();
 
     const auto error = commitSave(env, plan);
 
     ASSERT_TRUE(error.has_value());
-    const auto absent = (dir.path() / "Variables" / "Absent" / "VAR_TREI.LSP").u8string();
+    const auto absent = (dir.path() / "Variables" / "Absent" / sample::kLispFile).u8string();
     EXPECT_EQ(error->file, std::string(absent.begin(), absent.end()));
     EXPECT_EQ(describe(error->reason, frenchText), "Chemin d'accès introuvable.");
     EXPECT_FALSE(fs::exists(dir.path() / "Variables" / "Absent"));
@@ -278,8 +221,8 @@ TEST_F(CommitSaveTest, MissingUserFolderWritesNothing) {
 }
 
 // Old files that a failed save must leave exactly as they were.
-const std::string kOldLisp = "(setq rec_min_trans 99) ;ancien\r\n";
-const std::string kOldIni = "; notes\n[Var_Treil]\nrec_min_trans=99\n";
+const std::string kOldLisp = "(setq ecart 99) ;ancien\r\n";
+const std::string kOldIni = "; notes\n[Var_essai]\necart=99\n";
 
 struct ReadOnlyCase {
     const char* name;
@@ -295,20 +238,20 @@ TEST_P(CommitSaveReadOnlyTest, ReportsTheFileAndChangesNeither) {
     fs::permissions(readOnly, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
 
-    const auto error = commitSave(env, composeSave(kTreillis, kTreillisRows, treillisDefaults(), '.'));
+    const auto error = commitSave(env, defaultPlan());
 
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->file, readOnly);
     EXPECT_EQ(describe(error->reason, frenchText), "Permission refusée.");
     EXPECT_EQ(test::readBytes(lispPath()), kOldLisp);
     EXPECT_EQ(test::readBytes(iniPath()), kOldIni);
-    EXPECT_EQ(entries(), (std::set<std::string>{"VAR_TREI.LSP", "var.ini"}));
+    EXPECT_EQ(entries(), (std::set<std::string>{"VAR_ESSAI.LSP", "var.ini"}));
 }
 
 // A read-only var.ini does not keep the LISP file from being written: see
 // CommitSaveVarIniTest.
 INSTANTIATE_TEST_SUITE_P(Files, CommitSaveReadOnlyTest,
-                         ::testing::Values(ReadOnlyCase{"LispFile", "VAR_TREI.LSP"}),
+                         ::testing::Values(ReadOnlyCase{"LispFile", sample::kLispFile}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CommitSaveTest, LispFileThatCannotBeReplacedLeavesVarIniAlone) {
@@ -317,7 +260,7 @@ TEST_F(CommitSaveTest, LispFileThatCannotBeReplacedLeavesVarIniAlone) {
     fs::create_directory(lispPath());
     test::writeBytes(iniPath(), kOldIni);
 
-    const auto error = commitSave(env, composeSave(kTreillis, kTreillisRows, treillisDefaults(), '.'));
+    const auto error = commitSave(env, defaultPlan());
 
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->file, lispPath());
@@ -326,7 +269,7 @@ TEST_F(CommitSaveTest, LispFileThatCannotBeReplacedLeavesVarIniAlone) {
     EXPECT_EQ(error->cause, SaveError::Cause::IsAFolder);
     EXPECT_TRUE(fs::is_directory(lispPath()));
     EXPECT_EQ(test::readBytes(iniPath()), kOldIni);
-    EXPECT_EQ(entries(), (std::set<std::string>{"VAR_TREI.LSP", "var.ini"}));
+    EXPECT_EQ(entries(), (std::set<std::string>{"VAR_ESSAI.LSP", "var.ini"}));
 }
 
 TEST_F(CommitSaveTest, VarIniThatIsAFolderKeepsTheLispFileAsItWas) {
@@ -335,7 +278,7 @@ TEST_F(CommitSaveTest, VarIniThatIsAFolderKeepsTheLispFileAsItWas) {
     fs::create_directory(iniPath());
     test::writeBytes(lispPath(), kOldLisp);
 
-    const auto error = commitSave(env, composeSave(kTreillis, kTreillisRows, treillisDefaults(), '.'));
+    const auto error = commitSave(env, defaultPlan());
 
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->file, iniPath());
@@ -343,7 +286,7 @@ TEST_F(CommitSaveTest, VarIniThatIsAFolderKeepsTheLispFileAsItWas) {
     EXPECT_EQ(describe(error->reason, frenchText), "Un dossier porte le nom de ce fichier.");
     EXPECT_EQ(test::readBytes(lispPath()), kOldLisp);
     EXPECT_TRUE(fs::is_directory(iniPath()));
-    EXPECT_EQ(entries(), (std::set<std::string>{"VAR_TREI.LSP", "var.ini"}));
+    EXPECT_EQ(entries(), (std::set<std::string>{"VAR_ESSAI.LSP", "var.ini"}));
 }
 
 TEST(SaveErrorMessage, NamesTheFileAndTheReason) {
@@ -378,29 +321,29 @@ class RefusedValueTest : public CommitSaveTest {};
 TEST_F(RefusedValueTest, ComposedLinesRefuseWhatIsNotANumberAndNothingIsWritten) {
     test::writeBytes(iniPath(), kOldIni);
     test::writeBytes(lispPath(), kOldLisp);
-    FakeForm form = treillisDefaults();
-    form.texts["Text1"] = "30) (startapp \"calc.exe\") (setq x 0";
-    form.texts["Text2"] = "50 ; cm";
+    Form form = sample::defaults();
+    form.texts[sample::kNumberBox] = "30) (startapp \"calc.exe\") (setq x 0";
+    form.texts[sample::kSecondNumberBox] = "50 ; cm";
 
-    const SavePlan plan = composeSave(kTreillis, kTreillisRows, form, '.');
+    const SavePlan plan = composeSave(sample::module(), sample::kSaveRows, form, '.');
 
     ASSERT_EQ(plan.refused.size(), 2u);
-    EXPECT_EQ(plan.refused[0].control, "Text1");
-    EXPECT_EQ(plan.refused[0].key, "rec_min_trans");
-    EXPECT_EQ(plan.refused[0].value, form.texts["Text1"]);
-    EXPECT_EQ(plan.refused[1].key, "rec_min_long");
+    EXPECT_EQ(plan.refused[0].control, sample::kNumberBox);
+    EXPECT_EQ(plan.refused[0].key, sample::kNumberKey);
+    EXPECT_EQ(plan.refused[0].value, form.texts[sample::kNumberBox]);
+    EXPECT_EQ(plan.refused[1].key, sample::kSecondNumberKey);
     const auto error = commitSave(env, plan);
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->kind, SaveError::Kind::Refused);
-    EXPECT_NE(describe(error->reason, frenchText).find("rec_min_trans"), std::string::npos)
+    EXPECT_NE(describe(error->reason, frenchText).find(sample::kNumberKey), std::string::npos)
         << describe(error->reason, frenchText);
     EXPECT_EQ(test::readBytes(lispPath()), kOldLisp);
     EXPECT_EQ(test::readBytes(iniPath()), kOldIni);
 
     // Quoted values are escaped and never refused.
-    FakeForm steel = metalDefaults();
-    steel.texts["Text1"] = "x\") (startapp \"calc.exe\") (setq y \"";
-    EXPECT_TRUE(composeSave(kMetal, kMetalRows, steel, '.').refused.empty());
+    Form quoted = sample::defaults();
+    quoted.texts[sample::kTextBox] = "x\") (startapp \"calc.exe\") (setq y \"";
+    EXPECT_TRUE(composeSave(sample::module(), sample::kSaveRows, quoted, '.').refused.empty());
 }
 
 // ---- where the save writes: zarvel.ini must name a user folder inside Variables ------
@@ -423,13 +366,13 @@ TEST_P(UserFolderTest, RefusedUnlessZarvelIniNamesAFolderInsideVariables) {
     env.currentUser = c.user;
     env.userIsDefault = c.userIsDefault;
     env.iniFile = "/etc/zarvel/zarvel.ini";
-    const bool rootHadFile = fs::exists("/VAR_TREI.LSP");
+    const bool rootHadFile = fs::exists(fs::path("/") / sample::kLispFile);
 
-    const auto error = commitSave(env, composeSave(kTreillis, kTreillisRows, treillisDefaults(), '.'));
+    const auto error = commitSave(env, defaultPlan());
 
     if (!c.refused) {
         EXPECT_EQ(error, std::nullopt);
-        EXPECT_TRUE(fs::exists(dir.path() / "Variables" / "VAR_TREI.LSP"));
+        EXPECT_TRUE(fs::exists(dir.path() / "Variables" / sample::kLispFile));
         return;
     }
     ASSERT_TRUE(error.has_value());
@@ -438,10 +381,10 @@ TEST_P(UserFolderTest, RefusedUnlessZarvelIniNamesAFolderInsideVariables) {
         << describe(error->reason, frenchText);
     EXPECT_NE(describe(error->reason, frenchText).find("/etc/zarvel/zarvel.ini"), std::string::npos)
         << describe(error->reason, frenchText);
-    EXPECT_EQ(fs::exists("/VAR_TREI.LSP"), rootHadFile);
+    EXPECT_EQ(fs::exists(fs::path("/") / sample::kLispFile), rootHadFile);
     EXPECT_TRUE(fs::is_empty(dir.path() / "escape"));
     EXPECT_TRUE(entries().empty());
-    EXPECT_FALSE(fs::exists(dir.path() / "Variables" / "VAR_TREI.LSP"));
+    EXPECT_FALSE(fs::exists(dir.path() / "Variables" / sample::kLispFile));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -490,7 +433,7 @@ TEST_P(CommitSaveVarIniTest, LispFileWrittenVarIniLeftAndReported) {
     const auto before = fs::symlink_status(iniPath()).type();
     const std::string oldIni = fs::is_regular_file(iniPath()) ? test::readBytes(iniPath()) : "";
 
-    const auto error = commitSave(env, composeSave(kTreillis, kTreillisRows, treillisDefaults(), '.'));
+    const auto error = commitSave(env, defaultPlan());
 
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->kind, SaveError::Kind::VarIniNotUpdated);
@@ -501,12 +444,12 @@ TEST_P(CommitSaveVarIniTest, LispFileWrittenVarIniLeftAndReported) {
     EXPECT_NE(message.find(lispPath()), std::string::npos) << message;
     EXPECT_NE(message.find(iniPath()), std::string::npos) << message;
     EXPECT_NE(message.find("anciennes valeurs"), std::string::npos) << message;
-    EXPECT_EQ(test::readBytes(lispPath()), fixture("var_trei_defaults.lsp"));
+    EXPECT_EQ(test::readBytes(lispPath()), freshLisp());
     EXPECT_EQ(fs::symlink_status(iniPath()).type(), before);
     if (!oldIni.empty()) {
         EXPECT_EQ(test::readBytes(iniPath()), oldIni);
     }
-    EXPECT_EQ(entries(), (std::set<std::string>{"VAR_TREI.LSP", "var.ini"}));
+    EXPECT_EQ(entries(), (std::set<std::string>{"VAR_ESSAI.LSP", "var.ini"}));
 }
 
 // A folder or a link that leads nowhere in var.ini's place cannot be read: nothing is
@@ -550,7 +493,7 @@ TEST_F(CommitSaveTest, VarIniThatCannotBeReadKeepsEverythingAsItWas) {
         c.make(iniPath());
         const auto start = std::chrono::steady_clock::now();
 
-        const auto error = commitSave(env, composeSave(kTreillis, kTreillisRows, treillisDefaults(), '.'));
+        const auto error = commitSave(env, defaultPlan());
 
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30)); // nothing blocked
         ASSERT_TRUE(error.has_value());
@@ -559,7 +502,7 @@ TEST_F(CommitSaveTest, VarIniThatCannotBeReadKeepsEverythingAsItWas) {
         EXPECT_NE(describe(error->reason, frenchText).find(c.reason), std::string::npos)
             << describe(error->reason, frenchText);
         EXPECT_EQ(test::readBytes(lispPath()), kOldLisp);
-        EXPECT_EQ(entries(), (std::set<std::string>{"VAR_TREI.LSP", "var.ini"}));
+        EXPECT_EQ(entries(), (std::set<std::string>{"VAR_ESSAI.LSP", "var.ini"}));
     }
 }
 
@@ -594,10 +537,10 @@ TEST_F(CommitSaveTest, ReplacedFilesKeepTheirPermissionsAndOwner) {
             ASSERT_EQ(::chown(iniPath().c_str(), 4323, 4324), 0);
         }
 
-        ASSERT_EQ(commitSave(env, composeSave(kTreillis, kTreillisRows, treillisDefaults(), '.')),
+        ASSERT_EQ(commitSave(env, defaultPlan()),
                   std::nullopt);
 
-        EXPECT_EQ(test::readBytes(lispPath()), fixture("var_trei_defaults.lsp"));
+        EXPECT_EQ(test::readBytes(lispPath()), freshLisp());
         EXPECT_EQ(modeOf(lispPath()), c.lisp);
         EXPECT_EQ(modeOf(iniPath()), c.ini);
         if (root) {
@@ -619,7 +562,7 @@ TEST_F(CommitSaveTest, NewFilesGetTheUsualPermissions) {
                     "access list";
 #else
     const mode_t mask = ::umask(027);
-    ASSERT_EQ(commitSave(env, composeSave(kTreillis, kTreillisRows, treillisDefaults(), '.')), std::nullopt);
+    ASSERT_EQ(commitSave(env, defaultPlan()), std::nullopt);
     ::umask(mask);
     const auto usual = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
     EXPECT_EQ(modeOf(lispPath()), usual);
@@ -640,15 +583,15 @@ TEST_F(CommitSaveTest, LinksAreFollowedAndTheirTargetsReplaced) {
     fs::create_symlink("trei.lsp", shared / "link.lsp");
     fs::create_symlink(shared / "link.lsp", lispPath());
 
-    ASSERT_EQ(commitSave(env, composeSave(kTreillis, kTreillisRows, treillisDefaults(), '.')), std::nullopt);
+    ASSERT_EQ(commitSave(env, defaultPlan()), std::nullopt);
 
     EXPECT_TRUE(fs::is_symlink(iniPath()));
     EXPECT_TRUE(fs::is_symlink(lispPath()));
     EXPECT_TRUE(fs::is_symlink(shared / "link.lsp"));
-    EXPECT_EQ(test::readBytes(shared / "trei.lsp"), fixture("var_trei_defaults.lsp"));
-    EXPECT_NE(test::readBytes(shared / "var.ini").find("rec_min_trans=30"), std::string::npos);
+    EXPECT_EQ(test::readBytes(shared / "trei.lsp"), freshLisp());
+    EXPECT_NE(test::readBytes(shared / "var.ini").find("ecart=30"), std::string::npos);
     EXPECT_EQ(modeOf(shared / "var.ini"), fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_EQ(entries(), (std::set<std::string>{"VAR_TREI.LSP", "var.ini"}));
+    EXPECT_EQ(entries(), (std::set<std::string>{"VAR_ESSAI.LSP", "var.ini"}));
     std::set<std::string> sharedNames;
     for (const auto& e : fs::directory_iterator(shared))
         sharedNames.insert(e.path().filename().string());
@@ -661,10 +604,10 @@ TEST_F(CommitSaveTest, LinksThatGoRoundAreRefused) {
         GTEST_SKIP() << why;
     fs::create_symlink(pathIn("b.lsp"), lispPath());
     fs::create_symlink(lispPath(), pathIn("b.lsp"));
-    const auto error = commitSave(env, composeSave(kTreillis, kTreillisRows, treillisDefaults(), '.'));
+    const auto error = commitSave(env, defaultPlan());
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->file, lispPath());
-    EXPECT_EQ(entries(), (std::set<std::string>{"VAR_TREI.LSP", "b.lsp"}));
+    EXPECT_EQ(entries(), (std::set<std::string>{"VAR_ESSAI.LSP", "b.lsp"}));
 }
 
 // ---- left-overs of an interrupted save --------------------------------------------------
@@ -676,14 +619,14 @@ TEST_F(CommitSaveTest, StaleTemporaryFilesOfThisProgramAreRemoved) {
         bool locked; // held by a save still running
         bool removed;
     } cases[] = {
-        {".VAR_TREI.LSP.zarvel-tmp-Ab12Cd", true, false, true},
+        {".VAR_ESSAI.LSP.zarvel-tmp-Ab12Cd", true, false, true},
         {".var.ini.zarvel-tmp-ZZ99zz", true, false, true},
         {".var.ini.zarvel-tmp-YY88yy", true, true, false},      // a save still at work
         {".var.ini.zarvel-tmp-12345", true, false, false},      // not this program's pattern
         {".var.ini.zarvel-backup", true, false, false},         // a user's file of a like name
         {".var.ini.zarvel-Ab12Cd", true, false, false},         // nor this
         {"var.ini.tmpsave01", true, false, false},              // a user's copy
-        {".VAR_MET.LSP.zarvel-tmp-Ab12Cd", true, false, false}, // beside a file this save does not write
+        {".VAR_AUTRE.LSP.zarvel-tmp-Ab12Cd", true, false, false}, // beside a file this save does not write
         {"notes.txt", true, false, false},
 #ifndef _WIN32
         // A save killed a moment ago left it: nobody holds it, it goes at once.
@@ -703,7 +646,7 @@ TEST_F(CommitSaveTest, StaleTemporaryFilesOfThisProgramAreRemoved) {
         }
     }
 
-    ASSERT_EQ(commitSave(env, composeSave(kTreillis, kTreillisRows, treillisDefaults(), '.')), std::nullopt);
+    ASSERT_EQ(commitSave(env, defaultPlan()), std::nullopt);
 
     for (const Case& c : cases)
         EXPECT_EQ(fs::exists(pathIn(c.name)), !c.removed) << c.name;
@@ -729,12 +672,12 @@ TEST_F(CommitSaveTest, InjectedFailuresLeaveOldFilesOrAreReported) {
         bool iniNew;
         std::optional<SaveError::Kind> kind;
     } cases[] = {
-        {"write", "VAR_TREI.LSP", false, false, SaveError::Kind::NothingWritten},
+        {"write", "VAR_ESSAI.LSP", false, false, SaveError::Kind::NothingWritten},
         {"write", "var.ini", false, false, SaveError::Kind::NothingWritten},
         {"fsync", "var.ini", false, false, SaveError::Kind::NothingWritten},
-        {"rename", "VAR_TREI.LSP", false, false, SaveError::Kind::NothingWritten},
+        {"rename", "VAR_ESSAI.LSP", false, false, SaveError::Kind::NothingWritten},
         {"rename", "var.ini", true, false, SaveError::Kind::VarIniNotUpdated},
-        {"close", "VAR_TREI.LSP", false, false, SaveError::Kind::NothingWritten},
+        {"close", "VAR_ESSAI.LSP", false, false, SaveError::Kind::NothingWritten},
         {"close", "var.ini", false, false, SaveError::Kind::NothingWritten},
         // Both files are new, but that they stay so after a power cut is not sure.
         {"syncFolder", "Dupont", true, true, SaveError::Kind::NotSynced},
@@ -746,7 +689,7 @@ TEST_F(CommitSaveTest, InjectedFailuresLeaveOldFilesOrAreReported) {
         gFailOperation = c.operation;
         gFailPath = c.path;
         platform::faultHookForTest() = failingHook;
-        const auto error = commitSave(env, composeSave(kTreillis, kTreillisRows, treillisDefaults(), '.'));
+        const auto error = commitSave(env, defaultPlan());
         platform::faultHookForTest() = nullptr;
 
         EXPECT_EQ(error ? std::optional(error->kind) : std::nullopt, c.kind);
@@ -756,8 +699,57 @@ TEST_F(CommitSaveTest, InjectedFailuresLeaveOldFilesOrAreReported) {
         }
         EXPECT_EQ(test::readBytes(lispPath()) != kOldLisp, c.lispNew);
         EXPECT_EQ(test::readBytes(iniPath()) != kOldIni, c.iniNew);
-        EXPECT_EQ(entries(), (std::set<std::string>{"VAR_TREI.LSP", "var.ini"}));
+        EXPECT_EQ(entries(), (std::set<std::string>{"VAR_ESSAI.LSP", "var.ini"}));
     }
+}
+
+// ---- two editors' complete files for a fresh user --------------------------------------
+// What the welded-mesh and the steel editors' rows write for the form of their defaults: a
+// change to either editor's tables shows here under its own name (and in its GUI tests,
+// which hold the same files).
+
+class EditorFileTest : public CommitSaveTest {
+  protected:
+    // A form that answers every control it was given, and "" or nothing for the rest.
+    struct EditorForm : FormReader {
+        std::set<std::string, std::less<>> chosenControls;
+        std::map<std::string, std::string, std::less<>> texts;
+        std::string text(std::string_view control) const override {
+            const auto it = texts.find(control);
+            EXPECT_NE(it, texts.end()) << "no text box " << control;
+            return it == texts.end() ? std::string() : it->second;
+        }
+        bool chosen(std::string_view control) const override { return chosenControls.contains(control); }
+        std::vector<std::string> listEntries(std::string_view control) const override {
+            ADD_FAILURE() << "no list " << control;
+            return {};
+        }
+    };
+};
+
+TEST_F(EditorFileTest, WeldedMeshFileAndSectionOfAFreshUser) {
+    EditorForm form;
+    form.chosenControls = {"Image1", "Option8", "Option11", "Option3", "Check1"};
+    form.texts = {{"Text1", "30"}, {"Text2", "50"}, {"Text3", "1"}};
+
+    ASSERT_EQ(commitSave(env, composeSave(treillis::module(), treillis::editor().save, form, '.')), std::nullopt);
+
+    EXPECT_EQ(test::readBytes(pathIn("VAR_TREI.LSP")), fixture("gui", "treillis_fresh.lsp"));
+    EXPECT_EQ(test::readBytes(iniPath()), fixture("gui", "treillis_fresh_var.ini"));
+}
+
+TEST_F(EditorFileTest, SteelFileOfAFreshUser) {
+    EditorForm form;
+    form.chosenControls = {"Check1"};
+    form.texts = {{"Text1", "Metal_coupe"}, {"Text2", "Metal_axes"},  {"Text3", "Metal_vu"},
+                  {"Text4", "Metal_cache"}, {"Text5", "6"},           {"Text6", "1"},
+                  {"Text7", "3"},           {"Text8", "7"},           {"Text9", "Continuous"},
+                  {"Text10", "Axes"},       {"Text11", "Continuous"}, {"Text12", "Cache"}};
+
+    ASSERT_EQ(commitSave(env, composeSave(metal::module(), metal::editor().save, form, '.')), std::nullopt);
+
+    EXPECT_EQ(test::readBytes(pathIn("VAR_MET.LSP")), fixture("gui", "metal_fresh.lsp"));
+    EXPECT_EQ(entries(), (std::set<std::string>{"VAR_MET.LSP", "var.ini"}));
 }
 
 } // namespace

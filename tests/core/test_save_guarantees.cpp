@@ -3,17 +3,18 @@
 // a var.ini that cannot be read, saves at the same moment, numbers too large for a
 // double, permissions that cannot be set, the size the reader accepts, one read of
 // var.ini per run, UTF-16 and UTF-8 files, failed syncs and closes, temporary names.
+//
+// The command line knows only the program's editors: what it is asked to write is the
+// welded-mesh module, whose keyword, file and keys are named once below (cli::). The
+// save and the load on their own run on the tests' small module (sample_module.h).
 #include "app/command_line.h"
 #include "core/ini.h"
 #include "core/messages.h"
 #include "core/platform/platform.h"
 #include "core/save.h"
 #include "core/store.h"
-#include "modules/metal/catalog.h"
-#include "modules/metal/tables.h"
-#include "modules/treillis/catalog.h"
-#include "modules/treillis/tables.h"
 
+#include "core/sample_module.h"
 #include "core/test_support.h"
 
 #include <gtest/gtest.h>
@@ -39,10 +40,40 @@ namespace {
 namespace fs = std::filesystem;
 using test::readBytes;
 using test::writeBytes;
+namespace sample = test::sample;
+
+// The welded-mesh module as the command line is asked for it: its keyword, LISP file and
+// section, a key of a number written unquoted (default 30), a key of a text written quoted
+// (default "Inf"), and the key of its check box, which a save adds where it is missing.
+namespace cli {
+constexpr const char* kKeyword = "VTreil";
+constexpr const char* kLispFile = "VAR_TREI.LSP";
+constexpr const char* kSection = "Var_treil";
+constexpr const char* kNumberKey = "rec_min_trans";
+constexpr const char* kQuotedKey = "layere";
+constexpr const char* kAddedKey = "cotat_tr";
+// The line a save adds to a var.ini that lacks the check box's key (ticked by default).
+std::string addedLine() {
+    return std::string(kAddedKey) + "=1\r\n";
+}
+} // namespace cli
+
+// "(setq key value)", the start of an unquoted line.
+std::string lispLine(const std::string& key, const std::string& value) {
+    return "(setq " + key + " " + value + ")";
+}
+// "(setq key "text")", the start of a quoted line.
+std::string quotedLispLine(const std::string& key, const std::string& text) {
+    return "(setq " + key + " \"" + text + "\")";
+}
 
 // The user's own values, which no failure may replace by the defaults (30 / "Inf").
-const std::string kUserIni = "; mes réglages\r\n[Var_treil]\r\nrec_min_trans=44\r\nlayere=Sup\r\n";
-const std::string kOldLisp = "(setq rec_min_trans 44) ;ancien\r\n";
+const std::string kUserIni = std::string("; mes réglages\r\n[") + cli::kSection + "]\r\n" +
+                             cli::kNumberKey + "=44\r\n" + cli::kQuotedKey + "=Sup\r\n";
+const std::string kOldLisp = lispLine(cli::kNumberKey, "44") + " ;ancien\r\n";
+// The same of the tests' module.
+const std::string kSampleUserIni = "; mes réglages\r\n[Var_essai]\r\necart=44\r\nnappe=Sup\r\n";
+const std::string kSampleOldLisp = lispLine(sample::kNumberKey, "44") + " ;ancien\r\n";
 
 // ---- faults injected into the platform's file operations -------------------------------
 
@@ -93,7 +124,8 @@ class SaveGuarantees : public ::testing::Test {
     }
     fs::path userFolder() const { return dir_.path() / "vars" / "Jean"; }
     std::string iniPath() const { return (userFolder() / "var.ini").string(); }
-    std::string lispPath() const { return (userFolder() / "VAR_TREI.LSP").string(); }
+    std::string lispPath() const { return (userFolder() / cli::kLispFile).string(); }
+    std::string sampleLispPath() const { return (userFolder() / sample::kLispFile).string(); }
 
     int run(std::vector<std::string> args) {
         out_.str({});
@@ -193,7 +225,7 @@ TEST_P(UnreadableVarIni, WriteRefusesCheckReportsAndNothingChanges) {
     const auto before = fs::symlink_status(iniPath()).type();
 
     gFault = fault;
-    EXPECT_EQ(run({"--write", "VTreil"}), 2) << out_.str();
+    EXPECT_EQ(run({"--write", cli::kKeyword}), 2) << out_.str();
     EXPECT_NE(err_.str().find(iniPath()), std::string::npos) << err_.str();
     EXPECT_NE(err_.str().find(c.reason), std::string::npos) << err_.str();
     EXPECT_EQ(readBytes(lispPath()), kOldLisp);
@@ -203,26 +235,27 @@ TEST_P(UnreadableVarIni, WriteRefusesCheckReportsAndNothingChanges) {
     }
 
     gFault = fault;
-    EXPECT_EQ(run({"--check", "VTreil"}), 2) << out_.str();
+    EXPECT_EQ(run({"--check", cli::kKeyword}), 2) << out_.str();
     EXPECT_NE(err_.str().find(iniPath()), std::string::npos) << err_.str();
     EXPECT_EQ(out_.str().find("Rien à signaler"), std::string::npos) << out_.str();
 
     // The load says so (the window shows it, and its OK saves nothing) ...
+    writeBytes(sampleLispPath(), kSampleOldLisp);
     gFault = fault;
     VariableStore store;
     store.env = env_;
-    const std::string problem = describe(loadModuleVariables(store, treillis::module()), frenchText);
+    const std::string problem = describe(loadModuleVariables(store, sample::module()), frenchText);
     EXPECT_NE(problem.find(iniPath()), std::string::npos) << problem;
     EXPECT_NE(problem.find(c.reason), std::string::npos) << problem;
-    EXPECT_EQ(describe(store.loadProblem("VAR_TREIL"), frenchText), problem);
+    EXPECT_EQ(describe(store.loadProblem("VAR_ESSAI"), frenchText), problem); // the section's case aside
     // ... and the save's own read agrees: nothing is written.
     gFault = fault;
-    const auto error = commitSave(env_, composeSave(treillis::module(), treillis::editor().save,
-                                                    loadState(treillis::editor().tables(), store, '.'), '.'));
+    const auto error = commitSave(env_, composeSave(sample::module(), sample::kSaveRows,
+                                                    loadState(sample::editorTables(), store, '.'), '.'));
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->kind, SaveError::Kind::NothingWritten);
     EXPECT_EQ(error->file, iniPath());
-    EXPECT_EQ(readBytes(lispPath()), kOldLisp);
+    EXPECT_EQ(readBytes(sampleLispPath()), kSampleOldLisp);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, UnreadableVarIni, ::testing::ValuesIn(kUnreadable),
@@ -231,67 +264,30 @@ INSTANTIATE_TEST_SUITE_P(Files, UnreadableVarIni, ::testing::ValuesIn(kUnreadabl
 TEST_F(SaveGuarantees, MissingVarIniGivesTheDefaultsSilently) {
     VariableStore store;
     store.env = env_;
-    EXPECT_TRUE(loadModuleVariables(store, treillis::module()).empty());
-    EXPECT_TRUE(store.loadProblem("Var_treil").empty());
-    EXPECT_EQ(store.slot("Var_treil", "rec_min_trans").render('.'), "30");
+    EXPECT_TRUE(loadModuleVariables(store, sample::module()).empty());
+    EXPECT_TRUE(store.loadProblem(sample::kSectionRead).empty());
+    EXPECT_EQ(store.slot(sample::kSectionRead, sample::kNumberKey).render('.'), "30");
 
-    ASSERT_EQ(run({"--write", "VTreil"}), 0) << err_.str();
-    EXPECT_NE(readBytes(lispPath()).find("(setq rec_min_trans 30)"), std::string::npos);
+    ASSERT_EQ(run({"--write", cli::kKeyword}), 0) << err_.str();
+    EXPECT_NE(readBytes(lispPath()).find(lispLine(cli::kNumberKey, "30")), std::string::npos);
 }
 
 TEST_F(SaveGuarantees, AReadableVarIniKeepsTheUsersValues) {
     writeBytes(iniPath(), kUserIni);
-    ASSERT_EQ(run({"--write", "VTreil"}), 0) << err_.str();
+    ASSERT_EQ(run({"--write", cli::kKeyword}), 0) << err_.str();
     const std::string lisp = readBytes(lispPath());
-    EXPECT_NE(lisp.find("(setq rec_min_trans 44)"), std::string::npos) << lisp;
-    EXPECT_NE(lisp.find("(setq layere \"Sup\")"), std::string::npos) << lisp;
+    EXPECT_NE(lisp.find(lispLine(cli::kNumberKey, "44")), std::string::npos) << lisp;
+    EXPECT_NE(lisp.find(quotedLispLine(cli::kQuotedKey, "Sup")), std::string::npos) << lisp;
 }
 
 // ---- 2. saves at the same moment ----------------------------------------------------------
-
-class FakeForm : public FormReader {
-  public:
-    std::map<std::string, std::string, std::less<>> texts;
-    std::set<std::string, std::less<>> chosenControls;
-    std::string text(std::string_view control) const override {
-        const auto it = texts.find(control);
-        return it == texts.end() ? std::string() : it->second;
-    }
-    bool chosen(std::string_view control) const override { return chosenControls.contains(control); }
-    std::vector<std::string> listEntries(std::string_view) const override { return {}; }
-};
-
-FakeForm treillisForm(int value) {
-    FakeForm form;
-    form.chosenControls = {"Image1", "Option8", "Option11", "Option3", "Check1"};
-    form.texts = {{"Text1", std::to_string(value)}, {"Text2", "50"}, {"Text3", "1"}};
-    return form;
-}
-
-FakeForm metalForm(int value) {
-    FakeForm form;
-    form.chosenControls = {"Check1"};
-    form.texts = {{"Text1", "Metal_coupe"},
-                  {"Text2", "Metal_axes"},
-                  {"Text3", "Metal_vu"},
-                  {"Text4", "Metal_cache"},
-                  {"Text5", std::to_string(value)},
-                  {"Text6", "1"},
-                  {"Text7", "3"},
-                  {"Text8", "7"},
-                  {"Text9", "Continuous"},
-                  {"Text10", "Axes"},
-                  {"Text11", "Continuous"},
-                  {"Text12", "Cache"}};
-    return form;
-}
 
 TEST_F(SaveGuarantees, TwoSavesAtOnceKeepEachOthersUpdates) {
     // Two modules saved at the same moment, round after round: every round's values of
     // both must be in var.ini and in each LISP file afterwards. Bounded: at most 300
     // rounds, and no more rounds once a minute has gone (a slow machine runs fewer).
     platform::faultHookForTest() = nullptr;
-    writeBytes(iniPath(), kUserIni);
+    writeBytes(iniPath(), kSampleUserIni);
     constexpr int kRounds = 300;
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
     // Both saves set off together, round after round. A gate of a mutex and a condition
@@ -314,8 +310,8 @@ TEST_F(SaveGuarantees, TwoSavesAtOnceKeepEachOthersUpdates) {
             changed.wait(lock, [&] { return round != mine; });
         }
     } start;
-    std::optional<SaveError> treillisError;
-    std::optional<SaveError> metalError;
+    std::optional<SaveError> firstError;
+    std::optional<SaveError> otherError;
     int rounds = 0;
     int lost = 0;
     for (int round = 1; round <= kRounds && std::chrono::steady_clock::now() < giveUp; ++round) {
@@ -323,38 +319,38 @@ TEST_F(SaveGuarantees, TwoSavesAtOnceKeepEachOthersUpdates) {
         const int b = 5000 + round;
         std::thread other([&] {
             start.arriveAndWait();
-            metalError = commitSave(env_, composeSave(metal::module(), metal::editor().save, metalForm(b), '.'));
+            otherError = commitSave(
+                env_, composeSave(sample::otherModule(), sample::kSaveRows, sample::withNumber(b), '.'));
         });
         start.arriveAndWait();
-        treillisError =
-            commitSave(env_, composeSave(treillis::module(), treillis::editor().save, treillisForm(a), '.'));
+        firstError =
+            commitSave(env_, composeSave(sample::module(), sample::kSaveRows, sample::withNumber(a), '.'));
         other.join();
-        ASSERT_FALSE(treillisError.has_value()) << describe(*treillisError, frenchText);
-        ASSERT_FALSE(metalError.has_value()) << describe(*metalError, frenchText);
+        ASSERT_FALSE(firstError.has_value()) << describe(*firstError, frenchText);
+        ASSERT_FALSE(otherError.has_value()) << describe(*otherError, frenchText);
         ++rounds;
         const IniDocument ini = IniDocument::fromBytes(readBytes(iniPath()));
-        const bool kept = ini.read("Var_treil", "rec_min_trans") == std::to_string(a) &&
-                          ini.read("Var_metal", "xm_co_metal") == std::to_string(b) &&
-                          ini.read("Var_treil", "layere") == "Inf";
+        const bool kept = ini.read("Var_essai", "ecart") == std::to_string(a) &&
+                          ini.read("Var_autre", "ecart") == std::to_string(b) &&
+                          ini.read("Var_essai", "nappe") == "Inf";
         if (!kept)
             ++lost;
         EXPECT_TRUE(kept) << "round " << round << ":\n" << readBytes(iniPath());
-        EXPECT_NE(readBytes(lispPath()).find("(setq rec_min_trans " + std::to_string(a) + ")"),
-                  std::string::npos);
-        EXPECT_NE(readBytes(userFolder() / "VAR_MET.LSP").find(" " + std::to_string(b) + ")"),
+        EXPECT_NE(readBytes(sampleLispPath()).find(lispLine("ecart", std::to_string(a))), std::string::npos);
+        EXPECT_NE(readBytes(userFolder() / "VAR_AUTRE.LSP").find(lispLine("ecart", std::to_string(b))),
                   std::string::npos);
         if (lost > 3)
             break;
     }
     EXPECT_GT(rounds, 0);
     EXPECT_EQ(lost, 0) << "of " << rounds << " rounds";
-    EXPECT_EQ(entries(), (std::set<std::string>{"VAR_TREI.LSP", "VAR_MET.LSP", "var.ini"}));
+    EXPECT_EQ(entries(), (std::set<std::string>{"VAR_ESSAI.LSP", "VAR_AUTRE.LSP", "var.ini"}));
     EXPECT_TRUE(fs::exists(userFolder() / kLockFileName));
 }
 
 TEST_F(SaveGuarantees, ASaveWaitsABoundedTimeForAnotherThenFailsNamingTheLock) {
-    writeBytes(iniPath(), kUserIni);
-    writeBytes(lispPath(), kOldLisp);
+    writeBytes(iniPath(), kSampleUserIni);
+    writeBytes(sampleLispPath(), kSampleOldLisp);
     Problem reason;
     const auto held =
         platform::lockFile((userFolder() / kLockFileName).string(), std::chrono::milliseconds(0), reason);
@@ -362,15 +358,15 @@ TEST_F(SaveGuarantees, ASaveWaitsABoundedTimeForAnotherThenFailsNamingTheLock) {
     saveLockWait() = std::chrono::milliseconds(200);
 
     const auto error =
-        commitSave(env_, composeSave(treillis::module(), treillis::editor().save, treillisForm(40), '.'));
+        commitSave(env_, composeSave(sample::module(), sample::kSaveRows, sample::withNumber(40), '.'));
 
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->kind, SaveError::Kind::NothingWritten);
     EXPECT_EQ(error->file, iniPath());
     EXPECT_NE(describe(error->reason, frenchText).find(kLockFileName), std::string::npos)
         << describe(error->reason, frenchText);
-    EXPECT_EQ(readBytes(lispPath()), kOldLisp);
-    EXPECT_EQ(readBytes(iniPath()), kUserIni);
+    EXPECT_EQ(readBytes(sampleLispPath()), kSampleOldLisp);
+    EXPECT_EQ(readBytes(iniPath()), kSampleUserIni);
 }
 
 // ---- 3. numbers too large for a double ----------------------------------------------------
@@ -386,21 +382,20 @@ TEST_F(SaveGuarantees, ANumberBeyondADoubleIsRefusedForItsUnquotedLine) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
-        writeBytes(iniPath(), std::string("[Var_treil]\r\nrec_min_trans=") + c.stored + "\r\n");
+        writeBytes(iniPath(), "[" + std::string(cli::kSection) + "]\r\n" + cli::kNumberKey + "=" + c.stored + "\r\n");
         writeBytes(lispPath(), kOldLisp);
 
-        const int written = run({"--write", "VTreil"});
+        const int written = run({"--write", cli::kKeyword});
         if (c.refused) {
             EXPECT_EQ(written, 2);
-            EXPECT_NE(err_.str().find("rec_min_trans"), std::string::npos) << err_.str();
+            EXPECT_NE(err_.str().find(cli::kNumberKey), std::string::npos) << err_.str();
             EXPECT_EQ(readBytes(lispPath()), kOldLisp);
         } else {
             EXPECT_EQ(written, 0) << err_.str();
-            EXPECT_NE(readBytes(lispPath()).find(std::string("(setq rec_min_trans ") + c.stored + ")"),
-                      std::string::npos);
+            EXPECT_NE(readBytes(lispPath()).find(lispLine(cli::kNumberKey, c.stored)), std::string::npos);
         }
-        EXPECT_EQ(run({"--check", "VTreil"}), c.refused ? 1 : 0);
-        EXPECT_EQ(out_.str().find("rec_min_trans = \"" + std::string(c.stored) + "\" : pas un nombre") !=
+        EXPECT_EQ(run({"--check", cli::kKeyword}), c.refused ? 1 : 0);
+        EXPECT_EQ(out_.str().find(cli::kNumberKey + std::string(" = \"") + c.stored + "\" : pas un nombre") !=
                       std::string::npos,
                   c.refused)
             << out_.str();
@@ -420,12 +415,12 @@ TEST_F(SaveGuarantees, PermissionsOrACloseThatFailLeaveTheOldFiles) {
         std::string reason;
     } cases[] = {
         // French here, where the command line has no translations.
-        {"fchmod", "VAR_TREI.LSP", EPERM, "- Permission refusée."},
+        {"fchmod", cli::kLispFile, EPERM, "- Permission refusée."},
         {"fchmod", "var.ini", EPERM, "- Permission refusée."},
         {"fchmod", "var.ini", EIO,
          "Erreur d'écriture (droits du fichier impossibles à reporter (" + std::string(std::strerror(EIO))},
-        {"fchmod", "VAR_TREI.LSP", EACCES, "- Permission refusée."},
-        {"close", "VAR_TREI.LSP", EIO, "- Erreur d'écriture (" + std::string(std::strerror(EIO)) + ")"},
+        {"fchmod", cli::kLispFile, EACCES, "- Permission refusée."},
+        {"close", cli::kLispFile, EIO, "- Erreur d'écriture (" + std::string(std::strerror(EIO)) + ")"},
         {"close", "var.ini", EDQUOT, "- Le disque est plein."},
     };
     for (const Case& c : cases) {
@@ -436,7 +431,7 @@ TEST_F(SaveGuarantees, PermissionsOrACloseThatFailLeaveTheOldFiles) {
         fs::permissions(lispPath(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
         gFault = {c.operation, std::string(".") + c.file + ".zarvel-tmp-", c.error};
 
-        const int status = run({"--write", "VTreil"});
+        const int status = run({"--write", cli::kKeyword});
 
         EXPECT_EQ(status, 2);
         EXPECT_NE(err_.str().find(c.file), std::string::npos) << err_.str();
@@ -446,7 +441,7 @@ TEST_F(SaveGuarantees, PermissionsOrACloseThatFailLeaveTheOldFiles) {
         EXPECT_EQ(readBytes(iniPath()), kUserIni);
         EXPECT_EQ(fs::status(iniPath()).permissions() & fs::perms::mask,
                   fs::perms::owner_read | fs::perms::owner_write);
-        EXPECT_EQ(entries(), (std::set<std::string>{"VAR_TREI.LSP", "var.ini"}));
+        EXPECT_EQ(entries(), (std::set<std::string>{cli::kLispFile, "var.ini"}));
     }
 #endif
 }
@@ -465,7 +460,7 @@ std::string commentLines(std::size_t size) {
 }
 
 TEST_F(SaveGuarantees, ASaveThatWouldMakeVarIniTooLargeToReadIsRefused) {
-    const SavePlan plan = composeSave(treillis::module(), treillis::editor().save, treillisForm(40), '.');
+    const SavePlan plan = composeSave(sample::module(), sample::kSaveRows, sample::withNumber(40), '.');
     // How much the save adds to a file that ends with a comment line.
     IniDocument small = IniDocument::fromBytes(";\r\n");
     for (const IniWrite& w : plan.iniWrites)
@@ -475,7 +470,7 @@ TEST_F(SaveGuarantees, ASaveThatWouldMakeVarIniTooLargeToReadIsRefused) {
     for (const bool fits : {true, false}) {
         SCOPED_TRACE(fits ? "up to the limit" : "one byte past it");
         writeBytes(iniPath(), commentLines(platform::kMaxFileBytes - growth + (fits ? 0 : 1)));
-        writeBytes(lispPath(), kOldLisp);
+        writeBytes(sampleLispPath(), kSampleOldLisp);
 
         const auto error = commitSave(env_, plan);
 
@@ -492,8 +487,8 @@ TEST_F(SaveGuarantees, ASaveThatWouldMakeVarIniTooLargeToReadIsRefused) {
             std::string::npos)
             << describe(error->reason, frenchText);
         EXPECT_EQ(fs::file_size(iniPath()), platform::kMaxFileBytes - growth + 1);
-        EXPECT_EQ(readBytes(lispPath()), kOldLisp);
-        EXPECT_EQ(entries(), (std::set<std::string>{"VAR_TREI.LSP", "var.ini"}));
+        EXPECT_EQ(readBytes(sampleLispPath()), kSampleOldLisp);
+        EXPECT_EQ(entries(), (std::set<std::string>{sample::kLispFile, "var.ini"}));
     }
 }
 
@@ -506,9 +501,9 @@ TEST_F(SaveGuarantees, VarIniIsReadOncePerRunAndOncePerSave) {
         int reads;
     } cases[] = {
         {{"--check", "all"}, 1},
-        {{"--write", "VTreil"}, 2},
+        {{"--write", cli::kKeyword}, 2},
         // One transaction for every module: var.ini read again once, under the lock.
-        {{"--write", "VTreil", "VMetal"}, 2},
+        {{"--write", cli::kKeyword, "VMetal"}, 2},
         {{"--write", "all"}, 2},
     };
     for (const Case& c : cases) {
@@ -542,34 +537,35 @@ TEST_F(SaveGuarantees, UnicodeFilesAreReadAndWrittenInTheirOwnEncoding) {
     // "; ☃ é" in UTF-16: a comment that Windows-1252 cannot hold.
     const std::string snowLE = std::string("\x3B\x00\x20\x00\x03\x26\x20\x00\xE9\x00\r\x00\n\x00", 14);
     const std::string snowBE = std::string("\x00\x3B\x00\x20\x26\x03\x00\x20\x00\xE9\x00\r\x00\n", 14);
-    const std::string values = "[Var_treil]\r\nrec_min_trans=44\r\nlayere=Sup\r\n";
+    const std::string values = std::string("[") + cli::kSection + "]\r\n" + cli::kNumberKey + "=44\r\n" +
+                               cli::kQuotedKey + "=Sup\r\n";
     const EncodingCase cases[] = {
         {"Utf16LE", utf16("", false) + snowLE + utf16(values, false).substr(2), "\xFF\xFE", snowLE,
-         utf16("cotat_tr=1\r\n", false).substr(2)},
+         utf16(cli::addedLine(), false).substr(2)},
         {"Utf16BE", utf16("", true) + snowBE + utf16(values, true).substr(2), "\xFE\xFF", snowBE,
-         utf16("cotat_tr=1\r\n", true).substr(2)},
+         utf16(cli::addedLine(), true).substr(2)},
         {"Utf8Mark", "\xEF\xBB\xBF" + values + "; \xE2\x98\x83 \xC3\xA9\r\n", "\xEF\xBB\xBF",
-         "; \xE2\x98\x83 \xC3\xA9\r\n", "cotat_tr=1\r\n"},
+         "; \xE2\x98\x83 \xC3\xA9\r\n", cli::addedLine()},
     };
     for (const EncodingCase& c : cases) {
         SCOPED_TRACE(c.name);
         writeBytes(iniPath(), c.bytes);
         EXPECT_EQ(IniDocument::fromBytes(c.bytes).bytes(), c.bytes); // read and written back unchanged
 
-        ASSERT_EQ(run({"--check", "VTreil"}), 0) << out_.str() << err_.str();
-        ASSERT_EQ(run({"--write", "VTreil"}), 0) << err_.str();
+        ASSERT_EQ(run({"--check", cli::kKeyword}), 0) << out_.str() << err_.str();
+        ASSERT_EQ(run({"--write", cli::kKeyword}), 0) << err_.str();
 
         const std::string lisp = readBytes(lispPath());
-        EXPECT_NE(lisp.find("(setq rec_min_trans 44)"), std::string::npos) << lisp;
-        EXPECT_NE(lisp.find("(setq layere \"Sup\")"), std::string::npos) << lisp;
+        EXPECT_NE(lisp.find(lispLine(cli::kNumberKey, "44")), std::string::npos) << lisp;
+        EXPECT_NE(lisp.find(quotedLispLine(cli::kQuotedKey, "Sup")), std::string::npos) << lisp;
         const std::string after = readBytes(iniPath());
         EXPECT_TRUE(after.starts_with(c.mark));
         EXPECT_NE(after.find(c.kept), std::string::npos);
         EXPECT_NE(after.find(c.newKeyBytes), std::string::npos);
         const IniDocument doc = IniDocument::fromBytes(after);
-        EXPECT_EQ(doc.read("Var_treil", "rec_min_trans"), "44");
-        EXPECT_EQ(doc.read("Var_treil", "layere"), "Sup");
-        EXPECT_EQ(doc.read("Var_treil", "cotat_tr"), "1");
+        EXPECT_EQ(doc.read(cli::kSection, cli::kNumberKey), "44");
+        EXPECT_EQ(doc.read(cli::kSection, cli::kQuotedKey), "Sup");
+        EXPECT_EQ(doc.read(cli::kSection, cli::kAddedKey), "1");
     }
 }
 
@@ -621,8 +617,8 @@ TEST_F(SaveGuarantees, AUtf16ZarvelIniNamesTheUserFolder) {
                   (dir_.path() / "vars").string() + "\r\n[Users]\r\nactuel=Jean\r\n",
               false));
     writeBytes(iniPath(), kUserIni);
-    ASSERT_EQ(run({"--write", "VTreil"}), 0) << err_.str();
-    EXPECT_NE(readBytes(lispPath()).find("(setq rec_min_trans 44)"), std::string::npos);
+    ASSERT_EQ(run({"--write", cli::kKeyword}), 0) << err_.str();
+    EXPECT_NE(readBytes(lispPath()).find(lispLine(cli::kNumberKey, "44")), std::string::npos);
 }
 
 // ---- 8. a folder that cannot be synced; temporary names ---------------------------------
@@ -631,31 +627,31 @@ TEST_F(SaveGuarantees, AFolderThatCannotBeSyncedIsReported) {
     writeBytes(iniPath(), kUserIni);
     gFault = {"syncFolder", "Jean", EIO};
 
-    const int status = run({"--write", "VTreil"});
+    const int status = run({"--write", cli::kKeyword});
 
     EXPECT_EQ(status, 2);
     EXPECT_NE(err_.str().find(userFolder().string()), std::string::npos) << err_.str();
     EXPECT_NE(err_.str().find("synchronis"), std::string::npos) << err_.str();
     // Both files are the new ones: it is their durability that is not sure.
-    EXPECT_NE(readBytes(lispPath()).find("(setq rec_min_trans 44)"), std::string::npos);
-    EXPECT_NE(readBytes(iniPath()).find("cotat_tr=1"), std::string::npos);
+    EXPECT_NE(readBytes(lispPath()).find(lispLine(cli::kNumberKey, "44")), std::string::npos);
+    EXPECT_NE(readBytes(iniPath()).find(cli::addedLine()), std::string::npos);
 }
 
 TEST_F(SaveGuarantees, OnlyThisProgramsTemporaryFilesAreRemoved) {
     struct Case {
-        const char* name;
+        std::string name;
         bool removed;
     } cases[] = {
-        {".var.ini.zarvel-tmp-Ab12Cd", true}, {".VAR_TREI.LSP.zarvel-tmp-x9Y8z7", true},
+        {".var.ini.zarvel-tmp-Ab12Cd", true}, {"." + std::string(cli::kLispFile) + ".zarvel-tmp-x9Y8z7", true},
         {"var.ini.tmpsave01", false}, // a user's copy
-        {"VAR_TREI.LSP.tmpAb12Cd", false},    {".var.ini.zarvel-tmp-toolong1", false},
+        {cli::kLispFile + std::string(".tmpAb12Cd"), false},    {".var.ini.zarvel-tmp-toolong1", false},
         {".notes.zarvel-tmp-Ab12Cd", false},  {".var.ini.zarvel-backup", false},
     };
     for (const Case& c : cases) {
         writeBytes(userFolder() / c.name, "x");
         fs::last_write_time(userFolder() / c.name, fs::file_time_type::clock::now() - std::chrono::hours(1));
     }
-    ASSERT_EQ(run({"--write", "VTreil"}), 0) << err_.str();
+    ASSERT_EQ(run({"--write", cli::kKeyword}), 0) << err_.str();
     for (const Case& c : cases)
         EXPECT_EQ(fs::exists(userFolder() / c.name), !c.removed) << c.name;
 }

@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace zarvel::test {
@@ -58,6 +59,11 @@ void GuiTest::SetUp() {
 }
 
 void GuiTest::TearDown() {
+    closeProgramWindows();
+    ui::ProgramEnd::reset();
+}
+
+void closeProgramWindows() {
     // Deleting a window deletes its own top-level children (a combo box's pop-up) too.
     std::vector<QPointer<QWidget>> windows;
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -65,8 +71,33 @@ void GuiTest::TearDown() {
     for (const QPointer<QWidget>& w : windows)
         if (w && w->property("zarvelWindow").toBool())
             delete w.data();
-    settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+ProgramStateRestorer::ProgramStateRestorer() : locale_(QLocale()) {}
+
+void ProgramStateRestorer::OnTestEnd(const ::testing::TestInfo& test) {
+    if (QLocale() != locale_) {
+        std::printf("[ RESTORED ] %s.%s left the default locale %s: put back to %s\n", test.test_suite_name(),
+                    test.name(), qPrintable(QLocale().name()), qPrintable(locale_.name()));
+        std::fflush(stdout);
+    }
+    closeProgramWindows();
+    QLocale::setDefault(locale_);
+    ui::useLanguage("FRA");
+    ui::context().reset();
     ui::ProgramEnd::reset();
+}
+
+void GuiTest::chooseLanguage(std::string_view code, LanguageUse use) {
+    const std::string file = "ZarvelMsg_" + std::string(code) + ".txt";
+    std::filesystem::copy_file(sourceDir() / "data" / "Lang" / file, dir_.path() / "install" / "Lang" / file,
+                               std::filesystem::copy_options::overwrite_existing);
+    if (use == LanguageUse::Installed)
+        return;
+    writeBytes(varIni(), "[Var_gene]\r\nx_lang=" + std::string(code) + "\r\n");
+    ui::context().reset();
 }
 
 void GuiTest::writeZarvelIni(const std::string& user, const std::string& acadVersion) {

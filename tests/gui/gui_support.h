@@ -13,6 +13,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QLineEdit;
@@ -26,10 +27,35 @@ void expectOneLegendFileMessage(const std::filesystem::path& file, const char* f
 // A legend file whose line n reads "L<n>", so that a caption tells which legend it shows.
 void writeNumberedLegends(const std::filesystem::path& file, int lines);
 
+// What a language is to a test: its legend file installed, or also chosen by the user.
+enum class LanguageUse { Installed, Chosen };
+
+// Put back after every GUI test by the tests' main, whatever became of the test (passed,
+// failed, thrown, skipped; a GuiTest or not), so that no test's state reaches the tests after
+// it: the default locale the program started with, the French texts, a fresh context, no
+// window of the program open, no end of the program asked for. A test that left the locale
+// changed is named on the output.
+class ProgramStateRestorer : public ::testing::EmptyTestEventListener {
+  public:
+    ProgramStateRestorer(); // takes the default locale as it is now
+    void OnTestEnd(const ::testing::TestInfo& test) override;
+
+  private:
+    QLocale locale_;
+};
+
+// Deletes every window of the program still open, with its own top-level children.
+void closeProgramWindows();
+
 class GuiTest : public ::testing::Test {
   protected:
     void SetUp() override;
     void TearDown() override;
+
+    // The legend file of language code (an x_lang code: "FRA", "ENG", "DEU", "ITA") in the
+    // installation. Chosen: also the user's language, var.ini holding "[Var_gene] x_lang=code"
+    // alone, and the program's context fresh, so that the next window opened speaks it.
+    void chooseLanguage(std::string_view code, LanguageUse use = LanguageUse::Chosen);
 
     // zarvel.ini pointing at this installation; user "" stands for "Default".
     void writeZarvelIni(const std::string& user, const std::string& acadVersion = "2021");

@@ -2,6 +2,7 @@
 // Qt's windows platform with the Windows style, as the program shows itself (under Wine on
 // a private Xvfb: Wine hands a Windows program no QT_* variable), and on no other.
 #include "core/test_support.h"
+#include "gui/gui_support.h"
 #include "ui/platform.h"
 #include "ui/program_style.h"
 
@@ -34,5 +35,8 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     zarvel::ui::installProgramStyle(); // the windows look as the program shows them
     ::testing::InitGoogleTest(&argc, argv);
+    // After every test, the locale, the language and the context as they were (owned and
+    // deleted by GoogleTest).
+    ::testing::UnitTest::GetInstance()->listeners().Append(new zarvel::test::ProgramStateRestorer);
     return RUN_ALL_TESTS();
 }

@@ -165,17 +165,6 @@ std::vector<std::string> faultsOf(QWidget* window, const Language& language) {
 
 class AccessibleNames : public GuiTest {
   protected:
-    void TearDown() override {
-        GuiTest::TearDown();
-        ui::useLanguage("FRA");
-    }
-    void chooseLanguage(const char* code) {
-        const std::string file = std::string("ZarvelMsg_") + code + ".txt";
-        fs::copy_file(zarvel::test::sourceDir() / "data" / "Lang" / file,
-                      dir_.path() / "install" / "Lang" / file, fs::copy_options::overwrite_existing);
-        writeBytes(varIni(), std::string("[Var_gene]\r\nx_lang=") + code + "\r\n");
-        ui::context().reset();
-    }
     void restart() {
         GuiTest::TearDown();
         ui::context().reset();

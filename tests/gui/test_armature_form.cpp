@@ -351,27 +351,17 @@ QString captionOfBox(QWidget* form, QWidget* box) {
 
 class ArmatureReaderTest : public ArmatureTest, public ::testing::WithParamInterface<ReaderCase> {
   protected:
-    void TearDown() override {
-        ArmatureTest::TearDown();
-        ui::useLanguage("FRA");
-    }
 };
 
 TEST_P(ArmatureReaderTest, EveryControlHasANameOfItsOwnInTheUsersLanguage) {
     const ReaderCase& c = GetParam();
-    const std::string file = std::string("ZarvelMsg_") + c.language + ".txt";
-    std::filesystem::copy_file(zarvel::test::sourceDir() / "data" / "Lang" / file,
-                               dir_.path() / "install" / "Lang" / file,
-                               std::filesystem::copy_options::overwrite_existing);
-    writeBytes(varIni(), std::string("[Var_gene]\r\nx_lang=") + c.language + "\r\n");
-    ui::context().reset();
+    chooseLanguage(c.language);
     QWidget* form = open();
     ASSERT_NE(form, nullptr);
     // The editor's texts are translated from the program's catalogue, which its .ts files
-    // give: without them the names are the French sources.
-    if (QCoreApplication::translate("CArmatureForm", "Aperçu du bâton") ==
-        QString::fromUtf8("Aperçu du bâton"))
-        GTEST_SKIP() << "the program's translations have no text of CArmatureForm yet";
+    // give: without them the names would be the French sources, a fault of the build.
+    ASSERT_NE(QCoreApplication::translate("CArmatureForm", "Aperçu du bâton"), QString::fromUtf8("Aperçu du bâton"))
+        << "the program's translations have no text of CArmatureForm in " << c.language;
     auto* tabs = child<QTabWidget>(form, "SSTab1");
     for (int i = tabs->count() - 1; i >= 0; --i)
         tabs->setCurrentIndex(i); // every tab's legends put

@@ -25,10 +25,6 @@ namespace fs = std::filesystem;
 
 class FocusOrder : public GuiTest, public ::testing::WithParamInterface<const char*> {
   protected:
-    void TearDown() override {
-        ui::useLanguage("FRA");
-        GuiTest::TearDown();
-    }
     // The control the focus is in (an editable list, not its entry box).
     static QWidget* focused() {
         QWidget* w = QApplication::focusWidget();
@@ -49,15 +45,6 @@ class FocusOrder : public GuiTest, public ::testing::WithParamInterface<const ch
         return seen;
     }
     static std::string name(const QWidget* w) { return w->objectName().toStdString(); }
-    // The user's language: its legend file in the installation, and x_lang.
-    void useLanguage(const std::string& language) {
-        if (language == "FRA")
-            return;
-        const std::string file = "ZarvelMsg_" + language + ".txt";
-        fs::copy_file(sourceDir() / "data" / "Lang" / file, dir_.path() / "install" / "Lang" / file,
-                      fs::copy_options::overwrite_existing);
-        writeBytes(varIni(), "[Var_gene]\r\nx_lang=" + language + "\r\n");
-    }
     // The first control of area that Tab reaches, in the chain, or nullptr.
     static QWidget* firstStop(QWidget* area) {
         for (QWidget* w = area->nextInFocusChain(); w != area; w = w->nextInFocusChain())
@@ -114,7 +101,7 @@ TEST(ReadingOrder, GoingBackIsUpInAColumnOrLeftInARow) {
 
 TEST_P(FocusOrder, EveryTabGoesTheWayTheEyeReadsAndShiftTabComesBack) {
     const std::string language = GetParam();
-    useLanguage(language);
+    chooseLanguage(language);
     for (const app::EditorEntry& editor : app::builtEditors()) {
         SCOPED_TRACE(std::string(editor.keyword) + " " + language);
         ui::context().reset();
@@ -146,7 +133,7 @@ TEST_P(FocusOrder, EveryTabGoesTheWayTheEyeReadsAndShiftTabComesBack) {
 // back, and a group of options reached at its chosen one only (the bar list's margins).
 TEST_P(FocusOrder, EveryDialogGoesTheWayTheEyeReadsAndShiftTabComesBack) {
     const std::string language = GetParam();
-    useLanguage(language);
+    chooseLanguage(language);
     for (const FormId id : {FormId::Chooser, FormId::ListeFers, FormId::Coffrage, FormId::ArmAuto}) {
         SCOPED_TRACE(static_cast<int>(id));
         ui::context().reset();

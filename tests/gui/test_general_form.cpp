@@ -52,12 +52,6 @@ class GeneralTest : public GuiTest {
         EXPECT_EQ(form, window("CGeneralForm"));
         return form;
     }
-    void installLanguage(const char* code) {
-        fs::copy_file(zarvel::test::sourceDir() / "data" / "Lang" /
-                          (std::string("ZarvelMsg_") + code + ".txt"),
-                      dir_.path() / "install" / "Lang" / (std::string("ZarvelMsg_") + code + ".txt"),
-                      fs::copy_options::overwrite_existing);
-    }
     // Clicks an option on its round mark, as a user does (the button may be wider than
     // its caption).
     static void clickOption(QWidget* form, const char* name) {
@@ -165,8 +159,8 @@ TEST_F(GeneralTest, GreyedLanguagesDoNothing) {
 }
 
 TEST_F(GeneralTest, SwitchingLanguageRecaptionsEveryTabAndKeepsTypedData) {
-    installLanguage("ENG");
-    installLanguage("DEU");
+    chooseLanguage("ENG", LanguageUse::Installed);
+    chooseLanguage("DEU", LanguageUse::Installed);
     writeBytes(varIni(), "[Var_gene]\r\nx_lang=ENG\r\n");
     QWidget* form = open();
     auto* tabs = child<QTabWidget>(form, "SSTab1");
@@ -209,7 +203,7 @@ TEST_F(GeneralTest, SwitchingLanguageRecaptionsEveryTabAndKeepsTypedData) {
 }
 
 TEST_F(GeneralTest, OkAfterASwitchWritesTheNewLanguage) {
-    installLanguage("ENG");
+    chooseLanguage("ENG", LanguageUse::Installed);
     writeBytes(varIni(), "[Var_gene]\r\nx_lang=ENG\r\n");
     QWidget* form = open();
     child<QTabWidget>(form, "SSTab1")->setCurrentIndex(4);
@@ -223,7 +217,7 @@ TEST_F(GeneralTest, OkAfterASwitchWritesTheNewLanguage) {
 }
 
 TEST_F(GeneralTest, TheChooserAndTheAboutDialogSpeakTheLanguageSwitchedTo) {
-    installLanguage("ITA");
+    chooseLanguage("ITA", LanguageUse::Installed);
     QWidget* form = open();
     child<QTabWidget>(form, "SSTab1")->setCurrentIndex(4);
     clickOption(form, "Option5_3");
@@ -374,9 +368,7 @@ std::vector<QWidget*> captionsSeenFor(QWidget* form, QLineEdit* box) {
 TEST_F(GeneralTest, EveryControlHasANameOfItsOwnThatSaysItsCaption) {
     std::size_t awaiting = 0;
     for (const std::string& language : languageCodes()) {
-        installLanguage(language.c_str());
-        writeBytes(varIni(), std::string("[Var_gene]\r\nx_lang=") + language + "\r\n");
-        ui::context().reset();
+        chooseLanguage(language);
         QWidget* form = open();
         ASSERT_NE(form, nullptr) << language;
         auto* tabs = child<QTabWidget>(form, "SSTab1");

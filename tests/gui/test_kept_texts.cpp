@@ -17,13 +17,7 @@
 namespace zarvel::test {
 namespace {
 
-class KeptTexts : public GuiTest {
-  protected:
-    void TearDown() override {
-        ui::useLanguage("FRA");
-        GuiTest::TearDown();
-    }
-};
+class KeptTexts : public GuiTest {};
 
 TEST_F(KeptTexts, FollowEveryLanguageChangeFromTheirSource) {
     QWidget window;

@@ -39,19 +39,13 @@ TEST_F(MetalTest, TheColumnsAreHeadedByWhatTheirBoxesHold) {
     } cases[] = {{"FRA", "Couleur", "Type ligne"}, {"ENG", "Colour", "Line type"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
-        const std::string file = std::string("ZarvelMsg_") + c.code + ".txt";
-        std::filesystem::copy_file(zarvel::test::sourceDir() / "data" / "Lang" / file,
-                                   dir_.path() / "install" / "Lang" / file,
-                                   std::filesystem::copy_options::overwrite_existing);
-        writeBytes(varIni(), std::string("[Var_gene]\r\nx_lang=") + c.code + "\r\n");
-        ui::context().reset();
+        chooseLanguage(c.code);
         QWidget* form = open();
         ASSERT_NE(form, nullptr);
         EXPECT_EQ(child<QGroupBox>(form, "Frame1_1")->title(), QString::fromUtf8(c.colour));
         EXPECT_EQ(child<QGroupBox>(form, "Frame1_2")->title(), QString::fromUtf8(c.lineType));
         delete form;
         settle();
-        ui::useLanguage("FRA");
     }
 }
 

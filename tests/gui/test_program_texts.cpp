@@ -98,14 +98,6 @@ class ProgramTexts : public GuiTest {
     void TearDown() override {
         platform::faultHookForTest() = nullptr;
         GuiTest::TearDown();
-        ui::useLanguage("FRA");
-    }
-    void chooseLanguage(const char* code) {
-        const std::string file = std::string("ZarvelMsg_") + code + ".txt";
-        fs::copy_file(zarvel::test::sourceDir() / "data" / "Lang" / file,
-                      dir_.path() / "install" / "Lang" / file, fs::copy_options::overwrite_existing);
-        writeBytes(varIni(), std::string("[Var_gene]\r\nx_lang=") + code + "\r\n");
-        ui::context().reset();
     }
     // The windows closed and the program's state fresh, for the next language.
     void restart() {

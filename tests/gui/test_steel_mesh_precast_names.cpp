@@ -49,16 +49,6 @@ const FrenchWord kFrenchWords[] = {
 
 class SteelMeshPrecastNames : public GuiTest {
   protected:
-    // The legend file of that language installed and chosen in var.ini.
-    void useLanguage(const char* language) {
-        const std::string file = std::string("ZarvelMsg_") + language + ".txt";
-        std::filesystem::copy_file(zarvel::test::sourceDir() / "data" / "Lang" / file,
-                                   dir_.path() / "install" / "Lang" / file,
-                                   std::filesystem::copy_options::overwrite_existing);
-        writeBytes(varIni(), std::string("[Var_gene]\r\nx_lang=") + language + "\r\n");
-        ui::context().reset();
-    }
-
     // Opens the editor with every tab shown once (so that every legend is put).
     QWidget* open(const Editor& editor) {
         QWidget* form = start(QString::fromUtf8(editor.keyword));
@@ -133,7 +123,7 @@ class SteelMeshPrecastNames : public GuiTest {
 // tooltip; in French each box's name holds its caption.
 TEST_F(SteelMeshPrecastNames, EveryControlHasANameOfItsOwnAndEachBoxNamesItsCaption) {
     for (const std::string& language : languageCodes()) {
-        useLanguage(language.c_str());
+        chooseLanguage(language);
         for (const Editor& editor : kEditors) {
             const std::string where = std::string(language) + " " + editor.keyword;
             QWidget* form = open(editor);
@@ -170,21 +160,19 @@ TEST_F(SteelMeshPrecastNames, SteelGridBoxesAreNamedByRowAndColumn) {
 
 // In English, German and Italian, every name is in that language, whole: it holds the
 // caption as the user reads it and no French word. The names are translated by the
-// program's catalogue; until it holds the names of this version (lupdate, then
-// translation), there is nothing to check, and the test says so.
+// program's catalogue: one that lacks them fails (run the lupdate target and translate them).
 TEST_F(SteelMeshPrecastNames, TranslatedWindowsNameEveryControlInTheirLanguage) {
     for (const std::string& language : translatedLanguageCodes()) {
-        useLanguage(language.c_str());
+        chooseLanguage(language);
         QWidget* probe = open(kEditors[0]);
         ASSERT_NE(probe, nullptr);
         const bool catalogued = QCoreApplication::translate("CMetalForm", "Profilé - Couche") !=
                                 QString::fromUtf8("Profilé - Couche");
         delete probe;
         settle();
-        if (!catalogued)
-            GTEST_SKIP() << "the translation catalogue lacks the editors' accessible names (CMetalForm "
-                            "\"Profilé - Couche\" in "
-                         << language << "): run the lupdate target and translate them";
+        ASSERT_TRUE(catalogued) << "the translation catalogue lacks the editors' accessible names (CMetalForm "
+                                   "\"Profilé - Couche\" in "
+                                << language << "): run the lupdate target and translate them";
         for (const Editor& editor : kEditors) {
             const std::string where = std::string(language) + " " + editor.keyword;
             QWidget* form = open(editor);

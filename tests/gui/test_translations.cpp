@@ -44,16 +44,6 @@ QString yesButtonText() {
 
 class Translations : public GuiTest {
   protected:
-    void TearDown() override {
-        ui::useLanguage("ENG");
-        GuiTest::TearDown();
-    }
-    void installLanguage(const char* code) {
-        fs::copy_file(zarvel::test::sourceDir() / "data" / "Lang" /
-                          (std::string("ZarvelMsg_") + code + ".txt"),
-                      dir_.path() / "install" / "Lang" / (std::string("ZarvelMsg_") + code + ".txt"),
-                      fs::copy_options::overwrite_existing);
-    }
 };
 
 // Each language of the table but French has the program's translations built in, found
@@ -109,8 +99,8 @@ TEST_F(Translations, TheDialogsButtonsSayWhatTheEditorsLegendsSay) {
 }
 
 TEST_F(Translations, StartUpTakesTheStoredLanguageAndTheGeneralEditorSwitchesIt) {
-    installLanguage("DEU");
-    installLanguage("ITA");
+    chooseLanguage("DEU", LanguageUse::Installed);
+    chooseLanguage("ITA", LanguageUse::Installed);
     writeBytes(varIni(), "[Var_gene]\r\nx_lang=DEU\r\n");
     QWidget* form = start("VGene");
     ASSERT_NE(form, nullptr);

@@ -22,15 +22,6 @@ namespace {
 
 class WindowsTest : public GuiTest {
   protected:
-    // The legend file of that language installed, and chosen in var.ini.
-    void useLanguage(const char* language) {
-        const std::string file = std::string("ZarvelMsg_") + language + ".txt";
-        std::filesystem::copy_file(zarvel::test::sourceDir() / "data" / "Lang" / file,
-                                   dir_.path() / "install" / "Lang" / file,
-                                   std::filesystem::copy_options::overwrite_existing);
-        writeBytes(varIni(), std::string("[Var_gene]\r\nx_lang=") + language + "\r\n");
-        ui::context().reset();
-    }
     // Opens every window and shows every tab, so that every legend is asked for.
     std::vector<QWidget*> openAll() {
         std::vector<QWidget*> windows;
@@ -120,7 +111,7 @@ TEST_F(WindowsTest, EveryControlIsReachedByTheTabKey) {
 // its size whichever tab the user shows.
 TEST_F(WindowsTest, EveryPageFitsItsEditorInEveryLanguage) {
     for (const std::string& language : languageCodes()) {
-        useLanguage(language.c_str());
+        chooseLanguage(language);
         for (const app::EditorEntry& editor : app::builtEditors()) {
             const std::string where = std::string(language) + " " + std::string(editor.keyword);
             ui::context().reset();
@@ -169,7 +160,7 @@ void expectCaptionsWholeOnEveryTab(QWidget* window, const std::string& where) {
 
 TEST_F(WindowsTest, EveryCaptionShowsWholeInEveryLanguage) {
     for (const std::string& language : languageCodes()) {
-        useLanguage(language.c_str());
+        chooseLanguage(language);
         QStringList keywords = {"", "VAbout"};
         for (const app::EditorEntry& editor : app::builtEditors())
             keywords << QString::fromUtf8(editor.keyword.data(), editor.keyword.size());
