@@ -28,12 +28,15 @@ int checkModules(const Request& request, Report& report, UserRun& run) {
         report.userStatus("new");
         return status;
     }
+    // Each key of var.ini is read once: by the module's load, whose reads the check takes.
+    std::vector<IniDocument::Value> read;
     for (const EditorEntry* editor : request.editors) {
         const EditorTables& tables = editor->tables();
         VariableStore store;
-        run.load(*editor, run.varIni(), store);
-        for (const Finding& f :
-             checkEditor(tables, editor->places(), run.legends(), store, run.varIni().doc, run.separator, run.tr)) {
+        store.env = run.env;
+        loadModuleVariables(store, *tables.module, run.varIni(), read);
+        for (const Finding& f : checkEditor(tables, editor->places(), run.legends(), store, read, run.varIni().doc,
+                                            run.separator, run.tr)) {
             found = true;
             if (std::ostream* out = report.lines())
                 *out << editor->keyword << " [" << tables.module->sectionRead << "] "

@@ -138,9 +138,60 @@ std::string describePlace(const KeyPlace& place, const Translator& tr) {
     return where(f, tr);
 }
 
-std::vector<Finding> checkEditor(const EditorTables& tables, const EditorPlaces& places,
-                                 const LegendTable& legends, const VariableStore& store,
-                                 const IniDocument& varIni, char decimalSeparator, const Translator& names) {
+namespace {
+
+// What var.ini holds for the module's keys, as the check asks for it: read from the document,
+// or taken from what the module's load read of it.
+class StoredValues {
+  public:
+    StoredValues(const ModuleInfo& module, const IniDocument& varIni, std::span<const IniDocument::Value> read)
+        : module_(module), varIni_(varIni), read_(read) {}
+
+    // The text a read of key gives.
+    std::string text(std::string_view key) {
+        if (const IniDocument::Value* value = fromLoad(key))
+            return value->text;
+        return varIni_.read(module_.sectionRead, key);
+    }
+    // The catalog entry's value when it is longer than a read gives back.
+    std::optional<IniDocument::Value> cut(std::size_t entry) const {
+        if (!read_.empty()) {
+            if (read_[entry].length > kReadLimit)
+                return read_[entry];
+            return std::nullopt;
+        }
+        const std::string_view key = module_.catalog[entry].key;
+        const std::size_t length = varIni_.valueLength(module_.sectionRead, key);
+        if (length > kReadLimit)
+            return IniDocument::Value{varIni_.read(module_.sectionRead, key), length};
+        return std::nullopt;
+    }
+
+  private:
+    // What the load read for key (keys are ASCII names: their case aside is how var.ini
+    // matches them), found from where the last one was, as the load rows mostly follow
+    // the catalog.
+    const IniDocument::Value* fromLoad(std::string_view key) {
+        const std::size_t n = read_.size();
+        for (std::size_t k = 0; k < n; ++k) {
+            const std::size_t i = (next_ + k) % n;
+            if (sameName(module_.catalog[i].key, key)) {
+                next_ = i + 1;
+                return &read_[i];
+            }
+        }
+        return nullptr;
+    }
+
+    const ModuleInfo& module_;
+    const IniDocument& varIni_;
+    std::span<const IniDocument::Value> read_; // empty: read from varIni_
+    std::size_t next_ = 0;
+};
+
+std::vector<Finding> findingsOf(const EditorTables& tables, const EditorPlaces& places, const LegendTable& legends,
+                                const VariableStore& store, StoredValues& values, char decimalSeparator,
+                                const Translator& names) {
     const ModuleInfo& module = *tables.module;
     const FormState state = loadState(tables, store, decimalSeparator);
     const std::vector<std::string_view> refused = refusedControls(tables.save, state, decimalSeparator);
@@ -157,7 +208,7 @@ std::vector<Finding> checkEditor(const EditorTables& tables, const EditorPlaces&
         if (row.key.empty())
             continue;
         // Only what var.ini holds: a default is never a finding.
-        const std::string stored = varIni.read(module.sectionRead, row.key);
+        const std::string stored = values.text(row.key);
         if (stored.empty())
             continue;
         const Slot& slot = store.slot(module.sectionRead, row.key);
@@ -209,19 +260,34 @@ std::vector<Finding> checkEditor(const EditorTables& tables, const EditorPlaces&
                                 saved(row.key)});
     }
 
-    for (const CatalogEntry& entry : module.catalog) {
-        const std::size_t length = varIni.valueLength(module.sectionRead, entry.key);
-        if (length > kReadLimit)
+    for (std::size_t i = 0; i < module.catalog.size(); ++i)
+        if (std::optional<IniDocument::Value> value = values.cut(i))
             findings.push_back({Finding::Kind::Cut,
-                                std::string(entry.key),
+                                std::string(module.catalog[i].key),
                                 {},
-                                varIni.read(module.sectionRead, entry.key),
+                                std::move(value->text),
                                 std::nullopt,
-                                length});
-    }
+                                value->length});
     for (Finding& f : findings)
         placeFinding(f, tables, places, legends, decimalSeparator, names);
     return findings;
+}
+
+} // namespace
+
+std::vector<Finding> checkEditor(const EditorTables& tables, const EditorPlaces& places,
+                                 const LegendTable& legends, const VariableStore& store,
+                                 const IniDocument& varIni, char decimalSeparator, const Translator& names) {
+    StoredValues values(*tables.module, varIni, {});
+    return findingsOf(tables, places, legends, store, values, decimalSeparator, names);
+}
+
+std::vector<Finding> checkEditor(const EditorTables& tables, const EditorPlaces& places,
+                                 const LegendTable& legends, const VariableStore& store,
+                                 std::span<const IniDocument::Value> read, const IniDocument& varIni,
+                                 char decimalSeparator, const Translator& names) {
+    StoredValues values(*tables.module, varIni, read);
+    return findingsOf(tables, places, legends, store, values, decimalSeparator, names);
 }
 
 std::string describeFinding(const Finding& f, const Translator& tr) {

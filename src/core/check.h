@@ -95,6 +95,12 @@ std::vector<Finding> checkEditor(const EditorTables& tables, const EditorPlaces&
                                  const LegendTable& legends, const VariableStore& store,
                                  const IniDocument& varIni, char decimalSeparator,
                                  const Translator& names = {});
+// The same from what the module's load read of var.ini (loadModuleVariables with its reads,
+// one text and length a key of the catalog): no key is read again.
+std::vector<Finding> checkEditor(const EditorTables& tables, const EditorPlaces& places,
+                                 const LegendTable& legends, const VariableStore& store,
+                                 std::span<const IniDocument::Value> read, const IniDocument& varIni,
+                                 char decimalSeparator, const Translator& names = {});
 
 // The finding in plain words, in the translator's language: what is stored, where the
 // editor shows it, and what the editor does with it.

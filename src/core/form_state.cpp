@@ -7,19 +7,66 @@
 
 namespace zarvel {
 
-ControlState& FormState::at(std::string_view name, ControlKind kind) {
-    auto it = controls_.find(name);
-    if (it == controls_.end()) {
-        it = controls_.emplace(std::string(name), ControlState{}).first;
-        it->second.kind = kind;
-        order_.emplace_back(name);
+namespace {
+
+std::size_t nameHash(std::string_view name) {
+    std::size_t h = 0xcbf29ce484222325ULL;
+    for (char c : name)
+        h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
+    return h ^ (h >> 29);
+}
+
+} // namespace
+
+std::uint32_t FormState::placeOf(std::string_view name, std::size_t hash) const {
+    if (index_.empty())
+        return kFree;
+    const std::size_t mask = index_.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        const std::uint32_t place = index_[i];
+        if (place == kFree || order_[place] == name)
+            return place;
     }
-    return it->second;
+}
+
+void FormState::reserve(std::size_t controls) {
+    order_.reserve(controls);
+    states_.reserve(controls);
+    std::size_t size = 16;
+    while (size < 2 * controls)
+        size *= 2;
+    if (size <= index_.size())
+        return;
+    index_.assign(size, kFree);
+    const std::size_t mask = size - 1;
+    for (std::uint32_t place = 0; place < order_.size(); ++place) {
+        std::size_t i = nameHash(order_[place]) & mask;
+        while (index_[i] != kFree)
+            i = (i + 1) & mask;
+        index_[i] = place;
+    }
+}
+
+ControlState& FormState::at(std::string_view name, ControlKind kind) {
+    const std::size_t hash = nameHash(name);
+    if (const std::uint32_t place = placeOf(name, hash); place != kFree)
+        return states_[place];
+    if (2 * (order_.size() + 1) > index_.size())
+        reserve(2 * (order_.size() + 1));
+    const std::size_t mask = index_.size() - 1;
+    std::size_t i = hash & mask;
+    while (index_[i] != kFree)
+        i = (i + 1) & mask;
+    index_[i] = static_cast<std::uint32_t>(order_.size());
+    order_.emplace_back(name);
+    ControlState& added = states_.emplace_back();
+    added.kind = kind;
+    return added;
 }
 
 const ControlState* FormState::find(std::string_view name) const {
-    const auto it = controls_.find(name);
-    return it == controls_.end() ? nullptr : &it->second;
+    const std::uint32_t place = placeOf(name, nameHash(name));
+    return place == kFree ? nullptr : &states_[place];
 }
 
 std::string FormState::text(std::string_view control) const {
@@ -131,6 +178,14 @@ std::vector<std::string> splitList(std::string_view text) {
 
 FormState designState(const EditorTables& tables) {
     FormState state;
+    // Room for every control the load may set: each row sets one or its options' (or
+    // parts), and every option of a group may be set through its group.
+    std::size_t controls = 0;
+    for (const ControlGroup& group : tables.groups)
+        controls += group.members.size();
+    for (const LoadRow& row : tables.load)
+        controls += 1 + row.options.size() + row.hides.size() + row.preview.size();
+    state.reserve(controls);
     for (const ControlGroup& group : tables.groups) {
         for (std::string_view member : group.members) {
             ControlState& c = state.at(member, group.kind);

@@ -10,6 +10,7 @@
 #include "core/save.h"
 #include "core/store.h"
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <span>
@@ -60,9 +61,19 @@ class FormState : public FormReader {
     bool chosen(std::string_view control) const override;
     std::vector<std::string> listEntries(std::string_view control) const override;
 
+    // Room for that many controls without the state growing.
+    void reserve(std::size_t controls);
+
   private:
-    std::unordered_map<std::string, ControlState, TextHash, std::equal_to<>> controls_;
-    std::vector<std::string> order_;
+    // The place in order_ of the control named name, or kFree.
+    std::uint32_t placeOf(std::string_view name, std::size_t hash) const;
+
+    static constexpr std::uint32_t kFree = ~std::uint32_t{0};
+    std::vector<std::string> order_;   // every control's name, in the order first set
+    std::vector<ControlState> states_; // the controls, in that order
+    // An open-addressing index of the names (a power of two long, at most half full): each
+    // entry a place in order_, or kFree.
+    std::vector<std::uint32_t> index_;
 };
 
 // ---- the load table ----------------------------------------------------------------------

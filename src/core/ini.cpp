@@ -560,6 +560,13 @@ std::string IniDocument::read(std::string_view section, std::string_view key) co
     return decodeCp1252(value.substr(0, kMaxValueChars));
 }
 
+IniDocument::Value IniDocument::readValue(std::string_view section, std::string_view key) const {
+    const std::string_view value = uncutValue(section, key);
+    if (unicode())
+        return {std::string(value.substr(0, cutAfterUnits(value, kMaxValueChars))), unitCount(value)};
+    return {decodeCp1252(value.substr(0, kMaxValueChars)), value.size()};
+}
+
 std::vector<std::string> IniDocument::sections() const {
     std::vector<std::string> names;
     names.reserve(sections_.size());

@@ -53,6 +53,12 @@ class IniDocument {
     std::string read(std::string_view section, std::string_view key) const;
     // How many characters that value has in the file, before the cut at 254.
     std::size_t valueLength(std::string_view section, std::string_view key) const;
+    // Both at once, from one look-up of the key.
+    struct Value {
+        std::string text;
+        std::size_t length = 0;
+    };
+    Value readValue(std::string_view section, std::string_view key) const;
     // The names of the sections, and the keys of the first section of a name, in file order,
     // each name once (as reads find them).
     std::vector<std::string> sections() const;

@@ -68,16 +68,93 @@ std::string slotName(std::string_view section, std::string_view key) {
     return name;
 }
 
+// FNV-1a over the folded bytes of "section\nkey".
+std::size_t hashOn(std::size_t h, std::string_view text) {
+    for (char c : text)
+        h = (h ^ static_cast<unsigned char>(asciiLower(c))) * 0x100000001b3ULL;
+    return h;
+}
+
+std::size_t nameHash(std::string_view section, std::string_view key) {
+    const std::size_t h = hashOn((hashOn(0xcbf29ce484222325ULL, section) ^ '\n') * 0x100000001b3ULL, key);
+    return h ^ (h >> 29);
+}
+
+// Whether folded, a lower-case name, is name with its letters' case aside.
+bool foldedEquals(std::string_view name, std::string_view folded) {
+    for (std::size_t i = 0; i < name.size(); ++i)
+        if (asciiLower(name[i]) != folded[i])
+            return false;
+    return true;
+}
+
 } // namespace
+
+std::uint32_t VariableStore::placeOf(std::string_view section, std::string_view key, std::size_t hash) const {
+    if (index_.empty())
+        return kFree;
+    const std::size_t mask = index_.size() - 1;
+    const std::size_t size = section.size() + 1 + key.size();
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        const std::uint32_t place = index_[i];
+        if (place == kFree)
+            return kFree;
+        const Name& name = nameOf_[place];
+        if (name.hash != hash || name.size != size)
+            continue;
+        const std::string_view folded = std::string_view(names_).substr(name.begin, name.size);
+        if (folded[section.size()] == '\n' && foldedEquals(section, folded.substr(0, section.size())) &&
+            foldedEquals(key, folded.substr(section.size() + 1)))
+            return place;
+    }
+}
+
+void VariableStore::reserve(std::size_t n) {
+    const std::size_t slots = nameOf_.size() + n;
+    nameOf_.reserve(slots);
+    std::size_t size = 16;
+    while (size < 2 * slots)
+        size *= 2;
+    if (size <= index_.size())
+        return;
+    index_.assign(size, kFree);
+    const std::size_t mask = size - 1;
+    for (std::uint32_t place = 0; place < nameOf_.size(); ++place) {
+        std::size_t i = nameOf_[place].hash & mask;
+        while (index_[i] != kFree)
+            i = (i + 1) & mask;
+        index_[i] = place;
+    }
+}
 
 const Slot& VariableStore::slot(std::string_view section, std::string_view key) const {
     static const Slot kUnset;
-    const auto it = slots_.find(slotName(section, key));
-    return it == slots_.end() ? kUnset : it->second;
+    const std::uint32_t place = placeOf(section, key, nameHash(section, key));
+    return place == kFree ? kUnset : slots_[place];
 }
 
 void VariableStore::set(std::string_view section, std::string_view key, Slot value) {
-    slots_[slotName(section, key)] = std::move(value);
+    const std::size_t hash = nameHash(section, key);
+    if (const std::uint32_t place = placeOf(section, key, hash); place != kFree) {
+        slots_[place] = std::move(value);
+        return;
+    }
+    if (2 * (nameOf_.size() + 1) > index_.size())
+        reserve(nameOf_.size() + 1);
+    const auto place = static_cast<std::uint32_t>(nameOf_.size());
+    nameOf_.push_back(Name{static_cast<std::uint32_t>(names_.size()),
+                           static_cast<std::uint32_t>(section.size() + 1 + key.size()), hash});
+    for (char c : section)
+        names_ += asciiLower(c);
+    names_ += '\n';
+    for (char c : key)
+        names_ += asciiLower(c);
+    slots_.push_back(std::move(value));
+    const std::size_t mask = index_.size() - 1;
+    std::size_t i = hash & mask;
+    while (index_[i] != kFree)
+        i = (i + 1) & mask;
+    index_[i] = place;
 }
 
 const Problem& VariableStore::loadProblem(std::string_view section) const {
@@ -105,17 +182,32 @@ Problem loadModuleVariables(VariableStore& store, const ModuleInfo& module) {
     return loadModuleVariables(store, module, readIniFile(VarIniPath(store.env)));
 }
 
-Problem loadModuleVariables(VariableStore& store, const ModuleInfo& module, const IniFile& varIni) {
+namespace {
+
+Problem loadFrom(VariableStore& store, const ModuleInfo& module, const IniFile& varIni,
+                 std::vector<IniDocument::Value>* read) {
     const Problem problem =
         varIni.problem.empty() ? Problem() : loadProblemMessage(VarIniPath(store.env), varIni.problem);
     store.setLoadProblem(module.sectionRead, problem);
+    store.reserve(module.catalog.size());
+    if (read) {
+        read->clear();
+        read->reserve(module.catalog.size());
+    }
     const IniDocument& ini = varIni.doc;
     for (const CatalogEntry& entry : module.catalog) {
-        std::string value = ini.read(module.sectionRead, entry.key);
-        if (!value.empty()) {
-            store.set(module.sectionRead, entry.key, Slot::text(std::move(value)));
+        IniDocument::Value value = ini.readValue(module.sectionRead, entry.key);
+        if (!value.text.empty()) {
+            if (read) {
+                store.set(module.sectionRead, entry.key, Slot::text(value.text));
+                read->push_back(std::move(value));
+            } else {
+                store.set(module.sectionRead, entry.key, Slot::text(std::move(value.text)));
+            }
             continue;
         }
+        if (read)
+            read->push_back(std::move(value));
         switch (entry.def.kind) {
         case DefaultValue::Kind::None:
             store.set(module.sectionRead, entry.key, Slot::text({}));
@@ -134,6 +226,17 @@ Problem loadModuleVariables(VariableStore& store, const ModuleInfo& module, cons
         }
     }
     return problem;
+}
+
+} // namespace
+
+Problem loadModuleVariables(VariableStore& store, const ModuleInfo& module, const IniFile& varIni) {
+    return loadFrom(store, module, varIni, nullptr);
+}
+
+Problem loadModuleVariables(VariableStore& store, const ModuleInfo& module, const IniFile& varIni,
+                            std::vector<IniDocument::Value>& read) {
+    return loadFrom(store, module, varIni, &read);
 }
 
 } // namespace zarvel

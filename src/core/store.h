@@ -1,13 +1,16 @@
 #pragma once
 // The variables of every module while the program runs, plus the environment values.
 #include "core/environment.h"
+#include "core/ini.h"
 #include "core/module.h"
 
+#include <cstdint>
+#include <deque>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 namespace zarvel {
 
@@ -53,13 +56,28 @@ class VariableStore {
     const Problem& loadProblem(std::string_view section) const;
     void setLoadProblem(std::string_view section, Problem problem);
 
+    // Room for n more slots without the table growing (a load sets its catalog at once).
+    void reserve(std::size_t n);
+
   private:
-    // By "section\nkey" in lower case.
-    std::unordered_map<std::string, Slot, TextHash, std::equal_to<>> slots_;
+    // A slot's place among slots_, or kFree.
+    std::uint32_t placeOf(std::string_view section, std::string_view key, std::size_t hash) const;
+
+    static constexpr std::uint32_t kFree = ~std::uint32_t{0};
+    // Each slot's name, "section\nkey" in lower case, in names_ (one text for all of them).
+    struct Name {
+        std::uint32_t begin;
+        std::uint32_t size;
+        std::size_t hash;
+    };
+    std::string names_;
+    std::vector<Name> nameOf_;
+    std::deque<Slot> slots_; // by place, as nameOf_; a slot stays where it is as others come
+    // An open-addressing index of the names (a power of two long, at most half full): each
+    // entry a place, or kFree.
+    std::vector<std::uint32_t> index_;
     std::map<std::string, Problem> loadProblems_;
 };
-
-struct IniFile;
 
 // The loader pattern: reads var.ini once and sets every key of the module's catalog in
 // order; a key whose text is "" gets its default. A missing var.ini, or a user folder
@@ -70,6 +88,11 @@ struct IniFile;
 Problem loadModuleVariables(VariableStore& store, const ModuleInfo& module);
 // The same from var.ini as already read (a run that loads several modules reads it once).
 Problem loadModuleVariables(VariableStore& store, const ModuleInfo& module, const IniFile& varIni);
+// The same, and what var.ini held for each key of the catalog, in catalog order: its text as
+// read ("" for a key var.ini does not hold) and its length in the file before the cut, so
+// that a check of the module reads no key a second time.
+Problem loadModuleVariables(VariableStore& store, const ModuleInfo& module, const IniFile& varIni,
+                            std::vector<IniDocument::Value>& read);
 
 // The message for a var.ini that a load could not read.
 Problem loadProblemMessage(const std::string& varIniPath, const Problem& reason);
