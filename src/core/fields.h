@@ -15,7 +15,7 @@
 //
 // The catalog keeps the order of the rows. The load runs in the order of the rows too,
 // unless the editor gives its own order (loadRowsInOrder: a list of keys, or of controls
-// for rows without a key); a key that needs a second load step (or a load step of no key,
+// for rows without a key, the rows it leaves out loading after it); a key that needs a second load step (or a load step of no key,
 // such as a list's fixed entries) has a row of kind LoadOnly, which adds nothing else.
 // The save rows stay a table of their own: the LISP file's line order is not the fields'.
 #include "core/check.h"
@@ -214,8 +214,9 @@ template <std::size_t N> constexpr std::array<LoadRow, N> loadRowsOf(std::span<c
 }
 
 // The load rows in the editor's own order: each name is a row's key, or the control of a
-// row without a key; a key of two rows names them both, in the table's order. A name that
-// matches no row, a name given twice, or a row left out fails the build.
+// row without a key; a key of two rows names them both, in the table's order. The rows it
+// does not name follow, in the table's order. A name that matches no row or a row that does
+// not load, or a name given twice, fails the build.
 template <std::size_t N>
 constexpr std::array<LoadRow, N> loadRowsInOrder(std::span<const FieldRow> rows,
                                                  std::span<const std::string_view> order) {
@@ -241,6 +242,21 @@ constexpr std::array<LoadRow, N> loadRowsInOrder(std::span<const FieldRow> rows,
         }
         if (!found)
             throw "a name of the load order matches no row";
+    }
+    // The steps the order does not name load after it, in the table's order: a new field
+    // needs a place in the order only where it must load before others.
+    for (const FieldRow& r : rows) {
+        if (!r.load.loads)
+            continue;
+        const std::string_view id = r.key.empty() ? r.control : r.key;
+        bool named = false;
+        for (const std::string_view name : order)
+            named = named || name == id;
+        if (!named) {
+            if (i >= N)
+                throw "more load steps in the order than in the table";
+            out[i++] = loadRowOf(r);
+        }
     }
     if (i != N)
         throw "a load step of the table is missing from the order";

@@ -216,14 +216,30 @@ TEST(FieldReadings, AnOrderThatDoesNotNameEveryStepOnceIsRefused) {
     const Case cases[] = {
         {"a name of no row", {"List1", "b", "a", "zz"}},
         {"a field that does not load", {"List1", "b", "a", "c"}},
-        {"a step left out", {"List1", "a"}},
         {"a name given twice in place of one left out", {"b", "a", "b"}},
         {"a name given twice", {"List1", "b", "a", "b"}},
-        {"none", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_THROW((void)(loadRowsInOrder<loadCount(kSmall)>(kSmall, c.order)), const char*);
+    }
+}
+
+// A field added to a table needs no place in the editor's order: what the order leaves out
+// loads after it, in the table's order (the two rows of key "a" stay together, in order).
+TEST(FieldReadings, StepsTheOrderLeavesOutLoadAfterItInTheTablesOrder) {
+    constexpr std::string_view kPart[] = {"List1"};
+    const auto part = loadRowsInOrder<loadCount(kSmall)>(kSmall, kPart);
+    ASSERT_EQ(part.size(), 4u);
+    EXPECT_EQ(part[0].step, LoadStep::Items);
+    EXPECT_EQ(part[1].control, "Text1"); // a, its text
+    EXPECT_EQ(part[2].key, "b");
+    EXPECT_EQ(part[3].step, LoadStep::Check); // a, its check box
+    const auto none = loadRowsInOrder<loadCount(kSmall)>(kSmall, {});
+    for (std::size_t i = 0; i < none.size(); ++i) {
+        EXPECT_EQ(none[i].step, kSmallLoad[i].step) << i;
+        EXPECT_EQ(none[i].key, kSmallLoad[i].key) << i;
+        EXPECT_EQ(none[i].control, kSmallLoad[i].control) << i;
     }
 }
 
