@@ -1,5 +1,6 @@
 // Start-up dispatch, the module chooser and the about dialog.
 #include "app/editors.h"
+#include "cli/options.h"
 #include "dialogs/about_form.h"
 #include "dialogs/choix_form.h"
 #include "gui/gui_support.h"
@@ -398,22 +399,33 @@ TEST_F(StartupTest, WithoutZarvelIniTheSessionsLanguageAndNoBlankWindow) {
     struct Session {
         const char* lcAll;
         const char* lcMessages;
+        const char* code;       // the language the program speaks then
         const char* said;       // in the question
         const char* treillis;   // the chooser's welded-mesh button
         const char* language;   // the general editor's language option
     };
-    const Session sessions[] = {
-        {"de_DE.UTF-8", nullptr, "kann nicht gelesen werden", "Betonstahlmatten", "Option5_2"},
-        {nullptr, "it_IT.UTF-8", "non può essere letto", "Rete elettrosaldata", "Option5_3"},
-        {"fr_FR.UTF-8", nullptr, "ne peut pas être lu", "Treillis", "Option5_0"},
-        {"C", nullptr, "cannot be read", "Welded mesh", "Option5_1"},     // a server's locale
-        {"es_ES.UTF-8", nullptr, "cannot be read", "Welded mesh", "Option5_1"}, // no translation
+    std::vector<Session> sessions = {
+        {"de_DE.UTF-8", nullptr, "DEU", "kann nicht gelesen werden", "Betonstahlmatten", "Option5_2"},
+        {nullptr, "it_IT.UTF-8", "ITA", "non può essere letto", "Rete elettrosaldata", "Option5_3"},
+        {"fr_FR.UTF-8", nullptr, "FRA", "ne peut pas être lu", "Treillis", "Option5_0"},
+        {"C", nullptr, "ENG", "cannot be read", "Welded mesh", "Option5_1"},     // a server's locale
+        {"es_ES.UTF-8", nullptr, "ENG", "cannot be read", "Welded mesh", "Option5_1"}, // no translation
     };
+#ifdef _WIN32
+    // Windows names the session's language by its display language, not by the environment:
+    // the session of this machine, whichever it is.
+    const std::string spoken = cli::reportLanguage({}, true);
+    std::erase_if(sessions, [&](const Session& s) { return s.code != spoken || !s.lcAll; });
+    sessions.resize(std::min<std::size_t>(sessions.size(), 1));
+    ASSERT_EQ(sessions.size(), 1u) << spoken;
+#endif
     std::filesystem::remove(dir_.path() / "windows" / "zarvel.ini");
     for (const Session& session : sessions) {
         SCOPED_TRACE(session.lcAll ? session.lcAll : session.lcMessages);
+#ifndef _WIN32
         setEnvironment("LC_ALL", session.lcAll);
         setEnvironment("LC_MESSAGES", session.lcMessages);
+#endif
         ui::context().reset();
         MessageBox::clearShown();
         MessageBox::setNextAnswer(MessageBox::Answer::No);
