@@ -414,7 +414,7 @@ TEST_F(StartupTest, WithoutZarvelIniTheSessionsLanguageAndNoBlankWindow) {
 #ifdef _WIN32
     // Windows names the session's language by its display language, not by the environment:
     // the session of this machine, whichever it is.
-    const std::string spoken = cli::reportLanguage({}, true);
+    const std::string spoken = app::cli::reportLanguage({}, true);
     std::erase_if(sessions, [&](const Session& s) { return s.code != spoken || !s.lcAll; });
     sessions.resize(std::min<std::size_t>(sessions.size(), 1));
     ASSERT_EQ(sessions.size(), 1u) << spoken;
