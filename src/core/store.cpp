@@ -2,6 +2,7 @@
 
 #include "core/ini.h"
 #include "core/number_text.h"
+#include "core/office_standard.h"
 #include "core/platform/platform.h"
 
 #include <cctype>
@@ -110,8 +111,15 @@ Problem loadModuleVariables(VariableStore& store, const ModuleInfo& module, cons
         varIni.problem.empty() ? Problem() : loadProblemMessage(VarIniPath(store.env), varIni.problem);
     store.setLoadProblem(module.sectionRead, problem);
     const IniDocument& ini = varIni.doc;
+    // A standard with a fault is no standard.
+    const OfficeStandard* office = store.office && store.office->fault.empty() ? store.office.get() : nullptr;
     for (const CatalogEntry& entry : module.catalog) {
         std::string value = ini.read(module.sectionRead, entry.key);
+        if (const StandardValue* given = office ? office->find(module.sectionRead, entry.key) : nullptr;
+            given && (given->locked || value.empty())) {
+            store.set(module.sectionRead, entry.key, Slot::text(given->value));
+            continue;
+        }
         if (!value.empty()) {
             store.set(module.sectionRead, entry.key, Slot::text(std::move(value)));
             continue;

@@ -3,6 +3,7 @@
 #include "core/check.h"
 #include "core/history.h"
 #include "core/ini.h"
+#include "core/office_standard.h"
 #include "ui/accessibility.h"
 #include "ui/conflict_dialog.h"
 #include "ui/context.h"
@@ -158,6 +159,13 @@ EditorForm::EditorForm(const EditorDefinition& definition, QWidget* parent)
     buttonRow->addWidget(chooserButton_);
     buttonRow->addWidget(aboutButton_);
     buttonRow->addWidget(historyButton_);
+    officeNotice_ = new QLabel(this);
+    officeNotice_->setObjectName("officeNotice");
+    officeNotice_->setWordWrap(true);
+    keepText(officeNotice_, TextRole::Text, "zarvel::ui",
+             QT_TRANSLATE_NOOP("zarvel::ui", "Certains réglages sont fixés par le bureau."));
+    officeNotice_->hide();
+    buttonRow->addWidget(officeNotice_, 1);
     buttonRow->addStretch(1);
     buttonRow->addWidget(okButton_);
     buttonRow->addWidget(cancelButton_);
@@ -376,12 +384,14 @@ void EditorForm::load() {
     // 4. The module's variables.
     if (tables.readsZarvelIni)
         ctx.readZarvelIni();
+    ctx.readOfficeStandard();
     if (tables.reloadsModule)
         loadModuleVariables(ctx.store, *tables.module);
     // 5. The controls.
     applyRuleTables();
     const FormState state = loadState(tables, ctx.store, Context::decimalSeparator());
     applyState(state);
+    lockOfficeKeys();
     finishLayout();
     // 6. Centred on the screen.
     centreOnScreen(this);
@@ -395,6 +405,51 @@ void EditorForm::load() {
     if (const Problem& problem = ctx.store.loadProblem(tables.module->sectionRead); !problem.empty())
         MessageBox::show(MessageBox::Icon::Error, MessageBox::Buttons::Ok, windowTitle(),
                          problemText(problem));
+    // An office standard that cannot be used: said once a run; the window is as without it.
+    ctx.sayOfficeStandardFault();
+}
+
+void EditorForm::lockOfficeKeys() {
+    const OfficeStandard* office = context().store.office.get();
+    const EditorDescriptor& editor = *definition_.editor;
+    bool shown = false;
+    for (const FieldRow& row : editor.fields) {
+        if (row.kind != FieldKind::Field || !office || !office->locked(editor.module.sectionRead, row.key))
+            continue;
+        // The control of its row, the options that choose its value, and every control the
+        // save reads for it.
+        std::vector<std::string_view> names = {row.control};
+        if (row.load.step == LoadStep::Choose || row.load.step == LoadStep::Select)
+            for (const OptionCode& option : row.load.options)
+                names.push_back(option.control);
+        for (const std::string_view name : controlsOf(editor.save, row.key))
+            names.push_back(name);
+        for (const std::string_view name : names) {
+            QWidget* w = control(name);
+            if (!w)
+                continue;
+            // A frame around options is only named; what takes input is locked.
+            if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) ||
+                qobject_cast<QListWidget*>(w)) {
+                if (ProposalList* list = ProposalList::of(w))
+                    list->lock();
+                w->setEnabled(false);
+            }
+            const KeptText tip = keptText(w, TextRole::ToolTip);
+            if (tip.source && w->property("zarvelOfficeLocked").toBool() == false)
+                keepText(w, TextRole::ToolTip, "zarvel::ui",
+                         QT_TRANSLATE_NOOP("zarvel::ui", "%1 : fixé par le bureau, ne peut pas être changé ici"),
+                         tip);
+            else if (!tip.source)
+                keepText(w, TextRole::ToolTip, "zarvel::ui",
+                         QT_TRANSLATE_NOOP("zarvel::ui", "Fixé par le bureau : ne peut pas être changé ici"));
+            keepText(w, TextRole::AccessibleDescription, "zarvel::ui",
+                     QT_TRANSLATE_NOOP("zarvel::ui", "Fixé par le bureau : ne peut pas être changé ici"));
+            w->setProperty("zarvelOfficeLocked", true);
+        }
+        shown = shown || row.tab != kNotShown;
+    }
+    officeNotice_->setVisible(shown);
 }
 
 void EditorForm::applyState(const FormState& state) {
@@ -650,6 +705,7 @@ void EditorForm::showHistory() {
         file.missing = true;
     VariableStore store;
     store.env = env;
+    store.office = context().store.office; // a locked key keeps the standard's value
     loadModuleVariables(store, *tables.module, file);
     applyState(loadState(tables, store, Context::decimalSeparator()));
 }
@@ -774,6 +830,7 @@ bool EditorForm::SaveAndExit() {
                     const SavePlan mine = composeSave(*tables.module, tables.save, reader(), separator);
                     VariableStore store;
                     store.env = context().store.env;
+                    store.office = context().store.office;
                     loadModuleVariables(store, *tables.module, varIni);
                     const FormState fileState = loadState(tables, store, separator);
                     const Merge merge = mergeKeys(
