@@ -229,6 +229,28 @@ std::string describe(const StandardFault& fault, const std::string& path, const 
     return said(tr, french, args);
 }
 
+std::vector<Finding> lockedFindings(const EditorDescriptor& editor, const OfficeStandard& office,
+                                    const IniDocument& varIni, const LegendTable& legends,
+                                    const Translator& names) {
+    std::vector<Finding> findings;
+    const ModuleInfo& module = editor.module;
+    for (const CatalogEntry& entry : module.catalog) {
+        const StandardValue* given = office.find(module.sectionRead, entry.key);
+        if (!given || !given->locked)
+            continue;
+        const std::string stored = varIni.read(module.sectionRead, entry.key);
+        if (stored.empty() || stored == given->value)
+            continue;
+        const KeyPlace place = keyPlace(editor.places(), legends, entry.key, names);
+        Finding f{Finding::Kind::Locked, std::string(entry.key), place.control, stored, given->value};
+        f.tab = place.tab;
+        f.caption = place.caption;
+        f.shown = place.shown;
+        findings.push_back(std::move(f));
+    }
+    return findings;
+}
+
 std::string lockedLine(std::span<const std::string> keys) {
     std::string line;
     for (const std::string& key : keys)

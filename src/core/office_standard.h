@@ -19,6 +19,7 @@
 //
 // A standard that cannot be read or that holds what an editor would refuse is an
 // installation fault: said once, and then the program behaves as without a standard.
+#include "core/check.h"
 #include "core/environment.h"
 #include "core/ini.h"
 #include "core/messages.h"
@@ -105,6 +106,14 @@ OfficeStandard readOfficeStandard(const Environment& env, std::span<const Editor
 // The fault in the translator's language, in one sentence that names the file and says
 // that the program goes on without the standard.
 std::string describe(const StandardFault& fault, const std::string& path, const Translator& translate);
+
+// The keys of editor's module that office locks and that var.ini holds with another value
+// than the standard's, as findings of their own (result: the standard's value), in the
+// order of the module's catalog, each placed as a check places it. A key var.ini lacks is
+// none: the editor starts from the standard's value.
+std::vector<Finding> lockedFindings(const EditorDescriptor& editor, const OfficeStandard& office,
+                                    const IniDocument& varIni, const LegendTable& legends,
+                                    const Translator& names = {});
 
 // The [Locked] line of a module: its keys joined by the separator.
 std::string lockedLine(std::span<const std::string> keys);
