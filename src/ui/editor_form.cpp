@@ -112,6 +112,50 @@ class EditorForm::WidgetReader : public FormReader {
     const QWidget* form_;
 };
 
+namespace {
+
+// What a locked control says: its tooltip ends with it (after the control's own tooltip,
+// whoever sets that and whenever), its accessible description is it; both follow the language.
+constexpr const char* kOfficeLockNote = QT_TRANSLATE_NOOP("zarvel::ui", "Fixé par le bureau : ne peut pas être changé ici");
+
+class OfficeLockNote : public QObject {
+  public:
+    explicit OfficeLockNote(QWidget* control) : QObject(control), control_(control) {
+        control->setProperty("zarvelOfficeLocked", true);
+        control->installEventFilter(this);
+        keepText(control, TextRole::AccessibleDescription, "zarvel::ui", kOfficeLockNote);
+        note();
+    }
+    static bool on(const QWidget* control) {
+        return control->property("zarvelOfficeLocked").toBool();
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == control_ && !noting_ &&
+            (event->type() == QEvent::ToolTipChange || event->type() == QEvent::LanguageChange))
+            note();
+        return false;
+    }
+
+  private:
+    void note() {
+        QString tip = control_->toolTip();
+        if (!suffix_.isEmpty() && tip.endsWith(suffix_))
+            tip.chop(suffix_.size());
+        const QString text = translatedText("zarvel::ui", kOfficeLockNote);
+        suffix_ = tip.isEmpty() ? text : QStringLiteral("\n") + text;
+        noting_ = true;
+        control_->setToolTip(tip + suffix_);
+        noting_ = false;
+    }
+    QWidget* control_;
+    QString suffix_; // what note() added to the control's own tooltip
+    bool noting_ = false;
+};
+
+} // namespace
+
 EditorForm::EditorForm(const EditorDefinition& definition, QWidget* parent)
     : QWidget(parent), definition_(definition) {
     setObjectName(definition.editor->formName);
@@ -432,20 +476,13 @@ void EditorForm::lockOfficeKeys() {
             if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) ||
                 qobject_cast<QListWidget*>(w)) {
                 if (ProposalList* list = ProposalList::of(w))
-                    list->lock();
+                    for (QWidget* button : list->lock())
+                        if (!OfficeLockNote::on(button))
+                            new OfficeLockNote(button);
                 w->setEnabled(false);
             }
-            const KeptText tip = keptText(w, TextRole::ToolTip);
-            if (tip.source && w->property("zarvelOfficeLocked").toBool() == false)
-                keepText(w, TextRole::ToolTip, "zarvel::ui",
-                         QT_TRANSLATE_NOOP("zarvel::ui", "%1 : fixé par le bureau, ne peut pas être changé ici"),
-                         tip);
-            else if (!tip.source)
-                keepText(w, TextRole::ToolTip, "zarvel::ui",
-                         QT_TRANSLATE_NOOP("zarvel::ui", "Fixé par le bureau : ne peut pas être changé ici"));
-            keepText(w, TextRole::AccessibleDescription, "zarvel::ui",
-                     QT_TRANSLATE_NOOP("zarvel::ui", "Fixé par le bureau : ne peut pas être changé ici"));
-            w->setProperty("zarvelOfficeLocked", true);
+            if (!OfficeLockNote::on(w))
+                new OfficeLockNote(w);
         }
         shown = shown || row.tab != kNotShown;
     }

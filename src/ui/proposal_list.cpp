@@ -33,10 +33,11 @@ bool ProposalList::hasTypedEntry() const {
            list_->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0;
 }
 
-void ProposalList::lock() {
+std::array<QWidget*, 2> ProposalList::lock() {
     list_->setEnabled(false);
     add_->setEnabled(false);
     remove_->setEnabled(false);
+    return {add_, remove_};
 }
 
 ProposalList* ProposalList::of(const QObject* combo) {

@@ -4,8 +4,11 @@
 // first one current); OK saves its entries as a list line.
 #include <QObject>
 
+#include <array>
+
 class QComboBox;
 class QPushButton;
+class QWidget;
 
 namespace zarvel::ui {
 
@@ -26,7 +29,8 @@ class ProposalList : public QObject {
     // Whether the entry box holds a text typed that is not an entry yet.
     bool hasTypedEntry() const;
     // A list whose value the office sets: neither its entries nor its buttons take input.
-    void lock();
+    // Its two buttons.
+    std::array<QWidget*, 2> lock();
     // The proposal list of a combo box, if it is one.
     static ProposalList* of(const QObject* combo);
 
