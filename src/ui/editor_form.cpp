@@ -203,16 +203,16 @@ EditorForm::EditorForm(const EditorDefinition& definition, QWidget* parent)
     buttonRow->addWidget(chooserButton_);
     buttonRow->addWidget(aboutButton_);
     buttonRow->addWidget(historyButton_);
-    officeNotice_ = new QLabel(this);
-    officeNotice_->setObjectName("officeNotice");
-    officeNotice_->setWordWrap(true);
-    keepText(officeNotice_, TextRole::Text, "zarvel::ui",
-             QT_TRANSLATE_NOOP("zarvel::ui", "Certains réglages sont fixés par le bureau."));
-    officeNotice_->hide();
-    buttonRow->addWidget(officeNotice_, 1);
     buttonRow->addStretch(1);
     buttonRow->addWidget(okButton_);
     buttonRow->addWidget(cancelButton_);
+    // One line between the tabs and the buttons, shown only while the office locks a key.
+    officeNotice_ = new QLabel(this);
+    officeNotice_->setObjectName("officeNotice");
+    keepText(officeNotice_, TextRole::Text, "zarvel::ui",
+             QT_TRANSLATE_NOOP("zarvel::ui", "Certains réglages sont fixés par le bureau."));
+    officeNotice_->hide();
+    layout->addWidget(officeNotice_);
     layout->addLayout(buttonRow);
 
     offArea_ = new QWidget(this);
