@@ -229,6 +229,18 @@ TEST_F(StandardRun, WriteKeepsTheUsersDefaultsAndPutsBackTheLockedKeys) {
     EXPECT_EQ(readBytes(user() / "var.ini"), golden("treil_user_var.ini"));
 }
 
+TEST_F(StandardRun, ApplyWritesALockedKeyAsTheOfficeStandardSays) {
+    writeStandard(kTreilStandard);
+    writeBytes(user() / "var.ini", "[Var_Treil]\r\nlayere=Inf\r\n");
+    const fs::path file = dir_.path() / "values.ini";
+    writeBytes(file, "[Var_Treil]\r\nlayere=Inf\r\nrec_min_long=80\r\n");
+    ASSERT_EQ(run({"--apply", file.string()}), 0) << out_.str() << err_.str();
+    const std::string written = readBytes(user() / "var.ini");
+    EXPECT_NE(written.find("layere=Sup\r\n"), std::string::npos) << "the lock wins: " << written;
+    EXPECT_NE(written.find("rec_min_long=80\r\n"), std::string::npos) << "a default is applied: " << written;
+    EXPECT_NE(readBytes(user() / "VAR_TREI.LSP").find("(setq layere \"Sup\")"), std::string::npos);
+}
+
 TEST_F(StandardRun, NoStandardAndAnEmptyOneWriteTheSameFiles) {
     const std::string varIni = "[Var_Treil]\r\nrec_min_trans=45\r\n";
     writeBytes(user() / "var.ini", varIni);

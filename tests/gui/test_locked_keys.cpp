@@ -160,6 +160,23 @@ TEST_F(LockedKeys, ADefaultReachesANewUserWhoMayChangeIt) {
     EXPECT_EQ(readBytes(varIni()), expected("standard", "treil_default_var.ini"));
 }
 
+TEST_F(LockedKeys, ASaveMeanwhileChangesNoLockedKeyAndTheRestIsMerged) {
+    const LockedCase& c = lockedCases()[5]; // the welded mesh's layer
+    lock(c);
+    QWidget* form = openEditor(c.keyword, c.form);
+    ASSERT_NE(form, nullptr);
+    // Another save, while the window is open, writes another layer and another overlap.
+    writeBytes(varIni(), "[Var_Treil]\r\nlayere=Inf\r\nrec_min_long=70\r\n");
+    ok(form);
+    EXPECT_TRUE(ui::MessageBox::shown().empty()) << "nothing to ask: the layer is the office's";
+    const std::string written = readBytes(varIni());
+    EXPECT_NE(written.find("layere=Sup\r\n"), std::string::npos) << written;
+    EXPECT_NE(written.find("rec_min_long=70\r\n"), std::string::npos) << written;
+    const std::string lisp = readBytes(userFolder() / c.lispFile);
+    EXPECT_NE(lisp.find("(setq layere \"Sup\")"), std::string::npos) << lisp;
+    EXPECT_NE(lisp.find("(setq rec_min_long 70)"), std::string::npos) << lisp;
+}
+
 class WithoutAUsableStandard : public LockedKeys, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(WithoutAUsableStandard, EveryControlIsTheUsersAndABrokenOneIsSaidOnce) {
