@@ -33,12 +33,14 @@ int checkModules(const Request& request, Report& report, UserRun& run) {
         const EditorTables& tables = editor->tables();
         VariableStore store;
         run.load(*editor, run.varIni(), store);
-        std::vector<Finding> findings =
-            checkEditor(tables, editor->places(), run.legends(), store, run.varIni().doc, run.separator, run.tr);
+        std::vector<Finding> findings = checkEditor(tables, editor->places(), run.legends(), store,
+                                                    run.varIni().doc, run.separator, run.tr);
         // A key the office standard locks is the standard's, whatever var.ini holds: what
         // var.ini holds otherwise is said once, as such.
         if (run.office) {
-            std::erase_if(findings, [&](const Finding& f) { return run.office->locked(tables.module->sectionRead, f.key); });
+            std::erase_if(findings, [&](const Finding& f) {
+                return run.office->locked(tables.module->sectionRead, f.key);
+            });
             for (Finding& f : lockedFindings(*editor, *run.office, run.varIni().doc, run.legends(), run.tr))
                 findings.push_back(std::move(f));
         }

@@ -315,7 +315,8 @@ int exportModules(const Request& request, Report& report, UserRun& run, std::ost
         for (const IniWrite& w : plan.iniWrites)
             if (sameName(w.section, module.sectionWritten) && locking.count(foldedName(w.key)) &&
                 found.count(foldedName(w.key)) && !doc.read(module.sectionWritten, w.key).empty() &&
-                std::none_of(keys.begin(), keys.end(), [&w](const std::string& k) { return sameName(k, w.key); })) {
+                std::none_of(keys.begin(), keys.end(),
+                             [&w](const std::string& k) { return sameName(k, w.key); })) {
                 keys.push_back(w.key);
                 lockedFound.insert(foldedName(w.key));
             }
@@ -329,8 +330,9 @@ int exportModules(const Request& request, Report& report, UserRun& run, std::ost
                 for (const IniWrite& w : plan.iniWrites)
                     if (wanted.empty() || wanted.count(foldedName(w.key)))
                         known.push_back(w.key);
-            report.error("usage", said(run.tr, ZARVEL_TR_NOOP("zarvel", "--locked nomme %1, qui n'est pas une "
-                                                                       "valeur exportée%2"),
+            report.error("usage", said(run.tr,
+                                       ZARVEL_TR_NOOP("zarvel", "--locked nomme %1, qui n'est pas une "
+                                                                "valeur exportée%2"),
                                        {key, didYouMean(run.tr, key, known)}));
             return kFailed;
         }

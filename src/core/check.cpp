@@ -338,8 +338,9 @@ std::string describeFinding(const Finding& f, const Translator& tr) {
                                                    "l'éditeur montre \"%3\", et OK et --write l'écrivent"),
                           {f.key, f.stored, result})
                    : said(tr,
-                          ZARVEL_TR_NOOP("zarvel", "%1 = \"%2\" %4 : le standard du bureau le fixe à \"%3\" ; "
-                                                   "l'éditeur montre \"%3\", et OK et --write l'écrivent"),
+                          ZARVEL_TR_NOOP("zarvel",
+                                         "%1 = \"%2\" %4 : le standard du bureau le fixe à \"%3\" ; "
+                                         "l'éditeur montre \"%3\", et OK et --write l'écrivent"),
                           {f.key, f.stored, result, place});
     }
     return f.key + " = " + quoted(f.stored);

@@ -152,8 +152,8 @@ OfficeStandard officeStandardOf(const IniDocument& doc, std::span<const EditorDe
             continue;
         VariableStore store;
         loadModuleVariables(store, module, IniFile{values, false, {}});
-        for (const Finding& f :
-             checkEditor(editor->tables(), editor->places(), LegendTable(), store, values, decimalSeparator)) {
+        for (const Finding& f : checkEditor(editor->tables(), editor->places(), LegendTable(), store, values,
+                                            decimalSeparator)) {
             if (f.kind == Finding::Kind::Repaired)
                 continue; // a box rewrites it only when the user leaves it
             return faulty({Kind::Refused, {std::string(module.sectionWritten), f.key, f.stored}});
@@ -196,12 +196,14 @@ std::string describe(const StandardFault& fault, const std::string& path, const 
         return {};
     case Kind::Unreadable:
         args.push_back(oneLineText(describe(fault.reason, tr)));
-        french = ZARVEL_TR_NOOP("zarvel", "Installation : le standard du bureau %1 ne peut pas être lu (%2) : "
-                                          "les éditeurs font comme sans standard");
+        french =
+            ZARVEL_TR_NOOP("zarvel", "Installation : le standard du bureau %1 ne peut pas être lu (%2) : "
+                                     "les éditeurs font comme sans standard");
         break;
     case Kind::UnknownSection:
-        french = ZARVEL_TR_NOOP("zarvel", "Installation : le standard du bureau %1 a une section [%2] qui "
-                                          "n'est celle d'aucun module : les éditeurs font comme sans standard");
+        french =
+            ZARVEL_TR_NOOP("zarvel", "Installation : le standard du bureau %1 a une section [%2] qui "
+                                     "n'est celle d'aucun module : les éditeurs font comme sans standard");
         break;
     case Kind::UnknownKey:
         french = ZARVEL_TR_NOOP("zarvel", "Installation : le standard du bureau %1 nomme [%2] %3, qui n'est "
@@ -217,13 +219,15 @@ std::string describe(const StandardFault& fault, const std::string& path, const 
                                           "sans standard");
         break;
     case Kind::LockedWithoutValue:
-        french = ZARVEL_TR_NOOP("zarvel", "Installation : le standard du bureau %1 verrouille [%2] %3 sans lui "
-                                          "donner de valeur : les éditeurs font comme sans standard");
+        french =
+            ZARVEL_TR_NOOP("zarvel", "Installation : le standard du bureau %1 verrouille [%2] %3 sans lui "
+                                     "donner de valeur : les éditeurs font comme sans standard");
         break;
     case Kind::Refused:
-        french = ZARVEL_TR_NOOP("zarvel", "Installation : dans le standard du bureau %1, [%2] %3 = \"%4\" est "
-                                          "une valeur que l'éditeur refuse : les éditeurs font comme sans "
-                                          "standard");
+        french =
+            ZARVEL_TR_NOOP("zarvel", "Installation : dans le standard du bureau %1, [%2] %3 = \"%4\" est "
+                                     "une valeur que l'éditeur refuse : les éditeurs font comme sans "
+                                     "standard");
         break;
     }
     return said(tr, french, args);

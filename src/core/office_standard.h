@@ -48,13 +48,13 @@ std::string officeStandardPath(const Environment& env);
 struct StandardFault {
     enum class Kind {
         None,
-        Unreadable,        // reason: why
-        UnknownSection,    // args: the section
-        UnknownKey,        // args: the section, the key
-        TooLong,           // args: the section, the key
-        LockedUnknown,     // args: the module's section named in [Locked]
+        Unreadable,         // reason: why
+        UnknownSection,     // args: the section
+        UnknownKey,         // args: the section, the key
+        TooLong,            // args: the section, the key
+        LockedUnknown,      // args: the module's section named in [Locked]
         LockedWithoutValue, // args: the section, the key [Locked] names without a value
-        Refused,           // args: the section, the key, the value
+        Refused,            // args: the section, the key, the value
     };
     Kind kind = Kind::None;
     std::vector<std::string> args{};

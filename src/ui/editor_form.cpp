@@ -116,7 +116,8 @@ namespace {
 
 // What a locked control says: its tooltip ends with it (after the control's own tooltip,
 // whoever sets that and whenever), its accessible description is it; both follow the language.
-constexpr const char* kOfficeLockNote = QT_TRANSLATE_NOOP("zarvel::ui", "Fixé par le bureau : ne peut pas être changé ici");
+constexpr const char* kOfficeLockNote =
+    QT_TRANSLATE_NOOP("zarvel::ui", "Fixé par le bureau : ne peut pas être changé ici");
 
 class OfficeLockNote : public QObject {
   public:
@@ -126,9 +127,7 @@ class OfficeLockNote : public QObject {
         keepText(control, TextRole::AccessibleDescription, "zarvel::ui", kOfficeLockNote);
         note();
     }
-    static bool on(const QWidget* control) {
-        return control->property("zarvelOfficeLocked").toBool();
-    }
+    static bool on(const QWidget* control) { return control->property("zarvelOfficeLocked").toBool(); }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -473,8 +472,8 @@ void EditorForm::lockOfficeKeys() {
             if (!w)
                 continue;
             // A frame around options is only named; what takes input is locked.
-            if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) ||
-                qobject_cast<QListWidget*>(w)) {
+            if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w) ||
+                qobject_cast<QComboBox*>(w) || qobject_cast<QListWidget*>(w)) {
                 if (ProposalList* list = ProposalList::of(w))
                     for (QWidget* button : list->lock())
                         if (!OfficeLockNote::on(button))

@@ -47,6 +47,7 @@ struct FileCase {
 
 TEST(OfficeStandardFile, AFileIsTakenWholeOrLeftAsideWithItsFault) {
     using K = StandardFault::Kind;
+    // clang-format off
     const FileCase cases[] = {
         {"values and locks", "[Var_Treil]\r\nrec_min_trans=40\r\nlayere=Sup\r\n[Locked]\r\nVar_Treil=layere\r\n", K::None},
         {"section and keys in any case, blanks around locked names",
@@ -67,6 +68,7 @@ TEST(OfficeStandardFile, AFileIsTakenWholeOrLeftAsideWithItsFault) {
         {"a check box's code out of its list", "[Var_Treil]\r\ncotat_tr=7\r\n", K::Refused},
         {"longer than a load reads", nullptr, K::TooLong},
     };
+    // clang-format on
     for (const FileCase& c : cases) {
         const std::string text =
             c.text ? std::string(c.text) : "[Var_Gene]\r\nx_nom_bureau=" + std::string(300, 'a') + "\r\n";
@@ -79,8 +81,8 @@ TEST(OfficeStandardFile, AFileIsTakenWholeOrLeftAsideWithItsFault) {
 }
 
 TEST(OfficeStandardFile, DefaultsAndLocksAreTold) {
-    const OfficeStandard standard =
-        standardOf("[Var_Treil]\r\nrec_min_trans=40\r\nlayere=Sup\r\nrec_min_long=\r\n[Locked]\r\nVar_Treil=layere\r\n");
+    const OfficeStandard standard = standardOf(
+        "[Var_Treil]\r\nrec_min_trans=40\r\nlayere=Sup\r\nrec_min_long=\r\n[Locked]\r\nVar_Treil=layere\r\n");
     ASSERT_TRUE(standard.fault.empty());
     ASSERT_NE(standard.find("Var_treil", "REC_MIN_TRANS"), nullptr);
     EXPECT_EQ(standard.find("Var_Treil", "rec_min_trans")->value, "40");
@@ -115,6 +117,7 @@ struct KeyCase {
     const char* standard;
     const char* users;
 };
+// clang-format off
 constexpr KeyCase kKeys[] = {
     {"VArm", "arond_arm", "0", "1"},                      // check box
     {"VGene", "x_nom_bureau", "Bureau Zarvel", "Moi"},    // text box
@@ -124,6 +127,7 @@ constexpr KeyCase kKeys[] = {
     {"VTreil", "layere", "Sup", "Inf"},                   // option group
     {"VMaps", "ep_poly_maps", "2.5", "1"},                // number box
 };
+// clang-format on
 
 std::string savedOf(const EditorDescriptor& editor, const VariableStore& store, const char* key) {
     const SavePlan plan =
@@ -135,9 +139,11 @@ TEST(OfficeStandardLoad, ALockedKeyIsTheStandardsWhateverVarIniHolds) {
     for (const KeyCase& c : kKeys) {
         const EditorDescriptor& editor = *app::builtEditor(c.keyword);
         const std::string section(editor.module.sectionWritten);
-        auto standard = std::make_shared<OfficeStandard>(standardOf(
-            "[" + section + "]\r\n" + c.key + "=" + c.standard + "\r\n[Locked]\r\n" + section + "=" + c.key + "\r\n"));
-        ASSERT_TRUE(standard->fault.empty()) << c.keyword << ": " << describe(standard->fault, "", frenchText);
+        auto standard =
+            std::make_shared<OfficeStandard>(standardOf("[" + section + "]\r\n" + c.key + "=" + c.standard +
+                                                        "\r\n[Locked]\r\n" + section + "=" + c.key + "\r\n"));
+        ASSERT_TRUE(standard->fault.empty())
+            << c.keyword << ": " << describe(standard->fault, "", frenchText);
         for (const char* stored : {c.users, ""}) {
             IniFile varIni;
             varIni.doc.write(editor.module.sectionRead, c.key, stored);
@@ -174,7 +180,8 @@ TEST(OfficeStandardLoad, ADefaultIsANewUsersAndTheUsersOwnValueStays) {
 
 TEST(OfficeStandardLoad, AStandardWithAFaultIsNoStandard) {
     const EditorDescriptor& editor = *app::builtEditor("VTreil");
-    auto standard = std::make_shared<OfficeStandard>(standardOf("[Var_Treil]\r\nrec_min_trans=40\r\nlayere=x\r\n"));
+    auto standard =
+        std::make_shared<OfficeStandard>(standardOf("[Var_Treil]\r\nrec_min_trans=40\r\nlayere=x\r\n"));
     ASSERT_FALSE(standard->fault.empty());
     VariableStore store;
     store.office = standard;
@@ -190,8 +197,8 @@ class StandardRun : public ::testing::Test {
         fs::create_directories(dir_.path() / "windows");
         fs::create_directories(vars() / "Jean");
         writeBytes(dir_.path() / "windows" / "zarvel.ini",
-                   "[Chemins]\r\n" + test::installLegends(dir_.path() / "install") + "Variables=" +
-                       vars().string() + "\r\n[Users]\r\nactuel=Jean\r\n");
+                   "[Chemins]\r\n" + test::installLegends(dir_.path() / "install") +
+                       "Variables=" + vars().string() + "\r\n[Users]\r\nactuel=Jean\r\n");
     }
     fs::path vars() const { return dir_.path() / "vars"; }
     fs::path user() const { return vars() / "Jean"; }
@@ -251,7 +258,8 @@ TEST_F(StandardRun, NoStandardAndAnEmptyOneWriteTheSameFiles) {
         fs::remove(user() / "VAR_TREI.LSP");
         writeStandard(standard);
         ASSERT_EQ(run({"--write", "VTreil"}), 0) << err_.str();
-        EXPECT_EQ(readBytes(user() / "VAR_TREI.LSP"), lisp) << ::testing::PrintToString(std::string(standard));
+        EXPECT_EQ(readBytes(user() / "VAR_TREI.LSP"), lisp)
+            << ::testing::PrintToString(std::string(standard));
         EXPECT_EQ(readBytes(user() / "var.ini"), written) << ::testing::PrintToString(std::string(standard));
     }
 }
@@ -275,8 +283,8 @@ TEST_F(StandardRun, CheckSaysALockedKeyThatDiffersAsAFindingOfItsOwn) {
 TEST_F(StandardRun, ExportLockedMakesAStandardThatTheProgramTakes) {
     writeBytes(user() / "var.ini", "[Var_Treil]\r\nrec_min_trans=45\r\nlayere=Sup\r\n");
     const fs::path made = dir_.path() / "made.ini";
-    ASSERT_EQ(run({"--export", "VTreil", "--keys", "rec_min_trans,layere,cotat_tr", "--locked", "LAYERE,rec_min_trans",
-                   "-o", made.string()}),
+    ASSERT_EQ(run({"--export", "VTreil", "--keys", "rec_min_trans,layere,cotat_tr", "--locked",
+                   "LAYERE,rec_min_trans", "-o", made.string()}),
               0)
         << err_.str();
     const std::string bytes = readBytes(made);
@@ -306,7 +314,8 @@ TEST_F(StandardRun, ABrokenStandardIsSaidOnceAndTheUsersAreServedWithoutIt) {
     EXPECT_EQ(said.find("standard du bureau", first + 1), std::string::npos) << "said once: " << said;
     for (const char* name : {"Jean", "Anne"}) {
         const std::string lisp = readBytes(vars() / name / "VAR_TREI.LSP");
-        EXPECT_NE(lisp.find("(setq rec_min_trans 30)"), std::string::npos) << name << ": the built-in default";
+        EXPECT_NE(lisp.find("(setq rec_min_trans 30)"), std::string::npos)
+            << name << ": the built-in default";
     }
 }
 

@@ -2,8 +2,8 @@
 // takes neither the mouse nor the keyboard, says to its user and to a screen reader that the
 // office sets it; the window says so once; OK writes the standard's value. A default of the
 // standard reaches a new user; without a standard, nothing of this shows.
-#include "gui/gui_support.h"
 #include "core/office_standard.h"
+#include "gui/gui_support.h"
 #include "ui/services.h"
 #include "ui/style_picker.h"
 
@@ -35,6 +35,7 @@ struct LockedCase {
 };
 
 const std::vector<LockedCase>& lockedCases() {
+    // clang-format off
     static const std::vector<LockedCase> cases = {
         {"VArm", "CArmatureForm", "Var_Arm", "arond_arm", "0", "1", 0, {"Check7"}, "VAR_ARM.LSP", "arm_locked"},
         {"VGene", "CGeneralForm", "Var_Gene", "x_nom_bureau", "Bureau Zarvel", "Mon bureau", 3, {"Val15"},
@@ -49,6 +50,7 @@ const std::vector<LockedCase>& lockedCases() {
          "treil_locked"},
         {"VMaps", "CMapsForm", "Var_Maps", "ep_poly_maps", "2.5", "1", 0, {"Text1"}, "VAR_MAPS.LSP", "maps_locked"},
     };
+    // clang-format on
     return cases;
 }
 
@@ -131,7 +133,9 @@ TEST_P(LockedKeyOfEachEditor, IsShownCannotBeChangedIsNamedAndIsWrittenAsTheStan
 }
 
 INSTANTIATE_TEST_SUITE_P(Editors, LockedKeyOfEachEditor, ::testing::ValuesIn(lockedCases()),
-                         [](const ::testing::TestParamInfo<LockedCase>& info) { return std::string(info.param.keyword); });
+                         [](const ::testing::TestParamInfo<LockedCase>& info) {
+                             return std::string(info.param.keyword);
+                         });
 
 TEST_F(LockedKeys, TheWindowSaysItInTheUsersLanguage) {
     const LockedCase& c = lockedCases()[5]; // the welded mesh's layer
