@@ -2,8 +2,11 @@
 // takes neither the mouse nor the keyboard, says to its user and to a screen reader that the
 // office sets it; the window says so once; OK writes the standard's value. A default of the
 // standard reaches a new user; without a standard, nothing of this shows.
+#include "app/command_line.h"
 #include "core/office_standard.h"
 #include "gui/gui_support.h"
+#include "ui/context.h"
+#include "ui/history_dialog.h"
 #include "ui/services.h"
 #include "ui/style_picker.h"
 
@@ -12,8 +15,12 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+
+#include <sstream>
 
 namespace zarvel::test {
 namespace {
@@ -179,6 +186,39 @@ TEST_F(LockedKeys, ASaveMeanwhileChangesNoLockedKeyAndTheRestIsMerged) {
     const std::string lisp = readBytes(userFolder() / c.lispFile);
     EXPECT_NE(lisp.find("(setq layere \"Sup\")"), std::string::npos) << lisp;
     EXPECT_NE(lisp.find("(setq rec_min_long 70)"), std::string::npos) << lisp;
+}
+
+TEST_F(LockedKeys, ValuesTakenFromTheHistoryLeaveALockedKeyAsTheStandardSays) {
+    // A save by the command line keeps the values of before it: layer "Inf", factor 3.
+    writeBytes(varIni(), "[Var_Treil]\r\nlayere=Inf\r\nfact_ins_tpast=3\r\n");
+    const std::filesystem::path values = dir_.path() / "values.ini";
+    writeBytes(values, "[Var_Treil]\r\nfact_ins_tpast=5\r\n");
+    std::ostringstream out, err;
+    ASSERT_EQ(app::runCommandLine({"--apply", values.string()}, (dir_.path() / "windows").string(),
+                                  ui::Context::decimalSeparator(), out, err),
+              0)
+        << err.str();
+    // Then the office locks the layer.
+    const LockedCase& c = lockedCases()[5];
+    lock(c);
+    QWidget* form = openEditor(c.keyword, c.form);
+    ASSERT_NE(form, nullptr);
+    ui::HistoryDialog::setTestDriver([](ui::HistoryDialog& dialog) {
+        auto* list = child<QListWidget>(&dialog, "snapshotList");
+        ASSERT_GE(list->count(), 1);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+        click(child<QPushButton>(&dialog, "takeValues"));
+    });
+    click(child<QPushButton>(form, "cmdHistory"));
+    ui::HistoryDialog::setTestDriver(nullptr);
+    EXPECT_EQ(child<QLineEdit>(form, "Text3")->text(), "3") << "the factor of before the save";
+    EXPECT_TRUE(child<QAbstractButton>(form, "Option4")->isChecked()) << "the office's layer";
+    EXPECT_FALSE(child<QAbstractButton>(form, "Option3")->isChecked());
+    EXPECT_FALSE(child(form, "Option3")->isEnabled());
+    ok(form);
+    const std::string written = readBytes(varIni());
+    EXPECT_NE(written.find("layere=Sup\r\n"), std::string::npos) << written;
+    EXPECT_NE(written.find("fact_ins_tpast=3\r\n"), std::string::npos) << written;
 }
 
 class WithoutAUsableStandard : public LockedKeys, public ::testing::WithParamInterface<bool> {};
