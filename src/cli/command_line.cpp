@@ -226,7 +226,11 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
         std::vector<const EditorEntry*> every;
         for (const EditorEntry& editor : builtEditors())
             every.push_back(&editor);
-        auto read = std::make_shared<OfficeStandard>(readOfficeStandard(env, every, separator));
+        // Its numbers are the office's: read with --decimal-separator, else the office's
+        // separator of zarvel.ini, else this machine's.
+        const char standardSeparator =
+            request.decimalSeparator ? separator : officeSeparator.value_or(separator);
+        auto read = std::make_shared<OfficeStandard>(readOfficeStandard(env, every, standardSeparator));
         if (!read->fault.empty()) {
             report.installationFault(describe(read->fault, read->path, tr), read->path,
                                      request.mode == Request::Mode::Export);

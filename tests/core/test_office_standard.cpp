@@ -304,6 +304,15 @@ TEST_F(StandardRun, ExportLockedRefusesAKeyNotExported) {
     EXPECT_EQ(run({"--write", "VTreil", "--locked", "layere"}), 64) << "a usage error";
 }
 
+TEST_F(StandardRun, ItsNumbersAreReadWithTheOfficesSeparator) {
+    writeStandard("[Var_Maps]\r\nep_poly_maps=2,5\r\n");
+    EXPECT_EQ(run({"--check", "VMaps"}), 3) << "under this machine's point, 2,5 is refused";
+    writeBytes(dir_.path() / "windows" / "zarvel.ini",
+               readBytes(dir_.path() / "windows" / "zarvel.ini") + "[Bureau]\r\nSeparateur=,\r\n");
+    EXPECT_EQ(run({"--write", "VMaps"}), 0) << out_.str() << err_.str();
+    EXPECT_NE(readBytes(user() / "VAR_MAPS.LSP").find("(setq ep_poly_maps 2,5)"), std::string::npos);
+}
+
 TEST_F(StandardRun, ABrokenStandardIsSaidOnceAndTheUsersAreServedWithoutIt) {
     fs::create_directories(vars() / "Anne");
     writeStandard("[Var_Treil]\r\nrec_min_trans=forty\r\n[Locked]\r\nVar_Treil=rec_min_trans\r\n");
