@@ -152,334 +152,334 @@
     <name>CArmatureForm</name>
     <message>
         <location filename="../src/modules/armature/armature_form.cpp" line="32"/>
-        <location filename="../src/modules/armature/armature_form.cpp" line="247"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="241"/>
         <source>Armature</source>
         <translation>Bewehrung</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="34"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="33"/>
         <source>Choisir</source>
         <translation>Auswahl</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="132"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="126"/>
         <location filename="../src/modules/armature/tables.cpp" line="320"/>
         <source>Nappe I - indice</source>
         <translation>Lage I - Index</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="133"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="127"/>
         <source>Nappe 1 - couleur</source>
         <translation>Lage 1 - Farbe</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="133"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="127"/>
         <source>Nappe 1 - indice</source>
         <translation>Lage 1 - Index</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="134"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="128"/>
         <location filename="../src/modules/armature/tables.cpp" line="321"/>
         <source>Nappe II - indice</source>
         <translation>Lage II - Index</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="135"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="129"/>
         <source>Nappe 2</source>
         <translation>Lage 2</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="135"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="129"/>
         <source>Nappe 2 - indice</source>
         <translation>Lage 2 - Index</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="136"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="130"/>
         <location filename="../src/modules/armature/tables.cpp" line="322"/>
         <source>Nappe III - indice</source>
         <translation>Lage III - Index</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="137"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="131"/>
         <source>Nappe 3</source>
         <translation>Lage 3</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="137"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="131"/>
         <source>Nappe 3 - indice</source>
         <translation>Lage 3 - Index</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="138"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="132"/>
         <location filename="../src/modules/armature/tables.cpp" line="323"/>
         <source>Nappe IV - indice</source>
         <translation>Lage IV - Index</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="139"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="133"/>
         <source>Nappe 4</source>
         <translation>Lage 4</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="139"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="133"/>
         <source>Nappe 4 - indice</source>
         <translation>Lage 4 - Index</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="212"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="206"/>
         <source>Acier</source>
         <translation>Stahl</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="221"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="215"/>
         <source>Coffrage</source>
         <translation>Schalung</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="234"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="228"/>
         <source>Parcourir...</source>
         <translation>Durchsuchen...</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="257"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="251"/>
         <source>Texte champ</source>
         <translation>Feldtext</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="267"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="261"/>
         <location filename="../src/modules/armature/tables.cpp" line="290"/>
         <source>Style de texte des champs</source>
         <translation>Textstil der Felder</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="277"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="271"/>
         <source>pose des champs en biais</source>
         <translation>Verlegen schräger Felder</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="282"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="276"/>
         <source>Petit côté</source>
         <translation>Kurze Seite</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="283"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="277"/>
         <source>Milieu</source>
         <translation>Mitte</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="284"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="278"/>
         <source>Grand côté</source>
         <translation>Lange Seite</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="301"/>
-        <location filename="../src/modules/armature/armature_form.cpp" line="324"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="295"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="318"/>
         <source>Couleurs</source>
         <translation>Farben</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="306"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="300"/>
         <location filename="../src/modules/armature/tables.cpp" line="296"/>
         <source>Couleur de la flèche</source>
         <translation>Farbe des Pfeils</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="307"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="301"/>
         <location filename="../src/modules/armature/tables.cpp" line="297"/>
         <source>Couleur de la ligne de rappel de la flèche</source>
         <translation>Farbe der Hinweislinie des Pfeils</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="320"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="314"/>
         <source>Type de marque</source>
         <translation>Markentyp</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="328"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="322"/>
         <location filename="../src/modules/armature/tables.cpp" line="298"/>
         <source>Couleur de la marque</source>
         <translation>Farbe der Marke</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="329"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="323"/>
         <location filename="../src/modules/armature/tables.cpp" line="299"/>
         <source>Couleur de la ligne de rappel de la marque</source>
         <translation>Farbe der Hinweislinie der Marke</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="340"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="334"/>
         <source>Aperçu du bâton</source>
         <translation>Vorschau des Stabs</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="342"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="336"/>
         <location filename="../src/modules/armature/tables.cpp" line="302"/>
         <source>Longueur du bâton</source>
         <translation>Stablänge</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="343"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="337"/>
         <location filename="../src/modules/armature/tables.cpp" line="303"/>
         <source>Largeur du bâton</source>
         <translation>Stabbreite</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="344"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="338"/>
         <location filename="../src/modules/armature/tables.cpp" line="304"/>
         <source>Epaisseur du bâton</source>
         <translation>Stabdicke</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="363"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="357"/>
         <location filename="../src/modules/armature/tables.cpp" line="306"/>
         <source>No de couleur de l&apos;attache</source>
         <translation>Farbnummer der Anbindung</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="378"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="372"/>
         <location filename="../src/modules/armature/tables.cpp" line="309"/>
         <source>No de couleur du raccord</source>
         <translation>Farbnummer des Anschlusses</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="398"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="392"/>
         <source>Origine</source>
         <translation>Ursprung</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="399"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="393"/>
         <source>Verticale</source>
         <translation>Vertikal</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="410"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="404"/>
         <source>Active</source>
         <translation>Aktiv</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="411"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="405"/>
         <source>Inactive</source>
         <translation>Inaktiv</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="429"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="423"/>
         <location filename="../src/modules/armature/tables.cpp" line="324"/>
         <source>Commentaire proposé</source>
         <translation>Vorgeschlagener Kommentar</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="430"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="424"/>
         <source>Ajouter le commentaire</source>
         <translation>Kommentar hinzufügen</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="431"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="425"/>
         <source>Effacer le commentaire</source>
         <translation>Kommentar löschen</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="433"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="427"/>
         <location filename="../src/modules/armature/tables.cpp" line="325"/>
         <source>Ecartement proposé</source>
         <translation>Vorgeschlagener Abstand</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="434"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="428"/>
         <source>Ajouter l&apos;écartement</source>
         <translation>Abstand hinzufügen</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="435"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="429"/>
         <source>Effacer l&apos;écartement</source>
         <translation>Abstand löschen</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="485"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="479"/>
         <source>Supérieure</source>
         <translation>Oben</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="486"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="480"/>
         <source>Inférieure</source>
         <translation>Unten</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="490"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="484"/>
         <source>Romain</source>
         <translation>Römisch</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="491"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="485"/>
         <source>Arabe</source>
         <translation>Arabisch</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="502"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="496"/>
         <source>Zones armées</source>
         <translation>Bewehrte Zonen</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="509"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="503"/>
         <source>indice</source>
         <translation>Index</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="534"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="528"/>
         <source>Représentation des shémas</source>
         <translation>Darstellung der Biegeformen</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="537"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="531"/>
         <source>lors de la sortie de la liste d&apos;armature</source>
         <translation>bei der Ausgabe der Stahlliste</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="541"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="535"/>
         <source>Rayon + angle (degrés)</source>
         <translation>Radius + Winkel (Grad)</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="543"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="537"/>
         <source>Rayon + angle (grades)</source>
         <translation>Radius + Winkel (Gon)</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="545"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="539"/>
         <source>Rayon + lg de l&apos;arc</source>
         <translation>Radius + Bogenlänge</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="555"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="549"/>
         <source>Impression des listes des fers</source>
         <translation>Druck der Stahllisten</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="568"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="562"/>
         <source>Choisir le fichier gabarit</source>
         <translation>Vorlagendatei wählen</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="570"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="564"/>
         <source>Choisir le fichier logo</source>
         <translation>Logodatei wählen</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="608"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="602"/>
         <source>Choix du répertoire des modèles de barre</source>
         <translation>Auswahl des Ordners der Stabvorlagen</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="610"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="604"/>
         <source>Textes (*.TXT)|*.txt|Tous (*.*)|*.*</source>
         <translation>Texte (*.TXT)|*.txt|Alle (*.*)|*.*</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="614"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="608"/>
         <source>Sélecteur de fichiers</source>
         <translation>Dateiauswahl</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="615"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="609"/>
         <source>Vous avez choisi : %1</source>
         <translation>Ihre Auswahl: %1</translation>
     </message>
@@ -1090,254 +1090,254 @@
         <translation>Allgemein</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="42"/>
+        <location filename="../src/modules/general/general_form.cpp" line="41"/>
         <source>Choisir</source>
         <translation>Auswahl</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="133"/>
+        <location filename="../src/modules/general/general_form.cpp" line="127"/>
         <source>Cadre utilisateur</source>
         <translation>Benutzerrahmen</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="248"/>
+        <location filename="../src/modules/general/general_form.cpp" line="242"/>
         <source>Couleurs des zmults</source>
         <translation>Zoomfarben</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="278"/>
+        <location filename="../src/modules/general/general_form.cpp" line="272"/>
         <source>Dimension [user] en mm.</source>
         <translation>Größe [Benutzer] in mm.</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="281"/>
-        <location filename="../src/modules/general/tables.cpp" line="166"/>
+        <location filename="../src/modules/general/general_form.cpp" line="275"/>
+        <location filename="../src/modules/general/tables.cpp" line="175"/>
         <source>Longueur du cadre [mm]</source>
         <translation>Rahmenlänge [mm]</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="282"/>
-        <location filename="../src/modules/general/tables.cpp" line="165"/>
+        <location filename="../src/modules/general/general_form.cpp" line="276"/>
+        <location filename="../src/modules/general/tables.cpp" line="174"/>
         <source>Largeur du cadre [mm]</source>
         <translation>Rahmenbreite [mm]</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="287"/>
+        <location filename="../src/modules/general/general_form.cpp" line="281"/>
         <source>Double cadre</source>
         <translation>Doppelrahmen</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="299"/>
+        <location filename="../src/modules/general/general_form.cpp" line="293"/>
         <source>[mm papier]</source>
         <translation>[mm Papier]</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="305"/>
+        <location filename="../src/modules/general/general_form.cpp" line="299"/>
         <source>Valeurs par défaut</source>
         <translation>Standardwerte</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="317"/>
+        <location filename="../src/modules/general/general_form.cpp" line="311"/>
         <source>Unité dans l&apos;espace papier : mm</source>
         <translation>Einheit im Papierbereich: mm</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="318"/>
+        <location filename="../src/modules/general/general_form.cpp" line="312"/>
         <source>Unité dans l&apos;espace papier : cm</source>
         <translation>Einheit im Papierbereich: cm</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="319"/>
+        <location filename="../src/modules/general/general_form.cpp" line="313"/>
         <source>Unité dans l&apos;espace papier : m</source>
         <translation>Einheit im Papierbereich: m</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="322"/>
+        <location filename="../src/modules/general/general_form.cpp" line="316"/>
         <source>Unité dans l&apos;espace objet : mm</source>
         <translation>Einheit im Modellbereich: mm</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="323"/>
+        <location filename="../src/modules/general/general_form.cpp" line="317"/>
         <source>Unité dans l&apos;espace objet : cm</source>
         <translation>Einheit im Modellbereich: cm</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="324"/>
+        <location filename="../src/modules/general/general_form.cpp" line="318"/>
         <source>Unité dans l&apos;espace objet : m</source>
         <translation>Einheit im Modellbereich: m</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="347"/>
-        <location filename="../src/modules/general/general_form.cpp" line="348"/>
-        <location filename="../src/modules/general/tables.cpp" line="214"/>
+        <location filename="../src/modules/general/general_form.cpp" line="341"/>
+        <location filename="../src/modules/general/general_form.cpp" line="342"/>
+        <location filename="../src/modules/general/tables.cpp" line="223"/>
         <source>Type de police</source>
         <translation>Schriftart</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="357"/>
-        <location filename="../src/modules/general/tables.cpp" line="206"/>
+        <location filename="../src/modules/general/general_form.cpp" line="351"/>
+        <location filename="../src/modules/general/tables.cpp" line="215"/>
         <source>GC1 - Type de police</source>
         <translation>GC1 - Schriftart</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="358"/>
-        <location filename="../src/modules/general/tables.cpp" line="207"/>
+        <location filename="../src/modules/general/general_form.cpp" line="352"/>
+        <location filename="../src/modules/general/tables.cpp" line="216"/>
         <source>GC2 - Type de police</source>
         <translation>GC2 - Schriftart</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="359"/>
-        <location filename="../src/modules/general/tables.cpp" line="208"/>
+        <location filename="../src/modules/general/general_form.cpp" line="353"/>
+        <location filename="../src/modules/general/tables.cpp" line="217"/>
         <source>GC3 - Type de police</source>
         <translation>GC3 - Schriftart</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="360"/>
-        <location filename="../src/modules/general/tables.cpp" line="209"/>
+        <location filename="../src/modules/general/general_form.cpp" line="354"/>
+        <location filename="../src/modules/general/tables.cpp" line="218"/>
         <source>GC4 - Type de police</source>
         <translation>GC4 - Schriftart</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="361"/>
-        <location filename="../src/modules/general/tables.cpp" line="210"/>
+        <location filename="../src/modules/general/general_form.cpp" line="355"/>
+        <location filename="../src/modules/general/tables.cpp" line="219"/>
         <source>GC5 - Type de police</source>
         <translation>GC5 - Schriftart</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="362"/>
-        <location filename="../src/modules/general/tables.cpp" line="211"/>
+        <location filename="../src/modules/general/general_form.cpp" line="356"/>
+        <location filename="../src/modules/general/tables.cpp" line="220"/>
         <source>GC7 - Type de police</source>
         <translation>GC7 - Schriftart</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="363"/>
-        <location filename="../src/modules/general/tables.cpp" line="212"/>
+        <location filename="../src/modules/general/general_form.cpp" line="357"/>
+        <location filename="../src/modules/general/tables.cpp" line="221"/>
         <source>GC10 - Type de police</source>
         <translation>GC10 - Schriftart</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="364"/>
-        <location filename="../src/modules/general/tables.cpp" line="213"/>
+        <location filename="../src/modules/general/general_form.cpp" line="358"/>
+        <location filename="../src/modules/general/tables.cpp" line="222"/>
         <source>GC15 - Type de police</source>
         <translation>GC15 - Schriftart</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="384"/>
+        <location filename="../src/modules/general/general_form.cpp" line="378"/>
         <source>Cotations (style GC_Cote)</source>
         <translation>Bemaßungen (Stil GC_Cote)</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="399"/>
+        <location filename="../src/modules/general/general_form.cpp" line="393"/>
         <source>Texte</source>
         <translation>Text</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="409"/>
+        <location filename="../src/modules/general/general_form.cpp" line="403"/>
         <source>degrés</source>
         <translation>Grad</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="418"/>
+        <location filename="../src/modules/general/general_form.cpp" line="412"/>
         <source>Texte sur une ligne</source>
         <translation>Einzeiliger Text</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="420"/>
+        <location filename="../src/modules/general/general_form.cpp" line="414"/>
         <source>Texte paragraphe</source>
         <translation>Absatztext</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="421"/>
+        <location filename="../src/modules/general/general_form.cpp" line="415"/>
         <source>Texte dynamique</source>
         <translation>Dynamischer Text</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="424"/>
+        <location filename="../src/modules/general/general_form.cpp" line="418"/>
         <source>Aucun</source>
         <translation>Keine</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="429"/>
-        <location filename="../src/modules/general/general_form.cpp" line="630"/>
-        <location filename="../src/modules/general/tables.cpp" line="194"/>
+        <location filename="../src/modules/general/general_form.cpp" line="423"/>
+        <location filename="../src/modules/general/general_form.cpp" line="624"/>
+        <location filename="../src/modules/general/tables.cpp" line="203"/>
         <source>Couleur</source>
         <translation>Farbe</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="438"/>
+        <location filename="../src/modules/general/general_form.cpp" line="432"/>
         <source>Rond, niveau en plan</source>
         <translation>Kreis, Kote im Grundriss</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="439"/>
-        <location filename="../src/modules/general/tables.cpp" line="187"/>
+        <location filename="../src/modules/general/general_form.cpp" line="433"/>
+        <location filename="../src/modules/general/tables.cpp" line="196"/>
         <source>Couleur du rond, niveau en plan</source>
         <translation>Farbe des Kreises, Kote im Grundriss</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="441"/>
+        <location filename="../src/modules/general/general_form.cpp" line="435"/>
         <source>Triangle plein, niveau en coupe</source>
         <translation>Volles Dreieck, Kote im Schnitt</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="442"/>
-        <location filename="../src/modules/general/tables.cpp" line="188"/>
+        <location filename="../src/modules/general/general_form.cpp" line="436"/>
+        <location filename="../src/modules/general/tables.cpp" line="197"/>
         <source>Couleur du triangle plein, niveau en coupe</source>
         <translation>Farbe des vollen Dreiecks, Kote im Schnitt</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="444"/>
+        <location filename="../src/modules/general/general_form.cpp" line="438"/>
         <source>Triangle vide, niveau en coupe</source>
         <translation>Leeres Dreieck, Kote im Schnitt</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="445"/>
-        <location filename="../src/modules/general/tables.cpp" line="189"/>
+        <location filename="../src/modules/general/general_form.cpp" line="439"/>
+        <location filename="../src/modules/general/tables.cpp" line="198"/>
         <source>Couleur du triangle vide, niveau en coupe</source>
         <translation>Farbe des leeren Dreiecks, Kote im Schnitt</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="446"/>
+        <location filename="../src/modules/general/general_form.cpp" line="440"/>
         <source>Croix, niveau en plan</source>
         <translation>Kreuz, Kote im Grundriss</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="447"/>
-        <location filename="../src/modules/general/tables.cpp" line="190"/>
+        <location filename="../src/modules/general/general_form.cpp" line="441"/>
+        <location filename="../src/modules/general/tables.cpp" line="199"/>
         <source>Couleur de la croix, niveau en plan</source>
         <translation>Farbe des Kreuzes, Kote im Grundriss</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="449"/>
+        <location filename="../src/modules/general/general_form.cpp" line="443"/>
         <source>Marque vide, niveau en élévation</source>
         <translation>Leere Marke, Kote in der Ansicht</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="450"/>
-        <location filename="../src/modules/general/tables.cpp" line="192"/>
+        <location filename="../src/modules/general/general_form.cpp" line="444"/>
+        <location filename="../src/modules/general/tables.cpp" line="201"/>
         <source>Couleur de la marque vide, niveau en élévation</source>
         <translation>Farbe der leeren Marke, Kote in der Ansicht</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="452"/>
+        <location filename="../src/modules/general/general_form.cpp" line="446"/>
         <source>Marque pleine, niveau en élévation</source>
         <translation>Volle Marke, Kote in der Ansicht</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="453"/>
-        <location filename="../src/modules/general/tables.cpp" line="191"/>
+        <location filename="../src/modules/general/general_form.cpp" line="447"/>
+        <location filename="../src/modules/general/tables.cpp" line="200"/>
         <source>Couleur de la marque pleine, niveau en élévation</source>
         <translation>Farbe der vollen Marke, Kote in der Ansicht</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="508"/>
-        <location filename="../src/modules/general/tables.cpp" line="201"/>
+        <location filename="../src/modules/general/general_form.cpp" line="502"/>
+        <location filename="../src/modules/general/tables.cpp" line="210"/>
         <source>Localité - N postal</source>
         <translation>Ort - PLZ</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="509"/>
-        <location filename="../src/modules/general/tables.cpp" line="202"/>
+        <location filename="../src/modules/general/general_form.cpp" line="503"/>
+        <location filename="../src/modules/general/tables.cpp" line="211"/>
         <source>Localité - Ville</source>
         <translation>Ort - Ortsname</translation>
     </message>
@@ -1362,110 +1362,110 @@
         <translation>Italienisch</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="561"/>
-        <location filename="../src/modules/general/tables.cpp" line="217"/>
+        <location filename="../src/modules/general/general_form.cpp" line="555"/>
+        <location filename="../src/modules/general/tables.cpp" line="226"/>
         <source>Stockage des positions personnalisées - Dernier numéro</source>
         <translation>Benutzerdefinierte Positionen - Letzte Nummer</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="564"/>
+        <location filename="../src/modules/general/general_form.cpp" line="558"/>
         <source>et</source>
         <translation>und</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="568"/>
+        <location filename="../src/modules/general/general_form.cpp" line="562"/>
         <source>(entre 0 et 99)</source>
         <translation>(zwischen 0 und 99)</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="584"/>
+        <location filename="../src/modules/general/general_form.cpp" line="578"/>
         <source>Explorer</source>
         <translation>Explorer</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="585"/>
-        <location filename="../src/modules/general/tables.cpp" line="230"/>
+        <location filename="../src/modules/general/general_form.cpp" line="579"/>
+        <location filename="../src/modules/general/tables.cpp" line="239"/>
         <source>Emplacement des programmes - Explorer</source>
         <translation>Programmpfade - Explorer</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="586"/>
+        <location filename="../src/modules/general/general_form.cpp" line="580"/>
         <source>Calculatrice</source>
         <translation>Rechner</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="587"/>
-        <location filename="../src/modules/general/tables.cpp" line="231"/>
+        <location filename="../src/modules/general/general_form.cpp" line="581"/>
+        <location filename="../src/modules/general/tables.cpp" line="240"/>
         <source>Emplacement des programmes - Calculatrice</source>
         <translation>Programmpfade - Rechner</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="588"/>
+        <location filename="../src/modules/general/general_form.cpp" line="582"/>
         <source>Editeur WordPad</source>
         <translation>WordPad-Editor</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="589"/>
-        <location filename="../src/modules/general/tables.cpp" line="232"/>
+        <location filename="../src/modules/general/general_form.cpp" line="583"/>
+        <location filename="../src/modules/general/tables.cpp" line="241"/>
         <source>Emplacement des programmes - Editeur WordPad</source>
         <translation>Programmpfade - Editor WordPad</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="590"/>
+        <location filename="../src/modules/general/general_form.cpp" line="584"/>
         <source>Bloc-Notes</source>
         <translation>Editor</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="591"/>
-        <location filename="../src/modules/general/tables.cpp" line="233"/>
+        <location filename="../src/modules/general/general_form.cpp" line="585"/>
+        <location filename="../src/modules/general/tables.cpp" line="242"/>
         <source>Emplacement des programmes - Bloc-Notes</source>
         <translation>Programmpfade - Editor (Notepad)</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="592"/>
+        <location filename="../src/modules/general/general_form.cpp" line="586"/>
         <source>Acrobat Reader</source>
         <translation>Acrobat Reader</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="593"/>
-        <location filename="../src/modules/general/tables.cpp" line="234"/>
+        <location filename="../src/modules/general/general_form.cpp" line="587"/>
+        <location filename="../src/modules/general/tables.cpp" line="243"/>
         <source>Emplacement des programmes - Acrobat Reader</source>
         <translation>Programmpfade - Acrobat Reader</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="594"/>
+        <location filename="../src/modules/general/general_form.cpp" line="588"/>
         <source>Personnel</source>
         <translation>Eigenes</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="595"/>
-        <location filename="../src/modules/general/tables.cpp" line="235"/>
+        <location filename="../src/modules/general/general_form.cpp" line="589"/>
+        <location filename="../src/modules/general/tables.cpp" line="244"/>
         <source>Emplacement des programmes - Personnel</source>
         <translation>Programmpfade - Eigenes Programm</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="622"/>
+        <location filename="../src/modules/general/general_form.cpp" line="616"/>
         <source>Texte cotations</source>
         <translation>Bemaßungstext</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="629"/>
-        <location filename="../src/modules/general/tables.cpp" line="195"/>
+        <location filename="../src/modules/general/general_form.cpp" line="623"/>
+        <location filename="../src/modules/general/tables.cpp" line="204"/>
         <source>Hauteur</source>
         <translation>Höhe</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="631"/>
+        <location filename="../src/modules/general/general_form.cpp" line="625"/>
         <source>Variable pour config SavAccroOBJ1</source>
         <translation>Variable für Konfiguration SavAccroOBJ1</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="633"/>
+        <location filename="../src/modules/general/general_form.cpp" line="627"/>
         <source>Variable pour config SavAccroOBJ2</source>
         <translation>Variable für Konfiguration SavAccroOBJ2</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="689"/>
+        <location filename="../src/modules/general/general_form.cpp" line="683"/>
         <source>Programmes (*.exe)|*.exe|Tous (*.*)|*.*</source>
         <translation>Programme (*.exe)|*.exe|Alle Dateien (*.*)|*.*</translation>
     </message>
@@ -1500,155 +1500,155 @@
         <translation>Programme</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="165"/>
-        <location filename="../src/modules/general/tables.cpp" line="166"/>
+        <location filename="../src/modules/general/tables.cpp" line="174"/>
+        <location filename="../src/modules/general/tables.cpp" line="175"/>
         <source>Cadre</source>
         <translation>Rahmen</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="167"/>
+        <location filename="../src/modules/general/tables.cpp" line="176"/>
         <source>Couleur (no)</source>
         <translation>Farbe (Nr.)</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="168"/>
+        <location filename="../src/modules/general/tables.cpp" line="177"/>
         <source>Décalage</source>
         <translation>Versatz</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="169"/>
+        <location filename="../src/modules/general/tables.cpp" line="178"/>
         <source>Nom du calque</source>
         <translation>Layername</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="171"/>
+        <location filename="../src/modules/general/tables.cpp" line="180"/>
         <source>Unité dans l&apos;espace objet</source>
         <translation>Einheit im Modellbereich</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="172"/>
+        <location filename="../src/modules/general/tables.cpp" line="181"/>
         <source>Unité dans l&apos;espace papier</source>
         <translation>Einheit im Papierbereich</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="173"/>
+        <location filename="../src/modules/general/tables.cpp" line="182"/>
         <source>Inclinaison</source>
         <translation>Neigung</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="174"/>
+        <location filename="../src/modules/general/tables.cpp" line="183"/>
         <source>Compression</source>
         <translation>Stauchung</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="185"/>
+        <location filename="../src/modules/general/tables.cpp" line="194"/>
         <source>Ecrire dans le layer courant</source>
         <translation>Auf den aktuellen Layer schreiben</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="187"/>
-        <location filename="../src/modules/general/tables.cpp" line="188"/>
-        <location filename="../src/modules/general/tables.cpp" line="189"/>
-        <location filename="../src/modules/general/tables.cpp" line="190"/>
-        <location filename="../src/modules/general/tables.cpp" line="191"/>
-        <location filename="../src/modules/general/tables.cpp" line="192"/>
+        <location filename="../src/modules/general/tables.cpp" line="196"/>
+        <location filename="../src/modules/general/tables.cpp" line="197"/>
+        <location filename="../src/modules/general/tables.cpp" line="198"/>
+        <location filename="../src/modules/general/tables.cpp" line="199"/>
+        <location filename="../src/modules/general/tables.cpp" line="200"/>
+        <location filename="../src/modules/general/tables.cpp" line="201"/>
         <source>Paramètres niveaux</source>
         <translation>Einstellungen der Höhenkoten</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="193"/>
+        <location filename="../src/modules/general/tables.cpp" line="202"/>
         <source>Police style GCNiv</source>
         <translation>Schrift des Stils GCNiv</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="196"/>
+        <location filename="../src/modules/general/tables.cpp" line="205"/>
         <source>Couleur attache</source>
         <translation>Farbe des Anschlusses</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="197"/>
+        <location filename="../src/modules/general/tables.cpp" line="206"/>
         <source>Facteur d&apos;insertion symbole</source>
         <translation>Einfügefaktor des Symbols</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="199"/>
+        <location filename="../src/modules/general/tables.cpp" line="208"/>
         <source>Nom</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="200"/>
+        <location filename="../src/modules/general/tables.cpp" line="209"/>
         <source>Adresse</source>
         <translation>Adresse</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="201"/>
+        <location filename="../src/modules/general/tables.cpp" line="210"/>
         <source>Localité</source>
         <translation>Ort</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="202"/>
+        <location filename="../src/modules/general/tables.cpp" line="211"/>
         <source>Nom du bureau</source>
         <translation>Name des Büros</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="203"/>
+        <location filename="../src/modules/general/tables.cpp" line="212"/>
         <source>Téléphone</source>
         <translation>Telefon</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="204"/>
+        <location filename="../src/modules/general/tables.cpp" line="213"/>
         <source>Fax</source>
         <translation>Fax</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="206"/>
-        <location filename="../src/modules/general/tables.cpp" line="207"/>
-        <location filename="../src/modules/general/tables.cpp" line="208"/>
-        <location filename="../src/modules/general/tables.cpp" line="209"/>
-        <location filename="../src/modules/general/tables.cpp" line="210"/>
-        <location filename="../src/modules/general/tables.cpp" line="211"/>
-        <location filename="../src/modules/general/tables.cpp" line="212"/>
-        <location filename="../src/modules/general/tables.cpp" line="213"/>
+        <location filename="../src/modules/general/tables.cpp" line="215"/>
+        <location filename="../src/modules/general/tables.cpp" line="216"/>
+        <location filename="../src/modules/general/tables.cpp" line="217"/>
+        <location filename="../src/modules/general/tables.cpp" line="218"/>
+        <location filename="../src/modules/general/tables.cpp" line="219"/>
+        <location filename="../src/modules/general/tables.cpp" line="220"/>
+        <location filename="../src/modules/general/tables.cpp" line="221"/>
+        <location filename="../src/modules/general/tables.cpp" line="222"/>
         <source>Hauteur des styles (mm papier)</source>
         <translation>Stilhöhen (mm Papier)</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="216"/>
+        <location filename="../src/modules/general/tables.cpp" line="225"/>
         <source>Recherche du premier numéro de position libre entre</source>
         <translation>Suche nach der ersten freien Positionsnummer zwischen</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="217"/>
+        <location filename="../src/modules/general/tables.cpp" line="226"/>
         <source>Stockage des positions personnalisées</source>
         <translation>Speicherung der benutzerdefinierten Positionen</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="218"/>
+        <location filename="../src/modules/general/tables.cpp" line="227"/>
         <source>Texte après l&apos;appel du style</source>
         <translation>Text nach dem Aufruf des Stils</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="219"/>
+        <location filename="../src/modules/general/tables.cpp" line="228"/>
         <source>Langues</source>
         <translation>Sprachen</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="220"/>
+        <location filename="../src/modules/general/tables.cpp" line="229"/>
         <source>Affichage des slides lors du chargement des modules ZARVEL</source>
         <translation>Dias beim Laden der ZARVEL-Module anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="221"/>
+        <location filename="../src/modules/general/tables.cpp" line="230"/>
         <source>Affichage du profil utilisateur du dessin</source>
         <translation>Benutzerprofil der Zeichnung anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="230"/>
-        <location filename="../src/modules/general/tables.cpp" line="231"/>
-        <location filename="../src/modules/general/tables.cpp" line="232"/>
-        <location filename="../src/modules/general/tables.cpp" line="233"/>
-        <location filename="../src/modules/general/tables.cpp" line="234"/>
-        <location filename="../src/modules/general/tables.cpp" line="235"/>
+        <location filename="../src/modules/general/tables.cpp" line="239"/>
+        <location filename="../src/modules/general/tables.cpp" line="240"/>
+        <location filename="../src/modules/general/tables.cpp" line="241"/>
+        <location filename="../src/modules/general/tables.cpp" line="242"/>
+        <location filename="../src/modules/general/tables.cpp" line="243"/>
+        <location filename="../src/modules/general/tables.cpp" line="244"/>
         <source>Emplacement des programmes</source>
         <translation>Speicherort der Programme</translation>
     </message>
@@ -1877,18 +1877,18 @@
         <translation>Mattenfelder</translation>
     </message>
     <message>
-        <location filename="../src/modules/maps/maps_form.cpp" line="23"/>
+        <location filename="../src/modules/maps/maps_form.cpp" line="22"/>
         <source>Choisir</source>
         <translation>Auswahl</translation>
     </message>
     <message>
-        <location filename="../src/modules/maps/maps_form.cpp" line="67"/>
+        <location filename="../src/modules/maps/maps_form.cpp" line="61"/>
         <location filename="../src/modules/maps/tables.cpp" line="110"/>
         <source>Flèche - No de couleur</source>
         <translation>Pfeil - Farbnummer</translation>
     </message>
     <message>
-        <location filename="../src/modules/maps/maps_form.cpp" line="82"/>
+        <location filename="../src/modules/maps/maps_form.cpp" line="76"/>
         <location filename="../src/modules/maps/tables.cpp" line="112"/>
         <source>Attache - No de couleur</source>
         <translation>Anbindung - Farbnummer</translation>
@@ -1963,7 +1963,7 @@
         <translation>Stahlbau</translation>
     </message>
     <message>
-        <location filename="../src/modules/metal/metal_form.cpp" line="25"/>
+        <location filename="../src/modules/metal/metal_form.cpp" line="24"/>
         <source>&lt;&lt; Choix</source>
         <translation>&lt;&lt; Auswahl</translation>
     </message>
@@ -2093,126 +2093,123 @@
 <context>
     <name>CPrefaForm</name>
     <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="27"/>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="26"/>
         <source>Armature préfabriquée</source>
         <translation>Fertigteilbewehrung</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="29"/>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="27"/>
         <source>Choisir</source>
         <translation>Auswahl</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="77"/>
-        <location filename="../src/modules/prefa/tables.cpp" line="102"/>
+        <location filename="../src/modules/prefa/tables.cpp" line="91"/>
         <source>Flèche - No de couleur</source>
         <translation>Pfeil - Farbnummer</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="78"/>
-        <location filename="../src/modules/prefa/tables.cpp" line="107"/>
+        <location filename="../src/modules/prefa/tables.cpp" line="96"/>
         <source>Raccord - No de couleur</source>
         <translation>Anschluss - Farbnummer</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="79"/>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="50"/>
         <source>Commentaire - Ajouter</source>
         <translation>Kommentar - Hinzufügen</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="80"/>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="51"/>
         <source>Commentaire - Effacer</source>
         <translation>Kommentar - Löschen</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="87"/>
-        <location filename="../src/modules/prefa/tables.cpp" line="110"/>
+        <location filename="../src/modules/prefa/tables.cpp" line="99"/>
         <source>Commentaire</source>
         <translation>Kommentar</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="96"/>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="69"/>
         <source>Egcotec</source>
         <translation>Egcotec</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="97"/>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="70"/>
         <source>Ebea</source>
         <translation>Ebea</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="98"/>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="71"/>
         <source>Comax</source>
         <translation>Comax</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="128"/>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="101"/>
         <source>Origine</source>
         <translation>Ursprung</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="130"/>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="103"/>
         <source>Verticale</source>
         <translation>Vertikal</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/tables.cpp" line="22"/>
+        <location filename="../src/modules/prefa/tables.cpp" line="20"/>
         <source>Général</source>
         <translation>Allgemein</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/tables.cpp" line="22"/>
+        <location filename="../src/modules/prefa/tables.cpp" line="20"/>
         <source>Flèche</source>
         <translation>Pfeil</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/tables.cpp" line="23"/>
+        <location filename="../src/modules/prefa/tables.cpp" line="21"/>
         <source>Raccord</source>
         <translation>Anschluss</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/tables.cpp" line="23"/>
+        <location filename="../src/modules/prefa/tables.cpp" line="21"/>
         <source>Pastille</source>
         <translation>Positionsmarke</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/tables.cpp" line="94"/>
+        <location filename="../src/modules/prefa/tables.cpp" line="83"/>
         <source>Marques</source>
         <translation>Marken</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/tables.cpp" line="95"/>
+        <location filename="../src/modules/prefa/tables.cpp" line="84"/>
         <source>Orientation</source>
         <translation>Ausrichtung</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/tables.cpp" line="96"/>
+        <location filename="../src/modules/prefa/tables.cpp" line="85"/>
         <source>Facteur d&apos;insertion</source>
         <translation>Einfügefaktor</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/tables.cpp" line="97"/>
+        <location filename="../src/modules/prefa/tables.cpp" line="86"/>
         <source>Type de flèche</source>
         <translation>Pfeiltyp</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/tables.cpp" line="102"/>
-        <location filename="../src/modules/prefa/tables.cpp" line="107"/>
+        <location filename="../src/modules/prefa/tables.cpp" line="91"/>
+        <location filename="../src/modules/prefa/tables.cpp" line="96"/>
         <source>No de couleur</source>
         <translation>Farbnummer</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/tables.cpp" line="104"/>
+        <location filename="../src/modules/prefa/tables.cpp" line="93"/>
         <source>Couleur du bloc</source>
         <translation>Blockfarbe</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/tables.cpp" line="106"/>
+        <location filename="../src/modules/prefa/tables.cpp" line="95"/>
         <source>Type de raccord</source>
         <translation>Verbindungstyp</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/tables.cpp" line="111"/>
+        <location filename="../src/modules/prefa/tables.cpp" line="100"/>
         <source>Nom du plan</source>
         <translation>Layername</translation>
     </message>
@@ -2220,92 +2217,90 @@
 <context>
     <name>CRipaForm</name>
     <message>
-        <location filename="../src/modules/ripa/ripa_form.cpp" line="27"/>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="25"/>
         <source>Fi-Ripa</source>
         <translation>Fi-Ripa</translation>
     </message>
     <message>
-        <location filename="../src/modules/ripa/ripa_form.cpp" line="29"/>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="26"/>
         <source>Choisir</source>
         <translation>Auswahl</translation>
     </message>
     <message>
-        <location filename="../src/modules/ripa/ripa_form.cpp" line="105"/>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="94"/>
         <source>Bloc attente</source>
         <translation>Block mit Anschlusseisen</translation>
     </message>
     <message>
-        <location filename="../src/modules/ripa/ripa_form.cpp" line="106"/>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="95"/>
         <source>Bloc dalle</source>
         <translation>Plattenblock</translation>
     </message>
     <message>
-        <location filename="../src/modules/ripa/ripa_form.cpp" line="123"/>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="112"/>
         <source>Choix du type de dessin</source>
         <translation>Auswahl der Zeichnungsart</translation>
     </message>
     <message>
-        <location filename="../src/modules/ripa/ripa_form.cpp" line="137"/>
-        <location filename="../src/modules/ripa/tables.cpp" line="112"/>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="126"/>
+        <location filename="../src/modules/ripa/tables.cpp" line="83"/>
         <source>No de couleur du bloc</source>
         <translation>Farbnummer des Blocks</translation>
     </message>
     <message>
-        <location filename="../src/modules/ripa/ripa_form.cpp" line="151"/>
-        <location filename="../src/modules/ripa/tables.cpp" line="111"/>
+        <location filename="../src/modules/ripa/tables.cpp" line="82"/>
         <source>No de couleur de la flèche</source>
         <translation>Farbnummer des Pfeils</translation>
     </message>
     <message>
-        <location filename="../src/modules/ripa/ripa_form.cpp" line="170"/>
-        <location filename="../src/modules/ripa/tables.cpp" line="114"/>
+        <location filename="../src/modules/ripa/tables.cpp" line="85"/>
         <source>No de couleur du raccord</source>
         <translation>Farbnummer des Anschlusses</translation>
     </message>
     <message>
-        <location filename="../src/modules/ripa/tables.cpp" line="21"/>
+        <location filename="../src/modules/ripa/tables.cpp" line="22"/>
         <source>Général</source>
         <translation>Allgemein</translation>
     </message>
     <message>
-        <location filename="../src/modules/ripa/tables.cpp" line="22"/>
+        <location filename="../src/modules/ripa/tables.cpp" line="23"/>
         <source>Flèche</source>
         <translation>Pfeil</translation>
     </message>
     <message>
-        <location filename="../src/modules/ripa/tables.cpp" line="23"/>
+        <location filename="../src/modules/ripa/tables.cpp" line="24"/>
         <source>Raccord</source>
         <translation>Anschluss</translation>
     </message>
     <message>
-        <location filename="../src/modules/ripa/tables.cpp" line="24"/>
+        <location filename="../src/modules/ripa/tables.cpp" line="25"/>
         <source>Pastille</source>
         <translation>Positionsmarke</translation>
     </message>
     <message>
-        <location filename="../src/modules/ripa/tables.cpp" line="105"/>
+        <location filename="../src/modules/ripa/tables.cpp" line="76"/>
         <source>Facteur d&apos;insertion</source>
         <translation>Einfügefaktor</translation>
     </message>
     <message>
-        <location filename="../src/modules/ripa/tables.cpp" line="106"/>
+        <location filename="../src/modules/ripa/tables.cpp" line="77"/>
         <source>Type de flèche</source>
         <translation>Pfeiltyp</translation>
     </message>
     <message>
-        <location filename="../src/modules/ripa/tables.cpp" line="111"/>
-        <location filename="../src/modules/ripa/tables.cpp" line="112"/>
-        <location filename="../src/modules/ripa/tables.cpp" line="114"/>
+        <location filename="../src/modules/ripa/tables.cpp" line="82"/>
+        <location filename="../src/modules/ripa/tables.cpp" line="83"/>
+        <location filename="../src/modules/ripa/tables.cpp" line="85"/>
         <source>No de couleur</source>
         <translation>Farbnummer</translation>
     </message>
     <message>
-        <location filename="../src/modules/ripa/tables.cpp" line="113"/>
+        <location filename="../src/modules/ripa/tables.cpp" line="84"/>
         <source>Type de raccord</source>
         <translation>Verbindungstyp</translation>
     </message>
     <message>
-        <location filename="../src/modules/ripa/tables.cpp" line="119"/>
+        <location filename="../src/modules/ripa/tables.cpp" line="90"/>
         <source>Commentaire</source>
         <translation>Kommentar</translation>
     </message>
@@ -2368,92 +2363,92 @@
         <translation>Betonstahlmatten</translation>
     </message>
     <message>
-        <location filename="../src/modules/treillis/treillis_form.cpp" line="28"/>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="27"/>
         <source>Choisir</source>
         <translation>Auswahl</translation>
     </message>
     <message>
-        <location filename="../src/modules/treillis/treillis_form.cpp" line="81"/>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="77"/>
         <source>Schéma du recouvrement des plaques</source>
         <translation>Skizze der Mattenübergreifung</translation>
     </message>
     <message>
-        <location filename="../src/modules/treillis/treillis_form.cpp" line="144"/>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="140"/>
         <source>Numéro de la pastille couché (normale)</source>
         <translation>Positionsnummer liegend (normal)</translation>
     </message>
     <message>
-        <location filename="../src/modules/treillis/treillis_form.cpp" line="145"/>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="141"/>
         <source>Numéro de la pastille debout (horizontale)</source>
         <translation>Positionsnummer stehend (horizontal)</translation>
     </message>
     <message>
-        <location filename="../src/modules/treillis/treillis_form.cpp" line="153"/>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="149"/>
         <source>Origine</source>
         <translation>Ursprung</translation>
     </message>
     <message>
-        <location filename="../src/modules/treillis/treillis_form.cpp" line="156"/>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="152"/>
         <source>Verticale</source>
         <translation>Vertikal</translation>
     </message>
     <message>
-        <location filename="../src/modules/treillis/treillis_form.cpp" line="210"/>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="206"/>
         <source>Treillis standard</source>
         <translation>Standardmatten</translation>
     </message>
     <message>
-        <location filename="../src/modules/treillis/treillis_form.cpp" line="213"/>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="209"/>
         <source>Anciennes versions</source>
         <translation>Ältere Versionen</translation>
     </message>
     <message>
-        <location filename="../src/modules/treillis/treillis_form.cpp" line="228"/>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="224"/>
         <source>Supérieure</source>
         <translation>Oben</translation>
     </message>
     <message>
-        <location filename="../src/modules/treillis/treillis_form.cpp" line="231"/>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="227"/>
         <source>Inférieure</source>
         <translation>Unten</translation>
     </message>
     <message>
-        <location filename="../src/modules/treillis/treillis_form.cpp" line="249"/>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="245"/>
         <source>Artec standard</source>
         <translation>Artec standard</translation>
     </message>
     <message>
-        <location filename="../src/modules/treillis/treillis_form.cpp" line="250"/>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="246"/>
         <source>Artec plus</source>
         <translation>Artec plus</translation>
     </message>
     <message>
-        <location filename="../src/modules/treillis/treillis_form.cpp" line="251"/>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="247"/>
         <source>Forwa</source>
         <translation>Forwa</translation>
     </message>
     <message>
-        <location filename="../src/modules/treillis/treillis_form.cpp" line="252"/>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="248"/>
         <source>Bimatte / Armatte</source>
         <translation>Bimatte / Armatte</translation>
     </message>
     <message>
-        <location filename="../src/modules/treillis/treillis_form.cpp" line="253"/>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="249"/>
         <source>Static</source>
         <translation>Static</translation>
     </message>
     <message>
-        <location filename="../src/modules/treillis/treillis_form.cpp" line="254"/>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="250"/>
         <source>Artec 500</source>
         <translation>Artec 500</translation>
     </message>
     <message>
-        <location filename="../src/modules/treillis/treillis_form.cpp" line="255"/>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="251"/>
         <source>Topa-M</source>
         <translation>Topa-M</translation>
     </message>
     <message>
-        <location filename="../src/modules/treillis/treillis_form.cpp" line="256"/>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="252"/>
         <source>ATM</source>
         <translation>ATM</translation>
     </message>
@@ -2469,32 +2464,32 @@
         <translation type="vanished">geben Sie --write, --check, --export oder --apply an</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="244"/>
+        <location filename="../src/cli/options.cpp" line="250"/>
         <source>une seule des options --write, --check, --export, --apply, --history, --restore, --help, --version à la fois</source>
         <translation>nur eine der Optionen --write, --check, --export, --apply, --history, --restore, --help, --version auf einmal</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="249"/>
+        <location filename="../src/cli/options.cpp" line="255"/>
         <source>indiquez --write, --check, --export, --apply, --history ou --restore</source>
         <translation>geben Sie --write, --check, --export, --apply, --history oder --restore an</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="257"/>
+        <location filename="../src/cli/options.cpp" line="263"/>
         <source>--against va avec --check</source>
         <translation>--against gehört zu --check</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="268"/>
+        <location filename="../src/cli/options.cpp" line="274"/>
         <source>%1 demande le fichier de valeurs (fait par --export)</source>
         <translation>%1 braucht die Wertedatei (von --export erstellt)</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="281"/>
+        <location filename="../src/cli/options.cpp" line="287"/>
         <source>--dry-run va avec --write ou --apply</source>
         <translation>--dry-run gehört zu --write oder --apply</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="283"/>
+        <location filename="../src/cli/options.cpp" line="289"/>
         <source>--exclude va avec --all-users</source>
         <translation>--exclude gehört zu --all-users</translation>
     </message>
@@ -2503,17 +2498,27 @@
         <translation type="vanished">--keys gehört zu --apply oder --check --against</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="296"/>
+        <location filename="../src/cli/options.cpp" line="302"/>
         <source>--keys prend des noms de clés séparés par des virgules</source>
         <translation>--keys erwartet durch Kommas getrennte Schlüsselnamen</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="307"/>
+        <location filename="../src/cli/options.cpp" line="310"/>
+        <source>--locked va avec --export</source>
+        <translation>--locked gehört zu --export</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/options.cpp" line="316"/>
+        <source>--locked prend des noms de clés séparés par des virgules</source>
+        <translation>--locked erwartet durch Kommas getrennte Schlüsselnamen</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/options.cpp" line="327"/>
         <source>--lang prend %1 ou %2%3</source>
         <translation>--lang nimmt %1 oder %2%3</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="312"/>
+        <location filename="../src/cli/options.cpp" line="332"/>
         <source>--decimal-separator prend &quot;,&quot; ou &quot;.&quot;</source>
         <translation>--decimal-separator erwartet &quot;,&quot; oder &quot;.&quot;</translation>
     </message>
@@ -2522,47 +2527,47 @@
         <translation type="vanished">unbekanntes Modul &apos;%1&apos;; diese Version hat %2</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="333"/>
+        <location filename="../src/cli/options.cpp" line="353"/>
         <source>--restore remet un instantané entier : sans module</source>
         <translation>--restore stellt eine ganze Momentaufnahme wieder her: ohne Modul</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="336"/>
+        <location filename="../src/cli/options.cpp" line="356"/>
         <source>--restore remet l&apos;instantané d&apos;un seul utilisateur : --user NAME, pas --all-users</source>
         <translation>--restore stellt die Momentaufnahme eines einzigen Benutzers wieder her: --user NAME, nicht --all-users</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="341"/>
+        <location filename="../src/cli/options.cpp" line="361"/>
         <source>--user prend un nom d&apos;utilisateur, et &apos;%1&apos; est un module : indiquez --user NAME %1</source>
         <translation>--user erwartet einen Benutzernamen, und &apos;%1&apos; ist ein Modul: geben Sie --user NAME %1 an</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="346"/>
+        <location filename="../src/cli/options.cpp" line="366"/>
         <source>nommez au moins un module : %1</source>
         <translation>nennen Sie mindestens ein Modul: %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="349"/>
+        <location filename="../src/cli/options.cpp" line="369"/>
         <source>--restore demande l&apos;identifiant d&apos;un instantané (voir --history)</source>
         <translation>--restore braucht die Kennung einer Momentaufnahme (siehe --history)</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="352"/>
+        <location filename="../src/cli/options.cpp" line="372"/>
         <source>--export écrit de l&apos;INI, pas du JSON : --json va avec --write, --check ou --apply</source>
         <translation>--export gibt INI aus, kein JSON: --json gehört zu --write, --check oder --apply</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="355"/>
+        <location filename="../src/cli/options.cpp" line="375"/>
         <source>--export prend les valeurs d&apos;un seul utilisateur : --user NAME, pas --all-users</source>
         <translation>--export nimmt die Werte eines einzigen Benutzers: --user NAME, nicht --all-users</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="359"/>
+        <location filename="../src/cli/options.cpp" line="379"/>
         <source>--user et --all-users ne vont pas ensemble</source>
         <translation>--user und --all-users gehen nicht zusammen</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="363"/>
+        <location filename="../src/cli/options.cpp" line="383"/>
         <source>--user prend un simple nom de dossier, sans séparateur ni &quot;..&quot;</source>
         <translation>--user erwartet einen einfachen Ordnernamen, ohne Trennzeichen oder &quot;..&quot;</translation>
     </message>
@@ -2669,29 +2674,29 @@
         <translation>Probelauf (--dry-run): in %1 wurde nichts geschrieben</translation>
     </message>
     <message>
-        <location filename="../src/cli/check.cpp" line="13"/>
-        <location filename="../src/cli/command_line.cpp" line="190"/>
-        <location filename="../src/cli/standards.cpp" line="47"/>
+        <location filename="../src/cli/check.cpp" line="14"/>
+        <location filename="../src/cli/command_line.cpp" line="192"/>
+        <location filename="../src/cli/standards.cpp" line="48"/>
         <source>Impossible de lire %1 : %2</source>
         <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/cli/check.cpp" line="23"/>
+        <location filename="../src/cli/check.cpp" line="24"/>
         <source>Pas de var.ini dans %1 : les éditeurs montrent leurs valeurs par défaut ; rien à signaler</source>
         <translation>Keine var.ini in %1: Die Editoren zeigen ihre Vorgaben; nichts zu melden</translation>
     </message>
     <message>
-        <location filename="../src/cli/check.cpp" line="58"/>
+        <location filename="../src/cli/check.cpp" line="73"/>
         <source>Rien à signaler dans %1</source>
         <translation>Nichts zu melden in %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/standards.cpp" line="44"/>
+        <location filename="../src/cli/standards.cpp" line="45"/>
         <source>Impossible de lire %1 : fichier absent</source>
         <translation>%1 kann nicht gelesen werden: Datei fehlt</translation>
     </message>
     <message>
-        <location filename="../src/cli/standards.cpp" line="60"/>
+        <location filename="../src/cli/standards.cpp" line="64"/>
         <source>%1 : [%2] n&apos;est la section d&apos;aucun module de cette version</source>
         <translation>%1: [%2] ist nicht der Abschnitt eines Moduls dieser Version</translation>
     </message>
@@ -2700,7 +2705,7 @@
         <translation type="vanished">%1: [%2] %3 ist kein Schlüssel von %4</translation>
     </message>
     <message>
-        <location filename="../src/cli/standards.cpp" line="74"/>
+        <location filename="../src/cli/standards.cpp" line="78"/>
         <source>%1 : [%2] %3 dépasse les 254 caractères qu&apos;une valeur peut avoir</source>
         <translation>%1: [%2] %3 ist länger als die 254 Zeichen, die ein Wert haben darf</translation>
     </message>
@@ -2709,70 +2714,70 @@
         <translation type="vanished">--keys nennt %1, das %2 nicht enthält</translation>
     </message>
     <message>
-        <location filename="../src/cli/standards.cpp" line="99"/>
+        <location filename="../src/cli/standards.cpp" line="103"/>
         <source>%1 ne contient aucune valeur des modules nommés</source>
         <translation>%1 enthält keinen Wert der genannten Module</translation>
     </message>
     <message>
-        <location filename="../src/cli/standards.cpp" line="141"/>
+        <location filename="../src/cli/standards.cpp" line="145"/>
         <source>pas un nombre</source>
         <translation>keine Zahl</translation>
     </message>
     <message>
-        <location filename="../src/cli/standards.cpp" line="146"/>
+        <location filename="../src/cli/standards.cpp" line="150"/>
         <source>pas un nombre là où le fichier LISP en demande un</source>
         <translation>keine Zahl, wo die LISP-Datei eine braucht</translation>
     </message>
     <message>
-        <location filename="../src/cli/standards.cpp" line="149"/>
+        <location filename="../src/cli/standards.cpp" line="153"/>
         <source>aucun de ses choix</source>
         <translation>keine seiner Auswahlmöglichkeiten</translation>
     </message>
     <message>
-        <location filename="../src/cli/standards.cpp" line="153"/>
+        <location filename="../src/cli/standards.cpp" line="157"/>
         <source>plus long que 254 caractères</source>
         <translation>länger als 254 Zeichen</translation>
     </message>
     <message>
-        <location filename="../src/cli/command_line.cpp" line="453"/>
-        <location filename="../src/cli/standards.cpp" line="172"/>
+        <location filename="../src/cli/command_line.cpp" line="477"/>
+        <location filename="../src/cli/standards.cpp" line="178"/>
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/cli/standards.cpp" line="184"/>
+        <location filename="../src/cli/standards.cpp" line="190"/>
         <source>%1 : rien n&apos;a été écrit : %2 contient des valeurs que l&apos;éditeur refuse : %3</source>
         <translation>%1: nichts geschrieben: %2 enthält Werte, die der Editor zurückweist: %3</translation>
     </message>
     <message>
-        <location filename="../src/cli/command_line.cpp" line="414"/>
+        <location filename="../src/cli/command_line.cpp" line="438"/>
         <source>--exclude %1 : aucun dossier d&apos;utilisateur de ce nom dans %2</source>
         <translation>--exclude %1: kein Benutzerordner dieses Namens in %2</translation>
     </message>
     <message>
-        <location filename="../src/cli/command_line.cpp" line="423"/>
+        <location filename="../src/cli/command_line.cpp" line="447"/>
         <source>aucun dossier d&apos;utilisateur dans %1</source>
         <translation>kein Benutzerordner in %1</translation>
     </message>
     <message>
         <location filename="../src/cli/history.cpp" line="34"/>
-        <location filename="../src/cli/standards.cpp" line="216"/>
+        <location filename="../src/cli/standards.cpp" line="222"/>
         <location filename="../src/cli/write_apply.cpp" line="125"/>
         <source>(non enregistré)</source>
         <translation>(nicht gespeichert)</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="214"/>
+        <location filename="../src/cli/options.cpp" line="220"/>
         <source> (vouliez-vous dire %1 ?)</source>
         <translation> (meinten Sie %1?)</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="286"/>
+        <location filename="../src/cli/options.cpp" line="292"/>
         <source>-o FILE va avec --export</source>
         <translation>-o FILE gehört zu --export</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="290"/>
+        <location filename="../src/cli/options.cpp" line="296"/>
         <source>--keys va avec --apply, --check --against ou --export</source>
         <translation>--keys gehört zu --apply, --check --against oder --export</translation>
     </message>
@@ -2781,12 +2786,12 @@
         <translation type="vanished">--lang nimmt FRA, ENG, DEU oder ITA%1</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="325"/>
+        <location filename="../src/cli/options.cpp" line="345"/>
         <source>module inconnu &apos;%1&apos;%3 ; cette version a %2</source>
         <translation>unbekanntes Modul &apos;%1&apos;%3; diese Version hat %2</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="367"/>
+        <location filename="../src/cli/options.cpp" line="387"/>
         <source>%1 prend un seul utilisateur : une seule fois --user NAME</source>
         <translation>%1 nimmt einen einzigen Benutzer: einmal --user NAME</translation>
     </message>
@@ -2801,42 +2806,47 @@
         <translation>Benutzer: %1 gesehen, %2 mit Befunden, %4 neu, %5 fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/cli/standards.cpp" line="68"/>
+        <location filename="../src/cli/standards.cpp" line="72"/>
         <source>%1 : [%2] %3 n&apos;est pas une clé de %4%5</source>
         <translation>%1: [%2] %3 ist kein Schlüssel von %4%5</translation>
     </message>
     <message>
-        <location filename="../src/cli/standards.cpp" line="95"/>
+        <location filename="../src/cli/standards.cpp" line="99"/>
         <source>--keys nomme %1, que %2 ne contient pas%3</source>
         <translation>--keys nennt %1, das %2 nicht enthält%3</translation>
     </message>
     <message>
-        <location filename="../src/cli/standards.cpp" line="235"/>
+        <location filename="../src/cli/standards.cpp" line="241"/>
         <source>Rien ne diffère de %1 dans %2</source>
         <translation>Nichts weicht von %1 ab in %2</translation>
     </message>
     <message>
-        <location filename="../src/cli/standards.cpp" line="246"/>
+        <location filename="../src/cli/standards.cpp" line="252"/>
         <source>Rien n&apos;a été exporté : impossible de lire %1 : %2</source>
         <translation>nichts exportiert: %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/cli/standards.cpp" line="292"/>
+        <location filename="../src/cli/standards.cpp" line="298"/>
         <source>%1 [%2] %3 : OK enregistrerait %4 ; exporté tel qu&apos;il est enregistré</source>
         <translation>%1 [%2] %3: OK würde %4 speichern; so exportiert, wie es gespeichert ist</translation>
     </message>
     <message>
-        <location filename="../src/cli/standards.cpp" line="307"/>
+        <location filename="../src/cli/standards.cpp" line="334"/>
+        <source>--locked nomme %1, qui n&apos;est pas une valeur exportée%2</source>
+        <translation>--locked nennt %1, das kein exportierter Wert ist%2</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/standards.cpp" line="347"/>
         <source>--keys nomme %1, qu&apos;aucun des modules nommés n&apos;enregistre%2</source>
         <translation>--keys nennt %1, das keines der genannten Module speichert%2</translation>
     </message>
     <message>
-        <location filename="../src/cli/standards.cpp" line="329"/>
+        <location filename="../src/cli/standards.cpp" line="369"/>
         <source>%1 n&apos;a pas été écrit : %2</source>
         <translation>%1 wurde nicht geschrieben: %2</translation>
     </message>
     <message>
-        <location filename="../src/cli/standards.cpp" line="334"/>
+        <location filename="../src/cli/standards.cpp" line="374"/>
         <source>Standard écrit dans %1</source>
         <translation>Standard in %1 geschrieben</translation>
     </message>
@@ -2866,42 +2876,42 @@
         <translation>Entfernt (nicht in der Momentaufnahme): %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/command_line.cpp" line="155"/>
+        <location filename="../src/cli/command_line.cpp" line="157"/>
         <source>%1 (voir zarvel-vars --help)</source>
         <translation>%1 (siehe zarvel-vars --help)</translation>
     </message>
     <message>
-        <location filename="../src/cli/command_line.cpp" line="179"/>
+        <location filename="../src/cli/command_line.cpp" line="181"/>
         <source>pas de zarvel.ini : cherché en %1 (la variable d&apos;environnement ZARVEL_WINDIR désigne le dossier qui le contient)</source>
         <translation>keine zarvel.ini: gesucht unter %1 (die Umgebungsvariable ZARVEL_WINDIR nennt den Ordner, der sie enthält)</translation>
     </message>
     <message>
-        <location filename="../src/cli/command_line.cpp" line="270"/>
+        <location filename="../src/cli/command_line.cpp" line="293"/>
         <source>Rien n&apos;a été fait : %1</source>
         <translation>nichts getan: %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/command_line.cpp" line="292"/>
+        <location filename="../src/cli/command_line.cpp" line="315"/>
         <source>%1 : son séparateur décimal n&apos;est pas connu (aucun OK de ses éditeurs ne l&apos;a noté) : celui de ce poste, &quot;%2&quot;, est pris (--decimal-separator, ou [Bureau] Separateur de zarvel.ini, pour tout le bureau)</source>
         <translation>%1: sein Dezimaltrennzeichen ist nicht bekannt (kein OK seiner Editoren hat es vermerkt): das dieses Rechners, &quot;%2&quot;, wird genommen (--decimal-separator, oder [Bureau] Separateur in zarvel.ini, für das ganze Büro)</translation>
     </message>
     <message>
-        <location filename="../src/cli/command_line.cpp" line="356"/>
+        <location filename="../src/cli/command_line.cpp" line="380"/>
         <source>%1 ne répond pas après %2 s (un partage qui ne répond plus ?) : laissé de côté, la suite continue</source>
         <translation>%1 antwortet nach %2 s nicht (eine Freigabe, die nicht mehr antwortet?): ausgelassen, der Lauf geht weiter</translation>
     </message>
     <message>
-        <location filename="../src/cli/command_line.cpp" line="369"/>
+        <location filename="../src/cli/command_line.cpp" line="393"/>
         <source>%1 : le travail de cet utilisateur s&apos;est arrêté sans rendre compte (état %2)</source>
         <translation>%1: die Arbeit für diesen Benutzer endete ohne Bericht (Status %2)</translation>
     </message>
     <message>
-        <location filename="../src/cli/command_line.cpp" line="393"/>
+        <location filename="../src/cli/command_line.cpp" line="417"/>
         <source>impossible de lister %1 : %2</source>
         <translation>%1 kann nicht aufgelistet werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/cli/command_line.cpp" line="400"/>
+        <location filename="../src/cli/command_line.cpp" line="424"/>
         <source>%1 laissé de côté : ce n&apos;est pas un simple nom de dossier (&quot;/&quot;, &quot;\&quot;, &quot;:&quot; ou des points seuls) : ses fichiers ne sont pas touchés</source>
         <translation>%1 übersprungen: kein einfacher Ordnername (&quot;/&quot;, &quot;\&quot;, &quot;:&quot; oder nur Punkte): seine Dateien werden nicht angerührt</translation>
     </message>
@@ -2914,18 +2924,18 @@
         <translation type="vanished">kein Benutzerordner mit einer var.ini in %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/command_line.cpp" line="350"/>
+        <location filename="../src/cli/command_line.cpp" line="374"/>
         <source>Utilisateur %1 (%2)</source>
         <translation>Benutzer %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../src/cli/command_line.cpp" line="444"/>
-        <location filename="../src/cli/command_line.cpp" line="461"/>
+        <location filename="../src/cli/command_line.cpp" line="468"/>
+        <location filename="../src/cli/command_line.cpp" line="485"/>
         <source>pas de dossier d&apos;utilisateur %1</source>
         <translation>kein Benutzerordner %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/command_line.cpp" line="474"/>
+        <location filename="../src/cli/command_line.cpp" line="498"/>
         <source>Aucun instantané</source>
         <translation>Keine Momentaufnahmen</translation>
     </message>
@@ -2955,84 +2965,94 @@
         <translation>außerhalb des Fensters geführt (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="235"/>
+        <location filename="../src/core/check.cpp" line="301"/>
         <source>%1 = &quot;%2&quot; : ne correspond à aucun de ses choix ; l&apos;éditeur le garde sans le montrer (%3) ; OK écrirait &quot;%4&quot;</source>
         <translation>%1 = &quot;%2&quot;: entspricht keiner seiner Auswahlmöglichkeiten; der Editor führt ihn, ohne ihn anzuzeigen (%3); OK würde &quot;%4&quot; schreiben</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="240"/>
+        <location filename="../src/core/check.cpp" line="306"/>
         <source>%1 = &quot;%2&quot; : ne correspond à aucun de ses choix ; l&apos;éditeur le garde sans le montrer (%3) ; OK n&apos;écrirait aucune ligne pour lui et laisserait var.ini tel quel</source>
         <translation>%1 = &quot;%2&quot;: entspricht keiner seiner Auswahlmöglichkeiten; der Editor führt ihn, ohne ihn anzuzeigen (%3); OK würde keine Zeile dafür schreiben und var.ini unverändert lassen</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="247"/>
+        <location filename="../src/core/check.cpp" line="313"/>
         <source>%1 = &quot;%2&quot; : ne correspond à aucun de ses choix%3 ; OK écrirait &quot;%4&quot;</source>
         <translation>%1 = &quot;%2&quot;: entspricht keiner seiner Auswahlmöglichkeiten%3; OK würde &quot;%4&quot; schreiben</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="251"/>
+        <location filename="../src/core/check.cpp" line="317"/>
         <source>%1 = &quot;%2&quot; : ne correspond à aucun de ses choix%3 ; OK n&apos;écrirait aucune ligne pour lui et laisserait var.ini tel quel</source>
         <translation>%1 = &quot;%2&quot;: entspricht keiner seiner Auswahlmöglichkeiten%3; OK würde keine Zeile dafür schreiben und var.ini unverändert lassen</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="258"/>
+        <location filename="../src/core/check.cpp" line="324"/>
         <source>%1 = &quot;%2&quot; : l&apos;éditeur le garde sans le montrer (%3) ; sa case le changerait en &quot;%4&quot;, et OK le réécrit tel qu&apos;il est stocké</source>
         <translation>%1 = &quot;%2&quot;: der Editor führt ihn, ohne ihn anzuzeigen (%3); sein Feld würde daraus &quot;%4&quot; machen, und OK schreibt ihn so zurück, wie er gespeichert ist</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="264"/>
+        <location filename="../src/core/check.cpp" line="330"/>
         <source>%1 = &quot;%2&quot; : sa case %3 le change en &quot;%4&quot; quand on la quitte ; OK l&apos;écrit tel qu&apos;il est stocké, sauf si la case est visitée</source>
         <translation>%1 = &quot;%2&quot;: sein Feld %3 macht daraus &quot;%4&quot;, wenn man es verlässt; OK schreibt ihn so, wie er gespeichert ist, sofern das Feld nicht besucht wird</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="271"/>
+        <location filename="../src/core/check.cpp" line="337"/>
         <source>%1 = &quot;%2&quot; : pas un nombre ; l&apos;éditeur le garde sans le montrer (%3), et OK le réécrit tel qu&apos;il est stocké</source>
         <translation>%1 = &quot;%2&quot;: keine Zahl; der Editor führt ihn, ohne ihn anzuzeigen (%3), und OK schreibt ihn so zurück, wie er gespeichert ist</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="275"/>
+        <location filename="../src/core/check.cpp" line="341"/>
         <source>%1 = &quot;%2&quot; : pas un nombre : sa case %3 le refuse tant qu&apos;il n&apos;est pas corrigé ; OK l&apos;écrit tel qu&apos;il est stocké, sauf si la case est visitée</source>
         <translation>%1 = &quot;%2&quot;: keine Zahl: sein Feld %3 weist ihn zurück, bis er korrigiert ist; OK schreibt ihn so, wie er gespeichert ist, sofern das Feld nicht besucht wird</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="283"/>
+        <location filename="../src/core/check.cpp" line="349"/>
         <source>%1 = &quot;%2&quot; : pas un nombre ; l&apos;éditeur le garde sans le montrer (%3) : --write n&apos;enregistre rien, et OK propose de remettre sa valeur par défaut d&apos;origine &quot;%4&quot; (sa ligne LISP porterait le texte comme du code)</source>
         <translation>%1 = &quot;%2&quot;: keine Zahl; der Editor führt ihn, ohne ihn anzuzeigen (%3): --write speichert nichts, und OK bietet an, seine eingebaute Vorgabe &quot;%4&quot; wiederherzustellen (seine LISP-Zeile würde den Text als Code enthalten)</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="290"/>
+        <location filename="../src/core/check.cpp" line="356"/>
         <source>%1 = &quot;%2&quot; : pas un nombre ; l&apos;éditeur le garde sans le montrer (%3) : --write n&apos;enregistre rien, et OK propose de remettre sa valeur par défaut (sa ligne LISP porterait le texte comme du code)</source>
         <translation>%1 = &quot;%2&quot;: keine Zahl; der Editor führt ihn, ohne ihn anzuzeigen (%3): --write speichert nichts, und OK bietet an, seine Vorgabe wiederherzustellen (seine LISP-Zeile würde den Text als Code enthalten)</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="298"/>
+        <location filename="../src/core/check.cpp" line="364"/>
         <source>%1 = &quot;%2&quot; : pas un nombre : sa case %3 le change en &quot;%4&quot; quand on la quitte, et OK et --write n&apos;enregistrent rien tant qu&apos;elle ne contient pas un nombre (sa ligne LISP porterait le texte comme du code)</source>
         <translation>%1 = &quot;%2&quot;: keine Zahl: sein Feld %3 macht daraus &quot;%4&quot;, wenn man es verlässt, und OK und --write speichern nichts, solange es keine Zahl enthält (seine LISP-Zeile würde den Text als Code enthalten)</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="304"/>
+        <location filename="../src/core/check.cpp" line="370"/>
         <source>%1 = &quot;%2&quot; : pas un nombre : sa case %3 le refuse, et OK et --write n&apos;enregistrent rien tant qu&apos;elle ne contient pas un nombre (sa ligne LISP porterait le texte comme du code)</source>
         <translation>%1 = &quot;%2&quot;: keine Zahl: sein Feld %3 weist ihn zurück, und OK und --write speichern nichts, solange es keine Zahl enthält (seine LISP-Zeile würde den Text als Code enthalten)</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="315"/>
+        <location filename="../src/core/check.cpp" line="381"/>
         <source>%1 contient %2 caractères : seuls les 254 premiers sont lus, et OK les réécrit coupés</source>
         <translation>%1 enthält %2 Zeichen: Nur die ersten 254 werden gelesen, und OK schreibt sie gekürzt zurück</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="319"/>
+        <location filename="../src/core/check.cpp" line="385"/>
         <source>%1, non montré, contient %2 caractères : seuls les 254 premiers sont lus, et OK les réécrit coupés</source>
         <translation>%1, nicht angezeigt, enthält %2 Zeichen: Nur die ersten 254 werden gelesen, und OK schreibt sie gekürzt zurück</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="325"/>
+        <location filename="../src/core/check.cpp" line="391"/>
         <source>%1 %2 contient %3 caractères : seuls les 254 premiers sont lus, et OK les réécrit coupés</source>
         <translation>%1 %2 enthält %3 Zeichen: Nur die ersten 254 werden gelesen, und OK schreibt sie gekürzt zurück</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="329"/>
+        <location filename="../src/core/check.cpp" line="395"/>
         <source>%1 %2, non montré, contient %3 caractères : seuls les 254 premiers sont lus, et OK les réécrit coupés</source>
         <translation>%1 %2, nicht angezeigt, enthält %3 Zeichen: Nur die ersten 254 werden gelesen, und OK schreibt sie gekürzt zurück</translation>
+    </message>
+    <message>
+        <location filename="../src/core/check.cpp" line="403"/>
+        <source>%1 = &quot;%2&quot; : le standard du bureau le fixe à &quot;%3&quot; ; l&apos;éditeur montre &quot;%3&quot;, et OK et --write l&apos;écrivent</source>
+        <translation>%1 = &quot;%2&quot;: der Bürostandard legt es auf &quot;%3&quot; fest; der Editor zeigt &quot;%3&quot;, und OK und --write schreiben es</translation>
+    </message>
+    <message>
+        <location filename="../src/core/check.cpp" line="407"/>
+        <source>%1 = &quot;%2&quot; %4 : le standard du bureau le fixe à &quot;%3&quot; ; l&apos;éditeur montre &quot;%3&quot;, et OK et --write l&apos;écrivent</source>
+        <translation>%1 = &quot;%2&quot; %4: der Bürostandard legt es auf &quot;%3&quot; fest; der Editor zeigt &quot;%3&quot;, und OK und --write schreiben es</translation>
     </message>
     <message>
         <location filename="../src/core/messages.cpp" line="20"/>
@@ -3289,11 +3309,46 @@
         <source>Impossible d&apos;écrire le fichier %1</source>
         <translation>Die Datei %1 kann nicht geschrieben werden</translation>
     </message>
+    <message>
+        <location filename="../src/core/office_standard.cpp" line="200"/>
+        <source>Installation : le standard du bureau %1 ne peut pas être lu (%2) : les éditeurs font comme sans standard</source>
+        <translation>Installation: der Bürostandard %1 kann nicht gelesen werden (%2): die Editoren arbeiten wie ohne Standard</translation>
+    </message>
+    <message>
+        <location filename="../src/core/office_standard.cpp" line="205"/>
+        <source>Installation : le standard du bureau %1 a une section [%2] qui n&apos;est celle d&apos;aucun module : les éditeurs font comme sans standard</source>
+        <translation>Installation: der Bürostandard %1 hat einen Abschnitt [%2], der zu keinem Modul gehört: die Editoren arbeiten wie ohne Standard</translation>
+    </message>
+    <message>
+        <location filename="../src/core/office_standard.cpp" line="209"/>
+        <source>Installation : le standard du bureau %1 nomme [%2] %3, qui n&apos;est pas une clé de ce module : les éditeurs font comme sans standard</source>
+        <translation>Installation: der Bürostandard %1 nennt [%2] %3, das kein Schlüssel dieses Moduls ist: die Editoren arbeiten wie ohne Standard</translation>
+    </message>
+    <message>
+        <location filename="../src/core/office_standard.cpp" line="213"/>
+        <source>Installation : dans le standard du bureau %1, [%2] %3 dépasse 254 caractères : les éditeurs font comme sans standard</source>
+        <translation>Installation: im Bürostandard %1 ist [%2] %3 länger als 254 Zeichen: die Editoren arbeiten wie ohne Standard</translation>
+    </message>
+    <message>
+        <location filename="../src/core/office_standard.cpp" line="217"/>
+        <source>Installation : la section [Locked] du standard du bureau %1 nomme %2, qui n&apos;est la section d&apos;aucun module : les éditeurs font comme sans standard</source>
+        <translation>Installation: der Abschnitt [Locked] des Bürostandards %1 nennt %2, das der Abschnitt keines Moduls ist: die Editoren arbeiten wie ohne Standard</translation>
+    </message>
+    <message>
+        <location filename="../src/core/office_standard.cpp" line="223"/>
+        <source>Installation : le standard du bureau %1 verrouille [%2] %3 sans lui donner de valeur : les éditeurs font comme sans standard</source>
+        <translation>Installation: der Bürostandard %1 sperrt [%2] %3, ohne ihm einen Wert zu geben: die Editoren arbeiten wie ohne Standard</translation>
+    </message>
+    <message>
+        <location filename="../src/core/office_standard.cpp" line="228"/>
+        <source>Installation : dans le standard du bureau %1, [%2] %3 = &quot;%4&quot; est une valeur que l&apos;éditeur refuse : les éditeurs font comme sans standard</source>
+        <translation>Installation: im Bürostandard %1 ist [%2] %3 = &quot;%4&quot; ein Wert, den der Editor ablehnt: die Editoren arbeiten wie ohne Standard</translation>
+    </message>
 </context>
 <context>
     <name>zarvel::ui</name>
     <message>
-        <location filename="../src/app/startup.cpp" line="105"/>
+        <location filename="../src/app/startup.cpp" line="126"/>
         <source>%1 ne peut pas être lu : %2.
 
 Le programme cherche zarvel.ini dans le dossier %3 : sans lui, il ne trouve ni l&apos;installation ni les réglages de l&apos;utilisateur.
@@ -3312,19 +3367,19 @@ Das Programm beenden?</translation>
     </message>
     <message>
         <location filename="../src/dialogs/dialog_frame.cpp" line="29"/>
-        <location filename="../src/ui/editor_form.cpp" line="137"/>
+        <location filename="../src/ui/editor_form.cpp" line="182"/>
         <source>A propos</source>
         <translation>Info</translation>
     </message>
     <message>
         <location filename="../src/dialogs/dialog_frame.cpp" line="30"/>
-        <location filename="../src/ui/editor_form.cpp" line="143"/>
+        <location filename="../src/ui/editor_form.cpp" line="188"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
         <location filename="../src/dialogs/dialog_frame.cpp" line="31"/>
-        <location filename="../src/ui/editor_form.cpp" line="146"/>
+        <location filename="../src/ui/editor_form.cpp" line="191"/>
         <location filename="../src/ui/form_widgets.cpp" line="365"/>
         <source>Annuler</source>
         <translation>Abbrechen</translation>
@@ -3354,12 +3409,22 @@ Arrêter le programme ?</source>
 Das Programm beenden?</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor_form.cpp" line="140"/>
+        <location filename="../src/ui/editor_form.cpp" line="120"/>
+        <source>Fixé par le bureau : ne peut pas être changé ici</source>
+        <translation>Vom Büro festgelegt: kann hier nicht geändert werden</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/editor_form.cpp" line="185"/>
         <source>Historique…</source>
         <translation>Verlauf…</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor_form.cpp" line="193"/>
+        <location filename="../src/ui/editor_form.cpp" line="212"/>
+        <source>Certains réglages sont fixés par le bureau.</source>
+        <translation>Einige Einstellungen sind vom Büro festgelegt.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/editor_form.cpp" line="245"/>
         <source>Les modifications de cette fenêtre ne sont pas enregistrées.
 
 Quitter sans les enregistrer ?</source>
@@ -3368,22 +3433,22 @@ Quitter sans les enregistrer ?</source>
 Ohne Speichern verlassen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor_form.cpp" line="573"/>
+        <location filename="../src/ui/editor_form.cpp" line="665"/>
         <source>(non enregistré)</source>
         <translation>(nicht gespeichert)</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor_form.cpp" line="595"/>
+        <location filename="../src/ui/editor_form.cpp" line="687"/>
         <source>(vide)</source>
         <translation>(leer)</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor_form.cpp" line="627"/>
+        <location filename="../src/ui/editor_form.cpp" line="719"/>
         <source>Avant l&apos;enregistrement du %1 par %2 (%3)</source>
         <translation>Vor dem Speichern am %1 durch %2 (%3)</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor_form.cpp" line="702"/>
+        <location filename="../src/ui/editor_form.cpp" line="795"/>
         <source>La valeur de %1 enregistrée dans var.ini, « %2 », n&apos;est pas un nombre : elle ne peut pas être écrite dans %3. Ce réglage n&apos;est pas affiché dans cette fenêtre.
 
 Enregistrer sa valeur par défaut, %4, à la place ?</source>
@@ -3414,8 +3479,8 @@ Stattdessen ihren Vorgabewert %4 speichern?</translation>
     <message>
         <location filename="../src/modules/armature/tables.cpp" line="292"/>
         <location filename="../src/modules/maps/tables.cpp" line="106"/>
-        <location filename="../src/modules/prefa/tables.cpp" line="98"/>
-        <location filename="../src/modules/ripa/tables.cpp" line="107"/>
+        <location filename="../src/modules/prefa/tables.cpp" line="87"/>
+        <location filename="../src/modules/ripa/tables.cpp" line="78"/>
         <location filename="../src/ui/form_widgets.cpp" line="241"/>
         <source>Longueur de la flèche</source>
         <translation>Pfeillänge</translation>
@@ -3423,8 +3488,8 @@ Stattdessen ihren Vorgabewert %4 speichern?</translation>
     <message>
         <location filename="../src/modules/armature/tables.cpp" line="293"/>
         <location filename="../src/modules/maps/tables.cpp" line="107"/>
-        <location filename="../src/modules/prefa/tables.cpp" line="99"/>
-        <location filename="../src/modules/ripa/tables.cpp" line="108"/>
+        <location filename="../src/modules/prefa/tables.cpp" line="88"/>
+        <location filename="../src/modules/ripa/tables.cpp" line="79"/>
         <location filename="../src/ui/form_widgets.cpp" line="242"/>
         <source>Largeur de la flèche</source>
         <translation>Pfeilbreite</translation>
@@ -3432,8 +3497,8 @@ Stattdessen ihren Vorgabewert %4 speichern?</translation>
     <message>
         <location filename="../src/modules/armature/tables.cpp" line="294"/>
         <location filename="../src/modules/maps/tables.cpp" line="108"/>
-        <location filename="../src/modules/prefa/tables.cpp" line="100"/>
-        <location filename="../src/modules/ripa/tables.cpp" line="109"/>
+        <location filename="../src/modules/prefa/tables.cpp" line="89"/>
+        <location filename="../src/modules/ripa/tables.cpp" line="80"/>
         <location filename="../src/ui/form_widgets.cpp" line="243"/>
         <source>Largeur de la marque</source>
         <translation>Markenbreite</translation>
@@ -3441,8 +3506,8 @@ Stattdessen ihren Vorgabewert %4 speichern?</translation>
     <message>
         <location filename="../src/modules/armature/tables.cpp" line="295"/>
         <location filename="../src/modules/maps/tables.cpp" line="109"/>
-        <location filename="../src/modules/prefa/tables.cpp" line="101"/>
-        <location filename="../src/modules/ripa/tables.cpp" line="110"/>
+        <location filename="../src/modules/prefa/tables.cpp" line="90"/>
+        <location filename="../src/modules/ripa/tables.cpp" line="81"/>
         <location filename="../src/ui/form_widgets.cpp" line="244"/>
         <source>Epaisseur de la marque</source>
         <translation>Markendicke</translation>
@@ -3461,8 +3526,8 @@ Stattdessen ihren Vorgabewert %4 speichern?</translation>
     </message>
     <message>
         <location filename="../src/modules/armature/tables.cpp" line="310"/>
-        <location filename="../src/modules/prefa/tables.cpp" line="108"/>
-        <location filename="../src/modules/ripa/tables.cpp" line="115"/>
+        <location filename="../src/modules/prefa/tables.cpp" line="97"/>
+        <location filename="../src/modules/ripa/tables.cpp" line="86"/>
         <location filename="../src/ui/form_widgets.cpp" line="265"/>
         <source>Largeur du raccord</source>
         <translation>Breite des Anschlusses</translation>
@@ -3608,7 +3673,7 @@ Stattdessen ihren Vorgabewert %4 speichern?</translation>
         <translation>Positionsnummer normal</translation>
     </message>
     <message>
-        <location filename="../src/ui/context.cpp" line="43"/>
+        <location filename="../src/ui/context.cpp" line="44"/>
         <source>%1 est introuvable : cette fenêtre montre ses libellés de conception.
 
 Arrêter le programme ?</source>
@@ -3617,7 +3682,7 @@ Arrêter le programme ?</source>
 Programm beenden?</translation>
     </message>
     <message>
-        <location filename="../src/ui/context.cpp" line="50"/>
+        <location filename="../src/ui/context.cpp" line="51"/>
         <source>%1 ne peut pas être lu : cette fenêtre montre ses libellés de conception.
 
 Arrêter le programme ?</source>
@@ -3626,7 +3691,7 @@ Arrêter le programme ?</source>
 Programm beenden?</translation>
     </message>
     <message>
-        <location filename="../src/ui/context.cpp" line="58"/>
+        <location filename="../src/ui/context.cpp" line="59"/>
         <source>%1 n&apos;a qu&apos;une ligne : les libellés de cette fenêtre sont ceux de sa conception.
 
 Arrêter le programme ?</source>
@@ -3635,7 +3700,7 @@ Arrêter le programme ?</source>
 Programm beenden?</translation>
     </message>
     <message>
-        <location filename="../src/ui/context.cpp" line="64"/>
+        <location filename="../src/ui/context.cpp" line="65"/>
         <source>%1 n&apos;a que %2 lignes : les libellés de cette fenêtre qui viennent après sont ceux de sa conception.
 
 Arrêter le programme ?</source>
@@ -3644,12 +3709,12 @@ Arrêter le programme ?</source>
 Programm beenden?</translation>
     </message>
     <message>
-        <location filename="../src/ui/context.cpp" line="99"/>
+        <location filename="../src/ui/context.cpp" line="100"/>
         <source>Veuillez entrer une valeur numérique.</source>
         <translation>Bitte geben Sie einen Zahlenwert ein.</translation>
     </message>
     <message>
-        <location filename="../src/ui/context.cpp" line="104"/>
+        <location filename="../src/ui/context.cpp" line="105"/>
         <source>Valeur incorrecte</source>
         <translation>Ungültiger Wert</translation>
     </message>

@@ -152,334 +152,334 @@
     <name>CArmatureForm</name>
     <message>
         <location filename="../src/modules/armature/armature_form.cpp" line="32"/>
-        <location filename="../src/modules/armature/armature_form.cpp" line="247"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="241"/>
         <source>Armature</source>
         <translation>Reinforcement</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="34"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="33"/>
         <source>Choisir</source>
         <translation>Choose</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="132"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="126"/>
         <location filename="../src/modules/armature/tables.cpp" line="320"/>
         <source>Nappe I - indice</source>
         <translation>Layer I - index</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="133"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="127"/>
         <source>Nappe 1 - couleur</source>
         <translation>Layer 1 - colour</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="133"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="127"/>
         <source>Nappe 1 - indice</source>
         <translation>Layer 1 - index</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="134"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="128"/>
         <location filename="../src/modules/armature/tables.cpp" line="321"/>
         <source>Nappe II - indice</source>
         <translation>Layer II - index</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="135"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="129"/>
         <source>Nappe 2</source>
         <translation>Layer 2</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="135"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="129"/>
         <source>Nappe 2 - indice</source>
         <translation>Layer 2 - index</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="136"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="130"/>
         <location filename="../src/modules/armature/tables.cpp" line="322"/>
         <source>Nappe III - indice</source>
         <translation>Layer III - index</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="137"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="131"/>
         <source>Nappe 3</source>
         <translation>Layer 3</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="137"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="131"/>
         <source>Nappe 3 - indice</source>
         <translation>Layer 3 - index</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="138"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="132"/>
         <location filename="../src/modules/armature/tables.cpp" line="323"/>
         <source>Nappe IV - indice</source>
         <translation>Layer IV - index</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="139"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="133"/>
         <source>Nappe 4</source>
         <translation>Layer 4</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="139"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="133"/>
         <source>Nappe 4 - indice</source>
         <translation>Layer 4 - index</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="212"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="206"/>
         <source>Acier</source>
         <translation>Steel</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="221"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="215"/>
         <source>Coffrage</source>
         <translation>Formwork</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="234"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="228"/>
         <source>Parcourir...</source>
         <translation>Browse...</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="257"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="251"/>
         <source>Texte champ</source>
         <translation>Field text</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="267"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="261"/>
         <location filename="../src/modules/armature/tables.cpp" line="290"/>
         <source>Style de texte des champs</source>
         <translation>Text style of the fields</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="277"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="271"/>
         <source>pose des champs en biais</source>
         <translation>placing skewed fields</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="282"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="276"/>
         <source>Petit côté</source>
         <translation>Short side</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="283"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="277"/>
         <source>Milieu</source>
         <translation>Middle</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="284"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="278"/>
         <source>Grand côté</source>
         <translation>Long side</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="301"/>
-        <location filename="../src/modules/armature/armature_form.cpp" line="324"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="295"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="318"/>
         <source>Couleurs</source>
         <translation>Colours</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="306"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="300"/>
         <location filename="../src/modules/armature/tables.cpp" line="296"/>
         <source>Couleur de la flèche</source>
         <translation>Colour of the arrow</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="307"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="301"/>
         <location filename="../src/modules/armature/tables.cpp" line="297"/>
         <source>Couleur de la ligne de rappel de la flèche</source>
         <translation>Colour of the arrow&apos;s leader line</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="320"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="314"/>
         <source>Type de marque</source>
         <translation>Mark type</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="328"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="322"/>
         <location filename="../src/modules/armature/tables.cpp" line="298"/>
         <source>Couleur de la marque</source>
         <translation>Colour of the mark</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="329"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="323"/>
         <location filename="../src/modules/armature/tables.cpp" line="299"/>
         <source>Couleur de la ligne de rappel de la marque</source>
         <translation>Colour of the mark&apos;s leader line</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="340"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="334"/>
         <source>Aperçu du bâton</source>
         <translation>Stick preview</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="342"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="336"/>
         <location filename="../src/modules/armature/tables.cpp" line="302"/>
         <source>Longueur du bâton</source>
         <translation>Stick length</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="343"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="337"/>
         <location filename="../src/modules/armature/tables.cpp" line="303"/>
         <source>Largeur du bâton</source>
         <translation>Stick width</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="344"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="338"/>
         <location filename="../src/modules/armature/tables.cpp" line="304"/>
         <source>Epaisseur du bâton</source>
         <translation>Stick thickness</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="363"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="357"/>
         <location filename="../src/modules/armature/tables.cpp" line="306"/>
         <source>No de couleur de l&apos;attache</source>
         <translation>Colour no. of the attachment</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="378"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="372"/>
         <location filename="../src/modules/armature/tables.cpp" line="309"/>
         <source>No de couleur du raccord</source>
         <translation>Colour no. of the connector</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="398"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="392"/>
         <source>Origine</source>
         <translation>Origin</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="399"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="393"/>
         <source>Verticale</source>
         <translation>Vertical</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="410"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="404"/>
         <source>Active</source>
         <translation>Active</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="411"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="405"/>
         <source>Inactive</source>
         <translation>Inactive</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="429"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="423"/>
         <location filename="../src/modules/armature/tables.cpp" line="324"/>
         <source>Commentaire proposé</source>
         <translation>Proposed comment</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="430"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="424"/>
         <source>Ajouter le commentaire</source>
         <translation>Add the comment</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="431"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="425"/>
         <source>Effacer le commentaire</source>
         <translation>Delete the comment</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="433"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="427"/>
         <location filename="../src/modules/armature/tables.cpp" line="325"/>
         <source>Ecartement proposé</source>
         <translation>Proposed spacing</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="434"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="428"/>
         <source>Ajouter l&apos;écartement</source>
         <translation>Add the spacing</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="435"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="429"/>
         <source>Effacer l&apos;écartement</source>
         <translation>Delete the spacing</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="485"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="479"/>
         <source>Supérieure</source>
         <translation>Top</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="486"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="480"/>
         <source>Inférieure</source>
         <translation>Bottom</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="490"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="484"/>
         <source>Romain</source>
         <translation>Roman</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="491"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="485"/>
         <source>Arabe</source>
         <translation>Arabic</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="502"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="496"/>
         <source>Zones armées</source>
         <translation>Reinforced zones</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="509"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="503"/>
         <source>indice</source>
         <translation>index</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="534"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="528"/>
         <source>Représentation des shémas</source>
         <translation>Shape sketches</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="537"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="531"/>
         <source>lors de la sortie de la liste d&apos;armature</source>
         <translation>when the bar list is output</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="541"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="535"/>
         <source>Rayon + angle (degrés)</source>
         <translation>Radius + angle (degrees)</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="543"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="537"/>
         <source>Rayon + angle (grades)</source>
         <translation>Radius + angle (gradians)</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="545"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="539"/>
         <source>Rayon + lg de l&apos;arc</source>
         <translation>Radius + arc length</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="555"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="549"/>
         <source>Impression des listes des fers</source>
         <translation>Printing of the bar lists</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="568"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="562"/>
         <source>Choisir le fichier gabarit</source>
         <translation>Choose the template file</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="570"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="564"/>
         <source>Choisir le fichier logo</source>
         <translation>Choose the logo file</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="608"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="602"/>
         <source>Choix du répertoire des modèles de barre</source>
         <translation>Choice of the bar templates folder</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="610"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="604"/>
         <source>Textes (*.TXT)|*.txt|Tous (*.*)|*.*</source>
         <translation>Texts (*.TXT)|*.txt|All (*.*)|*.*</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="614"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="608"/>
         <source>Sélecteur de fichiers</source>
         <translation>File chooser</translation>
     </message>
     <message>
-        <location filename="../src/modules/armature/armature_form.cpp" line="615"/>
+        <location filename="../src/modules/armature/armature_form.cpp" line="609"/>
         <source>Vous avez choisi : %1</source>
         <translation>You chose: %1</translation>
     </message>
@@ -1090,254 +1090,254 @@
         <translation>General</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="42"/>
+        <location filename="../src/modules/general/general_form.cpp" line="41"/>
         <source>Choisir</source>
         <translation>Choose</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="133"/>
+        <location filename="../src/modules/general/general_form.cpp" line="127"/>
         <source>Cadre utilisateur</source>
         <translation>User frame</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="248"/>
+        <location filename="../src/modules/general/general_form.cpp" line="242"/>
         <source>Couleurs des zmults</source>
         <translation>Zoom colours</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="278"/>
+        <location filename="../src/modules/general/general_form.cpp" line="272"/>
         <source>Dimension [user] en mm.</source>
         <translation>Size [user] in mm.</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="281"/>
-        <location filename="../src/modules/general/tables.cpp" line="166"/>
+        <location filename="../src/modules/general/general_form.cpp" line="275"/>
+        <location filename="../src/modules/general/tables.cpp" line="175"/>
         <source>Longueur du cadre [mm]</source>
         <translation>Frame length [mm]</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="282"/>
-        <location filename="../src/modules/general/tables.cpp" line="165"/>
+        <location filename="../src/modules/general/general_form.cpp" line="276"/>
+        <location filename="../src/modules/general/tables.cpp" line="174"/>
         <source>Largeur du cadre [mm]</source>
         <translation>Frame width [mm]</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="287"/>
+        <location filename="../src/modules/general/general_form.cpp" line="281"/>
         <source>Double cadre</source>
         <translation>Double frame</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="299"/>
+        <location filename="../src/modules/general/general_form.cpp" line="293"/>
         <source>[mm papier]</source>
         <translation>[mm on paper]</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="305"/>
+        <location filename="../src/modules/general/general_form.cpp" line="299"/>
         <source>Valeurs par défaut</source>
         <translation>Default values</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="317"/>
+        <location filename="../src/modules/general/general_form.cpp" line="311"/>
         <source>Unité dans l&apos;espace papier : mm</source>
         <translation>Unit in paper space: mm</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="318"/>
+        <location filename="../src/modules/general/general_form.cpp" line="312"/>
         <source>Unité dans l&apos;espace papier : cm</source>
         <translation>Unit in paper space: cm</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="319"/>
+        <location filename="../src/modules/general/general_form.cpp" line="313"/>
         <source>Unité dans l&apos;espace papier : m</source>
         <translation>Unit in paper space: m</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="322"/>
+        <location filename="../src/modules/general/general_form.cpp" line="316"/>
         <source>Unité dans l&apos;espace objet : mm</source>
         <translation>Unit in model space: mm</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="323"/>
+        <location filename="../src/modules/general/general_form.cpp" line="317"/>
         <source>Unité dans l&apos;espace objet : cm</source>
         <translation>Unit in model space: cm</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="324"/>
+        <location filename="../src/modules/general/general_form.cpp" line="318"/>
         <source>Unité dans l&apos;espace objet : m</source>
         <translation>Unit in model space: m</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="347"/>
-        <location filename="../src/modules/general/general_form.cpp" line="348"/>
-        <location filename="../src/modules/general/tables.cpp" line="214"/>
+        <location filename="../src/modules/general/general_form.cpp" line="341"/>
+        <location filename="../src/modules/general/general_form.cpp" line="342"/>
+        <location filename="../src/modules/general/tables.cpp" line="223"/>
         <source>Type de police</source>
         <translation>Font</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="357"/>
-        <location filename="../src/modules/general/tables.cpp" line="206"/>
+        <location filename="../src/modules/general/general_form.cpp" line="351"/>
+        <location filename="../src/modules/general/tables.cpp" line="215"/>
         <source>GC1 - Type de police</source>
         <translation>GC1 - Font</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="358"/>
-        <location filename="../src/modules/general/tables.cpp" line="207"/>
+        <location filename="../src/modules/general/general_form.cpp" line="352"/>
+        <location filename="../src/modules/general/tables.cpp" line="216"/>
         <source>GC2 - Type de police</source>
         <translation>GC2 - Font</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="359"/>
-        <location filename="../src/modules/general/tables.cpp" line="208"/>
+        <location filename="../src/modules/general/general_form.cpp" line="353"/>
+        <location filename="../src/modules/general/tables.cpp" line="217"/>
         <source>GC3 - Type de police</source>
         <translation>GC3 - Font</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="360"/>
-        <location filename="../src/modules/general/tables.cpp" line="209"/>
+        <location filename="../src/modules/general/general_form.cpp" line="354"/>
+        <location filename="../src/modules/general/tables.cpp" line="218"/>
         <source>GC4 - Type de police</source>
         <translation>GC4 - Font</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="361"/>
-        <location filename="../src/modules/general/tables.cpp" line="210"/>
+        <location filename="../src/modules/general/general_form.cpp" line="355"/>
+        <location filename="../src/modules/general/tables.cpp" line="219"/>
         <source>GC5 - Type de police</source>
         <translation>GC5 - Font</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="362"/>
-        <location filename="../src/modules/general/tables.cpp" line="211"/>
+        <location filename="../src/modules/general/general_form.cpp" line="356"/>
+        <location filename="../src/modules/general/tables.cpp" line="220"/>
         <source>GC7 - Type de police</source>
         <translation>GC7 - Font</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="363"/>
-        <location filename="../src/modules/general/tables.cpp" line="212"/>
+        <location filename="../src/modules/general/general_form.cpp" line="357"/>
+        <location filename="../src/modules/general/tables.cpp" line="221"/>
         <source>GC10 - Type de police</source>
         <translation>GC10 - Font</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="364"/>
-        <location filename="../src/modules/general/tables.cpp" line="213"/>
+        <location filename="../src/modules/general/general_form.cpp" line="358"/>
+        <location filename="../src/modules/general/tables.cpp" line="222"/>
         <source>GC15 - Type de police</source>
         <translation>GC15 - Font</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="384"/>
+        <location filename="../src/modules/general/general_form.cpp" line="378"/>
         <source>Cotations (style GC_Cote)</source>
         <translation>Dimensions (style GC_Cote)</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="399"/>
+        <location filename="../src/modules/general/general_form.cpp" line="393"/>
         <source>Texte</source>
         <translation>Text</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="409"/>
+        <location filename="../src/modules/general/general_form.cpp" line="403"/>
         <source>degrés</source>
         <translation>degrees</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="418"/>
+        <location filename="../src/modules/general/general_form.cpp" line="412"/>
         <source>Texte sur une ligne</source>
         <translation>Single-line text</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="420"/>
+        <location filename="../src/modules/general/general_form.cpp" line="414"/>
         <source>Texte paragraphe</source>
         <translation>Paragraph text</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="421"/>
+        <location filename="../src/modules/general/general_form.cpp" line="415"/>
         <source>Texte dynamique</source>
         <translation>Dynamic text</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="424"/>
+        <location filename="../src/modules/general/general_form.cpp" line="418"/>
         <source>Aucun</source>
         <translation>None</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="429"/>
-        <location filename="../src/modules/general/general_form.cpp" line="630"/>
-        <location filename="../src/modules/general/tables.cpp" line="194"/>
+        <location filename="../src/modules/general/general_form.cpp" line="423"/>
+        <location filename="../src/modules/general/general_form.cpp" line="624"/>
+        <location filename="../src/modules/general/tables.cpp" line="203"/>
         <source>Couleur</source>
         <translation>Colour</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="438"/>
+        <location filename="../src/modules/general/general_form.cpp" line="432"/>
         <source>Rond, niveau en plan</source>
         <translation>Circle, level in plan</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="439"/>
-        <location filename="../src/modules/general/tables.cpp" line="187"/>
+        <location filename="../src/modules/general/general_form.cpp" line="433"/>
+        <location filename="../src/modules/general/tables.cpp" line="196"/>
         <source>Couleur du rond, niveau en plan</source>
         <translation>Colour of the circle, level in plan</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="441"/>
+        <location filename="../src/modules/general/general_form.cpp" line="435"/>
         <source>Triangle plein, niveau en coupe</source>
         <translation>Solid triangle, level in section</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="442"/>
-        <location filename="../src/modules/general/tables.cpp" line="188"/>
+        <location filename="../src/modules/general/general_form.cpp" line="436"/>
+        <location filename="../src/modules/general/tables.cpp" line="197"/>
         <source>Couleur du triangle plein, niveau en coupe</source>
         <translation>Colour of the solid triangle, level in section</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="444"/>
+        <location filename="../src/modules/general/general_form.cpp" line="438"/>
         <source>Triangle vide, niveau en coupe</source>
         <translation>Empty triangle, level in section</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="445"/>
-        <location filename="../src/modules/general/tables.cpp" line="189"/>
+        <location filename="../src/modules/general/general_form.cpp" line="439"/>
+        <location filename="../src/modules/general/tables.cpp" line="198"/>
         <source>Couleur du triangle vide, niveau en coupe</source>
         <translation>Colour of the hollow triangle, level in section</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="446"/>
+        <location filename="../src/modules/general/general_form.cpp" line="440"/>
         <source>Croix, niveau en plan</source>
         <translation>Cross, level in plan</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="447"/>
-        <location filename="../src/modules/general/tables.cpp" line="190"/>
+        <location filename="../src/modules/general/general_form.cpp" line="441"/>
+        <location filename="../src/modules/general/tables.cpp" line="199"/>
         <source>Couleur de la croix, niveau en plan</source>
         <translation>Colour of the cross, level in plan</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="449"/>
+        <location filename="../src/modules/general/general_form.cpp" line="443"/>
         <source>Marque vide, niveau en élévation</source>
         <translation>Empty mark, level in elevation</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="450"/>
-        <location filename="../src/modules/general/tables.cpp" line="192"/>
+        <location filename="../src/modules/general/general_form.cpp" line="444"/>
+        <location filename="../src/modules/general/tables.cpp" line="201"/>
         <source>Couleur de la marque vide, niveau en élévation</source>
         <translation>Colour of the hollow mark, level in elevation</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="452"/>
+        <location filename="../src/modules/general/general_form.cpp" line="446"/>
         <source>Marque pleine, niveau en élévation</source>
         <translation>Solid mark, level in elevation</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="453"/>
-        <location filename="../src/modules/general/tables.cpp" line="191"/>
+        <location filename="../src/modules/general/general_form.cpp" line="447"/>
+        <location filename="../src/modules/general/tables.cpp" line="200"/>
         <source>Couleur de la marque pleine, niveau en élévation</source>
         <translation>Colour of the solid mark, level in elevation</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="508"/>
-        <location filename="../src/modules/general/tables.cpp" line="201"/>
+        <location filename="../src/modules/general/general_form.cpp" line="502"/>
+        <location filename="../src/modules/general/tables.cpp" line="210"/>
         <source>Localité - N postal</source>
         <translation>Town - Postcode</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="509"/>
-        <location filename="../src/modules/general/tables.cpp" line="202"/>
+        <location filename="../src/modules/general/general_form.cpp" line="503"/>
+        <location filename="../src/modules/general/tables.cpp" line="211"/>
         <source>Localité - Ville</source>
         <translation>Town - Town name</translation>
     </message>
@@ -1362,110 +1362,110 @@
         <translation>Italian</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="561"/>
-        <location filename="../src/modules/general/tables.cpp" line="217"/>
+        <location filename="../src/modules/general/general_form.cpp" line="555"/>
+        <location filename="../src/modules/general/tables.cpp" line="226"/>
         <source>Stockage des positions personnalisées - Dernier numéro</source>
         <translation>Custom bar marks - Last number</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="564"/>
+        <location filename="../src/modules/general/general_form.cpp" line="558"/>
         <source>et</source>
         <translation>and</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="568"/>
+        <location filename="../src/modules/general/general_form.cpp" line="562"/>
         <source>(entre 0 et 99)</source>
         <translation>(between 0 and 99)</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="584"/>
+        <location filename="../src/modules/general/general_form.cpp" line="578"/>
         <source>Explorer</source>
         <translation>Explorer</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="585"/>
-        <location filename="../src/modules/general/tables.cpp" line="230"/>
+        <location filename="../src/modules/general/general_form.cpp" line="579"/>
+        <location filename="../src/modules/general/tables.cpp" line="239"/>
         <source>Emplacement des programmes - Explorer</source>
         <translation>Program locations - Explorer</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="586"/>
+        <location filename="../src/modules/general/general_form.cpp" line="580"/>
         <source>Calculatrice</source>
         <translation>Calculator</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="587"/>
-        <location filename="../src/modules/general/tables.cpp" line="231"/>
+        <location filename="../src/modules/general/general_form.cpp" line="581"/>
+        <location filename="../src/modules/general/tables.cpp" line="240"/>
         <source>Emplacement des programmes - Calculatrice</source>
         <translation>Program locations - Calculator</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="588"/>
+        <location filename="../src/modules/general/general_form.cpp" line="582"/>
         <source>Editeur WordPad</source>
         <translation>WordPad editor</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="589"/>
-        <location filename="../src/modules/general/tables.cpp" line="232"/>
+        <location filename="../src/modules/general/general_form.cpp" line="583"/>
+        <location filename="../src/modules/general/tables.cpp" line="241"/>
         <source>Emplacement des programmes - Editeur WordPad</source>
         <translation>Program locations - WordPad editor</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="590"/>
+        <location filename="../src/modules/general/general_form.cpp" line="584"/>
         <source>Bloc-Notes</source>
         <translation>Notepad</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="591"/>
-        <location filename="../src/modules/general/tables.cpp" line="233"/>
+        <location filename="../src/modules/general/general_form.cpp" line="585"/>
+        <location filename="../src/modules/general/tables.cpp" line="242"/>
         <source>Emplacement des programmes - Bloc-Notes</source>
         <translation>Program locations - Notepad</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="592"/>
+        <location filename="../src/modules/general/general_form.cpp" line="586"/>
         <source>Acrobat Reader</source>
         <translation>Acrobat Reader</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="593"/>
-        <location filename="../src/modules/general/tables.cpp" line="234"/>
+        <location filename="../src/modules/general/general_form.cpp" line="587"/>
+        <location filename="../src/modules/general/tables.cpp" line="243"/>
         <source>Emplacement des programmes - Acrobat Reader</source>
         <translation>Program locations - Acrobat Reader</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="594"/>
+        <location filename="../src/modules/general/general_form.cpp" line="588"/>
         <source>Personnel</source>
         <translation>Personal</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="595"/>
-        <location filename="../src/modules/general/tables.cpp" line="235"/>
+        <location filename="../src/modules/general/general_form.cpp" line="589"/>
+        <location filename="../src/modules/general/tables.cpp" line="244"/>
         <source>Emplacement des programmes - Personnel</source>
         <translation>Program locations - Personal</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="622"/>
+        <location filename="../src/modules/general/general_form.cpp" line="616"/>
         <source>Texte cotations</source>
         <translation>Dimension text</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="629"/>
-        <location filename="../src/modules/general/tables.cpp" line="195"/>
+        <location filename="../src/modules/general/general_form.cpp" line="623"/>
+        <location filename="../src/modules/general/tables.cpp" line="204"/>
         <source>Hauteur</source>
         <translation>Height</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="631"/>
+        <location filename="../src/modules/general/general_form.cpp" line="625"/>
         <source>Variable pour config SavAccroOBJ1</source>
         <translation>Variable for config SavAccroOBJ1</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="633"/>
+        <location filename="../src/modules/general/general_form.cpp" line="627"/>
         <source>Variable pour config SavAccroOBJ2</source>
         <translation>Variable for config SavAccroOBJ2</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/general_form.cpp" line="689"/>
+        <location filename="../src/modules/general/general_form.cpp" line="683"/>
         <source>Programmes (*.exe)|*.exe|Tous (*.*)|*.*</source>
         <translation>Programs (*.exe)|*.exe|All files (*.*)|*.*</translation>
     </message>
@@ -1500,155 +1500,155 @@
         <translation>Programs</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="165"/>
-        <location filename="../src/modules/general/tables.cpp" line="166"/>
+        <location filename="../src/modules/general/tables.cpp" line="174"/>
+        <location filename="../src/modules/general/tables.cpp" line="175"/>
         <source>Cadre</source>
         <translation>Frame</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="167"/>
+        <location filename="../src/modules/general/tables.cpp" line="176"/>
         <source>Couleur (no)</source>
         <translation>Colour (no.)</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="168"/>
+        <location filename="../src/modules/general/tables.cpp" line="177"/>
         <source>Décalage</source>
         <translation>Offset</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="169"/>
+        <location filename="../src/modules/general/tables.cpp" line="178"/>
         <source>Nom du calque</source>
         <translation>Layer name</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="171"/>
+        <location filename="../src/modules/general/tables.cpp" line="180"/>
         <source>Unité dans l&apos;espace objet</source>
         <translation>Unit in model space</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="172"/>
+        <location filename="../src/modules/general/tables.cpp" line="181"/>
         <source>Unité dans l&apos;espace papier</source>
         <translation>Unit in paper space</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="173"/>
+        <location filename="../src/modules/general/tables.cpp" line="182"/>
         <source>Inclinaison</source>
         <translation>Slant</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="174"/>
+        <location filename="../src/modules/general/tables.cpp" line="183"/>
         <source>Compression</source>
         <translation>Compression</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="185"/>
+        <location filename="../src/modules/general/tables.cpp" line="194"/>
         <source>Ecrire dans le layer courant</source>
         <translation>Write on the current layer</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="187"/>
-        <location filename="../src/modules/general/tables.cpp" line="188"/>
-        <location filename="../src/modules/general/tables.cpp" line="189"/>
-        <location filename="../src/modules/general/tables.cpp" line="190"/>
-        <location filename="../src/modules/general/tables.cpp" line="191"/>
-        <location filename="../src/modules/general/tables.cpp" line="192"/>
+        <location filename="../src/modules/general/tables.cpp" line="196"/>
+        <location filename="../src/modules/general/tables.cpp" line="197"/>
+        <location filename="../src/modules/general/tables.cpp" line="198"/>
+        <location filename="../src/modules/general/tables.cpp" line="199"/>
+        <location filename="../src/modules/general/tables.cpp" line="200"/>
+        <location filename="../src/modules/general/tables.cpp" line="201"/>
         <source>Paramètres niveaux</source>
         <translation>Level settings</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="193"/>
+        <location filename="../src/modules/general/tables.cpp" line="202"/>
         <source>Police style GCNiv</source>
         <translation>Font of style GCNiv</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="196"/>
+        <location filename="../src/modules/general/tables.cpp" line="205"/>
         <source>Couleur attache</source>
         <translation>Attachment colour</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="197"/>
+        <location filename="../src/modules/general/tables.cpp" line="206"/>
         <source>Facteur d&apos;insertion symbole</source>
         <translation>Symbol insertion factor</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="199"/>
+        <location filename="../src/modules/general/tables.cpp" line="208"/>
         <source>Nom</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="200"/>
+        <location filename="../src/modules/general/tables.cpp" line="209"/>
         <source>Adresse</source>
         <translation>Address</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="201"/>
+        <location filename="../src/modules/general/tables.cpp" line="210"/>
         <source>Localité</source>
         <translation>Town</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="202"/>
+        <location filename="../src/modules/general/tables.cpp" line="211"/>
         <source>Nom du bureau</source>
         <translation>Office name</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="203"/>
+        <location filename="../src/modules/general/tables.cpp" line="212"/>
         <source>Téléphone</source>
         <translation>Telephone</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="204"/>
+        <location filename="../src/modules/general/tables.cpp" line="213"/>
         <source>Fax</source>
         <translation>Fax</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="206"/>
-        <location filename="../src/modules/general/tables.cpp" line="207"/>
-        <location filename="../src/modules/general/tables.cpp" line="208"/>
-        <location filename="../src/modules/general/tables.cpp" line="209"/>
-        <location filename="../src/modules/general/tables.cpp" line="210"/>
-        <location filename="../src/modules/general/tables.cpp" line="211"/>
-        <location filename="../src/modules/general/tables.cpp" line="212"/>
-        <location filename="../src/modules/general/tables.cpp" line="213"/>
+        <location filename="../src/modules/general/tables.cpp" line="215"/>
+        <location filename="../src/modules/general/tables.cpp" line="216"/>
+        <location filename="../src/modules/general/tables.cpp" line="217"/>
+        <location filename="../src/modules/general/tables.cpp" line="218"/>
+        <location filename="../src/modules/general/tables.cpp" line="219"/>
+        <location filename="../src/modules/general/tables.cpp" line="220"/>
+        <location filename="../src/modules/general/tables.cpp" line="221"/>
+        <location filename="../src/modules/general/tables.cpp" line="222"/>
         <source>Hauteur des styles (mm papier)</source>
         <translation>Style heights (mm on paper)</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="216"/>
+        <location filename="../src/modules/general/tables.cpp" line="225"/>
         <source>Recherche du premier numéro de position libre entre</source>
         <translation>Search for the first free position number between</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="217"/>
+        <location filename="../src/modules/general/tables.cpp" line="226"/>
         <source>Stockage des positions personnalisées</source>
         <translation>Storage of the custom positions</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="218"/>
+        <location filename="../src/modules/general/tables.cpp" line="227"/>
         <source>Texte après l&apos;appel du style</source>
         <translation>Text after the style is called</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="219"/>
+        <location filename="../src/modules/general/tables.cpp" line="228"/>
         <source>Langues</source>
         <translation>Languages</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="220"/>
+        <location filename="../src/modules/general/tables.cpp" line="229"/>
         <source>Affichage des slides lors du chargement des modules ZARVEL</source>
         <translation>Show the slides when the ZARVEL modules load</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="221"/>
+        <location filename="../src/modules/general/tables.cpp" line="230"/>
         <source>Affichage du profil utilisateur du dessin</source>
         <translation>Show the drawing&apos;s user profile</translation>
     </message>
     <message>
-        <location filename="../src/modules/general/tables.cpp" line="230"/>
-        <location filename="../src/modules/general/tables.cpp" line="231"/>
-        <location filename="../src/modules/general/tables.cpp" line="232"/>
-        <location filename="../src/modules/general/tables.cpp" line="233"/>
-        <location filename="../src/modules/general/tables.cpp" line="234"/>
-        <location filename="../src/modules/general/tables.cpp" line="235"/>
+        <location filename="../src/modules/general/tables.cpp" line="239"/>
+        <location filename="../src/modules/general/tables.cpp" line="240"/>
+        <location filename="../src/modules/general/tables.cpp" line="241"/>
+        <location filename="../src/modules/general/tables.cpp" line="242"/>
+        <location filename="../src/modules/general/tables.cpp" line="243"/>
+        <location filename="../src/modules/general/tables.cpp" line="244"/>
         <source>Emplacement des programmes</source>
         <translation>Location of the programs</translation>
     </message>
@@ -1877,18 +1877,18 @@
         <translation>Mesh panels</translation>
     </message>
     <message>
-        <location filename="../src/modules/maps/maps_form.cpp" line="23"/>
+        <location filename="../src/modules/maps/maps_form.cpp" line="22"/>
         <source>Choisir</source>
         <translation>Choose</translation>
     </message>
     <message>
-        <location filename="../src/modules/maps/maps_form.cpp" line="67"/>
+        <location filename="../src/modules/maps/maps_form.cpp" line="61"/>
         <location filename="../src/modules/maps/tables.cpp" line="110"/>
         <source>Flèche - No de couleur</source>
         <translation>Arrow - Colour no.</translation>
     </message>
     <message>
-        <location filename="../src/modules/maps/maps_form.cpp" line="82"/>
+        <location filename="../src/modules/maps/maps_form.cpp" line="76"/>
         <location filename="../src/modules/maps/tables.cpp" line="112"/>
         <source>Attache - No de couleur</source>
         <translation>Attachment - Colour no.</translation>
@@ -1963,7 +1963,7 @@
         <translation>Steel</translation>
     </message>
     <message>
-        <location filename="../src/modules/metal/metal_form.cpp" line="25"/>
+        <location filename="../src/modules/metal/metal_form.cpp" line="24"/>
         <source>&lt;&lt; Choix</source>
         <translation>&lt;&lt; Choose</translation>
     </message>
@@ -2093,126 +2093,123 @@
 <context>
     <name>CPrefaForm</name>
     <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="27"/>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="26"/>
         <source>Armature préfabriquée</source>
         <translation>Precast reinforcement</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="29"/>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="27"/>
         <source>Choisir</source>
         <translation>Choose</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="77"/>
-        <location filename="../src/modules/prefa/tables.cpp" line="102"/>
+        <location filename="../src/modules/prefa/tables.cpp" line="91"/>
         <source>Flèche - No de couleur</source>
         <translation>Arrow - Colour no.</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="78"/>
-        <location filename="../src/modules/prefa/tables.cpp" line="107"/>
+        <location filename="../src/modules/prefa/tables.cpp" line="96"/>
         <source>Raccord - No de couleur</source>
         <translation>Connector - Colour no.</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="79"/>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="50"/>
         <source>Commentaire - Ajouter</source>
         <translation>Comment - Add</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="80"/>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="51"/>
         <source>Commentaire - Effacer</source>
         <translation>Comment - Delete</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="87"/>
-        <location filename="../src/modules/prefa/tables.cpp" line="110"/>
+        <location filename="../src/modules/prefa/tables.cpp" line="99"/>
         <source>Commentaire</source>
         <translation>Comment</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="96"/>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="69"/>
         <source>Egcotec</source>
         <translation>Egcotec</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="97"/>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="70"/>
         <source>Ebea</source>
         <translation>Ebea</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="98"/>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="71"/>
         <source>Comax</source>
         <translation>Comax</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="128"/>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="101"/>
         <source>Origine</source>
         <translation>Origin</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/prefa_form.cpp" line="130"/>
+        <location filename="../src/modules/prefa/prefa_form.cpp" line="103"/>
         <source>Verticale</source>
         <translation>Vertical</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/tables.cpp" line="22"/>
+        <location filename="../src/modules/prefa/tables.cpp" line="20"/>
         <source>Général</source>
         <translation>General</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/tables.cpp" line="22"/>
+        <location filename="../src/modules/prefa/tables.cpp" line="20"/>
         <source>Flèche</source>
         <translation>Arrow</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/tables.cpp" line="23"/>
+        <location filename="../src/modules/prefa/tables.cpp" line="21"/>
         <source>Raccord</source>
         <translation>Connector</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/tables.cpp" line="23"/>
+        <location filename="../src/modules/prefa/tables.cpp" line="21"/>
         <source>Pastille</source>
         <translation>Bar mark</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/tables.cpp" line="94"/>
+        <location filename="../src/modules/prefa/tables.cpp" line="83"/>
         <source>Marques</source>
         <translation>Brands</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/tables.cpp" line="95"/>
+        <location filename="../src/modules/prefa/tables.cpp" line="84"/>
         <source>Orientation</source>
         <translation>Orientation</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/tables.cpp" line="96"/>
+        <location filename="../src/modules/prefa/tables.cpp" line="85"/>
         <source>Facteur d&apos;insertion</source>
         <translation>Insertion factor</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/tables.cpp" line="97"/>
+        <location filename="../src/modules/prefa/tables.cpp" line="86"/>
         <source>Type de flèche</source>
         <translation>Arrow type</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/tables.cpp" line="102"/>
-        <location filename="../src/modules/prefa/tables.cpp" line="107"/>
+        <location filename="../src/modules/prefa/tables.cpp" line="91"/>
+        <location filename="../src/modules/prefa/tables.cpp" line="96"/>
         <source>No de couleur</source>
         <translation>Colour no.</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/tables.cpp" line="104"/>
+        <location filename="../src/modules/prefa/tables.cpp" line="93"/>
         <source>Couleur du bloc</source>
         <translation>Block colour</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/tables.cpp" line="106"/>
+        <location filename="../src/modules/prefa/tables.cpp" line="95"/>
         <source>Type de raccord</source>
         <translation>Connector type</translation>
     </message>
     <message>
-        <location filename="../src/modules/prefa/tables.cpp" line="111"/>
+        <location filename="../src/modules/prefa/tables.cpp" line="100"/>
         <source>Nom du plan</source>
         <translation>Layer name</translation>
     </message>
@@ -2220,92 +2217,90 @@
 <context>
     <name>CRipaForm</name>
     <message>
-        <location filename="../src/modules/ripa/ripa_form.cpp" line="27"/>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="25"/>
         <source>Fi-Ripa</source>
         <translation>Fi-Ripa</translation>
     </message>
     <message>
-        <location filename="../src/modules/ripa/ripa_form.cpp" line="29"/>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="26"/>
         <source>Choisir</source>
         <translation>Choose</translation>
     </message>
     <message>
-        <location filename="../src/modules/ripa/ripa_form.cpp" line="105"/>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="94"/>
         <source>Bloc attente</source>
         <translation>Starter block</translation>
     </message>
     <message>
-        <location filename="../src/modules/ripa/ripa_form.cpp" line="106"/>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="95"/>
         <source>Bloc dalle</source>
         <translation>Slab block</translation>
     </message>
     <message>
-        <location filename="../src/modules/ripa/ripa_form.cpp" line="123"/>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="112"/>
         <source>Choix du type de dessin</source>
         <translation>Choice of the drawing type</translation>
     </message>
     <message>
-        <location filename="../src/modules/ripa/ripa_form.cpp" line="137"/>
-        <location filename="../src/modules/ripa/tables.cpp" line="112"/>
+        <location filename="../src/modules/ripa/ripa_form.cpp" line="126"/>
+        <location filename="../src/modules/ripa/tables.cpp" line="83"/>
         <source>No de couleur du bloc</source>
         <translation>Colour no. of the block</translation>
     </message>
     <message>
-        <location filename="../src/modules/ripa/ripa_form.cpp" line="151"/>
-        <location filename="../src/modules/ripa/tables.cpp" line="111"/>
+        <location filename="../src/modules/ripa/tables.cpp" line="82"/>
         <source>No de couleur de la flèche</source>
         <translation>Colour no. of the arrow</translation>
     </message>
     <message>
-        <location filename="../src/modules/ripa/ripa_form.cpp" line="170"/>
-        <location filename="../src/modules/ripa/tables.cpp" line="114"/>
+        <location filename="../src/modules/ripa/tables.cpp" line="85"/>
         <source>No de couleur du raccord</source>
         <translation>Colour no. of the connector</translation>
     </message>
     <message>
-        <location filename="../src/modules/ripa/tables.cpp" line="21"/>
+        <location filename="../src/modules/ripa/tables.cpp" line="22"/>
         <source>Général</source>
         <translation>General</translation>
     </message>
     <message>
-        <location filename="../src/modules/ripa/tables.cpp" line="22"/>
+        <location filename="../src/modules/ripa/tables.cpp" line="23"/>
         <source>Flèche</source>
         <translation>Arrow</translation>
     </message>
     <message>
-        <location filename="../src/modules/ripa/tables.cpp" line="23"/>
+        <location filename="../src/modules/ripa/tables.cpp" line="24"/>
         <source>Raccord</source>
         <translation>Connector</translation>
     </message>
     <message>
-        <location filename="../src/modules/ripa/tables.cpp" line="24"/>
+        <location filename="../src/modules/ripa/tables.cpp" line="25"/>
         <source>Pastille</source>
         <translation>Bar mark</translation>
     </message>
     <message>
-        <location filename="../src/modules/ripa/tables.cpp" line="105"/>
+        <location filename="../src/modules/ripa/tables.cpp" line="76"/>
         <source>Facteur d&apos;insertion</source>
         <translation>Insertion factor</translation>
     </message>
     <message>
-        <location filename="../src/modules/ripa/tables.cpp" line="106"/>
+        <location filename="../src/modules/ripa/tables.cpp" line="77"/>
         <source>Type de flèche</source>
         <translation>Arrow type</translation>
     </message>
     <message>
-        <location filename="../src/modules/ripa/tables.cpp" line="111"/>
-        <location filename="../src/modules/ripa/tables.cpp" line="112"/>
-        <location filename="../src/modules/ripa/tables.cpp" line="114"/>
+        <location filename="../src/modules/ripa/tables.cpp" line="82"/>
+        <location filename="../src/modules/ripa/tables.cpp" line="83"/>
+        <location filename="../src/modules/ripa/tables.cpp" line="85"/>
         <source>No de couleur</source>
         <translation>Colour no.</translation>
     </message>
     <message>
-        <location filename="../src/modules/ripa/tables.cpp" line="113"/>
+        <location filename="../src/modules/ripa/tables.cpp" line="84"/>
         <source>Type de raccord</source>
         <translation>Connector type</translation>
     </message>
     <message>
-        <location filename="../src/modules/ripa/tables.cpp" line="119"/>
+        <location filename="../src/modules/ripa/tables.cpp" line="90"/>
         <source>Commentaire</source>
         <translation>Comment</translation>
     </message>
@@ -2368,92 +2363,92 @@
         <translation>Welded mesh</translation>
     </message>
     <message>
-        <location filename="../src/modules/treillis/treillis_form.cpp" line="28"/>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="27"/>
         <source>Choisir</source>
         <translation>Choose</translation>
     </message>
     <message>
-        <location filename="../src/modules/treillis/treillis_form.cpp" line="81"/>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="77"/>
         <source>Schéma du recouvrement des plaques</source>
         <translation>Sketch of the sheets&apos; overlap</translation>
     </message>
     <message>
-        <location filename="../src/modules/treillis/treillis_form.cpp" line="144"/>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="140"/>
         <source>Numéro de la pastille couché (normale)</source>
         <translation>Bar-mark number lying (normal)</translation>
     </message>
     <message>
-        <location filename="../src/modules/treillis/treillis_form.cpp" line="145"/>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="141"/>
         <source>Numéro de la pastille debout (horizontale)</source>
         <translation>Bar-mark number upright (horizontal)</translation>
     </message>
     <message>
-        <location filename="../src/modules/treillis/treillis_form.cpp" line="153"/>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="149"/>
         <source>Origine</source>
         <translation>Origin</translation>
     </message>
     <message>
-        <location filename="../src/modules/treillis/treillis_form.cpp" line="156"/>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="152"/>
         <source>Verticale</source>
         <translation>Vertical</translation>
     </message>
     <message>
-        <location filename="../src/modules/treillis/treillis_form.cpp" line="210"/>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="206"/>
         <source>Treillis standard</source>
         <translation>Standard mesh</translation>
     </message>
     <message>
-        <location filename="../src/modules/treillis/treillis_form.cpp" line="213"/>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="209"/>
         <source>Anciennes versions</source>
         <translation>Older versions</translation>
     </message>
     <message>
-        <location filename="../src/modules/treillis/treillis_form.cpp" line="228"/>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="224"/>
         <source>Supérieure</source>
         <translation>Top</translation>
     </message>
     <message>
-        <location filename="../src/modules/treillis/treillis_form.cpp" line="231"/>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="227"/>
         <source>Inférieure</source>
         <translation>Bottom</translation>
     </message>
     <message>
-        <location filename="../src/modules/treillis/treillis_form.cpp" line="249"/>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="245"/>
         <source>Artec standard</source>
         <translation>Artec standard</translation>
     </message>
     <message>
-        <location filename="../src/modules/treillis/treillis_form.cpp" line="250"/>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="246"/>
         <source>Artec plus</source>
         <translation>Artec plus</translation>
     </message>
     <message>
-        <location filename="../src/modules/treillis/treillis_form.cpp" line="251"/>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="247"/>
         <source>Forwa</source>
         <translation>Forwa</translation>
     </message>
     <message>
-        <location filename="../src/modules/treillis/treillis_form.cpp" line="252"/>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="248"/>
         <source>Bimatte / Armatte</source>
         <translation>Bimatte / Armatte</translation>
     </message>
     <message>
-        <location filename="../src/modules/treillis/treillis_form.cpp" line="253"/>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="249"/>
         <source>Static</source>
         <translation>Static</translation>
     </message>
     <message>
-        <location filename="../src/modules/treillis/treillis_form.cpp" line="254"/>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="250"/>
         <source>Artec 500</source>
         <translation>Artec 500</translation>
     </message>
     <message>
-        <location filename="../src/modules/treillis/treillis_form.cpp" line="255"/>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="251"/>
         <source>Topa-M</source>
         <translation>Topa-M</translation>
     </message>
     <message>
-        <location filename="../src/modules/treillis/treillis_form.cpp" line="256"/>
+        <location filename="../src/modules/treillis/treillis_form.cpp" line="252"/>
         <source>ATM</source>
         <translation>ATM</translation>
     </message>
@@ -2469,32 +2464,32 @@
         <translation type="vanished">say --write, --check, --export or --apply</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="244"/>
+        <location filename="../src/cli/options.cpp" line="250"/>
         <source>une seule des options --write, --check, --export, --apply, --history, --restore, --help, --version à la fois</source>
         <translation>only one of --write, --check, --export, --apply, --history, --restore, --help, --version at a time</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="249"/>
+        <location filename="../src/cli/options.cpp" line="255"/>
         <source>indiquez --write, --check, --export, --apply, --history ou --restore</source>
         <translation>say --write, --check, --export, --apply, --history or --restore</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="257"/>
+        <location filename="../src/cli/options.cpp" line="263"/>
         <source>--against va avec --check</source>
         <translation>--against goes with --check</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="268"/>
+        <location filename="../src/cli/options.cpp" line="274"/>
         <source>%1 demande le fichier de valeurs (fait par --export)</source>
         <translation>%1 needs the file of values (made by --export)</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="281"/>
+        <location filename="../src/cli/options.cpp" line="287"/>
         <source>--dry-run va avec --write ou --apply</source>
         <translation>--dry-run goes with --write or --apply</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="283"/>
+        <location filename="../src/cli/options.cpp" line="289"/>
         <source>--exclude va avec --all-users</source>
         <translation>--exclude goes with --all-users</translation>
     </message>
@@ -2503,17 +2498,27 @@
         <translation type="vanished">--keys goes with --apply or --check --against</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="296"/>
+        <location filename="../src/cli/options.cpp" line="302"/>
         <source>--keys prend des noms de clés séparés par des virgules</source>
         <translation>--keys takes key names separated by commas</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="307"/>
+        <location filename="../src/cli/options.cpp" line="310"/>
+        <source>--locked va avec --export</source>
+        <translation>--locked goes with --export</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/options.cpp" line="316"/>
+        <source>--locked prend des noms de clés séparés par des virgules</source>
+        <translation>--locked takes key names separated by commas</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/options.cpp" line="327"/>
         <source>--lang prend %1 ou %2%3</source>
         <translation>--lang takes %1 or %2%3</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="312"/>
+        <location filename="../src/cli/options.cpp" line="332"/>
         <source>--decimal-separator prend &quot;,&quot; ou &quot;.&quot;</source>
         <translation>--decimal-separator takes &quot;,&quot; or &quot;.&quot;</translation>
     </message>
@@ -2522,47 +2527,47 @@
         <translation type="vanished">unknown module &apos;%1&apos;; this version has %2</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="333"/>
+        <location filename="../src/cli/options.cpp" line="353"/>
         <source>--restore remet un instantané entier : sans module</source>
         <translation>--restore puts back a whole snapshot: without a module</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="336"/>
+        <location filename="../src/cli/options.cpp" line="356"/>
         <source>--restore remet l&apos;instantané d&apos;un seul utilisateur : --user NAME, pas --all-users</source>
         <translation>--restore puts back one user&apos;s snapshot: --user NAME, not --all-users</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="341"/>
+        <location filename="../src/cli/options.cpp" line="361"/>
         <source>--user prend un nom d&apos;utilisateur, et &apos;%1&apos; est un module : indiquez --user NAME %1</source>
         <translation>--user takes a user name, and &apos;%1&apos; is a module: say --user NAME %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="346"/>
+        <location filename="../src/cli/options.cpp" line="366"/>
         <source>nommez au moins un module : %1</source>
         <translation>name at least one module: %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="349"/>
+        <location filename="../src/cli/options.cpp" line="369"/>
         <source>--restore demande l&apos;identifiant d&apos;un instantané (voir --history)</source>
         <translation>--restore needs the identifier of a snapshot (see --history)</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="352"/>
+        <location filename="../src/cli/options.cpp" line="372"/>
         <source>--export écrit de l&apos;INI, pas du JSON : --json va avec --write, --check ou --apply</source>
         <translation>--export prints INI, not JSON: --json goes with --write, --check or --apply</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="355"/>
+        <location filename="../src/cli/options.cpp" line="375"/>
         <source>--export prend les valeurs d&apos;un seul utilisateur : --user NAME, pas --all-users</source>
         <translation>--export takes one user&apos;s values: --user NAME, not --all-users</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="359"/>
+        <location filename="../src/cli/options.cpp" line="379"/>
         <source>--user et --all-users ne vont pas ensemble</source>
         <translation>--user and --all-users cannot go together</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="363"/>
+        <location filename="../src/cli/options.cpp" line="383"/>
         <source>--user prend un simple nom de dossier, sans séparateur ni &quot;..&quot;</source>
         <translation>--user takes a plain folder name, without separators or &quot;..&quot;</translation>
     </message>
@@ -2669,29 +2674,29 @@
         <translation>Trial (--dry-run): nothing was written in %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/check.cpp" line="13"/>
-        <location filename="../src/cli/command_line.cpp" line="190"/>
-        <location filename="../src/cli/standards.cpp" line="47"/>
+        <location filename="../src/cli/check.cpp" line="14"/>
+        <location filename="../src/cli/command_line.cpp" line="192"/>
+        <location filename="../src/cli/standards.cpp" line="48"/>
         <source>Impossible de lire %1 : %2</source>
         <translation>cannot read %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/cli/check.cpp" line="23"/>
+        <location filename="../src/cli/check.cpp" line="24"/>
         <source>Pas de var.ini dans %1 : les éditeurs montrent leurs valeurs par défaut ; rien à signaler</source>
         <translation>No var.ini in %1: the editors show their defaults; nothing to report</translation>
     </message>
     <message>
-        <location filename="../src/cli/check.cpp" line="58"/>
+        <location filename="../src/cli/check.cpp" line="73"/>
         <source>Rien à signaler dans %1</source>
         <translation>Nothing to report in %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/standards.cpp" line="44"/>
+        <location filename="../src/cli/standards.cpp" line="45"/>
         <source>Impossible de lire %1 : fichier absent</source>
         <translation>cannot read %1: no such file</translation>
     </message>
     <message>
-        <location filename="../src/cli/standards.cpp" line="60"/>
+        <location filename="../src/cli/standards.cpp" line="64"/>
         <source>%1 : [%2] n&apos;est la section d&apos;aucun module de cette version</source>
         <translation>%1: [%2] is not the section of a module of this version</translation>
     </message>
@@ -2700,7 +2705,7 @@
         <translation type="vanished">%1: [%2] %3 is not a key of %4</translation>
     </message>
     <message>
-        <location filename="../src/cli/standards.cpp" line="74"/>
+        <location filename="../src/cli/standards.cpp" line="78"/>
         <source>%1 : [%2] %3 dépasse les 254 caractères qu&apos;une valeur peut avoir</source>
         <translation>%1: [%2] %3 is longer than the 254 characters that a value may have</translation>
     </message>
@@ -2709,70 +2714,70 @@
         <translation type="vanished">--keys names %1, which %2 does not hold</translation>
     </message>
     <message>
-        <location filename="../src/cli/standards.cpp" line="99"/>
+        <location filename="../src/cli/standards.cpp" line="103"/>
         <source>%1 ne contient aucune valeur des modules nommés</source>
         <translation>%1 holds no value of the modules named</translation>
     </message>
     <message>
-        <location filename="../src/cli/standards.cpp" line="141"/>
+        <location filename="../src/cli/standards.cpp" line="145"/>
         <source>pas un nombre</source>
         <translation>not a number</translation>
     </message>
     <message>
-        <location filename="../src/cli/standards.cpp" line="146"/>
+        <location filename="../src/cli/standards.cpp" line="150"/>
         <source>pas un nombre là où le fichier LISP en demande un</source>
         <translation>not a number where the LISP file needs one</translation>
     </message>
     <message>
-        <location filename="../src/cli/standards.cpp" line="149"/>
+        <location filename="../src/cli/standards.cpp" line="153"/>
         <source>aucun de ses choix</source>
         <translation>none of its choices</translation>
     </message>
     <message>
-        <location filename="../src/cli/standards.cpp" line="153"/>
+        <location filename="../src/cli/standards.cpp" line="157"/>
         <source>plus long que 254 caractères</source>
         <translation>longer than 254 characters</translation>
     </message>
     <message>
-        <location filename="../src/cli/command_line.cpp" line="453"/>
-        <location filename="../src/cli/standards.cpp" line="172"/>
+        <location filename="../src/cli/command_line.cpp" line="477"/>
+        <location filename="../src/cli/standards.cpp" line="178"/>
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/cli/standards.cpp" line="184"/>
+        <location filename="../src/cli/standards.cpp" line="190"/>
         <source>%1 : rien n&apos;a été écrit : %2 contient des valeurs que l&apos;éditeur refuse : %3</source>
         <translation>%1: nothing written: %2 holds values that the editor refuses: %3</translation>
     </message>
     <message>
-        <location filename="../src/cli/command_line.cpp" line="414"/>
+        <location filename="../src/cli/command_line.cpp" line="438"/>
         <source>--exclude %1 : aucun dossier d&apos;utilisateur de ce nom dans %2</source>
         <translation>--exclude %1: no user folder of that name in %2</translation>
     </message>
     <message>
-        <location filename="../src/cli/command_line.cpp" line="423"/>
+        <location filename="../src/cli/command_line.cpp" line="447"/>
         <source>aucun dossier d&apos;utilisateur dans %1</source>
         <translation>no user folder in %1</translation>
     </message>
     <message>
         <location filename="../src/cli/history.cpp" line="34"/>
-        <location filename="../src/cli/standards.cpp" line="216"/>
+        <location filename="../src/cli/standards.cpp" line="222"/>
         <location filename="../src/cli/write_apply.cpp" line="125"/>
         <source>(non enregistré)</source>
         <translation>(not saved)</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="214"/>
+        <location filename="../src/cli/options.cpp" line="220"/>
         <source> (vouliez-vous dire %1 ?)</source>
         <translation> (did you mean %1?)</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="286"/>
+        <location filename="../src/cli/options.cpp" line="292"/>
         <source>-o FILE va avec --export</source>
         <translation>-o FILE goes with --export</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="290"/>
+        <location filename="../src/cli/options.cpp" line="296"/>
         <source>--keys va avec --apply, --check --against ou --export</source>
         <translation>--keys goes with --apply, --check --against or --export</translation>
     </message>
@@ -2781,12 +2786,12 @@
         <translation type="vanished">--lang takes FRA, ENG, DEU or ITA%1</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="325"/>
+        <location filename="../src/cli/options.cpp" line="345"/>
         <source>module inconnu &apos;%1&apos;%3 ; cette version a %2</source>
         <translation>unknown module &apos;%1&apos;%3; this version has %2</translation>
     </message>
     <message>
-        <location filename="../src/cli/options.cpp" line="367"/>
+        <location filename="../src/cli/options.cpp" line="387"/>
         <source>%1 prend un seul utilisateur : une seule fois --user NAME</source>
         <translation>%1 takes one user: --user NAME once</translation>
     </message>
@@ -2801,42 +2806,47 @@
         <translation>Users: %1 seen, %2 with findings, %4 new, %5 failed</translation>
     </message>
     <message>
-        <location filename="../src/cli/standards.cpp" line="68"/>
+        <location filename="../src/cli/standards.cpp" line="72"/>
         <source>%1 : [%2] %3 n&apos;est pas une clé de %4%5</source>
         <translation>%1: [%2] %3 is not a key of %4%5</translation>
     </message>
     <message>
-        <location filename="../src/cli/standards.cpp" line="95"/>
+        <location filename="../src/cli/standards.cpp" line="99"/>
         <source>--keys nomme %1, que %2 ne contient pas%3</source>
         <translation>--keys names %1, which %2 does not hold%3</translation>
     </message>
     <message>
-        <location filename="../src/cli/standards.cpp" line="235"/>
+        <location filename="../src/cli/standards.cpp" line="241"/>
         <source>Rien ne diffère de %1 dans %2</source>
         <translation>Nothing differs from %1 in %2</translation>
     </message>
     <message>
-        <location filename="../src/cli/standards.cpp" line="246"/>
+        <location filename="../src/cli/standards.cpp" line="252"/>
         <source>Rien n&apos;a été exporté : impossible de lire %1 : %2</source>
         <translation>nothing exported: cannot read %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/cli/standards.cpp" line="292"/>
+        <location filename="../src/cli/standards.cpp" line="298"/>
         <source>%1 [%2] %3 : OK enregistrerait %4 ; exporté tel qu&apos;il est enregistré</source>
         <translation>%1 [%2] %3: OK would save %4; exported as it is stored</translation>
     </message>
     <message>
-        <location filename="../src/cli/standards.cpp" line="307"/>
+        <location filename="../src/cli/standards.cpp" line="334"/>
+        <source>--locked nomme %1, qui n&apos;est pas une valeur exportée%2</source>
+        <translation>--locked names %1, which is not an exported value%2</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/standards.cpp" line="347"/>
         <source>--keys nomme %1, qu&apos;aucun des modules nommés n&apos;enregistre%2</source>
         <translation>--keys names %1, which none of the modules named saves%2</translation>
     </message>
     <message>
-        <location filename="../src/cli/standards.cpp" line="329"/>
+        <location filename="../src/cli/standards.cpp" line="369"/>
         <source>%1 n&apos;a pas été écrit : %2</source>
         <translation>%1 was not written: %2</translation>
     </message>
     <message>
-        <location filename="../src/cli/standards.cpp" line="334"/>
+        <location filename="../src/cli/standards.cpp" line="374"/>
         <source>Standard écrit dans %1</source>
         <translation>Standard written into %1</translation>
     </message>
@@ -2866,42 +2876,42 @@
         <translation>Removed (not in the snapshot): %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/command_line.cpp" line="155"/>
+        <location filename="../src/cli/command_line.cpp" line="157"/>
         <source>%1 (voir zarvel-vars --help)</source>
         <translation>%1 (see zarvel-vars --help)</translation>
     </message>
     <message>
-        <location filename="../src/cli/command_line.cpp" line="179"/>
+        <location filename="../src/cli/command_line.cpp" line="181"/>
         <source>pas de zarvel.ini : cherché en %1 (la variable d&apos;environnement ZARVEL_WINDIR désigne le dossier qui le contient)</source>
         <translation>no zarvel.ini: looked for %1 (the environment variable ZARVEL_WINDIR names the folder that holds it)</translation>
     </message>
     <message>
-        <location filename="../src/cli/command_line.cpp" line="270"/>
+        <location filename="../src/cli/command_line.cpp" line="293"/>
         <source>Rien n&apos;a été fait : %1</source>
         <translation>nothing done: %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/command_line.cpp" line="292"/>
+        <location filename="../src/cli/command_line.cpp" line="315"/>
         <source>%1 : son séparateur décimal n&apos;est pas connu (aucun OK de ses éditeurs ne l&apos;a noté) : celui de ce poste, &quot;%2&quot;, est pris (--decimal-separator, ou [Bureau] Separateur de zarvel.ini, pour tout le bureau)</source>
         <translation>%1: his decimal separator is not known (no OK of his editors noted it): this machine&apos;s, &quot;%2&quot;, is taken (--decimal-separator, or [Bureau] Separateur of zarvel.ini, for the whole office)</translation>
     </message>
     <message>
-        <location filename="../src/cli/command_line.cpp" line="356"/>
+        <location filename="../src/cli/command_line.cpp" line="380"/>
         <source>%1 ne répond pas après %2 s (un partage qui ne répond plus ?) : laissé de côté, la suite continue</source>
         <translation>%1 does not answer after %2 s (a share that no longer answers?): left out, the run goes on</translation>
     </message>
     <message>
-        <location filename="../src/cli/command_line.cpp" line="369"/>
+        <location filename="../src/cli/command_line.cpp" line="393"/>
         <source>%1 : le travail de cet utilisateur s&apos;est arrêté sans rendre compte (état %2)</source>
         <translation>%1: the work for this user stopped without a report (status %2)</translation>
     </message>
     <message>
-        <location filename="../src/cli/command_line.cpp" line="393"/>
+        <location filename="../src/cli/command_line.cpp" line="417"/>
         <source>impossible de lister %1 : %2</source>
         <translation>cannot list %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/cli/command_line.cpp" line="400"/>
+        <location filename="../src/cli/command_line.cpp" line="424"/>
         <source>%1 laissé de côté : ce n&apos;est pas un simple nom de dossier (&quot;/&quot;, &quot;\&quot;, &quot;:&quot; ou des points seuls) : ses fichiers ne sont pas touchés</source>
         <translation>skipped %1: a name that is not a plain folder name (&quot;/&quot;, &quot;\&quot;, &quot;:&quot; or dots alone): its files are not touched</translation>
     </message>
@@ -2914,18 +2924,18 @@
         <translation type="vanished">no user folder with a var.ini in %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/command_line.cpp" line="350"/>
+        <location filename="../src/cli/command_line.cpp" line="374"/>
         <source>Utilisateur %1 (%2)</source>
         <translation>User %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../src/cli/command_line.cpp" line="444"/>
-        <location filename="../src/cli/command_line.cpp" line="461"/>
+        <location filename="../src/cli/command_line.cpp" line="468"/>
+        <location filename="../src/cli/command_line.cpp" line="485"/>
         <source>pas de dossier d&apos;utilisateur %1</source>
         <translation>no user folder %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/command_line.cpp" line="474"/>
+        <location filename="../src/cli/command_line.cpp" line="498"/>
         <source>Aucun instantané</source>
         <translation>No snapshots</translation>
     </message>
@@ -2955,84 +2965,94 @@
         <translation>kept off the window (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="235"/>
+        <location filename="../src/core/check.cpp" line="301"/>
         <source>%1 = &quot;%2&quot; : ne correspond à aucun de ses choix ; l&apos;éditeur le garde sans le montrer (%3) ; OK écrirait &quot;%4&quot;</source>
         <translation>%1 = &quot;%2&quot;: matches none of its choices; the editor carries it without showing it (%3); OK would write &quot;%4&quot;</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="240"/>
+        <location filename="../src/core/check.cpp" line="306"/>
         <source>%1 = &quot;%2&quot; : ne correspond à aucun de ses choix ; l&apos;éditeur le garde sans le montrer (%3) ; OK n&apos;écrirait aucune ligne pour lui et laisserait var.ini tel quel</source>
         <translation>%1 = &quot;%2&quot;: matches none of its choices; the editor carries it without showing it (%3); OK would write no line for it and leave var.ini as it is</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="247"/>
+        <location filename="../src/core/check.cpp" line="313"/>
         <source>%1 = &quot;%2&quot; : ne correspond à aucun de ses choix%3 ; OK écrirait &quot;%4&quot;</source>
         <translation>%1 = &quot;%2&quot;: matches none of its choices%3; OK would write &quot;%4&quot;</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="251"/>
+        <location filename="../src/core/check.cpp" line="317"/>
         <source>%1 = &quot;%2&quot; : ne correspond à aucun de ses choix%3 ; OK n&apos;écrirait aucune ligne pour lui et laisserait var.ini tel quel</source>
         <translation>%1 = &quot;%2&quot;: matches none of its choices%3; OK would write no line for it and leave var.ini as it is</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="258"/>
+        <location filename="../src/core/check.cpp" line="324"/>
         <source>%1 = &quot;%2&quot; : l&apos;éditeur le garde sans le montrer (%3) ; sa case le changerait en &quot;%4&quot;, et OK le réécrit tel qu&apos;il est stocké</source>
         <translation>%1 = &quot;%2&quot;: the editor carries it without showing it (%3); its box would turn it into &quot;%4&quot;, and OK writes it back as stored</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="264"/>
+        <location filename="../src/core/check.cpp" line="330"/>
         <source>%1 = &quot;%2&quot; : sa case %3 le change en &quot;%4&quot; quand on la quitte ; OK l&apos;écrit tel qu&apos;il est stocké, sauf si la case est visitée</source>
         <translation>%1 = &quot;%2&quot;: its box %3 turns it into &quot;%4&quot; when left; OK writes it as stored unless the box is visited</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="271"/>
+        <location filename="../src/core/check.cpp" line="337"/>
         <source>%1 = &quot;%2&quot; : pas un nombre ; l&apos;éditeur le garde sans le montrer (%3), et OK le réécrit tel qu&apos;il est stocké</source>
         <translation>%1 = &quot;%2&quot;: not a number; the editor carries it without showing it (%3), and OK writes it back as stored</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="275"/>
+        <location filename="../src/core/check.cpp" line="341"/>
         <source>%1 = &quot;%2&quot; : pas un nombre : sa case %3 le refuse tant qu&apos;il n&apos;est pas corrigé ; OK l&apos;écrit tel qu&apos;il est stocké, sauf si la case est visitée</source>
         <translation>%1 = &quot;%2&quot;: not a number: its box %3 refuses it until it is corrected; OK writes it as stored unless the box is visited</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="283"/>
+        <location filename="../src/core/check.cpp" line="349"/>
         <source>%1 = &quot;%2&quot; : pas un nombre ; l&apos;éditeur le garde sans le montrer (%3) : --write n&apos;enregistre rien, et OK propose de remettre sa valeur par défaut d&apos;origine &quot;%4&quot; (sa ligne LISP porterait le texte comme du code)</source>
         <translation>%1 = &quot;%2&quot;: not a number; the editor carries it without showing it (%3): --write saves nothing, and OK offers to put back its built-in default &quot;%4&quot; (its LISP line would carry the text as code)</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="290"/>
+        <location filename="../src/core/check.cpp" line="356"/>
         <source>%1 = &quot;%2&quot; : pas un nombre ; l&apos;éditeur le garde sans le montrer (%3) : --write n&apos;enregistre rien, et OK propose de remettre sa valeur par défaut (sa ligne LISP porterait le texte comme du code)</source>
         <translation>%1 = &quot;%2&quot;: not a number; the editor carries it without showing it (%3): --write saves nothing, and OK offers to put back its default (its LISP line would carry the text as code)</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="298"/>
+        <location filename="../src/core/check.cpp" line="364"/>
         <source>%1 = &quot;%2&quot; : pas un nombre : sa case %3 le change en &quot;%4&quot; quand on la quitte, et OK et --write n&apos;enregistrent rien tant qu&apos;elle ne contient pas un nombre (sa ligne LISP porterait le texte comme du code)</source>
         <translation>%1 = &quot;%2&quot;: not a number: its box %3 turns it into &quot;%4&quot; when left, and OK and --write save nothing until it holds a number (its LISP line would carry the text as code)</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="304"/>
+        <location filename="../src/core/check.cpp" line="370"/>
         <source>%1 = &quot;%2&quot; : pas un nombre : sa case %3 le refuse, et OK et --write n&apos;enregistrent rien tant qu&apos;elle ne contient pas un nombre (sa ligne LISP porterait le texte comme du code)</source>
         <translation>%1 = &quot;%2&quot;: not a number: its box %3 refuses it, and OK and --write save nothing until it holds a number (its LISP line would carry the text as code)</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="315"/>
+        <location filename="../src/core/check.cpp" line="381"/>
         <source>%1 contient %2 caractères : seuls les 254 premiers sont lus, et OK les réécrit coupés</source>
         <translation>%1 holds %2 characters: only the first 254 are read, and OK writes them back cut</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="319"/>
+        <location filename="../src/core/check.cpp" line="385"/>
         <source>%1, non montré, contient %2 caractères : seuls les 254 premiers sont lus, et OK les réécrit coupés</source>
         <translation>%1, not shown, holds %2 characters: only the first 254 are read, and OK writes them back cut</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="325"/>
+        <location filename="../src/core/check.cpp" line="391"/>
         <source>%1 %2 contient %3 caractères : seuls les 254 premiers sont lus, et OK les réécrit coupés</source>
         <translation>%1 %2 holds %3 characters: only the first 254 are read, and OK writes them back cut</translation>
     </message>
     <message>
-        <location filename="../src/core/check.cpp" line="329"/>
+        <location filename="../src/core/check.cpp" line="395"/>
         <source>%1 %2, non montré, contient %3 caractères : seuls les 254 premiers sont lus, et OK les réécrit coupés</source>
         <translation>%1 %2, not shown, holds %3 characters: only the first 254 are read, and OK writes them back cut</translation>
+    </message>
+    <message>
+        <location filename="../src/core/check.cpp" line="403"/>
+        <source>%1 = &quot;%2&quot; : le standard du bureau le fixe à &quot;%3&quot; ; l&apos;éditeur montre &quot;%3&quot;, et OK et --write l&apos;écrivent</source>
+        <translation>%1 = &quot;%2&quot;: the office standard sets it to &quot;%3&quot;; the editor shows &quot;%3&quot;, and OK and --write write it</translation>
+    </message>
+    <message>
+        <location filename="../src/core/check.cpp" line="407"/>
+        <source>%1 = &quot;%2&quot; %4 : le standard du bureau le fixe à &quot;%3&quot; ; l&apos;éditeur montre &quot;%3&quot;, et OK et --write l&apos;écrivent</source>
+        <translation>%1 = &quot;%2&quot; %4: the office standard sets it to &quot;%3&quot;; the editor shows &quot;%3&quot;, and OK and --write write it</translation>
     </message>
     <message>
         <location filename="../src/core/messages.cpp" line="20"/>
@@ -3289,11 +3309,46 @@
         <source>Impossible d&apos;écrire le fichier %1</source>
         <translation>Cannot write the file %1</translation>
     </message>
+    <message>
+        <location filename="../src/core/office_standard.cpp" line="200"/>
+        <source>Installation : le standard du bureau %1 ne peut pas être lu (%2) : les éditeurs font comme sans standard</source>
+        <translation>Installation: the office standard %1 cannot be read (%2): the editors work as without a standard</translation>
+    </message>
+    <message>
+        <location filename="../src/core/office_standard.cpp" line="205"/>
+        <source>Installation : le standard du bureau %1 a une section [%2] qui n&apos;est celle d&apos;aucun module : les éditeurs font comme sans standard</source>
+        <translation>Installation: the office standard %1 has a section [%2] that is no module&apos;s: the editors work as without a standard</translation>
+    </message>
+    <message>
+        <location filename="../src/core/office_standard.cpp" line="209"/>
+        <source>Installation : le standard du bureau %1 nomme [%2] %3, qui n&apos;est pas une clé de ce module : les éditeurs font comme sans standard</source>
+        <translation>Installation: the office standard %1 names [%2] %3, which is not a key of that module: the editors work as without a standard</translation>
+    </message>
+    <message>
+        <location filename="../src/core/office_standard.cpp" line="213"/>
+        <source>Installation : dans le standard du bureau %1, [%2] %3 dépasse 254 caractères : les éditeurs font comme sans standard</source>
+        <translation>Installation: in the office standard %1, [%2] %3 is longer than 254 characters: the editors work as without a standard</translation>
+    </message>
+    <message>
+        <location filename="../src/core/office_standard.cpp" line="217"/>
+        <source>Installation : la section [Locked] du standard du bureau %1 nomme %2, qui n&apos;est la section d&apos;aucun module : les éditeurs font comme sans standard</source>
+        <translation>Installation: the [Locked] section of the office standard %1 names %2, which is no module&apos;s section: the editors work as without a standard</translation>
+    </message>
+    <message>
+        <location filename="../src/core/office_standard.cpp" line="223"/>
+        <source>Installation : le standard du bureau %1 verrouille [%2] %3 sans lui donner de valeur : les éditeurs font comme sans standard</source>
+        <translation>Installation: the office standard %1 locks [%2] %3 without giving it a value: the editors work as without a standard</translation>
+    </message>
+    <message>
+        <location filename="../src/core/office_standard.cpp" line="228"/>
+        <source>Installation : dans le standard du bureau %1, [%2] %3 = &quot;%4&quot; est une valeur que l&apos;éditeur refuse : les éditeurs font comme sans standard</source>
+        <translation>Installation: in the office standard %1, [%2] %3 = &quot;%4&quot; is a value the editor refuses: the editors work as without a standard</translation>
+    </message>
 </context>
 <context>
     <name>zarvel::ui</name>
     <message>
-        <location filename="../src/app/startup.cpp" line="105"/>
+        <location filename="../src/app/startup.cpp" line="126"/>
         <source>%1 ne peut pas être lu : %2.
 
 Le programme cherche zarvel.ini dans le dossier %3 : sans lui, il ne trouve ni l&apos;installation ni les réglages de l&apos;utilisateur.
@@ -3312,19 +3367,19 @@ End the program?</translation>
     </message>
     <message>
         <location filename="../src/dialogs/dialog_frame.cpp" line="29"/>
-        <location filename="../src/ui/editor_form.cpp" line="137"/>
+        <location filename="../src/ui/editor_form.cpp" line="182"/>
         <source>A propos</source>
         <translation>About</translation>
     </message>
     <message>
         <location filename="../src/dialogs/dialog_frame.cpp" line="30"/>
-        <location filename="../src/ui/editor_form.cpp" line="143"/>
+        <location filename="../src/ui/editor_form.cpp" line="188"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
         <location filename="../src/dialogs/dialog_frame.cpp" line="31"/>
-        <location filename="../src/ui/editor_form.cpp" line="146"/>
+        <location filename="../src/ui/editor_form.cpp" line="191"/>
         <location filename="../src/ui/form_widgets.cpp" line="365"/>
         <source>Annuler</source>
         <translation>Cancel</translation>
@@ -3354,12 +3409,22 @@ Arrêter le programme ?</source>
 End the program?</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor_form.cpp" line="140"/>
+        <location filename="../src/ui/editor_form.cpp" line="120"/>
+        <source>Fixé par le bureau : ne peut pas être changé ici</source>
+        <translation>Set by the office: cannot be changed here</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/editor_form.cpp" line="185"/>
         <source>Historique…</source>
         <translation>History…</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor_form.cpp" line="193"/>
+        <location filename="../src/ui/editor_form.cpp" line="212"/>
+        <source>Certains réglages sont fixés par le bureau.</source>
+        <translation>Some settings are set by the office.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/editor_form.cpp" line="245"/>
         <source>Les modifications de cette fenêtre ne sont pas enregistrées.
 
 Quitter sans les enregistrer ?</source>
@@ -3368,22 +3433,22 @@ Quitter sans les enregistrer ?</source>
 Leave without saving them?</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor_form.cpp" line="573"/>
+        <location filename="../src/ui/editor_form.cpp" line="665"/>
         <source>(non enregistré)</source>
         <translation>(not saved)</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor_form.cpp" line="595"/>
+        <location filename="../src/ui/editor_form.cpp" line="687"/>
         <source>(vide)</source>
         <translation>(empty)</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor_form.cpp" line="627"/>
+        <location filename="../src/ui/editor_form.cpp" line="719"/>
         <source>Avant l&apos;enregistrement du %1 par %2 (%3)</source>
         <translation>Before the save on %1 by %2 (%3)</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor_form.cpp" line="702"/>
+        <location filename="../src/ui/editor_form.cpp" line="795"/>
         <source>La valeur de %1 enregistrée dans var.ini, « %2 », n&apos;est pas un nombre : elle ne peut pas être écrite dans %3. Ce réglage n&apos;est pas affiché dans cette fenêtre.
 
 Enregistrer sa valeur par défaut, %4, à la place ?</source>
@@ -3414,8 +3479,8 @@ Save its default value, %4, instead?</translation>
     <message>
         <location filename="../src/modules/armature/tables.cpp" line="292"/>
         <location filename="../src/modules/maps/tables.cpp" line="106"/>
-        <location filename="../src/modules/prefa/tables.cpp" line="98"/>
-        <location filename="../src/modules/ripa/tables.cpp" line="107"/>
+        <location filename="../src/modules/prefa/tables.cpp" line="87"/>
+        <location filename="../src/modules/ripa/tables.cpp" line="78"/>
         <location filename="../src/ui/form_widgets.cpp" line="241"/>
         <source>Longueur de la flèche</source>
         <translation>Arrow length</translation>
@@ -3423,8 +3488,8 @@ Save its default value, %4, instead?</translation>
     <message>
         <location filename="../src/modules/armature/tables.cpp" line="293"/>
         <location filename="../src/modules/maps/tables.cpp" line="107"/>
-        <location filename="../src/modules/prefa/tables.cpp" line="99"/>
-        <location filename="../src/modules/ripa/tables.cpp" line="108"/>
+        <location filename="../src/modules/prefa/tables.cpp" line="88"/>
+        <location filename="../src/modules/ripa/tables.cpp" line="79"/>
         <location filename="../src/ui/form_widgets.cpp" line="242"/>
         <source>Largeur de la flèche</source>
         <translation>Arrow width</translation>
@@ -3432,8 +3497,8 @@ Save its default value, %4, instead?</translation>
     <message>
         <location filename="../src/modules/armature/tables.cpp" line="294"/>
         <location filename="../src/modules/maps/tables.cpp" line="108"/>
-        <location filename="../src/modules/prefa/tables.cpp" line="100"/>
-        <location filename="../src/modules/ripa/tables.cpp" line="109"/>
+        <location filename="../src/modules/prefa/tables.cpp" line="89"/>
+        <location filename="../src/modules/ripa/tables.cpp" line="80"/>
         <location filename="../src/ui/form_widgets.cpp" line="243"/>
         <source>Largeur de la marque</source>
         <translation>Mark width</translation>
@@ -3441,8 +3506,8 @@ Save its default value, %4, instead?</translation>
     <message>
         <location filename="../src/modules/armature/tables.cpp" line="295"/>
         <location filename="../src/modules/maps/tables.cpp" line="109"/>
-        <location filename="../src/modules/prefa/tables.cpp" line="101"/>
-        <location filename="../src/modules/ripa/tables.cpp" line="110"/>
+        <location filename="../src/modules/prefa/tables.cpp" line="90"/>
+        <location filename="../src/modules/ripa/tables.cpp" line="81"/>
         <location filename="../src/ui/form_widgets.cpp" line="244"/>
         <source>Epaisseur de la marque</source>
         <translation>Mark thickness</translation>
@@ -3461,8 +3526,8 @@ Save its default value, %4, instead?</translation>
     </message>
     <message>
         <location filename="../src/modules/armature/tables.cpp" line="310"/>
-        <location filename="../src/modules/prefa/tables.cpp" line="108"/>
-        <location filename="../src/modules/ripa/tables.cpp" line="115"/>
+        <location filename="../src/modules/prefa/tables.cpp" line="97"/>
+        <location filename="../src/modules/ripa/tables.cpp" line="86"/>
         <location filename="../src/ui/form_widgets.cpp" line="265"/>
         <source>Largeur du raccord</source>
         <translation>Connector width</translation>
@@ -3608,7 +3673,7 @@ Save its default value, %4, instead?</translation>
         <translation>Bar-mark number normal</translation>
     </message>
     <message>
-        <location filename="../src/ui/context.cpp" line="43"/>
+        <location filename="../src/ui/context.cpp" line="44"/>
         <source>%1 est introuvable : cette fenêtre montre ses libellés de conception.
 
 Arrêter le programme ?</source>
@@ -3617,7 +3682,7 @@ Arrêter le programme ?</source>
 Stop the program?</translation>
     </message>
     <message>
-        <location filename="../src/ui/context.cpp" line="50"/>
+        <location filename="../src/ui/context.cpp" line="51"/>
         <source>%1 ne peut pas être lu : cette fenêtre montre ses libellés de conception.
 
 Arrêter le programme ?</source>
@@ -3626,7 +3691,7 @@ Arrêter le programme ?</source>
 Stop the program?</translation>
     </message>
     <message>
-        <location filename="../src/ui/context.cpp" line="58"/>
+        <location filename="../src/ui/context.cpp" line="59"/>
         <source>%1 n&apos;a qu&apos;une ligne : les libellés de cette fenêtre sont ceux de sa conception.
 
 Arrêter le programme ?</source>
@@ -3635,7 +3700,7 @@ Arrêter le programme ?</source>
 Stop the program?</translation>
     </message>
     <message>
-        <location filename="../src/ui/context.cpp" line="64"/>
+        <location filename="../src/ui/context.cpp" line="65"/>
         <source>%1 n&apos;a que %2 lignes : les libellés de cette fenêtre qui viennent après sont ceux de sa conception.
 
 Arrêter le programme ?</source>
@@ -3644,12 +3709,12 @@ Arrêter le programme ?</source>
 Stop the program?</translation>
     </message>
     <message>
-        <location filename="../src/ui/context.cpp" line="99"/>
+        <location filename="../src/ui/context.cpp" line="100"/>
         <source>Veuillez entrer une valeur numérique.</source>
         <translation>Please enter a numeric value.</translation>
     </message>
     <message>
-        <location filename="../src/ui/context.cpp" line="104"/>
+        <location filename="../src/ui/context.cpp" line="105"/>
         <source>Valeur incorrecte</source>
         <translation>Invalid value</translation>
     </message>

@@ -93,13 +93,17 @@ QWidget* open(FormId form) {
 void registerWindows() {
     ui::context().setOpener(open, available);
     ui::context().moduleFiles.clear();
-    for (const EditorEntry& editor : builtEditors())
+    ui::context().editors.clear();
+    for (const EditorEntry& editor : builtEditors()) {
         ui::context().moduleFiles.emplace_back(editor.tables().module->lispFile);
+        ui::context().editors.push_back(&editor);
+    }
 }
 
 QWidget* Main(const QString& argument) {
     ui::Context& ctx = ui::context();
     ctx.readZarvelIni();
+    ctx.readOfficeStandard(); // its defaults and locks hold for the general variables too
     general::LoadVarGene(ctx.store);
     withoutZarvelIni = !ctx.store.env.iniProblem.empty();
     std::string language;

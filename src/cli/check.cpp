@@ -2,6 +2,7 @@
 
 #include "core/check.h"
 #include "core/messages.h"
+#include "core/office_standard.h"
 
 #include <algorithm>
 
@@ -34,9 +35,20 @@ int checkModules(const Request& request, Report& report, UserRun& run) {
         const EditorTables& tables = editor->tables();
         VariableStore store;
         store.env = run.env;
+        store.office = run.office;
         loadModuleVariables(store, *tables.module, run.varIni(), read);
-        for (const Finding& f : checkEditor(tables, editor->places(), run.legends(), store, read, run.varIni().doc,
-                                            run.separator, run.tr)) {
+        std::vector<Finding> findings = checkEditor(tables, editor->places(), run.legends(), store, read,
+                                                    run.varIni().doc, run.separator, run.tr);
+        // A key the office standard locks is the standard's, whatever var.ini holds: what
+        // var.ini holds otherwise is said once, as such.
+        if (run.office) {
+            std::erase_if(findings, [&](const Finding& f) {
+                return run.office->locked(tables.module->sectionRead, f.key);
+            });
+            for (Finding& f : lockedFindings(*editor, *run.office, run.varIni().doc, run.legends(), run.tr))
+                findings.push_back(std::move(f));
+        }
+        for (const Finding& f : findings) {
             found = true;
             if (std::ostream* out = report.lines())
                 *out << editor->keyword << " [" << tables.module->sectionRead << "] "

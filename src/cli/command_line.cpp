@@ -8,6 +8,7 @@
 #include "core/environment.h"
 #include "core/ini.h"
 #include "core/messages.h"
+#include "core/office_standard.h"
 #include "core/platform/platform.h"
 #include "core/save.h"
 
@@ -17,6 +18,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -216,6 +218,27 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
             status = kBroken;
         }
     }
+    // The office standard beside the users' folders, read once for the run: its defaults and
+    // locks are every user's. A standard that cannot be used is the installation's fault,
+    // said once; the users are then served as without one.
+    std::shared_ptr<const OfficeStandard> office;
+    if (request.mode != Request::Mode::History && request.mode != Request::Mode::Restore) {
+        std::vector<const EditorEntry*> every;
+        for (const EditorEntry& editor : builtEditors())
+            every.push_back(&editor);
+        // Its numbers are the office's: read with --decimal-separator, else the office's
+        // separator of zarvel.ini, else this machine's.
+        const char standardSeparator =
+            request.decimalSeparator ? separator : officeSeparator.value_or(separator);
+        auto read = std::make_shared<OfficeStandard>(readOfficeStandard(env, every, standardSeparator));
+        if (!read->fault.empty()) {
+            report.installationFault(describe(read->fault, read->path, tr), read->path,
+                                     request.mode == Request::Mode::Export);
+            status = kBroken;
+        } else if (read->present) {
+            office = std::move(read);
+        }
+    }
     Standard standard;
     if (request.mode == Request::Mode::Apply || request.mode == Request::Mode::Against) {
         if (const std::string standardProblem = readStandard(request, standard, tr);
@@ -302,6 +325,7 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
             report.user()["separator"] = std::string(1, userSeparator);
             report.user()["separatorFrom"] = from;
             UserRun run(env, userSeparator, legends, tr);
+            run.office = office;
             run.record.command = request.command;
             for (const EditorEntry& editor : builtEditors())
                 run.record.alsoKeep.emplace_back(editor.tables().module->lispFile);

@@ -128,6 +128,11 @@ std::unique_ptr<CLI::App> makeParser(Options& o) {
                     wrapped("with --apply or --against: only these keys of FILE; with --export: only "
                             "these keys"))
         ->type_name("KEY,...");
+    app->add_option("--locked", o.locked,
+                    wrapped("with --export: lock these keys in the standard made (its [Locked] section): "
+                            "the office standard's locked keys cannot be changed in the editors, and OK "
+                            "and --write write them as it says"))
+        ->type_name("KEY,...");
     app->add_option("-o,--output", o.output,
                     wrapped("with --export: write the standard into FILE (replaced whole, never half "
                             "written) in place of standard output"))
@@ -295,6 +300,20 @@ std::string makeRequest(const CLI::App& app, const Options& o, Request& request,
             if (request.keys.back().empty())
                 return said(
                     tr, ZARVEL_TR_NOOP("zarvel", "--keys prend des noms de clés séparés par des virgules"));
+            if (comma == std::string::npos)
+                break;
+            start = comma + 1;
+        }
+    }
+    if (app.count("--locked") > 0) {
+        if (request.mode != Request::Mode::Export)
+            return said(tr, ZARVEL_TR_NOOP("zarvel", "--locked va avec --export"));
+        for (std::size_t start = 0;;) {
+            const std::size_t comma = o.locked.find(',', start);
+            request.locked.push_back(o.locked.substr(start, comma - start));
+            if (request.locked.back().empty())
+                return said(
+                    tr, ZARVEL_TR_NOOP("zarvel", "--locked prend des noms de clés séparés par des virgules"));
             if (comma == std::string::npos)
                 break;
             start = comma + 1;

@@ -38,6 +38,7 @@ struct Options {
     std::string separator;
     std::string language; // --lang
     std::string keys; // KEY,KEY,...
+    std::string locked; // --export --locked KEY,KEY,...
     std::vector<std::string> modules;
 };
 
@@ -71,6 +72,7 @@ struct Request {
     std::vector<const EditorEntry*> editors;
     std::string standard;          // --apply or --against: the file of values
     std::vector<std::string> keys; // --keys
+    std::vector<std::string> locked; // --export --locked: the keys the standard locks
     std::string snapshot;          // --restore
     std::string command;           // the command as given, for the history
 };

@@ -3,6 +3,7 @@
 #include "core/encoding.h"
 #include "core/messages.h"
 #include "core/module.h"
+#include "core/office_standard.h"
 #include "core/platform/console.h"
 #include "core/platform/platform.h"
 #include "core/save.h"
@@ -51,6 +52,9 @@ std::string readStandard(const Request& request, Standard& standard, const Trans
         wanted.insert(foldedName(key));
     std::set<std::string> seen;
     for (const std::string& section : standard.file.doc.sections()) {
+        // The office standard's locks: not values.
+        if (sameName(section, kLockedSection))
+            continue;
         const EditorEntry* editor = nullptr;
         for (const EditorEntry& entry : builtEditors())
             if (sameName(entry.tables().module->sectionRead, section))
@@ -151,6 +155,8 @@ Applied applyValues(UserRun& run, const IniFile& varIni, const EditorEntry& edit
         case Finding::Kind::Cut:
             out.refused.emplace_back(f,
                                      said(run.tr, ZARVEL_TR_NOOP("zarvel", "plus long que 254 caractères")));
+            break;
+        case Finding::Kind::Locked: // not a finding of the editor's own
             break;
         }
     }
@@ -298,6 +304,40 @@ int exportModules(const Request& request, Report& report, UserRun& run, std::ost
             doc.write(module.sectionWritten, w.key, w.value);
         }
     }
+    // --locked: the keys exported that the standard locks, one line a module.
+    std::set<std::string> locking, lockedFound;
+    for (const std::string& key : request.locked)
+        locking.insert(foldedName(key));
+    std::vector<std::pair<std::string, std::vector<std::string>>> locks;
+    for (const auto& [editor, plan] : plans) {
+        const ModuleInfo& module = *editor->tables().module;
+        std::vector<std::string> keys;
+        for (const IniWrite& w : plan.iniWrites)
+            if (sameName(w.section, module.sectionWritten) && locking.count(foldedName(w.key)) &&
+                found.count(foldedName(w.key)) && !doc.read(module.sectionWritten, w.key).empty() &&
+                std::none_of(keys.begin(), keys.end(),
+                             [&w](const std::string& k) { return sameName(k, w.key); })) {
+                keys.push_back(w.key);
+                lockedFound.insert(foldedName(w.key));
+            }
+        if (!keys.empty())
+            locks.emplace_back(std::string(module.sectionWritten), std::move(keys));
+    }
+    for (const std::string& key : request.locked)
+        if (!lockedFound.count(foldedName(key))) {
+            std::vector<std::string> known;
+            for (const auto& [editor, plan] : plans)
+                for (const IniWrite& w : plan.iniWrites)
+                    if (wanted.empty() || wanted.count(foldedName(w.key)))
+                        known.push_back(w.key);
+            report.error("usage", said(run.tr,
+                                       ZARVEL_TR_NOOP("zarvel", "--locked nomme %1, qui n'est pas une "
+                                                                "valeur exportée%2"),
+                                       {key, didYouMean(run.tr, key, known)}));
+            return kFailed;
+        }
+    for (const auto& [section, keys] : locks)
+        doc.write(kLockedSection, section, lockedLine(keys));
     for (const std::string& key : request.keys)
         if (!found.count(foldedName(key))) {
             std::vector<std::string> known;

@@ -10,6 +10,7 @@
 #include "core/save.h"
 #include "core/store.h"
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -47,6 +48,7 @@ class UserRun {
     // values in it); false when var.ini could not be read.
     bool load(const EditorEntry& editor, const IniFile& file, VariableStore& store) const {
         store.env = env;
+        store.office = office;
         return loadModuleVariables(store, *editor.tables().module, file).empty();
     }
 
@@ -54,6 +56,7 @@ class UserRun {
     char separator;
     std::string iniPath;
     SaveRecord record; // what the history says of this run's saves
+    std::shared_ptr<const OfficeStandard> office; // the office standard every load follows
     Translator tr;     // the run's language
 
   private:

@@ -397,6 +397,17 @@ std::string describeFinding(const Finding& f, const Translator& tr) {
                                          "premiers sont lus, et OK les réécrit coupés"),
                           {f.key, place, length});
     }
+    case Finding::Kind::Locked:
+        return place.empty()
+                   ? said(tr,
+                          ZARVEL_TR_NOOP("zarvel", "%1 = \"%2\" : le standard du bureau le fixe à \"%3\" ; "
+                                                   "l'éditeur montre \"%3\", et OK et --write l'écrivent"),
+                          {f.key, f.stored, result})
+                   : said(tr,
+                          ZARVEL_TR_NOOP("zarvel",
+                                         "%1 = \"%2\" %4 : le standard du bureau le fixe à \"%3\" ; "
+                                         "l'éditeur montre \"%3\", et OK et --write l'écrivent"),
+                          {f.key, f.stored, result, place});
     }
     return f.key + " = " + quoted(f.stored);
 }
@@ -413,6 +424,8 @@ const char* findingKindName(Finding::Kind kind) {
         return "blocks-save";
     case Finding::Kind::Cut:
         return "cut";
+    case Finding::Kind::Locked:
+        return "locked";
     }
     return "";
 }

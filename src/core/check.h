@@ -51,6 +51,7 @@ struct Finding {
         Refused,  // its box refuses it (not a number)
         Blocked,  // not a number in an unquoted LISP line: OK and --write save nothing
         Cut,      // longer than 254 characters
+        Locked,   // a key the office standard locks, stored otherwise (result: the standard's)
     };
     Kind kind;
     std::string key;
@@ -106,7 +107,7 @@ std::vector<Finding> checkEditor(const EditorTables& tables, const EditorPlaces&
 // editor shows it, and what the editor does with it.
 std::string describeFinding(const Finding& finding, const Translator& translate);
 
-// "choice", "repaired", "refused", "blocks-save", "cut".
+// "choice", "repaired", "refused", "blocks-save", "cut", "locked".
 const char* findingKindName(Finding::Kind kind);
 
 } // namespace zarvel

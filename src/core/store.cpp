@@ -2,6 +2,7 @@
 
 #include "core/ini.h"
 #include "core/number_text.h"
+#include "core/office_standard.h"
 #include "core/platform/platform.h"
 
 #include <cctype>
@@ -195,8 +196,17 @@ Problem loadFrom(VariableStore& store, const ModuleInfo& module, const IniFile& 
         read->reserve(module.catalog.size());
     }
     const IniDocument& ini = varIni.doc;
+    // A standard with a fault is no standard.
+    const OfficeStandard* office = store.office && store.office->fault.empty() ? store.office.get() : nullptr;
     for (const CatalogEntry& entry : module.catalog) {
         IniDocument::Value value = ini.readValue(module.sectionRead, entry.key);
+        if (const StandardValue* given = office ? office->find(module.sectionRead, entry.key) : nullptr;
+            given && (given->locked || value.text.empty())) {
+            store.set(module.sectionRead, entry.key, Slot::text(given->value));
+            if (read)
+                read->push_back(std::move(value)); // what var.ini holds, for the check
+            continue;
+        }
         if (!value.text.empty()) {
             if (read) {
                 store.set(module.sectionRead, entry.key, Slot::text(value.text));

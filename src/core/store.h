@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,10 +39,15 @@ class Slot {
     double number_ = 0;
 };
 
+class OfficeStandard;
+
 class VariableStore {
   public:
     Environment env;
     std::string lispPathText; // set by PathForLisp
+    // The office standard the loads follow (none: the built-in defaults alone). A store
+    // made for another read of the same user (a save's, a check's) takes it over with env.
+    std::shared_ptr<const OfficeStandard> office;
 
     // Slots are addressed by the module's section as read and the key, without regard
     // to case.
@@ -80,7 +86,9 @@ class VariableStore {
 };
 
 // The loader pattern: reads var.ini once and sets every key of the module's catalog in
-// order; a key whose text is "" gets its default. A missing var.ini, or a user folder
+// order; a key whose text is "" gets its default: the office standard's where it gives
+// one, else the built-in one. A key the office standard locks gets the standard's value,
+// whatever var.ini holds. A missing var.ini, or a user folder
 // with a userFolderProblem, gives every key its default silently. A var.ini that is there
 // but cannot be read (an error, a link that leads nowhere or round in a circle, no
 // permission, not a regular file, too large) gives every key its default too, and is a

@@ -1,5 +1,6 @@
 #include "ui/context.h"
 
+#include "core/office_standard.h"
 #include "core/platform/platform.h"
 #include "ui/services.h"
 #include "ui/texts.h"
@@ -115,8 +116,29 @@ void Context::readZarvelIni() {
     store.env = ReadZarvelIni(platform::WindowsFolder());
 }
 
+void Context::readOfficeStandard() {
+    auto read =
+        std::make_shared<OfficeStandard>(zarvel::readOfficeStandard(store.env, editors, decimalSeparator()));
+    store.office.reset();
+    if (!read->fault.empty())
+        officeFault_ = std::move(read);
+    else if (read->present)
+        store.office = std::move(read);
+}
+
+void Context::sayOfficeStandardFault() {
+    if (officeFaultSaid_ || !officeFault_)
+        return;
+    officeFaultSaid_ = true;
+    const std::string text = describe(officeFault_->fault, officeFault_->path, currentTranslator());
+    MessageBox::show(MessageBox::Icon::Error, MessageBox::Buttons::Ok, QStringLiteral("Zarvel"),
+                     QString::fromStdString(text));
+}
+
 void Context::reset() {
     questions.reset();
+    officeFault_.reset();
+    officeFaultSaid_ = false;
     store = VariableStore{};
     legends = LegendTable{};
     legendRequests_.clear();

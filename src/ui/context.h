@@ -1,6 +1,7 @@
 #pragma once
 // What every window of the program shares: the variable store, the legend table, the
 // questions the core asks, the user's decimal separator, and the opening of windows.
+#include "core/editor.h"
 #include "core/environment.h"
 #include "core/legends.h"
 #include "core/questions.h"
@@ -9,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <vector>
@@ -75,6 +77,14 @@ class Context {
     // ReadZarvelIni from the folder that holds zarvel.ini.
     void readZarvelIni();
 
+    // The program's editors, which an office standard is checked against (the registry's).
+    std::vector<const EditorDescriptor*> editors;
+    // Reads the office standard of the installation that store.env names into store.office:
+    // none when there is no file, nor when it cannot be used (its fault then kept to be said).
+    void readOfficeStandard();
+    // Says the office standard's fault, if there is one, once a run.
+    void sayOfficeStandardFault();
+
     // Opens one of the program's windows, modeless; returns it (or nullptr when that
     // window does not exist in this program).
     using Opener = std::function<QWidget*(FormId)>;
@@ -93,6 +103,8 @@ class Context {
     void reset();
 
   private:
+    std::shared_ptr<const OfficeStandard> officeFault_; // a standard that could not be used
+    bool officeFaultSaid_ = false;
     std::set<int> legendsUsed_;
     std::vector<int> legendRequests_;
     Opener opener_;

@@ -3,6 +3,7 @@
 #include "core/check.h"
 #include "core/history.h"
 #include "core/ini.h"
+#include "core/office_standard.h"
 #include "ui/accessibility.h"
 #include "ui/conflict_dialog.h"
 #include "ui/context.h"
@@ -111,6 +112,49 @@ class EditorForm::WidgetReader : public FormReader {
     const QWidget* form_;
 };
 
+namespace {
+
+// What a locked control says: its tooltip ends with it (after the control's own tooltip,
+// whoever sets that and whenever), its accessible description is it; both follow the language.
+constexpr const char* kOfficeLockNote =
+    QT_TRANSLATE_NOOP("zarvel::ui", "Fixé par le bureau : ne peut pas être changé ici");
+
+class OfficeLockNote : public QObject {
+  public:
+    explicit OfficeLockNote(QWidget* control) : QObject(control), control_(control) {
+        control->setProperty("zarvelOfficeLocked", true);
+        control->installEventFilter(this);
+        keepText(control, TextRole::AccessibleDescription, "zarvel::ui", kOfficeLockNote);
+        note();
+    }
+    static bool on(const QWidget* control) { return control->property("zarvelOfficeLocked").toBool(); }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == control_ && !noting_ &&
+            (event->type() == QEvent::ToolTipChange || event->type() == QEvent::LanguageChange))
+            note();
+        return false;
+    }
+
+  private:
+    void note() {
+        QString tip = control_->toolTip();
+        if (!suffix_.isEmpty() && tip.endsWith(suffix_))
+            tip.chop(suffix_.size());
+        const QString text = translatedText("zarvel::ui", kOfficeLockNote);
+        suffix_ = tip.isEmpty() ? text : QStringLiteral("\n") + text;
+        noting_ = true;
+        control_->setToolTip(tip + suffix_);
+        noting_ = false;
+    }
+    QWidget* control_;
+    QString suffix_; // what note() added to the control's own tooltip
+    bool noting_ = false;
+};
+
+} // namespace
+
 EditorForm::EditorForm(const EditorDefinition& definition, QWidget* parent)
     : QWidget(parent), definition_(definition) {
     setObjectName(definition.editor->formName);
@@ -161,6 +205,13 @@ EditorForm::EditorForm(const EditorDefinition& definition, QWidget* parent)
     buttonRow->addStretch(1);
     buttonRow->addWidget(okButton_);
     buttonRow->addWidget(cancelButton_);
+    // One line between the tabs and the buttons, shown only while the office locks a key.
+    officeNotice_ = new QLabel(this);
+    officeNotice_->setObjectName("officeNotice");
+    keepText(officeNotice_, TextRole::Text, "zarvel::ui",
+             QT_TRANSLATE_NOOP("zarvel::ui", "Certains réglages sont fixés par le bureau."));
+    officeNotice_->hide();
+    layout->addWidget(officeNotice_);
     layout->addLayout(buttonRow);
 
     offArea_ = new QWidget(this);
@@ -376,12 +427,14 @@ void EditorForm::load() {
     // 4. The module's variables.
     if (tables.readsZarvelIni)
         ctx.readZarvelIni();
+    ctx.readOfficeStandard();
     if (tables.reloadsModule)
         loadModuleVariables(ctx.store, *tables.module);
     // 5. The controls.
     applyRuleTables();
     const FormState state = loadState(tables, ctx.store, Context::decimalSeparator());
     applyState(state);
+    lockOfficeKeys();
     finishLayout();
     // 6. Centred on the screen.
     centreOnScreen(this);
@@ -395,6 +448,44 @@ void EditorForm::load() {
     if (const Problem& problem = ctx.store.loadProblem(tables.module->sectionRead); !problem.empty())
         MessageBox::show(MessageBox::Icon::Error, MessageBox::Buttons::Ok, windowTitle(),
                          problemText(problem));
+    // An office standard that cannot be used: said once a run; the window is as without it.
+    ctx.sayOfficeStandardFault();
+}
+
+void EditorForm::lockOfficeKeys() {
+    const OfficeStandard* office = context().store.office.get();
+    const EditorDescriptor& editor = *definition_.editor;
+    bool shown = false;
+    for (const FieldRow& row : editor.fields) {
+        if (row.kind != FieldKind::Field || !office || !office->locked(editor.module.sectionRead, row.key))
+            continue;
+        // The control of its row, the options that choose its value, and every control the
+        // save reads for it.
+        std::vector<std::string_view> names = {row.control};
+        if (row.load.step == LoadStep::Choose || row.load.step == LoadStep::Select)
+            for (const OptionCode& option : row.load.options)
+                names.push_back(option.control);
+        for (const std::string_view name : controlsOf(editor.save, row.key))
+            names.push_back(name);
+        for (const std::string_view name : names) {
+            QWidget* w = control(name);
+            if (!w)
+                continue;
+            // A frame around options is only named; what takes input is locked.
+            if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w) ||
+                qobject_cast<QComboBox*>(w) || qobject_cast<QListWidget*>(w)) {
+                if (ProposalList* list = ProposalList::of(w))
+                    for (QWidget* button : list->lock())
+                        if (!OfficeLockNote::on(button))
+                            new OfficeLockNote(button);
+                w->setEnabled(false);
+            }
+            if (!OfficeLockNote::on(w))
+                new OfficeLockNote(w);
+        }
+        shown = shown || row.tab != kNotShown;
+    }
+    officeNotice_->setVisible(shown);
 }
 
 void EditorForm::applyState(const FormState& state) {
@@ -650,6 +741,7 @@ void EditorForm::showHistory() {
         file.missing = true;
     VariableStore store;
     store.env = env;
+    store.office = context().store.office; // a locked key keeps the standard's value
     loadModuleVariables(store, *tables.module, file);
     applyState(loadState(tables, store, Context::decimalSeparator()));
 }
@@ -774,6 +866,7 @@ bool EditorForm::SaveAndExit() {
                     const SavePlan mine = composeSave(*tables.module, tables.save, reader(), separator);
                     VariableStore store;
                     store.env = context().store.env;
+                    store.office = context().store.office;
                     loadModuleVariables(store, *tables.module, varIni);
                     const FormState fileState = loadState(tables, store, separator);
                     const Merge merge = mergeKeys(

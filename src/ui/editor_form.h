@@ -17,6 +17,7 @@
 #include <span>
 #include <vector>
 
+class QLabel;
 class QPushButton;
 class QTabWidget;
 
@@ -96,6 +97,10 @@ class EditorForm : public QWidget {
     // on Yes.
     bool offerDefault(const RefusedValue& refused, QWidget* box);
     void finishLayout();
+    // The controls of the keys the office standard locks: shown with their values, not to be
+    // changed, each saying so in its tooltip and to a screen reader; the window's notice
+    // shown when one of them is on a tab.
+    void lockOfficeKeys();
     // Whether the user changed anything that OK would write differently since the load, or
     // typed into a list's entry box (visiting tabs, focusing boxes and rules that leave a
     // text as it was change nothing).
@@ -114,6 +119,9 @@ class EditorForm : public QWidget {
     QPushButton* aboutButton_ = nullptr;
     QPushButton* chooserButton_ = nullptr;
     QPushButton* historyButton_ = nullptr;
+    // "Certains réglages sont fixés par le bureau.": shown while the office standard locks a
+    // key this window shows.
+    QLabel* officeNotice_ = nullptr;
     // "Historique…": the values before an earlier save, chosen from the user's history, put
     // into the fields (nothing written before OK).
     void showHistory();

@@ -13,7 +13,7 @@ namespace zarvel::ui {
 
 ProposalList::ProposalList(QComboBox* list, QPushButton* addButton, QPushButton* removeButton,
                            bool numbersOnly)
-    : QObject(list), list_(list), remove_(removeButton), numbersOnly_(numbersOnly) {
+    : QObject(list), list_(list), add_(addButton), remove_(removeButton), numbersOnly_(numbersOnly) {
     // New entries come from the add button, and from Enter in the entry box (the window's
     // keys, form_widgets.cpp); the entry box holds what was typed: nothing completes it.
     makeEditable(list);
@@ -31,6 +31,13 @@ bool ProposalList::hasTypedEntry() const {
     const QString text = list_->currentText();
     return !hasCurrent_ && !text.isEmpty() &&
            list_->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0;
+}
+
+std::array<QWidget*, 2> ProposalList::lock() {
+    list_->setEnabled(false);
+    add_->setEnabled(false);
+    remove_->setEnabled(false);
+    return {add_, remove_};
 }
 
 ProposalList* ProposalList::of(const QObject* combo) {

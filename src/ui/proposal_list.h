@@ -4,8 +4,11 @@
 // first one current); OK saves its entries as a list line.
 #include <QObject>
 
+#include <array>
+
 class QComboBox;
 class QPushButton;
+class QWidget;
 
 namespace zarvel::ui {
 
@@ -25,11 +28,15 @@ class ProposalList : public QObject {
     bool hasCurrentEntry() const { return hasCurrent_; }
     // Whether the entry box holds a text typed that is not an entry yet.
     bool hasTypedEntry() const;
+    // A list whose value the office sets: neither its entries nor its buttons take input.
+    // Its two buttons.
+    std::array<QWidget*, 2> lock();
     // The proposal list of a combo box, if it is one.
     static ProposalList* of(const QObject* combo);
 
   private:
     QComboBox* list_;
+    QPushButton* add_;
     QPushButton* remove_;
     bool numbersOnly_;
     bool hasCurrent_ = false;
