@@ -222,12 +222,22 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
     // locks are every user's. A standard that cannot be used is the installation's fault,
     // said once; the users are then served as without one.
     std::shared_ptr<const OfficeStandard> office;
+    char officeNumbers = '.'; // the separator of office's decimal numbers
+    // The standard as a user's workstation reads it: its decimal numbers in his separator.
+    std::shared_ptr<const OfficeStandard> officeInOther;
+    const auto officeFor = [&](char userSeparator) -> std::shared_ptr<const OfficeStandard> {
+        if (!office || userSeparator == officeNumbers)
+            return office;
+        if (!officeInOther)
+            officeInOther = std::make_shared<OfficeStandard>(office->inSeparator(userSeparator));
+        return officeInOther;
+    };
     if (request.mode != Request::Mode::History && request.mode != Request::Mode::Restore) {
         std::vector<const EditorEntry*> every;
         for (const EditorEntry& editor : builtEditors())
             every.push_back(&editor);
-        // Its numbers are the office's: read with --decimal-separator, else the office's
-        // separator of zarvel.ini, else this machine's.
+        // Its decimal numbers are read in --decimal-separator, else the office's separator of
+        // zarvel.ini, else this machine's; each user gets them in his own (officeFor).
         const char standardSeparator =
             request.decimalSeparator ? separator : officeSeparator.value_or(separator);
         auto read = std::make_shared<OfficeStandard>(readOfficeStandard(env, every, standardSeparator));
@@ -237,6 +247,7 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
             status = kBroken;
         } else if (read->present) {
             office = std::move(read);
+            officeNumbers = standardSeparator;
         }
     }
     Standard standard;
@@ -325,7 +336,7 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
             report.user()["separator"] = std::string(1, userSeparator);
             report.user()["separatorFrom"] = from;
             UserRun run(env, userSeparator, legends, tr);
-            run.office = office;
+            run.office = officeFor(userSeparator);
             run.record.command = request.command;
             for (const EditorEntry& editor : builtEditors())
                 run.record.alsoKeep.emplace_back(editor.tables().module->lispFile);

@@ -54,6 +54,46 @@ std::string oneLineText(std::string text) {
     return text;
 }
 
+// Whether key holds a number: its default is one, or its box takes only numbers.
+bool numberKey(const EditorDescriptor& editor, const CatalogEntry& entry) {
+    if (entry.def.kind == DefaultValue::Kind::Number)
+        return true;
+    const FieldRow* field = fieldOf(editor.fields, entry.key);
+    if (!field)
+        return false;
+    switch (field->rule) {
+    case FieldRule::Number:
+    case FieldRule::SignedNumber:
+    case FieldRule::PlainNumber:
+    case FieldRule::PointResetNumber:
+    case FieldRule::RangeLower:
+    case FieldRule::RangeUpper:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Whether text is a decimal number written with one separator, point or comma, between
+// digits ("2.5", "-0,75"): the same number under either separator.
+bool plainDecimal(std::string_view text) {
+    if (!text.empty() && (text.front() == '-' || text.front() == '+'))
+        text.remove_prefix(1);
+    const std::size_t at = text.find_first_of(".,");
+    if (at == std::string_view::npos || at == 0 || at + 1 >= text.size())
+        return false;
+    const auto digits = [](std::string_view part) {
+        return std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    return digits(text.substr(0, at)) && digits(text.substr(at + 1));
+}
+
+std::string withSeparator(std::string text, char decimalSeparator) {
+    if (const std::size_t at = text.find_first_of(".,"); at != std::string::npos)
+        text[at] = decimalSeparator;
+    return text;
+}
+
 OfficeStandard faulty(StandardFault fault) {
     OfficeStandard standard;
     standard.present = true;
@@ -97,6 +137,14 @@ void OfficeStandard::set(std::string_view section, std::string_view key, Standar
     values_[name] = std::move(value);
 }
 
+OfficeStandard OfficeStandard::inSeparator(char decimalSeparator) const {
+    OfficeStandard out = *this;
+    for (auto& [name, value] : out.values_)
+        if (value.decimal)
+            value.value = withSeparator(std::move(value.value), decimalSeparator);
+    return out;
+}
+
 OfficeStandard officeStandardOf(const IniDocument& doc, std::span<const EditorDescriptor* const> editors,
                                 char decimalSeparator) {
     using Kind = StandardFault::Kind;
@@ -117,8 +165,12 @@ OfficeStandard officeStandardOf(const IniDocument& doc, std::span<const EditorDe
             if (doc.valueLength(section, key) > kValueLimit)
                 return faulty({Kind::TooLong, {section, key}});
             std::string value = doc.read(section, key);
-            if (!value.empty() && !standard.find(module.sectionRead, entry->key))
-                standard.set(module.sectionRead, entry->key, {std::move(value), false});
+            if (value.empty() || standard.find(module.sectionRead, entry->key))
+                continue;
+            const bool decimal = numberKey(*editor, *entry) && plainDecimal(value);
+            if (decimal)
+                value = withSeparator(std::move(value), decimalSeparator);
+            standard.set(module.sectionRead, entry->key, {std::move(value), false, decimal});
         }
     }
     // The locks: each a key that the standard gives a value.
@@ -134,7 +186,7 @@ OfficeStandard officeStandardOf(const IniDocument& doc, std::span<const EditorDe
             const StandardValue* value = standard.find(module.sectionRead, entry->key);
             if (!value)
                 return faulty({Kind::LockedWithoutValue, {std::string(module.sectionWritten), key}});
-            standard.set(module.sectionRead, entry->key, {value->value, true});
+            standard.set(module.sectionRead, entry->key, {value->value, true, value->decimal});
         }
     }
     // Each value as its editor would take it from var.ini: one that its box refuses, that

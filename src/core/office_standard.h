@@ -66,6 +66,9 @@ struct StandardFault {
 struct StandardValue {
     std::string value;
     bool locked = false;
+    // A decimal number of a number key ("2.5", "-0,75"): its separator is the workstation's
+    // that reads it, whichever the standard was written with.
+    bool decimal = false;
 };
 
 class OfficeStandard {
@@ -85,6 +88,10 @@ class OfficeStandard {
 
     void set(std::string_view section, std::string_view key, StandardValue value);
 
+    // The same standard, its decimal numbers written with decimalSeparator (for a user whose
+    // workstation uses another separator than the one it was read with).
+    OfficeStandard inSeparator(char decimalSeparator) const;
+
   private:
     // By folded "section\nkey"; the keys of a section in the file's order beside.
     std::map<std::string, StandardValue, std::less<>> values_;
@@ -94,7 +101,9 @@ class OfficeStandard {
 // The standard that the document holds, each of its sections a module of editors (matched
 // by its section, its letters' case aside), each key one of that module's catalog, each
 // value one that its editor keeps as it is (checked with decimalSeparator): otherwise a
-// standard with its fault and no value.
+// standard with its fault and no value. A decimal number of a number key is taken with
+// either separator and kept with decimalSeparator: an office of comma and point
+// workstations shares one standard.
 OfficeStandard officeStandardOf(const IniDocument& doc, std::span<const EditorDescriptor* const> editors,
                                 char decimalSeparator);
 

@@ -93,9 +93,48 @@ TEST(OfficeStandardFile, DefaultsAndLocksAreTold) {
     EXPECT_FALSE(standard.locksAny("Var_arm"));
 }
 
-TEST(OfficeStandardFile, ANumberIsCheckedWithTheSeparatorOfTheWorkstation) {
-    EXPECT_TRUE(standardOf("[Var_Maps]\r\nep_poly_maps=2.5\r\n", '.').fault.empty());
-    EXPECT_EQ(standardOf("[Var_Maps]\r\nep_poly_maps=2.5\r\n", ',').fault.kind, StandardFault::Kind::Refused);
+// An office of comma and point workstations shares one standard: a decimal number of a
+// number key is the same number under either separator, and each workstation reads it in
+// its own; any other text is taken as it is.
+TEST(OfficeStandardFile, ADecimalNumberIsTheSameUnderEitherSeparator) {
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* written;
+        char separator;
+        const char* read; // nullptr: refused
+    };
+    const Case cases[] = {
+        {"Var_Maps", "ep_poly_maps", "2.5", '.', "2.5"},
+        {"Var_Maps", "ep_poly_maps", "2.5", ',', "2,5"},
+        {"Var_Maps", "ep_poly_maps", "2,5", '.', "2.5"},
+        {"Var_Maps", "ep_poly_maps", "-0,75", '.', "-0.75"},
+        {"Var_Maps", "ep_poly_maps", "3", ',', "3"},
+        {"Var_Maps", "ep_poly_maps", "2.5.1", '.', nullptr},
+        {"Var_Maps", "ep_poly_maps", "2,5cm", ',', nullptr},
+        {"Var_Treil", "rec_min_trans", "40.5", ',', "40,5"},
+        // A text: its point is no separator.
+        {"Var_Metal", "xm_lay_metal", "Metal.2", ',', "Metal.2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + "=" + c.written + " under " + c.separator);
+        const OfficeStandard standard =
+            standardOf(std::string("[") + c.section + "]\r\n" + c.key + "=" + c.written + "\r\n", c.separator);
+        if (!c.read) {
+            EXPECT_EQ(standard.fault.kind, StandardFault::Kind::Refused);
+            continue;
+        }
+        ASSERT_TRUE(standard.fault.empty()) << describe(standard.fault, "", frenchText);
+        ASSERT_NE(standard.find(c.section, c.key), nullptr);
+        EXPECT_EQ(standard.find(c.section, c.key)->value, c.read);
+        // Read once, given to a user of the other separator.
+        const char other = c.separator == ',' ? '.' : ',';
+        const std::string again = standard.inSeparator(other).find(c.section, c.key)->value;
+        EXPECT_EQ(standardOf(std::string("[") + c.section + "]\r\n" + c.key + "=" + c.written + "\r\n", other)
+                      .find(c.section, c.key)
+                      ->value,
+                  again);
+    }
 }
 
 TEST(OfficeStandardFile, EachFaultNamesTheFileAndSaysTheEditorsGoOnWithoutIt) {
@@ -304,13 +343,19 @@ TEST_F(StandardRun, ExportLockedRefusesAKeyNotExported) {
     EXPECT_EQ(run({"--write", "VTreil", "--locked", "layere"}), 64) << "a usage error";
 }
 
-TEST_F(StandardRun, ItsNumbersAreReadWithTheOfficesSeparator) {
-    writeStandard("[Var_Maps]\r\nep_poly_maps=2,5\r\n");
-    EXPECT_EQ(run({"--check", "VMaps"}), 3) << "under this machine's point, 2,5 is refused";
-    writeBytes(dir_.path() / "windows" / "zarvel.ini",
-               readBytes(dir_.path() / "windows" / "zarvel.ini") + "[Bureau]\r\nSeparateur=,\r\n");
-    EXPECT_EQ(run({"--write", "VMaps"}), 0) << out_.str() << err_.str();
-    EXPECT_NE(readBytes(user() / "VAR_MAPS.LSP").find("(setq ep_poly_maps 2,5)"), std::string::npos);
+// From a server under the point, one standard written with the comma serves a comma
+// workstation and a point one, each in his own separator.
+TEST_F(StandardRun, ItsNumbersReachEachUserInHisOwnSeparator) {
+    writeStandard("[Var_Maps]\r\nep_poly_maps=2,5\r\n[Locked]\r\nVar_Maps=ep_poly_maps\r\n");
+    fs::create_directories(vars() / "Anne");
+    writeBytes(vars() / "Anne" / ".zarvel-poste.ini", "[Poste]\r\nSeparateur=,\r\n");
+    EXPECT_EQ(run({"--write", "--all-users", "VMaps"}), 0) << out_.str() << err_.str();
+    EXPECT_NE(readBytes(vars() / "Anne" / "VAR_MAPS.LSP").find("(setq ep_poly_maps 2,5)"), std::string::npos);
+    EXPECT_NE(readBytes(vars() / "Anne" / "var.ini").find("ep_poly_maps=2,5\r\n"), std::string::npos);
+    EXPECT_NE(readBytes(user() / "VAR_MAPS.LSP").find("(setq ep_poly_maps 2.5)"), std::string::npos);
+    EXPECT_NE(readBytes(user() / "var.ini").find("ep_poly_maps=2.5\r\n"), std::string::npos);
+    // Each is then on the standard, in his own separator.
+    EXPECT_EQ(run({"--check", "--all-users", "VMaps"}), 0) << out_.str() << err_.str();
 }
 
 TEST_F(StandardRun, ABrokenStandardIsSaidOnceAndTheUsersAreServedWithoutIt) {
