@@ -50,12 +50,16 @@ void StylePicker::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF area = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    // A picker that cannot be changed (a key the office sets) is drawn faded, as a disabled
+    // control is.
+    const double shade = isEnabled() ? 1.0 : 0.4;
+    p.setOpacity(shade);
     if (look_ == Look::Design) {
         // Both images stand at the same place; the greyed one lies on top.
         painter_(p, area, true);
-        p.setOpacity(0.5);
+        p.setOpacity(0.5 * shade);
         painter_(p, area, false);
-        p.setOpacity(1.0);
+        p.setOpacity(shade);
     } else {
         painter_(p, area, look_ == Look::Chosen);
     }

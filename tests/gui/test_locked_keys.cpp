@@ -158,6 +158,36 @@ TEST_F(LockedKeys, TheWindowSaysItInTheUsersLanguage) {
     EXPECT_TRUE(describedToAScreenReader(child(form, "Option4")).startsWith("Set by the office"));
 }
 
+// A locked picker looks locked, as a disabled box does: drawn faded, not as the user's.
+TEST_F(LockedKeys, ALockedPickerIsDrawnFaded) {
+    const LockedCase& c = lockedCases()[3]; // the Fi-ripa editor's arrow pickers, one chosen
+    // The ink of the group's pictures: how far from white they are drawn.
+    const auto ink = [&c](QWidget* form) {
+        child<QTabWidget>(form, "SSTab1")->setCurrentIndex(c.tab);
+        double total = 0;
+        for (const char* name : c.controls) {
+            const QImage image = child(form, name)->grab().toImage();
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    total += 255 - qGray(image.pixel(x, y));
+        }
+        return total;
+    };
+    QWidget* form = openEditor(c.keyword, c.form);
+    ASSERT_NE(form, nullptr);
+    const double free = ink(form);
+    delete form;
+    settle();
+    lock(c);
+    ui::context().reset();
+    form = openEditor(c.keyword, c.form);
+    ASSERT_NE(form, nullptr);
+    ASSERT_FALSE(child(form, c.controls[0])->isEnabled());
+    const double locked = ink(form);
+    EXPECT_GT(free, 0);
+    EXPECT_LT(locked, 0.7 * free) << "free " << free << ", locked " << locked;
+}
+
 TEST_F(LockedKeys, ADefaultReachesANewUserWhoMayChangeIt) {
     writeStandard("[Var_Treil]\r\nrec_min_trans=40\r\n[Var_Gene]\r\nx_nom_bureau=Bureau Zarvel\r\n");
     QWidget* form = openEditor("VTreil", "CTreillisForm");
