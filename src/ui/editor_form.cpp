@@ -174,8 +174,9 @@ EditorForm::EditorForm(const EditorDefinition& definition, QWidget* parent)
 
     auto* buttonRow = new QHBoxLayout;
     chooserButton_ = new QPushButton(this);
-    chooserButton_->setObjectName(QString::fromUtf8(definition.editor->chooserButton.data(),
-                                                    static_cast<qsizetype>(definition.editor->chooserButton.size())));
+    chooserButton_->setObjectName(
+        QString::fromUtf8(definition.editor->chooserButton.data(),
+                          static_cast<qsizetype>(definition.editor->chooserButton.size())));
     keepText(chooserButton_, TextRole::Text, definition.editor->formName, definition.chooserDesignCaption);
     aboutButton_ = new QPushButton(this);
     aboutButton_->setObjectName("cmdAbout");
@@ -412,9 +413,12 @@ void EditorForm::load() {
             applyTabLegends(i);
         current = i;
     };
-    for (int i = 0; i < tabs_->count() && i < static_cast<int>(definition_.editor->places().tabTitleLegends.size()); ++i) {
+    for (int i = 0;
+         i < tabs_->count() && i < static_cast<int>(definition_.editor->places().tabTitleLegends.size());
+         ++i) {
         makeCurrent(i);
-        if (const std::optional<QString> title = ctx.givenLegend(definition_.editor->places().tabTitleLegends[i])) {
+        if (const std::optional<QString> title =
+                ctx.givenLegend(definition_.editor->places().tabTitleLegends[i])) {
             forgetTabTitle(tabs_, i);
             tabs_->setTabText(i, *title);
         }
@@ -602,7 +606,8 @@ void EditorForm::arrangeFocus() {
     showFocusFromTheStart(this);
     const auto focusFirstField = [this] {
         QWidget* page = tabs_->currentWidget();
-        for (QWidget* w = page ? page->nextInFocusChain() : nullptr; w && w != this; w = w->nextInFocusChain()) {
+        for (QWidget* w = page ? page->nextInFocusChain() : nullptr; w && w != this;
+             w = w->nextInFocusChain()) {
             if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
                 w->isVisibleTo(page) && !w->focusProxy()) {
                 w->setFocus(Qt::TabFocusReason);
@@ -846,6 +851,17 @@ bool EditorForm::SaveAndExit() {
     // the lock, and the save tried again with the answers (asked again only for a field
     // whose saved value changed once more).
     const char separator = Context::decimalSeparator();
+    // The office standard as it is now (an administrator may have changed it while the
+    // window was open): its locked keys are written as it says, whatever the window shows.
+    context().readOfficeStandard();
+    context().sayOfficeStandardFault();
+    std::vector<std::string> locked;
+    if (const OfficeStandard* office = context().store.office.get())
+        locked = office->lockedKeys(tables.module->sectionRead);
+    const auto isLocked = [&locked](std::string_view key) {
+        return std::any_of(locked.begin(), locked.end(),
+                           [key](const std::string& k) { return sameName(k, key); });
+    };
     struct Settled {
         std::optional<std::string> saved; // the saved value the user answered about
         bool takeSaved = false;
@@ -871,10 +887,13 @@ bool EditorForm::SaveAndExit() {
                     const FormState fileState = loadState(tables, store, separator);
                     const Merge merge = mergeKeys(
                         loaded_, mine, composeSave(*tables.module, tables.save, fileState, separator));
-                    if (!merge.fileChanged)
+                    if (!merge.fileChanged && locked.empty())
                         return {mine};
                     std::vector<std::string> theirs = merge.theirs;
+                    theirs.insert(theirs.end(), locked.begin(), locked.end());
                     for (const Conflict& c : merge.conflicts) {
+                        if (isLocked(c.key))
+                            continue; // the standard's, not a question
                         const auto answer = settled.find(c.key);
                         if (answer == settled.end() || answer->second.saved != c.theirs)
                             open.push_back(c);

@@ -218,6 +218,28 @@ TEST_F(LockedKeys, ASaveMeanwhileChangesNoLockedKeyAndTheRestIsMerged) {
     EXPECT_NE(lisp.find("(setq rec_min_long 70)"), std::string::npos) << lisp;
 }
 
+// An administrator changes the standard while a window is open: OK writes the standard as
+// it is then, a lock changed or added meanwhile included (over what the user typed there),
+// with no question about it; what the user changed elsewhere is his.
+TEST_F(LockedKeys, AStandardChangedWhileTheWindowIsOpenIsTheOneOkWrites) {
+    writeStandard("[Var_Treil]\r\nlayere=Sup\r\n[Locked]\r\nVar_Treil=layere\r\n");
+    QWidget* form = openEditor("VTreil", "CTreillisForm");
+    ASSERT_NE(form, nullptr);
+    typeInto(child<QLineEdit>(form, "Text1"), "50"); // rec_min_trans, not locked yet
+    typeInto(child<QLineEdit>(form, "Text2"), "75"); // rec_min_long, the user's
+    writeStandard("[Var_Treil]\r\nlayere=Inf\r\nrec_min_trans=40\r\n[Locked]\r\nVar_Treil=layere;rec_min_trans\r\n");
+    ok(form);
+    EXPECT_TRUE(ui::MessageBox::shown().empty());
+    const std::string written = readBytes(varIni());
+    EXPECT_NE(written.find("layere=Inf\r\n"), std::string::npos) << written;
+    EXPECT_NE(written.find("rec_min_trans=40\r\n"), std::string::npos) << written;
+    EXPECT_NE(written.find("rec_min_long=75\r\n"), std::string::npos) << written;
+    const std::string lisp = readBytes(userFolder() / "VAR_TREI.LSP");
+    EXPECT_NE(lisp.find("(setq layere \"Inf\")"), std::string::npos) << lisp;
+    EXPECT_NE(lisp.find("(setq rec_min_trans 40)"), std::string::npos) << lisp;
+    EXPECT_NE(lisp.find("(setq rec_min_long 75)"), std::string::npos) << lisp;
+}
+
 TEST_F(LockedKeys, ValuesTakenFromTheHistoryLeaveALockedKeyAsTheStandardSays) {
     // A save by the command line keeps the values of before it: layer "Inf", factor 3.
     writeBytes(varIni(), "[Var_Treil]\r\nlayere=Inf\r\nfact_ins_tpast=3\r\n");
