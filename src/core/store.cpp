@@ -194,9 +194,9 @@ Problem loadFrom(VariableStore& store, const ModuleInfo& module, const IniFile& 
         read->clear();
         read->reserve(module.catalog.size());
     }
-    const IniDocument& ini = varIni.doc;
+    const IniDocument::SectionReader ini = varIni.doc.section(module.sectionRead);
     for (const CatalogEntry& entry : module.catalog) {
-        IniDocument::Value value = ini.readValue(module.sectionRead, entry.key);
+        IniDocument::Value value = ini.readValue(entry.key);
         if (!value.text.empty()) {
             if (read) {
                 store.set(module.sectionRead, entry.key, Slot::text(value.text));

@@ -39,9 +39,10 @@ enum class Shape {
     Utf8,           // UTF-8 with its mark
     Utf16,          // UTF-16 little endian with its mark
     Blanks,         // blanks around the names and the "="
+    Elsewhere,      // the keys under a section of another name only: every key at its default
 };
 constexpr Shape kShapes[] = {Shape::Plain, Shape::OtherCase, Shape::Decoys, Shape::Nul,
-                             Shape::Utf8,  Shape::Utf16,     Shape::Blanks};
+                             Shape::Utf8,  Shape::Utf16,     Shape::Blanks, Shape::Elsewhere};
 
 std::string upper(std::string_view text) {
     std::string out(text);
@@ -75,7 +76,7 @@ std::string utf16le(std::string_view utf8) {
 std::string varIni(const ModuleInfo& module, std::size_t shift, Shape shape) {
     const bool capitals = shape == Shape::OtherCase;
     const std::string end = capitals ? "\n" : "\r\n";
-    const std::string section(module.sectionRead);
+    const std::string section = std::string(module.sectionRead) + (shape == Shape::Elsewhere ? "_old" : "");
     std::string text = "; a user's var.ini" + end + "[Other]" + end + "k=v" + end;
     text += (shape == Shape::Blanks ? "[ " + section + " ]" : "[" + (capitals ? upper(section) : section) + "]") + end;
     for (std::size_t i = 0; i < module.catalog.size(); ++i) {
