@@ -873,19 +873,22 @@ void runEachAnswering(std::size_t count, const std::function<std::string(std::si
         }
         ::close(fds[1]);
         std::string got;
+        std::size_t taken = 0; // the bytes of got already handed to done
         auto deadline = std::chrono::steady_clock::now() + limit;
         bool lost = false, ended = false;
         while (next < count && !lost && !ended) {
             // Every whole text received so far.
-            while (got.size() >= sizeof(std::uint64_t)) {
+            while (got.size() - taken >= sizeof(std::uint64_t)) {
                 std::uint64_t size = 0;
-                std::memcpy(&size, got.data(), sizeof size);
-                if (got.size() - sizeof size < size)
+                std::memcpy(&size, got.data() + taken, sizeof size);
+                if (got.size() - taken - sizeof size < size)
                     break;
-                done(next++, got.substr(sizeof size, size), true);
-                got.erase(0, sizeof size + size);
+                done(next++, got.substr(taken + sizeof size, size), true);
+                taken += sizeof size + size;
                 deadline = std::chrono::steady_clock::now() + limit;
             }
+            got.erase(0, taken); // once for every read, not once for every text
+            taken = 0;
             if (next >= count)
                 break;
             const auto left =
