@@ -15,16 +15,13 @@ namespace {
 constexpr std::size_t kReadLimit = kMaxIniValueChars;
 
 bool matchesAny(const Slot& slot, const LoadRow& row, char decimalSeparator) {
-    for (const OptionCode& option : row.options)
-        if (codeMatches(slot, option.code, row.compare, decimalSeparator))
-            return true;
-    return false;
+    return matchesAnyCode(slot, row.options, row.compare, decimalSeparator);
 }
 
 // Check boxes know 0 and 1 (and 2, greyed, where the box shows it).
 bool isCheckCode(const Slot& slot, bool greyedToo, char decimalSeparator) {
-    return slot.equalsNumber(0, decimalSeparator) || slot.equalsNumber(1, decimalSeparator) ||
-           (greyedToo && slot.equalsNumber(2, decimalSeparator));
+    const std::optional<double> v = slot.numericValue(decimalSeparator);
+    return v && (*v == 0 || *v == 1 || (greyedToo && *v == 2));
 }
 
 std::string quoted(const std::string& text) {

@@ -264,9 +264,19 @@ bool sameIniName(std::string_view a, std::string_view b, IniNameText text) {
     }
     std::size_t i = 0;
     std::size_t j = 0;
-    while (i < a.size() && j < b.size())
+    while (i < a.size() && j < b.size()) {
+        // A byte below 0x80 is a whole character, folded as kFold folds it.
+        const auto x = static_cast<unsigned char>(a[i]);
+        const auto y = static_cast<unsigned char>(b[j]);
+        if (x < 0x80 && y < 0x80) {
+            if (kFold[x] != kFold[y])
+                return false;
+            ++i, ++j;
+            continue;
+        }
         if (foldedChar(nextChar(a, i)) != foldedChar(nextChar(b, j)))
             return false;
+    }
     return i == a.size() && j == b.size();
 }
 
