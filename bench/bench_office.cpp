@@ -37,12 +37,12 @@ using namespace bench;
 
 // The aims: --check within 10 times its plain read, a save within 1.3 times its floor. The
 // bounds that fail a run: twice the aim for the save (measured 1.0 to 1.25 on a two-core
-// machine's disk); for --check more than twice what it is today (about 25 from 10 to 1,000
-// users: the seven editors' load and check of each user, about half of it, then the user's
-// own reads of his folder, and his report's hand-over from his process to the run's), so
-// that it cannot become slower unseen while the aim is not met.
+// machine's disk); for --check twice what it is today (about 17 at 100 and 1,000 users, 20
+// at 10: the seven editors' load and check of each user in his process, some four fifths of
+// that process's time, the run's own work beside it), so that it cannot become slower unseen
+// while the aim is not met.
 constexpr double kCheckAim = 10.0;
-constexpr double kCheckBound = 100.0;
+constexpr double kCheckBound = 40.0;
 constexpr double kWriteAim = 1.3;
 constexpr double kWriteBound = 2 * kWriteAim;
 constexpr int kDefaultRounds = 5;

@@ -291,7 +291,7 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
         report.openUser(name);
         report.user()["folder"] = UserFolder(env);
         // A folder without var.ini is a new user: his files are those of a first OK.
-        if (platform::fileInfo(VarIniPath(env)).kind == platform::FileKind::Missing &&
+        if (platform::fileKind(VarIniPath(env)) == platform::FileKind::Missing &&
             request.mode != Request::Mode::History) {
             report.user()["new"] = true;
             report.userStatus("new");

@@ -86,6 +86,7 @@ void Report::openUser(const std::string& user) {
     entry["user"] = user;
     entry["status"] = "ok";
     doc_["users"].push_back(std::move(entry));
+    userTexts_.emplace_back();
     user_ = user;
 }
 
@@ -114,6 +115,7 @@ void Report::error(const char* kind, const std::string& line, const std::string&
     entry["file"] = file.empty() ? Json(nullptr) : Json(file);
     entry["message"] = line;
     doc_["errors"].push_back(std::move(entry));
+    errorTexts_.emplace_back();
     userStatus("failed");
 }
 
@@ -126,6 +128,7 @@ void Report::installationFault(const std::string& line, const std::string& file,
     entry["file"] = file;
     entry["message"] = line;
     doc_["errors"].push_back(std::move(entry));
+    errorTexts_.emplace_back();
 }
 
 void Report::addToDocument(const char* list, Json item) {
@@ -133,11 +136,65 @@ void Report::addToDocument(const char* list, Json item) {
     doc_[list].push_back(std::move(item));
 }
 
+namespace {
+
+constexpr auto kReplace = Json::error_handler_t::replace;
+
+// A value's text in the document at that depth (two spaces a level): as it dumps alone, each
+// line after the first indented. No string of a dump holds a line break of its own (it is
+// written \n), so every line break is one of the layout.
+std::string dumpedAt(const Json& value, std::size_t depth) {
+    std::string text = value.dump(2, ' ', false, kReplace);
+    const std::string indent(2 * depth, ' ');
+    std::string out;
+    out.reserve(text.size() + text.size() / 8);
+    std::size_t from = 0;
+    for (std::size_t at; (at = text.find('\n', from)) != std::string::npos; from = at + 1)
+        out.append(text, from, at + 1 - from).append(indent);
+    out.append(text, from, std::string::npos);
+    return out;
+}
+
+// What the counts read of a user's entry.
+Json countedOf(const Json& user) {
+    Json counted = Json::object();
+    for (const char* key : {"status", "new", "changedFiles"})
+        if (const auto it = user.find(key); it != user.end())
+            counted[key] = key == std::string_view("changedFiles") ? Json(true) : *it;
+    return counted;
+}
+
+} // namespace
+
+Json Report::part() const {
+    Json users = Json::array(), errors = Json::array();
+    for (const Json& user : doc_["users"]) {
+        Json entry = countedOf(user);
+        if (json_)
+            entry["text"] = dumpedAt(user, 2);
+        users.push_back(std::move(entry));
+    }
+    for (const Json& error : doc_["errors"])
+        errors.push_back(json_ ? Json(dumpedAt(error, 2)) : Json(""));
+    return {{"users", std::move(users)}, {"errors", std::move(errors)}};
+}
+
 void Report::absorb(Json&& part) {
-    for (const char* list : {"users", "errors"})
-        if (const auto it = part.find(list); it != part.end() && it->is_array())
-            for (Json& entry : *it)
-                doc_[list].push_back(std::move(entry));
+    if (const auto it = part.find("users"); it != part.end() && it->is_array())
+        for (Json& entry : *it) {
+            std::string text;
+            if (const auto t = entry.find("text"); t != entry.end() && t->is_string())
+                text = std::move(t->get_ref<std::string&>());
+            // A part's user is written from its text: what stays in the document is what the
+            // counts read.
+            doc_["users"].push_back(countedOf(entry));
+            userTexts_.push_back(std::move(text));
+        }
+    if (const auto it = part.find("errors"); it != part.end() && it->is_array())
+        for (Json& entry : *it) {
+            doc_["errors"].push_back(Json::object());
+            errorTexts_.push_back(entry.is_string() ? std::move(entry.get_ref<std::string&>()) : std::string());
+        }
     for (const auto& [name, stream] : {std::pair<const char*, std::ostream*>{"lines", &out_}, {"errorLines", &err_}})
         if (const auto it = part.find(name); it != part.end() && it->is_string())
             *stream << it->get_ref<const std::string&>();
@@ -183,9 +240,35 @@ int Report::finish(int status) {
         doc_["status"] = status;
         // A value that is not valid text (a byte of no character in a UTF-8 var.ini) is
         // replaced, never passed through: the document stays valid UTF-8.
-        rawOut_ << doc_.dump(2, ' ', false, Json::error_handler_t::replace) << "\n";
+        rawOut_ << documentText() << "\n";
     }
     return status;
+}
+
+std::string Report::documentText() const {
+    // Laid out as the document dumps (two spaces a level), the users and errors taken in
+    // from parts written from their texts.
+    std::string out = "{";
+    bool first = true;
+    for (const auto& [key, value] : doc_.items()) {
+        out += first ? "\n  " : ",\n  ";
+        first = false;
+        out += Json(key).dump(-1, ' ', false, kReplace);
+        out += ": ";
+        const std::vector<std::string>* texts = key == "users" ? &userTexts_ : key == "errors" ? &errorTexts_ : nullptr;
+        if (!texts || !value.is_array() || value.empty() || texts->size() != value.size()) {
+            out += dumpedAt(value, 1);
+            continue;
+        }
+        out += "[";
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            out += i == 0 ? "\n    " : ",\n    ";
+            out += (*texts)[i].empty() ? dumpedAt(value[i], 2) : (*texts)[i];
+        }
+        out += "\n  ]";
+    }
+    out += first ? "}" : "\n}";
+    return out;
 }
 
 std::string oneLine(std::string text) {

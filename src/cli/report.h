@@ -10,6 +10,7 @@
 #include <streambuf>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zarvel::app::cli {
 
@@ -79,8 +80,10 @@ class Report {
     // An entry of a list of the document itself (not of a user).
     void addToDocument(const char* list, Json item);
     // What this report holds of its users, for a report that takes them in (a user run in
-    // a process of his own).
-    Json part() const { return {{"users", doc_["users"]}, {"errors", doc_["errors"]}}; }
+    // a process of his own): with --json, each user and each error as the document's text
+    // at its place in the document, so that the report taking them in writes them as they
+    // are; and what the counts need of each user.
+    Json part() const;
     // Takes such a part in: its users and errors, then its lines ("lines", "errorLines").
     void absorb(Json&& part);
 
@@ -101,7 +104,15 @@ class Report {
     PrintableBuffer errBuffer_;
     std::ostream out_; // lines for people, through the buffers above
     std::ostream err_;
+    // The document's text: doc_ as it dumps, each user and error taken in from a part as
+    // its text.
+    std::string documentText() const;
+
     Json doc_;
+    // By entry of doc_'s users and errors: the text of one taken in from a part (the entry in
+    // doc_ then holds only what the counts read), or "" for one of this report's own.
+    std::vector<std::string> userTexts_;
+    std::vector<std::string> errorTexts_;
     std::optional<std::string> user_;
 };
 

@@ -7,30 +7,21 @@
 #include "core/save.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace zarvel {
 namespace {
 
 constexpr std::size_t kReadLimit = kMaxIniValueChars;
 
-const BoxRule* ruleOf(const EditorTables& tables, std::string_view box) {
-    for (const BoxRule& rule : tables.rules)
-        if (rule.box == box)
-            return &rule;
-    return nullptr;
-}
-
 bool matchesAny(const Slot& slot, const LoadRow& row, char decimalSeparator) {
-    for (const OptionCode& option : row.options)
-        if (codeMatches(slot, option.code, row.compare, decimalSeparator))
-            return true;
-    return false;
+    return matchesAnyCode(slot, row.options, row.compare, decimalSeparator);
 }
 
 // Check boxes know 0 and 1 (and 2, greyed, where the box shows it).
 bool isCheckCode(const Slot& slot, bool greyedToo, char decimalSeparator) {
-    return slot.equalsNumber(0, decimalSeparator) || slot.equalsNumber(1, decimalSeparator) ||
-           (greyedToo && slot.equalsNumber(2, decimalSeparator));
+    const std::optional<double> v = slot.numericValue(decimalSeparator);
+    return v && (*v == 0 || *v == 1 || (greyedToo && *v == 2));
 }
 
 std::string quoted(const std::string& text) {
@@ -189,22 +180,146 @@ class StoredValues {
     std::size_t next_ = 0;
 };
 
+// What the check asks of the editor's controls after the load, without building their whole
+// state for a user with nothing to report. Only a load row that names a control sets its
+// text (Text, Entry, Split), so a box's text is its last such row's: a Text row's slot
+// rendered, read here at once; anything else comes from the whole state, built the first
+// time a finding asks for it (a value that no unquoted line could take, a choice outside its
+// list, a partner shown by a list).
+class LoadedControls {
+  public:
+    LoadedControls(const EditorTables& tables, const VariableStore& store, char decimalSeparator)
+        : tables_(tables), store_(store), separator_(decimalSeparator) {
+        std::size_t size = 16;
+        while (size < 2 * (tables.load.size() + tables.rules.size()))
+            size *= 2;
+        names_.resize(size);
+        rowName_.assign(tables.load.size(), kNoName);
+        for (std::size_t i = 0; i < tables.load.size(); ++i) {
+            const LoadRow& row = tables.load[i];
+            if (row.control.empty())
+                continue;
+            Name& name = named(row.control);
+            rowName_[i] = static_cast<std::uint32_t>(&name - names_.data());
+            if (row.step == LoadStep::Text || row.step == LoadStep::Entry || row.step == LoadStep::Split)
+                name.lastText = static_cast<int>(i);
+        }
+        for (const BoxRule& rule : tables.rules) {
+            Name& name = named(rule.box);
+            if (!name.rule) // the first rule of a box is its rule
+                name.rule = &rule;
+        }
+        for (const SaveRow& row : tables.save)
+            if (row.kind == LineKind::Composed && !row.control.empty())
+                named(row.control).composed = true;
+    }
+
+    // The rule of the box that row i (a Text row) fills, or null.
+    const BoxRule* ruleOf(std::size_t i) const {
+        if (rowName_[i] != kNoName)
+            return names_[rowName_[i]].rule;
+        for (const BoxRule& rule : tables_.rules) // a row without a control: a rule without a box
+            if (rule.box.empty())
+                return &rule;
+        return nullptr;
+    }
+
+    // The text of the box that row i (a Text row, whose slot is slot) fills, after the load.
+    std::string boxText(std::size_t i, const Slot& slot) {
+        if (rowName_[i] != kNoName && names_[rowName_[i]].lastText == static_cast<int>(i))
+            return slot.render(separator_);
+        return full().text(tables_.load[i].control);
+    }
+    // The text of any control after the load.
+    std::string text(std::string_view control) {
+        const Name* name = find(control);
+        if (!name || name->lastText < 0)
+            return {};
+        const LoadRow& row = tables_.load[static_cast<std::size_t>(name->lastText)];
+        if (row.step == LoadStep::Text)
+            return store_.slot(tables_.module->sectionRead, row.key).render(separator_);
+        return full().text(control);
+    }
+    // Whether OK refuses to save the box that row i fills (its value would go into an
+    // unquoted line as code).
+    bool refused(std::size_t i, const Slot& slot) {
+        // Only a box of an unquoted line whose text does not fit it is refused.
+        if (rowName_[i] != kNoName && !names_[rowName_[i]].composed)
+            return false;
+        if (fitsUnquotedLine(boxText(i, slot), separator_))
+            return false;
+        if (!refused_)
+            refused_ = refusedControls(tables_.save, full(), separator_);
+        return std::find(refused_->begin(), refused_->end(), tables_.load[i].control) != refused_->end();
+    }
+    // What OK would write for key.
+    std::optional<std::string> saved(std::string_view key) {
+        if (!plan_)
+            plan_ = composeSave(*tables_.module, tables_.save, full(), separator_);
+        return savedValue(*plan_, key);
+    }
+
+  private:
+    struct Name {
+        std::string_view name; // "" a free entry
+        int lastText = -1;     // the last row that sets its text, -1 none
+        const BoxRule* rule = nullptr;
+        bool composed = false; // the box of an unquoted line of the save
+    };
+
+    static std::size_t hashOf(std::string_view name) {
+        std::size_t h = 0xcbf29ce484222325ULL;
+        for (char c : name)
+            h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
+        return h ^ (h >> 29);
+    }
+    // The entry of name in the open-addressing table (at most half full), or the free entry
+    // where it goes.
+    std::size_t placeOf(std::string_view name) const {
+        const std::size_t mask = names_.size() - 1;
+        std::size_t i = hashOf(name) & mask;
+        while (!names_[i].name.empty() && names_[i].name != name)
+            i = (i + 1) & mask;
+        return i;
+    }
+    Name& named(std::string_view name) {
+        Name& entry = names_[placeOf(name)];
+        entry.name = name;
+        return entry;
+    }
+    const Name* find(std::string_view name) const {
+        if (name.empty())
+            return nullptr;
+        const Name& entry = names_[placeOf(name)];
+        return entry.name.empty() ? nullptr : &entry;
+    }
+
+    const FormState& full() {
+        if (!state_)
+            state_ = loadState(tables_, store_, separator_);
+        return *state_;
+    }
+
+    const EditorTables& tables_;
+    const VariableStore& store_;
+    char separator_;
+    std::vector<Name> names_;
+    static constexpr std::uint32_t kNoName = ~std::uint32_t{0};
+    std::vector<std::uint32_t> rowName_; // by load row: its control's entry, kNoName for none
+    std::optional<FormState> state_;
+    std::optional<std::vector<std::string_view>> refused_;
+    std::optional<SavePlan> plan_;
+};
+
 std::vector<Finding> findingsOf(const EditorTables& tables, const EditorPlaces& places, const LegendTable& legends,
                                 const VariableStore& store, StoredValues& values, char decimalSeparator,
                                 const Translator& names) {
     const ModuleInfo& module = *tables.module;
-    const FormState state = loadState(tables, store, decimalSeparator);
-    const std::vector<std::string_view> refused = refusedControls(tables.save, state, decimalSeparator);
-    // What OK would write, composed only for a finding that says it.
-    std::optional<SavePlan> plan;
-    const auto saved = [&](std::string_view key) {
-        if (!plan)
-            plan = composeSave(module, tables.save, state, decimalSeparator);
-        return savedValue(*plan, key);
-    };
+    LoadedControls controls(tables, store, decimalSeparator);
     std::vector<Finding> findings;
 
-    for (const LoadRow& row : tables.load) {
+    for (std::size_t i = 0; i < tables.load.size(); ++i) {
+        const LoadRow& row = tables.load[i];
         if (row.key.empty())
             continue;
         // Only what var.ini holds: a default is never a finding.
@@ -215,16 +330,16 @@ std::vector<Finding> findingsOf(const EditorTables& tables, const EditorPlaces& 
         bool outsideList = false;
         switch (row.step) {
         case LoadStep::Text: {
-            const BoxRule* rule = ruleOf(tables, row.control);
+            const BoxRule* rule = controls.ruleOf(i);
             std::optional<RuleOutcome> outcome;
             if (rule) {
-                const std::string partner = rule->partner.empty() ? std::string() : state.text(rule->partner);
+                const std::string partner = rule->partner.empty() ? std::string() : controls.text(rule->partner);
                 outcome = applyFieldRule(rule->rule, stored, rule->def, decimalSeparator, partner,
                                          rule->pointReset);
             }
             // A value that would go into an unquoted line as code: OK refuses to save
             // until the box holds a number, whatever the box would do with it.
-            if (std::find(refused.begin(), refused.end(), row.control) != refused.end()) {
+            if (controls.refused(i, slot)) {
                 findings.push_back(
                     {Finding::Kind::Blocked, std::string(row.key), std::string(row.control), stored,
                      outcome && !outcome->refused ? std::optional(outcome->text) : std::nullopt});
@@ -257,7 +372,7 @@ std::vector<Finding> findingsOf(const EditorTables& tables, const EditorPlaces& 
         }
         if (outsideList)
             findings.push_back({Finding::Kind::Choice, std::string(row.key), std::string(row.control), stored,
-                                saved(row.key)});
+                                controls.saved(row.key)});
     }
 
     for (std::size_t i = 0; i < module.catalog.size(); ++i)

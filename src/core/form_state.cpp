@@ -161,6 +161,36 @@ bool codeMatches(const Slot& value, std::string_view code, Compare compare, char
     return false;
 }
 
+bool matchesAnyCode(const Slot& value, std::span<const OptionCode> options, Compare compare,
+                    char decimalSeparator) {
+    const auto anyIs = [&options](std::string_view text) {
+        for (const OptionCode& option : options)
+            if (option.code == text)
+                return true;
+        return false;
+    };
+    switch (compare) {
+    case Compare::Number: {
+        const std::optional<double> v = value.numericValue(decimalSeparator);
+        if (!v)
+            return false;
+        for (const OptionCode& option : options) {
+            const NumberReading r = readNumber(option.code, '.');
+            if (r.status == NumberStatus::Ok && *v == r.value)
+                return true;
+        }
+        return false;
+    }
+    case Compare::Text:
+        return anyIs(value.render(decimalSeparator));
+    case Compare::Upper:
+        return anyIs(upper(value.render(decimalSeparator)));
+    case Compare::FirstTwo:
+        return anyIs(upper(value.render(decimalSeparator).substr(0, 2)));
+    }
+    return false;
+}
+
 std::vector<std::string> splitList(std::string_view text) {
     std::vector<std::string> entries;
     std::string piece;

@@ -220,6 +220,9 @@ FormState loadState(const EditorTables& tables, const VariableStore& store, char
 // Whether value compares equal to code (for Compare::Number, code is a number written
 // with a point).
 bool codeMatches(const Slot& value, std::string_view code, Compare compare, char decimalSeparator);
+// Whether it compares equal to any of the options' codes, the value read once for all of them.
+bool matchesAnyCode(const Slot& value, std::span<const OptionCode> options, Compare compare,
+                    char decimalSeparator);
 
 // The load's split of a ';'-separated list: "a;;b" gives a, "" and b; "a;" gives a and "".
 std::vector<std::string> splitList(std::string_view text);

@@ -264,9 +264,19 @@ bool sameIniName(std::string_view a, std::string_view b, IniNameText text) {
     }
     std::size_t i = 0;
     std::size_t j = 0;
-    while (i < a.size() && j < b.size())
+    while (i < a.size() && j < b.size()) {
+        // A byte below 0x80 is a whole character, folded as kFold folds it.
+        const auto x = static_cast<unsigned char>(a[i]);
+        const auto y = static_cast<unsigned char>(b[j]);
+        if (x < 0x80 && y < 0x80) {
+            if (kFold[x] != kFold[y])
+                return false;
+            ++i, ++j;
+            continue;
+        }
         if (foldedChar(nextChar(a, i)) != foldedChar(nextChar(b, j)))
             return false;
+    }
     return i == a.size() && j == b.size();
 }
 
@@ -435,15 +445,22 @@ std::string_view IniDocument::slotName(const Slot& slot) const {
     return parseLine(text(slot.group == kNone ? sections_[slot.value].header : slot.value)).name;
 }
 
-IniDocument::Index IniDocument::find(Index group, std::string_view name) const {
+IniDocument::Index IniDocument::find(Index group, std::string_view name, std::string_view* value) const {
     if (slots_.empty())
         return kNone;
     const std::uint32_t hash = nameHash(group, name, unicode());
     for (std::size_t i = home(hash, slots_.size()); slots_[i].value != kNone;
          i = i + 1 == slots_.size() ? 0 : i + 1) {
         const Slot& slot = slots_[i];
-        if (slot.hash == hash && slot.group == group && sameIniName(slotName(slot), name, nameText()))
+        if (slot.hash != hash || slot.group != group)
+            continue;
+        // The line parsed once: its name to compare, its value for the read.
+        const ParsedLine line = parseLine(text(group == kNone ? sections_[slot.value].header : slot.value));
+        if (sameIniName(line.name, name, nameText())) {
+            if (value)
+                *value = line.value;
             return slot.value;
+        }
     }
     return kNone;
 }
@@ -541,16 +558,30 @@ std::string_view IniDocument::plainName(std::string_view utf8, std::string& stor
     return trimBlanks(storage);
 }
 
+IniDocument::Index IniDocument::findSection(std::string_view name) const {
+    std::string bytes;
+    const Index s = find(kNone, plainName(name, bytes));
+    if (s != kNone)
+        indexKeys(s);
+    return s;
+}
+
+std::string_view IniDocument::uncutValue(Index section, std::string_view key) const {
+    if (section == kNone)
+        return {};
+    std::string keyBytes;
+    std::string_view value;
+    return find(section, plainName(key, keyBytes), &value) == kNone ? std::string_view() : value;
+}
+
 std::string_view IniDocument::uncutValue(std::string_view section, std::string_view key) const {
-    std::string sectionBytes, keyBytes;
-    const Index s = find(kNone, plainName(section, sectionBytes));
-    if (s == kNone)
-        return {};
-    indexKeys(s);
-    const Index line = find(s, plainName(key, keyBytes));
-    if (line == kNone)
-        return {};
-    return parseLine(text(line)).value;
+    return uncutValue(findSection(section), key);
+}
+
+IniDocument::Value IniDocument::cutValue(std::string_view value) const {
+    if (unicode())
+        return {std::string(value.substr(0, cutAfterUnits(value, kMaxValueChars))), unitCount(value)};
+    return {decodeCp1252(value.substr(0, kMaxValueChars)), value.size()};
 }
 
 std::string IniDocument::read(std::string_view section, std::string_view key) const {
@@ -561,10 +592,15 @@ std::string IniDocument::read(std::string_view section, std::string_view key) co
 }
 
 IniDocument::Value IniDocument::readValue(std::string_view section, std::string_view key) const {
-    const std::string_view value = uncutValue(section, key);
-    if (unicode())
-        return {std::string(value.substr(0, cutAfterUnits(value, kMaxValueChars))), unitCount(value)};
-    return {decodeCp1252(value.substr(0, kMaxValueChars)), value.size()};
+    return cutValue(uncutValue(section, key));
+}
+
+IniDocument::SectionReader IniDocument::section(std::string_view name) const {
+    return SectionReader(*this, findSection(name));
+}
+
+IniDocument::Value IniDocument::SectionReader::readValue(std::string_view key) const {
+    return doc_.cutValue(doc_.uncutValue(section_, key));
 }
 
 std::vector<std::string> IniDocument::sections() const {

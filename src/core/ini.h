@@ -59,6 +59,19 @@ class IniDocument {
         std::size_t length = 0;
     };
     Value readValue(std::string_view section, std::string_view key) const;
+    // The keys of one section, read as readValue reads them, the section looked up once (a
+    // load reads a module's whole catalog so). Valid while the document is not written.
+    class SectionReader {
+      public:
+        Value readValue(std::string_view key) const;
+
+      private:
+        friend class IniDocument;
+        SectionReader(const IniDocument& doc, std::uint32_t section) : doc_(doc), section_(section) {}
+        const IniDocument& doc_;
+        std::uint32_t section_; // kNone: no such section
+    };
+    SectionReader section(std::string_view name) const;
     // The names of the sections, and the keys of the first section of a name, in file order,
     // each name once (as reads find them).
     std::vector<std::string> sections() const;
@@ -121,6 +134,10 @@ class IniDocument {
 
     std::string_view text(Index line) const;
     std::string_view uncutValue(std::string_view section, std::string_view key) const;
+    std::string_view uncutValue(Index section, std::string_view key) const;
+    Index findSection(std::string_view name) const;
+    // A value as a read gives it back (cut at 254 characters), with its length.
+    Value cutValue(std::string_view uncut) const;
     Index lineEnd(Index loaded) const;
     Index nextLoaded(Index loaded) const;
     Index next(Index line) const;
@@ -132,7 +149,9 @@ class IniDocument {
     void indexKeys(Index section) const;
     void rebuild();
     std::string_view slotName(const Slot& slot) const;
-    Index find(Index group, std::string_view name) const;
+    // The line of name in group (kNone: the sections), or kNone; value, when given, gets a
+    // key line's value.
+    Index find(Index group, std::string_view name, std::string_view* value = nullptr) const;
     bool remember(Index group, std::string_view name, Index value) const;
     void reserveSlots(std::size_t names) const;
 

@@ -113,6 +113,7 @@ std::uint32_t VariableStore::placeOf(std::string_view section, std::string_view 
 void VariableStore::reserve(std::size_t n) {
     const std::size_t slots = nameOf_.size() + n;
     nameOf_.reserve(slots);
+    names_.reserve(names_.size() + 32 * n); // a section and a key are some twenty characters
     std::size_t size = 16;
     while (size < 2 * slots)
         size *= 2;
@@ -135,7 +136,15 @@ const Slot& VariableStore::slot(std::string_view section, std::string_view key) 
 }
 
 void VariableStore::set(std::string_view section, std::string_view key, Slot value) {
-    const std::size_t hash = nameHash(section, key);
+    // A load sets a whole section's keys one after the other: the section's part of the
+    // hash is kept from the last one.
+    if (!sectionHashed_ || section != hashedSection_) {
+        hashedSection_.assign(section);
+        sectionHashed_ = true;
+        sectionHash_ = (hashOn(0xcbf29ce484222325ULL, section) ^ '\n') * 0x100000001b3ULL;
+    }
+    std::size_t hash = hashOn(sectionHash_, key);
+    hash ^= hash >> 29;
     if (const std::uint32_t place = placeOf(section, key, hash); place != kFree) {
         slots_[place] = std::move(value);
         return;
@@ -143,13 +152,16 @@ void VariableStore::set(std::string_view section, std::string_view key, Slot val
     if (2 * (nameOf_.size() + 1) > index_.size())
         reserve(nameOf_.size() + 1);
     const auto place = static_cast<std::uint32_t>(nameOf_.size());
-    nameOf_.push_back(Name{static_cast<std::uint32_t>(names_.size()),
+    const std::size_t begin = names_.size();
+    nameOf_.push_back(Name{static_cast<std::uint32_t>(begin),
                            static_cast<std::uint32_t>(section.size() + 1 + key.size()), hash});
+    names_.resize(begin + section.size() + 1 + key.size());
+    char* name = names_.data() + begin;
     for (char c : section)
-        names_ += asciiLower(c);
-    names_ += '\n';
+        *name++ = asciiLower(c);
+    *name++ = '\n';
     for (char c : key)
-        names_ += asciiLower(c);
+        *name++ = asciiLower(c);
     slots_.push_back(std::move(value));
     const std::size_t mask = index_.size() - 1;
     std::size_t i = hash & mask;
@@ -195,11 +207,11 @@ Problem loadFrom(VariableStore& store, const ModuleInfo& module, const IniFile& 
         read->clear();
         read->reserve(module.catalog.size());
     }
-    const IniDocument& ini = varIni.doc;
+    const IniDocument::SectionReader ini = varIni.doc.section(module.sectionRead);
     // A standard with a fault is no standard.
     const OfficeStandard* office = store.office && store.office->fault.empty() ? store.office.get() : nullptr;
     for (const CatalogEntry& entry : module.catalog) {
-        IniDocument::Value value = ini.readValue(module.sectionRead, entry.key);
+        IniDocument::Value value = ini.readValue(entry.key);
         if (const StandardValue* given = office ? office->find(module.sectionRead, entry.key) : nullptr;
             given && (given->locked || value.text.empty())) {
             store.set(module.sectionRead, entry.key, Slot::text(given->value));

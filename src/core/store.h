@@ -78,6 +78,9 @@ class VariableStore {
     };
     std::string names_;
     std::vector<Name> nameOf_;
+    std::string hashedSection_; // the section of the last set, and its part of the hash
+    std::size_t sectionHash_ = 0;
+    bool sectionHashed_ = false;
     std::deque<Slot> slots_; // by place, as nameOf_; a slot stays where it is as others come
     // An open-addressing index of the names (a power of two long, at most half full): each
     // entry a place, or kFree.

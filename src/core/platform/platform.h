@@ -50,6 +50,8 @@ struct FileInfo {
 
 // What stands at a path, links followed.
 FileInfo fileInfo(const std::string& utf8Path);
+// Only its kind (no look at the rights to write it).
+FileKind fileKind(const std::string& utf8Path);
 
 enum class ReadStatus { Ok, Missing, NotAFile, TooLarge, Failed };
 

@@ -238,22 +238,34 @@ FileInfo fileInfo(const std::string& utf8Path) {
     return info;
 }
 
+FileKind fileKind(const std::string& utf8Path) {
+    struct stat st {};
+    if (::stat(utf8Path.c_str(), &st) != 0)
+        return isMissing(errno) ? FileKind::Missing : FileKind::Other;
+    return kindOf(st.st_mode);
+}
+
 ReadResult readRegularFile(const std::string& utf8Path) {
     ReadResult result;
     // Look before opening: opening a FIFO for reading waits for a writer, and opening a
-    // device may do something.
+    // device may do something. The name itself first: nothing there (the common case of an
+    // optional file) is said at once; a link is followed.
     struct stat st {};
-    if (::stat(utf8Path.c_str(), &st) != 0) {
-        const int error = errno;
-        result.status = isMissing(error) ? ReadStatus::Missing : ReadStatus::Failed;
-        result.systemText = systemText(error);
-        // A link that leads nowhere (a share gone offline) is there: it cannot be read.
-        if (result.status == ReadStatus::Missing && isDanglingLink(utf8Path)) {
-            result.status = ReadStatus::Failed;
-            result.systemText.clear();
-            result.linkToMissingFile = true;
+    const bool named = ::lstat(utf8Path.c_str(), &st) == 0;
+    if (!named || S_ISLNK(st.st_mode)) {
+        const int nameError = errno;
+        if (!named || ::stat(utf8Path.c_str(), &st) != 0) {
+            const int error = named ? errno : nameError;
+            result.status = isMissing(error) ? ReadStatus::Missing : ReadStatus::Failed;
+            result.systemText = systemText(error);
+            // A link that leads nowhere (a share gone offline) is there: it cannot be read.
+            if (result.status == ReadStatus::Missing && named) {
+                result.status = ReadStatus::Failed;
+                result.systemText.clear();
+                result.linkToMissingFile = true;
+            }
+            return result;
         }
-        return result;
     }
     if (!S_ISREG(st.st_mode)) {
         result.status = ReadStatus::NotAFile;
@@ -861,31 +873,36 @@ void runEachAnswering(std::size_t count, const std::function<std::string(std::si
         }
         if (child == 0) {
             ::close(fds[0]);
-            // Each text after its size (eight bytes, in this machine's order).
+            // Each text after its size (eight bytes, in this machine's order), in one write.
+            std::string framed;
             for (std::size_t i = next; i < count; ++i) {
                 const std::string bytes = work(i);
                 const std::uint64_t size = bytes.size();
-                if (!writeAll(fds[1], reinterpret_cast<const char*>(&size), sizeof size) ||
-                    !writeAll(fds[1], bytes.data(), bytes.size()))
+                framed.assign(reinterpret_cast<const char*>(&size), sizeof size);
+                framed += bytes;
+                if (!writeAll(fds[1], framed.data(), framed.size()))
                     ::_exit(1);
             }
             ::_exit(0);
         }
         ::close(fds[1]);
         std::string got;
+        std::size_t taken = 0; // the bytes of got already handed to done
         auto deadline = std::chrono::steady_clock::now() + limit;
         bool lost = false, ended = false;
         while (next < count && !lost && !ended) {
             // Every whole text received so far.
-            while (got.size() >= sizeof(std::uint64_t)) {
+            while (got.size() - taken >= sizeof(std::uint64_t)) {
                 std::uint64_t size = 0;
-                std::memcpy(&size, got.data(), sizeof size);
-                if (got.size() - sizeof size < size)
+                std::memcpy(&size, got.data() + taken, sizeof size);
+                if (got.size() - taken - sizeof size < size)
                     break;
-                done(next++, got.substr(sizeof size, size), true);
-                got.erase(0, sizeof size + size);
+                done(next++, got.substr(taken + sizeof size, size), true);
+                taken += sizeof size + size;
                 deadline = std::chrono::steady_clock::now() + limit;
             }
+            got.erase(0, taken); // once for every read, not once for every text
+            taken = 0;
             if (next >= count)
                 break;
             const auto left =

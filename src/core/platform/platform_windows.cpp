@@ -185,6 +185,10 @@ FileInfo fileInfo(const std::string& utf8Path) {
     return info;
 }
 
+FileKind fileKind(const std::string& utf8Path) {
+    return fileInfo(utf8Path).kind;
+}
+
 ReadResult readRegularFile(const std::string& utf8Path) {
     ReadResult result;
     const FileInfo info = fileInfo(utf8Path);
