@@ -249,16 +249,23 @@ std::string machineName();
 // POSIX the messages locale (LC_ALL, else LC_MESSAGES, else LANG; "C" and "POSIX" say none).
 std::string messagesLanguage();
 
-// Runs work(0) .. work(count - 1) in order, as an --all-users run does its users, and gives
-// each one's text to done(i, text, answered) as it comes. On POSIX the works run one after
-// the other in one child process (a new one only after a loss), whose texts come back
-// through a pipe: a work that gives nothing within limit has its child killed and is done
-// with answered false; one whose child ended without giving its text is done with nothing;
-// the works after it go on in a new child. Where the system has no fork (Windows), each
-// work runs here, without the limit.
+// Runs work(0) .. work(count - 1), as an --all-users run does its users, and gives each
+// one's text to done(i, text, answered), always here and in the works' order, as they come.
+// On POSIX the works run in up to processes child processes at once (0 counts as 1), each
+// taking every processes-th work in turn (the first work 0, the second work 1, ...), whose
+// texts come back through a pipe: a work that gives nothing within limit of its child's
+// previous text has its child killed and is done with answered false; one whose child ended
+// without giving its text is done with nothing; the works of that child after it go on in a
+// new one. Where the system has no fork (Windows), each work runs here, in order, without
+// the limit.
 void runEachAnswering(std::size_t count, const std::function<std::string(std::size_t)>& work,
-                      std::chrono::seconds limit,
-                      const std::function<void(std::size_t, std::optional<std::string>, bool answered)>& done);
+                      std::chrono::milliseconds limit,
+                      const std::function<void(std::size_t, std::optional<std::string>, bool answered)>& done,
+                      std::size_t processes = 1);
+
+// How many processors this process may run on (its affinity where the system says it), at
+// least 1.
+std::size_t usableProcessors();
 
 // The hardware address of the first non-loopback network adapter, or zeros.
 std::array<std::uint8_t, 6> adapterAddress();

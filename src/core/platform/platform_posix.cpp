@@ -17,6 +17,7 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <poll.h>
+#include <sched.h>
 #include <pwd.h>
 #include <spawn.h>
 #include <string_view>
@@ -24,6 +25,7 @@
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 #ifdef __linux__
@@ -853,93 +855,186 @@ bool writeAll(int fd, const char* data, std::size_t size) {
     return true;
 }
 
+// A child process at its share of the works: first, first + stride, ... below count.
+struct WorkChild {
+    pid_t pid = -1;
+    int fd = -1;           // the pipe it writes its texts to
+    std::size_t next = 0;  // the work whose text comes next
+    std::string got;       // what came of that text so far
+    std::chrono::steady_clock::time_point deadline;
+};
+
+// The child's side: each text after its size (eight bytes, in this machine's order), in one
+// write.
+[[noreturn]] void answerEach(int fd, std::size_t first, std::size_t stride, std::size_t count,
+                             const std::function<std::string(std::size_t)>& work) {
+    std::string framed;
+    for (std::size_t i = first; i < count; i += stride) {
+        const std::string bytes = work(i);
+        const std::uint64_t size = bytes.size();
+        framed.assign(reinterpret_cast<const char*>(&size), sizeof size);
+        framed += bytes;
+        if (!writeAll(fd, framed.data(), framed.size()))
+            ::_exit(1);
+    }
+    ::_exit(0);
+}
+
+// Collects the children killed whose end the system has already seen; true when none is left.
+bool reapKilled(std::vector<pid_t>& killed) {
+    std::erase_if(killed, [](pid_t pid) {
+        int status = 0;
+        const pid_t got = ::waitpid(pid, &status, WNOHANG);
+        return got == pid || (got < 0 && errno != EINTR);
+    });
+    return killed.empty();
+}
+
 } // namespace
 
+std::size_t usableProcessors() {
+#ifdef __linux__
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (::sched_getaffinity(0, sizeof set, &set) == 0)
+        return std::max(CPU_COUNT(&set), 1);
+#endif
+    return std::max<std::size_t>(std::thread::hardware_concurrency(), 1);
+}
+
 void runEachAnswering(std::size_t count, const std::function<std::string(std::size_t)>& work,
-                      std::chrono::seconds limit,
-                      const std::function<void(std::size_t, std::optional<std::string>, bool)>& done) {
-    std::size_t next = 0;
-    while (next < count) {
-        int fds[2] = {-1, -1};
-        const pid_t child = ::pipe(fds) == 0 ? ::fork() : -1;
-        if (child < 0) {
-            if (fds[0] >= 0) {
+                      std::chrono::milliseconds limit,
+                      const std::function<void(std::size_t, std::optional<std::string>, bool)>& done,
+                      std::size_t processes) {
+    using Clock = std::chrono::steady_clock;
+    // Child k takes works k, k + stride, ...; a child lost is followed by one that takes its
+    // works after the one it lost.
+    const std::size_t stride = std::clamp<std::size_t>(processes, 1, std::max<std::size_t>(count, 1));
+    struct Outcome {
+        bool known = false;
+        bool answered = true;
+        std::optional<std::string> text;
+    };
+    std::vector<Outcome> outcomes(count);
+    std::size_t handed = 0;
+    const auto handOver = [&] {
+        for (; handed < count && outcomes[handed].known; ++handed) {
+            Outcome& o = outcomes[handed];
+            done(handed, std::move(o.text), o.answered);
+            o.text.reset();
+        }
+    };
+    const auto settle = [&outcomes](std::size_t i, std::optional<std::string> text, bool answered) {
+        outcomes[i].known = true;
+        outcomes[i].answered = answered;
+        outcomes[i].text = std::move(text);
+    };
+    std::vector<std::size_t> toStart; // the first works of the children yet to be started
+    for (std::size_t k = 0; k < stride && k < count; ++k)
+        toStart.push_back(k);
+    std::vector<WorkChild> children;
+    std::vector<pid_t> killed; // not yet seen ended: a process stuck in the system stays behind
+    std::vector<pollfd> ready;
+    while (handed < count && (!toStart.empty() || !children.empty())) {
+        while (!toStart.empty()) {
+            const std::size_t first = toStart.front();
+            int fds[2] = {-1, -1};
+            const pid_t child = ::pipe(fds) == 0 ? ::fork() : -1;
+            if (child < 0) {
+                if (fds[0] >= 0) {
+                    ::close(fds[0]);
+                    ::close(fds[1]);
+                }
+                break;
+            }
+            if (child == 0) {
                 ::close(fds[0]);
-                ::close(fds[1]);
+                for (const WorkChild& other : children)
+                    ::close(other.fd);
+                answerEach(fds[1], first, stride, count, work);
             }
-            for (; next < count; ++next)
-                done(next, work(next), true);
-            return;
+            ::close(fds[1]);
+            children.push_back({child, fds[0], first, {}, Clock::now() + limit});
+            toStart.erase(toStart.begin());
         }
-        if (child == 0) {
-            ::close(fds[0]);
-            // Each text after its size (eight bytes, in this machine's order), in one write.
-            std::string framed;
-            for (std::size_t i = next; i < count; ++i) {
-                const std::string bytes = work(i);
-                const std::uint64_t size = bytes.size();
-                framed.assign(reinterpret_cast<const char*>(&size), sizeof size);
-                framed += bytes;
-                if (!writeAll(fds[1], framed.data(), framed.size()))
-                    ::_exit(1);
+        if (children.empty()) {
+            // No process can be made: the works of the next child to start are done here, one
+            // after the other.
+            const std::size_t first = toStart.front();
+            toStart.erase(toStart.begin());
+            for (std::size_t i = first; i < count; i += stride) {
+                settle(i, work(i), true);
+                handOver();
             }
-            ::_exit(0);
-        }
-        ::close(fds[1]);
-        std::string got;
-        std::size_t taken = 0; // the bytes of got already handed to done
-        auto deadline = std::chrono::steady_clock::now() + limit;
-        bool lost = false, ended = false;
-        while (next < count && !lost && !ended) {
-            // Every whole text received so far.
-            while (got.size() - taken >= sizeof(std::uint64_t)) {
-                std::uint64_t size = 0;
-                std::memcpy(&size, got.data() + taken, sizeof size);
-                if (got.size() - taken - sizeof size < size)
-                    break;
-                done(next++, got.substr(taken + sizeof size, size), true);
-                taken += sizeof size + size;
-                deadline = std::chrono::steady_clock::now() + limit;
-            }
-            got.erase(0, taken); // once for every read, not once for every text
-            taken = 0;
-            if (next >= count)
-                break;
-            const auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-            if (left.count() <= 0) {
-                lost = true;
-                break;
-            }
-            pollfd ready{fds[0], POLLIN, 0};
-            const int polled = ::poll(&ready, 1, static_cast<int>(std::min<long long>(left.count(), 60'000)));
-            if (polled < 0 && errno != EINTR) {
-                lost = true;
-                break;
-            }
-            if (polled <= 0)
-                continue;
-            char buffer[65536];
-            const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0) {
-                ended = true;
-                break;
-            }
-            got.append(buffer, static_cast<std::size_t>(n));
-        }
-        ::close(fds[0]);
-        int status = 0;
-        if (lost) {
-            ::kill(child, SIGKILL);
-            ::waitpid(child, &status, WNOHANG); // a process stuck in the system stays behind
-            done(next++, std::nullopt, false);
             continue;
         }
-        ::waitpid(child, &status, 0);
-        if (ended && next < count)
-            done(next++, std::nullopt, true); // the child ended in the middle of this work
+        auto now = Clock::now();
+        auto wait = std::chrono::milliseconds(60'000);
+        ready.clear();
+        for (const WorkChild& c : children) {
+            wait = std::min(wait, std::max(std::chrono::ceil<std::chrono::milliseconds>(c.deadline - now),
+                                           std::chrono::milliseconds(0)));
+            ready.push_back({c.fd, POLLIN, 0});
+        }
+        const int polled = ::poll(ready.data(), ready.size(), static_cast<int>(wait.count()));
+        if (polled < 0 && errno == EINTR)
+            continue;
+        now = Clock::now();
+        std::vector<WorkChild> still;
+        for (std::size_t k = 0; k < children.size(); ++k) {
+            WorkChild& c = children[k];
+            bool ended = false;
+            bool lost = polled < 0; // the pipes can no longer be watched
+            if (!lost && ready[k].revents != 0) {
+                char buffer[65536];
+                const ssize_t n = ::read(c.fd, buffer, sizeof buffer);
+                if (n > 0)
+                    c.got.append(buffer, static_cast<std::size_t>(n));
+                else if (n == 0 || errno != EINTR)
+                    ended = true;
+            } else if (now >= c.deadline) {
+                lost = true;
+            }
+            // Every whole text received so far.
+            std::size_t taken = 0;
+            while (c.next < count && c.got.size() - taken >= sizeof(std::uint64_t)) {
+                std::uint64_t size = 0;
+                std::memcpy(&size, c.got.data() + taken, sizeof size);
+                if (c.got.size() - taken - sizeof size < size)
+                    break;
+                settle(c.next, c.got.substr(taken + sizeof size, size), true);
+                c.next += stride;
+                taken += sizeof size + size;
+                c.deadline = now + limit;
+            }
+            c.got.erase(0, taken); // once for every read, not once for every text
+            if (c.next < count && !ended && !lost) {
+                still.push_back(std::move(c));
+                continue;
+            }
+            ::close(c.fd);
+            int status = 0;
+            if (c.next < count && lost) {
+                ::kill(c.pid, SIGKILL);
+                if (::waitpid(c.pid, &status, WNOHANG) != c.pid)
+                    killed.push_back(c.pid);
+                settle(c.next, std::nullopt, false);
+            } else {
+                ::waitpid(c.pid, &status, 0);
+                if (c.next < count)
+                    settle(c.next, std::nullopt, true); // the child ended in the middle of this work
+            }
+            if (c.next < count && c.next + stride < count)
+                toStart.push_back(c.next + stride);
+        }
+        children = std::move(still);
+        handOver();
+        reapKilled(killed);
+    }
+    // The children killed are given a moment to end, so that none stays behind unseen.
+    for (int tries = 0; tries < 200 && !reapKilled(killed); ++tries) {
+        const timespec ts{0, 1'000'000};
+        ::nanosleep(&ts, nullptr);
     }
 }
 

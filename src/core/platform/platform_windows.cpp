@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string_view>
 #include <system_error>
+#include <thread>
 
 #define WIN32_LEAN_AND_MEAN
 #ifndef NOMINMAX
@@ -656,10 +657,15 @@ bool pathTooLong(const std::string& utf8Path) {
 namespace zarvel::platform {
 
 void runEachAnswering(std::size_t count, const std::function<std::string(std::size_t)>& work,
-                      std::chrono::seconds,
-                      const std::function<void(std::size_t, std::optional<std::string>, bool)>& done) {
+                      std::chrono::milliseconds,
+                      const std::function<void(std::size_t, std::optional<std::string>, bool)>& done,
+                      std::size_t) {
     for (std::size_t i = 0; i < count; ++i)
         done(i, work(i), true);
+}
+
+std::size_t usableProcessors() {
+    return std::max<std::size_t>(std::thread::hardware_concurrency(), 1);
 }
 
 } // namespace zarvel::platform
