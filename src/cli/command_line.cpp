@@ -15,7 +15,10 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -102,6 +105,19 @@ UserFolders userFolders(const Environment& env) {
     std::sort(found.skipped.begin(), found.skipped.end());
     std::sort(found.withoutVarIni.begin(), found.withoutVarIni.end());
     return found;
+}
+
+// How many processes check an office's users at once: ZARVEL_JOBS when it is a number
+// from 1 to 64, else one a processor this process may use, at most 8.
+std::size_t userProcesses() {
+    if (const char* given = std::getenv("ZARVEL_JOBS"); given && *given) {
+        std::size_t jobs = 0;
+        const char* end = given + std::strlen(given);
+        if (const auto [at, error] = std::from_chars(given, end, jobs);
+            error == std::errc() && at == end && jobs >= 1 && jobs <= 64)
+            return jobs;
+    }
+    return std::clamp<std::size_t>(platform::usableProcessors(), 1, 8);
 }
 
 } // namespace
@@ -415,10 +431,16 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
                 history.push_back({s.value("user", name), snapshotFromJson(s)});
         report.absorb(std::move(part));
     };
+    // A check only reads: its users are shared among several processes at once, one a
+    // processor (ZARVEL_JOBS says how many). Every other run does its users one after the
+    // other: users may share one var.ini, and their saves are made in their order.
+    const bool readsOnly = request.mode == Request::Mode::Check || request.mode == Request::Mode::Against;
+    const std::size_t processes = readsOnly ? userProcesses() : 1;
     const auto runUsers = [&](const std::vector<std::string>& names) {
         platform::runEachAnswering(
             names.size(), [&](std::size_t i) { return userPart(names[i]); }, request.userTimeout,
-            [&](std::size_t i, std::optional<std::string> got, bool answered) { absorbUser(names[i], got, answered); });
+            [&](std::size_t i, std::optional<std::string> got, bool answered) { absorbUser(names[i], got, answered); },
+            processes);
     };
     if (request.allUsers) {
         // Every sub-folder is run, or named with the reason it is not.
