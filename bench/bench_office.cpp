@@ -37,10 +37,13 @@ using namespace bench;
 
 // The aims: --check within 10 times its plain read, a save within 1.3 times its floor. The
 // bounds that fail a run: twice the aim for the save (measured 1.0 to 1.25 on a two-core
-// machine's disk); for --check twice what it is today (about 17 at 100 and 1,000 users, 20
-// at 10: the seven editors' load and check of each user in his process, some four fifths of
-// that process's time, the run's own work beside it), so that it cannot become slower unseen
-// while the aim is not met.
+// machine's disk); for --check twice what it is on one processor (about 20 to 22 at 10, 100
+// and 1,000 users: the seven editors' load and check of each user, some four fifths of the
+// users' processes' time, the run's own work beside it), so that it cannot become slower
+// unseen while the aim is not met everywhere. The users are checked by one process a
+// processor (at most 8): measured on a 15-processor machine, about 20 at 10 users (the run's
+// start, not the users), 8 at 100, 5 at 1,000; restricted to two processors, 17 to 23 at 10,
+// 13 at 100, 11 to 12 at 1,000 (the aim not met there); on one, as with one process.
 constexpr double kCheckAim = 10.0;
 constexpr double kCheckBound = 40.0;
 constexpr double kWriteAim = 1.3;
