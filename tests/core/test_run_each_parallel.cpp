@@ -58,7 +58,8 @@ struct Seen {
 class SharedSeen {
   public:
     explicit SharedSeen(std::size_t count) : count_(std::max<std::size_t>(count, 1)) {
-        void* at = ::mmap(nullptr, count_ * sizeof(Seen), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+        void* at =
+            ::mmap(nullptr, count_ * sizeof(Seen), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
         seen_ = at == MAP_FAILED ? nullptr : static_cast<Seen*>(at);
         for (std::size_t i = 0; seen_ && i < count_; ++i)
             seen_[i] = {0, 0};
@@ -105,8 +106,7 @@ TEST(RunEachInParallel, EveryTextIsDoneInTheWorksOrderWhateverEachTakes) {
         {3, 8, 3},  // more processes than works
         {10, 1, 1}, // one after the other
         {5, 0, 1},  // none asked: one
-        {10, 3, 3},
-        {17, 4, 4},
+        {10, 3, 3}, {17, 4, 4},
     };
     const std::string big(1 << 20, 'b');
     for (const Case& c : cases) {
@@ -122,7 +122,9 @@ TEST(RunEachInParallel, EveryTextIsDoneInTheWorksOrderWhateverEachTakes) {
             return i == bigOne ? big : "w" + std::to_string(i);
         };
 #else
-        const auto work = [&](std::size_t i) -> std::string { return i == bigOne ? big : "w" + std::to_string(i); };
+        const auto work = [&](std::size_t i) -> std::string {
+            return i == bigOne ? big : "w" + std::to_string(i);
+        };
 #endif
         std::vector<Done> done;
         platform::runEachAnswering(
@@ -170,12 +172,12 @@ TEST(RunEachInParallel, AWorkLostCostsOnlyItselfAndANewProcessTakesTheRestOfItsS
         std::set<std::size_t> die;
     };
     const Case cases[] = {
-        {10, 3, {4}, {}},     // among parallel ones
-        {10, 3, {}, {5}},     // its process killed in the middle of the run
-        {10, 4, {1}, {6, 9}}, // two lost in one share, one after the other's new process
+        {10, 3, {4}, {}},      // among parallel ones
+        {10, 3, {}, {5}},      // its process killed in the middle of the run
+        {10, 4, {1}, {6, 9}},  // two lost in one share, one after the other's new process
         {9, 3, {}, {0, 1, 2}}, // every process's first work
-        {6, 8, {0}, {5}},     // more processes than works
-        {7, 1, {2}, {4}},     // one after the other
+        {6, 8, {0}, {5}},      // more processes than works
+        {7, 1, {2}, {4}},      // one after the other
     };
     const auto limit = std::chrono::milliseconds(500);
     for (const Case& c : cases) {
@@ -207,7 +209,8 @@ TEST(RunEachInParallel, AWorkLostCostsOnlyItselfAndANewProcessTakesTheRestOfItsS
             SCOPED_TRACE(i);
             EXPECT_EQ(done[i].index, i);
             const bool lost = c.neverAnswer.count(i) || c.die.count(i);
-            EXPECT_EQ(done[i].text, lost ? std::nullopt : std::optional<std::string>("w" + std::to_string(i)));
+            EXPECT_EQ(done[i].text,
+                      lost ? std::nullopt : std::optional<std::string>("w" + std::to_string(i)));
             EXPECT_EQ(done[i].answered, !c.neverAnswer.count(i));
         }
         // Two works share a process when they are of one share and no work of that share

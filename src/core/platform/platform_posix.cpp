@@ -17,8 +17,8 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <poll.h>
-#include <sched.h>
 #include <pwd.h>
+#include <sched.h>
 #include <spawn.h>
 #include <string_view>
 #include <sys/file.h>
@@ -858,9 +858,9 @@ bool writeAll(int fd, const char* data, std::size_t size) {
 // A child process at its share of the works: first, first + stride, ... below count.
 struct WorkChild {
     pid_t pid = -1;
-    int fd = -1;           // the pipe it writes its texts to
-    std::size_t next = 0;  // the work whose text comes next
-    std::string got;       // what came of that text so far
+    int fd = -1;          // the pipe it writes its texts to
+    std::size_t next = 0; // the work whose text comes next
+    std::string got;      // what came of that text so far
     std::chrono::steady_clock::time_point deadline;
 };
 
