@@ -271,18 +271,6 @@ std::string Report::documentText() const {
     return out;
 }
 
-std::string oneLine(std::string text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '\r')
-            continue;
-        if (c == '\n')
-            out += " - ";
-        else
-            out += c;
-    }
-    return out;
-}
 
 std::string quoted(const std::string& text) {
     return "\"" + text + "\"";

@@ -1,5 +1,6 @@
 #pragma once
 // What a run of the command line says, and the status it ends with.
+#include "core/messages.h"
 #include "core/texts.h"
 
 #include <nlohmann/json.hpp>
@@ -115,9 +116,6 @@ class Report {
     std::vector<std::string> errorTexts_;
     std::optional<std::string> user_;
 };
-
-// The text on one line: each line's end as " - ", carriage returns dropped.
-std::string oneLine(std::string text);
 
 // The text between double quotes, as the lines for people show a value. Called as
 // (quoted)(x) where x is a non-const std::string, which would bring in std::quoted.

@@ -4,6 +4,7 @@
 
 #include "core/field_rules.h"
 #include "core/messages.h"
+#include "core/name_hash.h"
 #include "core/save.h"
 
 #include <algorithm>
@@ -267,17 +268,11 @@ class LoadedControls {
         bool composed = false; // the box of an unquoted line of the save
     };
 
-    static std::size_t hashOf(std::string_view name) {
-        std::size_t h = 0xcbf29ce484222325ULL;
-        for (char c : name)
-            h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
-        return h ^ (h >> 29);
-    }
     // The entry of name in the open-addressing table (at most half full), or the free entry
     // where it goes.
     std::size_t placeOf(std::string_view name) const {
         const std::size_t mask = names_.size() - 1;
-        std::size_t i = hashOf(name) & mask;
+        std::size_t i = nameHash(name) & mask;
         while (!names_[i].name.empty() && names_[i].name != name)
             i = (i + 1) & mask;
         return i;

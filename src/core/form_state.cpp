@@ -1,22 +1,12 @@
 #include "core/form_state.h"
 
+#include "core/name_hash.h"
 #include "core/number_text.h"
 
 #include <cctype>
 #include <cmath>
 
 namespace zarvel {
-
-namespace {
-
-std::size_t nameHash(std::string_view name) {
-    std::size_t h = 0xcbf29ce484222325ULL;
-    for (char c : name)
-        h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
-    return h ^ (h >> 29);
-}
-
-} // namespace
 
 std::uint32_t FormState::placeOf(std::string_view name, std::size_t hash) const {
     if (index_.empty())

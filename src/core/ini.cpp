@@ -21,16 +21,6 @@ bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\v';
 }
 
-std::string_view trimBlanks(std::string_view s) {
-    std::size_t begin = 0;
-    std::size_t end = s.size();
-    while (begin < end && isBlank(s[begin]))
-        ++begin;
-    while (end > begin && isBlank(s[end - 1]))
-        --end;
-    return s.substr(begin, end - begin);
-}
-
 bool hasLineBreak(std::string_view s) {
     return s.find_first_of("\r\n") != std::string_view::npos;
 }
@@ -250,6 +240,17 @@ bool readsAs(std::string_view text, LineKind kind, std::string_view name, IniNam
 }
 
 } // namespace
+
+std::string_view trimBlanks(std::string_view s) {
+    std::size_t begin = 0;
+    std::size_t end = s.size();
+    while (begin < end && isBlank(s[begin]))
+        ++begin;
+    while (end > begin && isBlank(s[end - 1]))
+        --end;
+    return s.substr(begin, end - begin);
+}
+
 
 bool sameIniName(std::string_view a, std::string_view b, IniNameText text) {
     // The fold keeps each character's length (a byte in Windows-1252, its UTF-8 bytes in a

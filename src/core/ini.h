@@ -38,6 +38,9 @@ bool sameIniName(std::string_view a, std::string_view b, IniNameText text);
 // A UTF-8 name with its letters' case aside: equal for two names exactly when sameIniName
 // (Utf8) says they are the same (for sets and maps of names).
 std::string foldedIniName(std::string_view utf8);
+// A name without the blanks around it (spaces, tabs, vertical tabs), as a file's section
+// and key names are read.
+std::string_view trimBlanks(std::string_view s);
 
 class IniDocument {
   public:

@@ -222,4 +222,17 @@ std::string said(const Translator& translate, const char* french, const std::vec
     return fillArguments(translate(kContext, french), args);
 }
 
+std::string oneLine(std::string text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\r')
+            continue;
+        if (c == '\n')
+            out += " - ";
+        else
+            out += c;
+    }
+    return out;
+}
+
 } // namespace zarvel

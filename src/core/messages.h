@@ -93,6 +93,10 @@ struct Problem {
 // The problem in the translator's language: one sentence, or lines joined by "\r\n".
 std::string describe(const Problem& problem, const Translator& translate);
 
+// The text on one line, as a report's line and a fault's sentence hold it: each line's end
+// as " - ", carriage returns dropped.
+std::string oneLine(std::string text);
+
 // "%1".."%9" of text replaced by args in one pass: an argument that holds "%2" stays as it is.
 std::string fillArguments(const std::string& text, const std::vector<std::string>& args);
 

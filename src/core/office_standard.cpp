@@ -26,32 +26,16 @@ const EditorDescriptor* editorOf(std::span<const EditorDescriptor* const> editor
     return nullptr;
 }
 
-std::string trimmed(std::string_view text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return std::string(text);
-}
-
 std::vector<std::string> lockedNames(std::string_view line) {
     std::vector<std::string> names;
     std::size_t start = 0;
     while (start <= line.size()) {
         const std::size_t end = std::min(line.find(kLockedKeySeparator, start), line.size());
-        if (std::string name = trimmed(line.substr(start, end - start)); !name.empty())
+        if (std::string name(trimBlanks(line.substr(start, end - start))); !name.empty())
             names.push_back(std::move(name));
         start = end + 1;
     }
     return names;
-}
-
-// A problem's lines as one.
-std::string oneLineText(std::string text) {
-    for (std::size_t at; (at = text.find("\r\n")) != std::string::npos;)
-        text.replace(at, 2, " ");
-    return text;
 }
 
 // Whether key holds a number: its default is one, or its box takes only numbers.
@@ -247,7 +231,7 @@ std::string describe(const StandardFault& fault, const std::string& path, const 
     case Kind::None:
         return {};
     case Kind::Unreadable:
-        args.push_back(oneLineText(describe(fault.reason, tr)));
+        args.push_back(oneLine(describe(fault.reason, tr)));
         french =
             ZARVEL_TR_NOOP("zarvel", "Installation : le standard du bureau %1 ne peut pas être lu (%2) : "
                                      "les éditeurs font comme sans standard");

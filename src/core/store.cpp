@@ -1,6 +1,7 @@
 #include "core/store.h"
 
 #include "core/ini.h"
+#include "core/name_hash.h"
 #include "core/number_text.h"
 #include "core/office_standard.h"
 #include "core/platform/platform.h"
@@ -69,16 +70,19 @@ std::string slotName(std::string_view section, std::string_view key) {
     return name;
 }
 
-// FNV-1a over the folded bytes of "section\nkey".
-std::size_t hashOn(std::size_t h, std::string_view text) {
-    for (char c : text)
-        h = (h ^ static_cast<unsigned char>(asciiLower(c))) * 0x100000001b3ULL;
-    return h;
+constexpr auto kFold = [](char c) { return asciiLower(c); };
+
+// The hash of the folded bytes of "section\n": a slot's hash goes on with its key.
+std::size_t sectionHash(std::string_view section) {
+    return addToNameHash(addToNameHash(kNameHashStart, section, kFold), "\n");
 }
 
-std::size_t nameHash(std::string_view section, std::string_view key) {
-    const std::size_t h = hashOn((hashOn(0xcbf29ce484222325ULL, section) ^ '\n') * 0x100000001b3ULL, key);
-    return h ^ (h >> 29);
+// The hash of the folded bytes of "section\nkey".
+std::size_t slotHash(std::size_t sectionPart, std::string_view key) {
+    return spreadNameHash(addToNameHash(sectionPart, key, kFold));
+}
+std::size_t slotHash(std::string_view section, std::string_view key) {
+    return slotHash(sectionHash(section), key);
 }
 
 // Whether folded, a lower-case name, is name with its letters' case aside.
@@ -131,7 +135,7 @@ void VariableStore::reserve(std::size_t n) {
 
 const Slot& VariableStore::slot(std::string_view section, std::string_view key) const {
     static const Slot kUnset;
-    const std::uint32_t place = placeOf(section, key, nameHash(section, key));
+    const std::uint32_t place = placeOf(section, key, slotHash(section, key));
     return place == kFree ? kUnset : slots_[place];
 }
 
@@ -141,10 +145,9 @@ void VariableStore::set(std::string_view section, std::string_view key, Slot val
     if (!sectionHashed_ || section != hashedSection_) {
         hashedSection_.assign(section);
         sectionHashed_ = true;
-        sectionHash_ = (hashOn(0xcbf29ce484222325ULL, section) ^ '\n') * 0x100000001b3ULL;
+        sectionHash_ = sectionHash(section);
     }
-    std::size_t hash = hashOn(sectionHash_, key);
-    hash ^= hash >> 29;
+    const std::size_t hash = slotHash(sectionHash_, key);
     if (const std::uint32_t place = placeOf(section, key, hash); place != kFree) {
         slots_[place] = std::move(value);
         return;
