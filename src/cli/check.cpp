@@ -37,7 +37,7 @@ int checkModules(const Request& request, Report& report, UserRun& run) {
         store.env = run.env;
         store.office = run.office;
         loadModuleVariables(store, *tables.module, run.varIni(), read);
-        std::vector<Finding> findings = checkEditor(tables, editor->places(), run.legends(), store, read,
+        std::vector<Finding> findings = checkEditor(editor->checkPlan(), editor->places(), run.legends(), store, read,
                                                     run.varIni().doc, run.separator, run.tr);
         // A key the office standard locks is the standard's, whatever var.ini holds: what
         // var.ini holds otherwise is said once, as such.

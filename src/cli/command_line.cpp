@@ -390,9 +390,7 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
             part["snapshots"].push_back(snapshotJson(u.user, u.snapshot));
         part["lines"] = lines.str();
         part["errorLines"] = errorLines.str();
-        // MessagePack: the bytes of every text as they are, and no text to parse again.
-        const std::vector<std::uint8_t> bytes = Json::to_msgpack(part);
-        return std::string(bytes.begin(), bytes.end());
+        return Report::packed(std::move(part));
     };
     const auto absorbUser = [&](const std::string& name, const std::optional<std::string>& got, bool answered) {
         setUser(name);
@@ -412,7 +410,7 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
             status = kFailed;
             return;
         }
-        Json part = got ? Json::from_msgpack(*got, true, false) : Json();
+        Json part = got ? Report::unpacked(*got) : Json();
         if (part.is_discarded() || !part.is_object()) {
             report.openUser(name);
             report.error("user-folder",

@@ -2,6 +2,8 @@
 
 #include "core/messages.h"
 
+#include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -9,6 +11,7 @@ namespace zarvel::app::cli {
 
 PrintableBuffer::~PrintableBuffer() {
     flushPending();
+    flushLine();
 }
 
 PrintableBuffer::int_type PrintableBuffer::overflow(int_type c) {
@@ -18,20 +21,40 @@ PrintableBuffer::int_type PrintableBuffer::overflow(int_type c) {
 }
 
 std::streamsize PrintableBuffer::xsputn(const char* s, std::streamsize n) {
-    for (std::streamsize i = 0; i < n; ++i)
-        put(static_cast<unsigned char>(s[i]));
+    for (std::streamsize i = 0; i < n;) {
+        // Plain text as it comes, a run at a time; the rest byte by byte.
+        std::streamsize plain = i;
+        if (pending_.empty())
+            while (plain < n && static_cast<unsigned char>(s[plain]) >= 0x20 &&
+                   static_cast<unsigned char>(s[plain]) < 0x7F)
+                ++plain;
+        if (plain > i) {
+            line_.append(s + i, static_cast<std::size_t>(plain - i));
+            i = plain;
+            continue;
+        }
+        put(static_cast<unsigned char>(s[i++]));
+    }
     return n;
 }
 
 int PrintableBuffer::sync() {
+    flushLine();
     to_.flush();
     return 0;
+}
+
+void PrintableBuffer::flushLine() {
+    if (line_.empty())
+        return;
+    to_.write(line_.data(), static_cast<std::streamsize>(line_.size()));
+    line_.clear();
 }
 
 void PrintableBuffer::escape(unsigned char byte) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     const char text[4] = {'\\', 'x', kHex[byte >> 4], kHex[byte & 15]};
-    to_.write(text, 4);
+    line_.append(text, 4);
 }
 
 void PrintableBuffer::flushPending() {
@@ -54,7 +77,7 @@ void PrintableBuffer::put(unsigned char byte) {
         if (byte >= low && byte <= high) {
             pending_ += static_cast<char>(byte);
             if (pending_.size() == expected_) {
-                to_.write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
+                line_ += pending_;
                 pending_.clear();
             }
             return;
@@ -65,7 +88,11 @@ void PrintableBuffer::put(unsigned char byte) {
         if ((byte < 0x20 && byte != '\n' && byte != '\t') || byte == 0x7F)
             escape(byte);
         else
-            to_.put(static_cast<char>(byte));
+            line_ += static_cast<char>(byte);
+        // A line goes out whole, in one write where the stream writes at once (the
+        // error stream).
+        if (byte == '\n')
+            flushLine();
     } else if (byte >= 0xC2 && byte <= 0xF4) {
         pending_ = std::string(1, static_cast<char>(byte));
         expected_ = byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
@@ -200,6 +227,95 @@ void Report::absorb(Json&& part) {
             *stream << it->get_ref<const std::string&>();
 }
 
+namespace {
+
+void appendLength(std::string& out, std::uint64_t n) {
+    for (int i = 0; i < 8; ++i)
+        out += static_cast<char>((n >> (8 * i)) & 0xFF);
+}
+
+std::optional<std::uint64_t> takeLength(std::string_view& bytes) {
+    if (bytes.size() < 8)
+        return std::nullopt;
+    std::uint64_t n = 0;
+    for (int i = 0; i < 8; ++i)
+        n |= std::uint64_t{static_cast<unsigned char>(bytes[static_cast<std::size_t>(i)])} << (8 * i);
+    bytes.remove_prefix(8);
+    return n;
+}
+
+// The texts of a part, each where it stands in the part: a user's text, an error, the lines.
+template <typename Visit>
+void eachText(Json& part, Visit&& visit) {
+    if (const auto users = part.find("users"); users != part.end() && users->is_array())
+        for (Json& entry : *users)
+            if (const auto text = entry.find("text"); text != entry.end())
+                visit(*text);
+    if (const auto errors = part.find("errors"); errors != part.end() && errors->is_array())
+        for (Json& entry : *errors)
+            visit(entry);
+    for (const char* name : {"lines", "errorLines"})
+        if (const auto text = part.find(name); text != part.end())
+            visit(*text);
+}
+
+} // namespace
+
+std::string Report::packed(Json part) {
+    // Each text is put after the head, and its place in the head holds its number.
+    std::vector<std::string> texts;
+    eachText(part, [&texts](Json& value) {
+        if (!value.is_string())
+            return;
+        texts.push_back(std::move(value.get_ref<std::string&>()));
+        value = texts.size() - 1;
+    });
+    const std::vector<std::uint8_t> head = Json::to_msgpack(part);
+    std::size_t size = 8 + head.size();
+    for (const std::string& text : texts)
+        size += 8 + text.size();
+    std::string out;
+    out.reserve(size);
+    appendLength(out, head.size());
+    out.append(head.begin(), head.end());
+    appendLength(out, texts.size());
+    for (const std::string& text : texts) {
+        appendLength(out, text.size());
+        out += text;
+    }
+    return out;
+}
+
+Json Report::unpacked(std::string_view bytes) {
+    const Json broken(Json::value_t::discarded);
+    const std::optional<std::uint64_t> headSize = takeLength(bytes);
+    if (!headSize || *headSize > bytes.size())
+        return broken;
+    Json part = Json::from_msgpack(bytes.substr(0, *headSize), true, false);
+    bytes.remove_prefix(*headSize);
+    const std::optional<std::uint64_t> count = takeLength(bytes);
+    if (part.is_discarded() || !part.is_object() || !count || *count > bytes.size() / 8)
+        return broken;
+    std::vector<std::string> texts;
+    texts.reserve(*count);
+    for (std::uint64_t i = 0; i < *count; ++i) {
+        const std::optional<std::uint64_t> size = takeLength(bytes);
+        if (!size || *size > bytes.size())
+            return broken;
+        texts.emplace_back(bytes.substr(0, *size));
+        bytes.remove_prefix(*size);
+    }
+    bool whole = bytes.empty();
+    eachText(part, [&](Json& value) {
+        if (!value.is_number_unsigned() || value.get<std::uint64_t>() >= texts.size()) {
+            whole = false;
+            return;
+        }
+        value = std::move(texts[value.get<std::size_t>()]);
+    });
+    return whole ? part : broken;
+}
+
 void Report::startList(const char* list) {
     if (!doc_.contains(list))
         doc_[list] = Json::array();
@@ -236,6 +352,8 @@ void Report::sayCounts(const Translator& tr, bool saves) {
 }
 
 int Report::finish(int status) {
+    out_.flush();
+    err_.flush();
     if (json_) {
         doc_["status"] = status;
         // A value that is not valid text (a byte of no character in a UTF-8 var.ini) is

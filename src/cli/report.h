@@ -27,7 +27,8 @@ inline constexpr int kUsage = 64; // the command itself is wrong (as sysexits' E
 // What a terminal is given of the lines for people: a control character (but the end of a
 // line and a tab) and a byte that is no part of a valid UTF-8 character are written as
 // \xNN, so that no folder name or value can move the cursor, rewrite the screen or hide a
-// line. The bytes stay as they are in the files and in the JSON document.
+// line. The bytes stay as they are in the files and in the JSON document. Each line is
+// handed on whole.
 class PrintableBuffer : public std::streambuf {
   public:
     explicit PrintableBuffer(std::ostream& to) : to_(to) {}
@@ -41,10 +42,12 @@ class PrintableBuffer : public std::streambuf {
   private:
     void escape(unsigned char byte);
     void flushPending();
+    void flushLine();
     void put(unsigned char byte);
 
     std::ostream& to_;
-    std::string pending_;
+    std::string line_;    // what goes out at the end of the line
+    std::string pending_; // the first bytes of a character
     std::size_t expected_ = 0;
 };
 
@@ -89,6 +92,12 @@ class Report {
     void absorb(Json&& part);
 
     void startList(const char* list);
+
+    // A part as bytes to hand from one process to another, and back (a discarded Json for
+    // bytes that are no whole part): its small entries in MessagePack, its texts (users'
+    // and errors' texts, lines) after it as they are, so that none is taken apart again.
+    static std::string packed(Json part);
+    static Json unpacked(std::string_view bytes);
 
     // The run's account of its users, in the document and, for several users, in one line:
     // seen, changed (--write, --apply: files replaced; --check: something found), already up

@@ -136,14 +136,15 @@ namespace {
 // or taken from what the module's load read of it.
 class StoredValues {
   public:
-    StoredValues(const ModuleInfo& module, const IniDocument& varIni, std::span<const IniDocument::Value> read)
-        : module_(module), varIni_(varIni), read_(read) {}
+    StoredValues(const CheckPlan& plan, const IniDocument& varIni, std::span<const IniDocument::Value> read)
+        : plan_(plan), module_(*plan.tables().module), varIni_(varIni), read_(read) {}
 
-    // The text a read of key gives.
-    std::string text(std::string_view key) {
-        if (const IniDocument::Value* value = fromLoad(key))
+    // The text a read of load row i's key gives.
+    const std::string& text(std::size_t i) {
+        if (const IniDocument::Value* value = fromLoad(i))
             return value->text;
-        return varIni_.read(module_.sectionRead, key);
+        scratch_ = varIni_.read(module_.sectionRead, plan_.tables().load[i].key);
+        return scratch_;
     }
     // The catalog entry's value when it is longer than a read gives back.
     std::optional<IniDocument::Value> cut(std::size_t entry) const {
@@ -160,25 +161,17 @@ class StoredValues {
     }
 
   private:
-    // What the load read for key (keys are ASCII names: their case aside is how var.ini
-    // matches them), found from where the last one was, as the load rows mostly follow
-    // the catalog.
-    const IniDocument::Value* fromLoad(std::string_view key) {
-        const std::size_t n = read_.size();
-        for (std::size_t k = 0; k < n; ++k) {
-            const std::size_t i = (next_ + k) % n;
-            if (sameName(module_.catalog[i].key, key)) {
-                next_ = i + 1;
-                return &read_[i];
-            }
-        }
-        return nullptr;
+    // What the load read for row i's key: the load reads the catalog, one value an entry.
+    const IniDocument::Value* fromLoad(std::size_t i) const {
+        const std::uint32_t entry = plan_.entryOfRow(i);
+        return entry != CheckPlan::kNone && entry < read_.size() ? &read_[entry] : nullptr;
     }
 
+    const CheckPlan& plan_;
     const ModuleInfo& module_;
     const IniDocument& varIni_;
     std::span<const IniDocument::Value> read_; // empty: read from varIni_
-    std::size_t next_ = 0;
+    std::string scratch_;
 };
 
 // What the check asks of the editor's controls after the load, without building their whole
@@ -189,51 +182,25 @@ class StoredValues {
 // list, a partner shown by a list).
 class LoadedControls {
   public:
-    LoadedControls(const EditorTables& tables, const VariableStore& store, char decimalSeparator)
-        : tables_(tables), store_(store), separator_(decimalSeparator) {
-        std::size_t size = 16;
-        while (size < 2 * (tables.load.size() + tables.rules.size()))
-            size *= 2;
-        names_.resize(size);
-        rowName_.assign(tables.load.size(), kNoName);
-        for (std::size_t i = 0; i < tables.load.size(); ++i) {
-            const LoadRow& row = tables.load[i];
-            if (row.control.empty())
-                continue;
-            Name& name = named(row.control);
-            rowName_[i] = static_cast<std::uint32_t>(&name - names_.data());
-            if (row.step == LoadStep::Text || row.step == LoadStep::Entry || row.step == LoadStep::Split)
-                name.lastText = static_cast<int>(i);
-        }
-        for (const BoxRule& rule : tables.rules) {
-            Name& name = named(rule.box);
-            if (!name.rule) // the first rule of a box is its rule
-                name.rule = &rule;
-        }
-        for (const SaveRow& row : tables.save)
-            if (row.kind == LineKind::Composed && !row.control.empty())
-                named(row.control).composed = true;
-    }
+    LoadedControls(const CheckPlan& plan, const VariableStore& store, char decimalSeparator)
+        : plan_(plan), tables_(plan.tables()), store_(store), separator_(decimalSeparator) {}
 
     // The rule of the box that row i (a Text row) fills, or null.
     const BoxRule* ruleOf(std::size_t i) const {
-        if (rowName_[i] != kNoName)
-            return names_[rowName_[i]].rule;
-        for (const BoxRule& rule : tables_.rules) // a row without a control: a rule without a box
-            if (rule.box.empty())
-                return &rule;
-        return nullptr;
+        if (const CheckPlan::Box* box = plan_.boxOfRow(i))
+            return box->rule;
+        return plan_.looseRule(); // a row without a control: a rule without a box
     }
 
     // The text of the box that row i (a Text row, whose slot is slot) fills, after the load.
     std::string boxText(std::size_t i, const Slot& slot) {
-        if (rowName_[i] != kNoName && names_[rowName_[i]].lastText == static_cast<int>(i))
+        if (const CheckPlan::Box* box = plan_.boxOfRow(i); box && box->lastText == static_cast<int>(i))
             return slot.render(separator_);
         return full().text(tables_.load[i].control);
     }
     // The text of any control after the load.
     std::string text(std::string_view control) {
-        const Name* name = find(control);
+        const CheckPlan::Box* name = plan_.box(control);
         if (!name || name->lastText < 0)
             return {};
         const LoadRow& row = tables_.load[static_cast<std::size_t>(name->lastText)];
@@ -245,7 +212,7 @@ class LoadedControls {
     // unquoted line as code).
     bool refused(std::size_t i, const Slot& slot) {
         // Only a box of an unquoted line whose text does not fit it is refused.
-        if (rowName_[i] != kNoName && !names_[rowName_[i]].composed)
+        if (const CheckPlan::Box* box = plan_.boxOfRow(i); box && !box->composed)
             return false;
         if (fitsUnquotedLine(boxText(i, slot), separator_))
             return false;
@@ -255,62 +222,33 @@ class LoadedControls {
     }
     // What OK would write for key.
     std::optional<std::string> saved(std::string_view key) {
-        if (!plan_)
-            plan_ = composeSave(*tables_.module, tables_.save, full(), separator_);
-        return savedValue(*plan_, key);
+        if (!save_)
+            save_ = composeSave(*tables_.module, tables_.save, full(), separator_);
+        return savedValue(*save_, key);
     }
 
   private:
-    struct Name {
-        std::string_view name; // "" a free entry
-        int lastText = -1;     // the last row that sets its text, -1 none
-        const BoxRule* rule = nullptr;
-        bool composed = false; // the box of an unquoted line of the save
-    };
-
-    // The entry of name in the open-addressing table (at most half full), or the free entry
-    // where it goes.
-    std::size_t placeOf(std::string_view name) const {
-        const std::size_t mask = names_.size() - 1;
-        std::size_t i = nameHash(name) & mask;
-        while (!names_[i].name.empty() && names_[i].name != name)
-            i = (i + 1) & mask;
-        return i;
-    }
-    Name& named(std::string_view name) {
-        Name& entry = names_[placeOf(name)];
-        entry.name = name;
-        return entry;
-    }
-    const Name* find(std::string_view name) const {
-        if (name.empty())
-            return nullptr;
-        const Name& entry = names_[placeOf(name)];
-        return entry.name.empty() ? nullptr : &entry;
-    }
-
     const FormState& full() {
         if (!state_)
             state_ = loadState(tables_, store_, separator_);
         return *state_;
     }
 
+    const CheckPlan& plan_;
     const EditorTables& tables_;
     const VariableStore& store_;
     char separator_;
-    std::vector<Name> names_;
-    static constexpr std::uint32_t kNoName = ~std::uint32_t{0};
-    std::vector<std::uint32_t> rowName_; // by load row: its control's entry, kNoName for none
     std::optional<FormState> state_;
     std::optional<std::vector<std::string_view>> refused_;
-    std::optional<SavePlan> plan_;
+    std::optional<SavePlan> save_;
 };
 
-std::vector<Finding> findingsOf(const EditorTables& tables, const EditorPlaces& places, const LegendTable& legends,
+std::vector<Finding> findingsOf(const CheckPlan& plan, const EditorPlaces& places, const LegendTable& legends,
                                 const VariableStore& store, StoredValues& values, char decimalSeparator,
                                 const Translator& names) {
+    const EditorTables& tables = plan.tables();
     const ModuleInfo& module = *tables.module;
-    LoadedControls controls(tables, store, decimalSeparator);
+    LoadedControls controls(plan, store, decimalSeparator);
     std::vector<Finding> findings;
 
     for (std::size_t i = 0; i < tables.load.size(); ++i) {
@@ -318,7 +256,7 @@ std::vector<Finding> findingsOf(const EditorTables& tables, const EditorPlaces& 
         if (row.key.empty())
             continue;
         // Only what var.ini holds: a default is never a finding.
-        const std::string stored = values.text(row.key);
+        const std::string& stored = values.text(i);
         if (stored.empty())
             continue;
         const Slot& slot = store.slot(module.sectionRead, row.key);
@@ -385,19 +323,90 @@ std::vector<Finding> findingsOf(const EditorTables& tables, const EditorPlaces& 
 
 } // namespace
 
+CheckPlan::CheckPlan(const EditorTables& tables) : tables_(tables) {
+    std::size_t size = 16;
+    while (size < 2 * (tables.load.size() + tables.rules.size() + tables.save.size()))
+        size *= 2;
+    boxes_.resize(size);
+    rowBox_.assign(tables.load.size(), kNone);
+    rowEntry_.assign(tables.load.size(), kNone);
+    const std::span<const CatalogEntry> catalog = tables.module->catalog;
+    std::size_t nextEntry = 0; // the rows mostly follow the catalog
+    for (std::size_t i = 0; i < tables.load.size(); ++i) {
+        const LoadRow& row = tables.load[i];
+        if (!row.key.empty())
+            for (std::size_t k = 0; k < catalog.size(); ++k) {
+                const std::size_t e = (nextEntry + k) % catalog.size();
+                if (sameName(catalog[e].key, row.key)) {
+                    rowEntry_[i] = static_cast<std::uint32_t>(e);
+                    nextEntry = e + 1;
+                    break;
+                }
+            }
+        if (row.control.empty())
+            continue;
+        Box& box = named(row.control);
+        rowBox_[i] = static_cast<std::uint32_t>(&box - boxes_.data());
+        if (row.step == LoadStep::Text || row.step == LoadStep::Entry || row.step == LoadStep::Split)
+            box.lastText = static_cast<int>(i);
+    }
+    for (const BoxRule& rule : tables.rules) {
+        if (rule.box.empty()) {
+            if (!looseRule_)
+                looseRule_ = &rule;
+            continue;
+        }
+        Box& box = named(rule.box);
+        if (!box.rule) // the first rule of a box is its rule
+            box.rule = &rule;
+    }
+    for (const SaveRow& row : tables.save)
+        if (row.kind == LineKind::Composed && !row.control.empty())
+            named(row.control).composed = true;
+}
+
+std::size_t CheckPlan::placeOf(std::string_view name) const {
+    const std::size_t mask = boxes_.size() - 1;
+    std::size_t i = nameHash(name) & mask;
+    while (!boxes_[i].name.empty() && boxes_[i].name != name)
+        i = (i + 1) & mask;
+    return i;
+}
+
+CheckPlan::Box& CheckPlan::named(std::string_view name) {
+    Box& box = boxes_[placeOf(name)];
+    box.name = name;
+    return box;
+}
+
+const CheckPlan::Box* CheckPlan::box(std::string_view name) const {
+    if (name.empty())
+        return nullptr;
+    const Box& box = boxes_[placeOf(name)];
+    return box.name.empty() ? nullptr : &box;
+}
+
 std::vector<Finding> checkEditor(const EditorTables& tables, const EditorPlaces& places,
                                  const LegendTable& legends, const VariableStore& store,
                                  const IniDocument& varIni, char decimalSeparator, const Translator& names) {
-    StoredValues values(*tables.module, varIni, {});
-    return findingsOf(tables, places, legends, store, values, decimalSeparator, names);
+    const CheckPlan plan(tables);
+    StoredValues values(plan, varIni, {});
+    return findingsOf(plan, places, legends, store, values, decimalSeparator, names);
 }
 
 std::vector<Finding> checkEditor(const EditorTables& tables, const EditorPlaces& places,
                                  const LegendTable& legends, const VariableStore& store,
                                  std::span<const IniDocument::Value> read, const IniDocument& varIni,
                                  char decimalSeparator, const Translator& names) {
-    StoredValues values(*tables.module, varIni, read);
-    return findingsOf(tables, places, legends, store, values, decimalSeparator, names);
+    return checkEditor(CheckPlan(tables), places, legends, store, read, varIni, decimalSeparator, names);
+}
+
+std::vector<Finding> checkEditor(const CheckPlan& plan, const EditorPlaces& places,
+                                 const LegendTable& legends, const VariableStore& store,
+                                 std::span<const IniDocument::Value> read, const IniDocument& varIni,
+                                 char decimalSeparator, const Translator& names) {
+    StoredValues values(plan, varIni, read);
+    return findingsOf(plan, places, legends, store, values, decimalSeparator, names);
 }
 
 std::string describeFinding(const Finding& f, const Translator& tr) {

@@ -7,6 +7,7 @@
 #include "core/legends.h"
 #include "core/texts.h"
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -92,6 +93,41 @@ std::string describePlace(const KeyPlace& place, const Translator& translate);
 // The findings for one editor, in the order of its load, then the cut values in the order
 // of its catalog. var.ini is the file as read; store holds the module as its load reads it.
 // Captions and tab titles come from legends (design captions where a legend is empty).
+// What the check reads of an editor's tables, the same for every user: which box each load
+// row fills, each box's rule, which boxes make an unquoted line, which catalog entry each row
+// reads. An editor's description holds its own, made once, for runs over many users.
+class CheckPlan {
+  public:
+    explicit CheckPlan(const EditorTables& tables);
+
+    struct Box {
+        std::string_view name; // "" a free entry
+        int lastText = -1;     // the last row that sets its text, -1 none
+        const BoxRule* rule = nullptr;
+        bool composed = false; // the box of an unquoted line of the save
+    };
+    static constexpr std::uint32_t kNone = ~std::uint32_t{0};
+
+    const EditorTables& tables() const { return tables_; }
+    // The box that load row i fills, or null.
+    const Box* boxOfRow(std::size_t i) const { return rowBox_[i] == kNone ? nullptr : &boxes_[rowBox_[i]]; }
+    const Box* box(std::string_view name) const;
+    // The rule of a row without a box (a rule without a box), or null.
+    const BoxRule* looseRule() const { return looseRule_; }
+    // The catalog entry load row i reads (its key's), or kNone.
+    std::uint32_t entryOfRow(std::size_t i) const { return rowEntry_[i]; }
+
+  private:
+    std::size_t placeOf(std::string_view name) const;
+    Box& named(std::string_view name);
+
+    const EditorTables& tables_;
+    std::vector<Box> boxes_;             // open addressing, at most half full
+    std::vector<std::uint32_t> rowBox_;   // by load row
+    std::vector<std::uint32_t> rowEntry_; // by load row
+    const BoxRule* looseRule_ = nullptr;
+};
+
 std::vector<Finding> checkEditor(const EditorTables& tables, const EditorPlaces& places,
                                  const LegendTable& legends, const VariableStore& store,
                                  const IniDocument& varIni, char decimalSeparator,
@@ -99,6 +135,11 @@ std::vector<Finding> checkEditor(const EditorTables& tables, const EditorPlaces&
 // The same from what the module's load read of var.ini (loadModuleVariables with its reads,
 // one text and length a key of the catalog): no key is read again.
 std::vector<Finding> checkEditor(const EditorTables& tables, const EditorPlaces& places,
+                                 const LegendTable& legends, const VariableStore& store,
+                                 std::span<const IniDocument::Value> read, const IniDocument& varIni,
+                                 char decimalSeparator, const Translator& names = {});
+// The same with the editor's plan made beforehand.
+std::vector<Finding> checkEditor(const CheckPlan& plan, const EditorPlaces& places,
                                  const LegendTable& legends, const VariableStore& store,
                                  std::span<const IniDocument::Value> read, const IniDocument& varIni,
                                  char decimalSeparator, const Translator& names = {});

@@ -9,6 +9,7 @@ EditorDescriptor::EditorDescriptor(const EditorParts& parts)
       captionLegends(parts.captionLegends), places_{parts.tabTitles, parts.tabTitleLegends, parts.places,
                                                     parts.formName},
       tables_{parts.module, parts.groups,         parts.load,          parts.rules,
-              parts.save,   parts.readsZarvelIni, parts.reloadsModule, &places_} {}
+              parts.save,   parts.readsZarvelIni, parts.reloadsModule, &places_},
+      checkPlan_(tables_) {}
 
 } // namespace zarvel

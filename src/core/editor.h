@@ -70,10 +70,13 @@ class EditorDescriptor {
     const EditorTables& tables() const { return tables_; }
     // Where the editor shows each key: its tab and the caption beside its control.
     const EditorPlaces& places() const { return places_; }
+    // What a check of a user reads of the tables, made once.
+    const CheckPlan& checkPlan() const { return checkPlan_; }
 
   private:
     EditorPlaces places_;
     EditorTables tables_;
+    CheckPlan checkPlan_;
 };
 
 } // namespace zarvel

@@ -383,6 +383,8 @@ IniDocument::Index IniDocument::next(Index line) const {
             return nextLoaded(added.anchor);
         return source_.empty() ? kNone : 0;
     }
+    if (following_.empty()) // a document as read: its lines in their order
+        return nextLoaded(line);
     if (const auto it = following_.find(line); it != following_.end() && !it->second.empty())
         return it->second.front();
     return nextLoaded(line);
@@ -393,8 +395,9 @@ std::string_view IniDocument::text(Index line) const {
         const Text& t = addedLines_[line & ~kAdded].text;
         return std::string_view(added_).substr(t.begin, t.size);
     }
-    if (const auto it = replaced_.find(line); it != replaced_.end())
-        return std::string_view(added_).substr(it->second.begin, it->second.size);
+    if (!replaced_.empty())
+        if (const auto it = replaced_.find(line); it != replaced_.end())
+            return std::string_view(added_).substr(it->second.begin, it->second.size);
     return std::string_view(source_).substr(line, lineEnd(line) - line);
 }
 

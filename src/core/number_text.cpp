@@ -107,6 +107,20 @@ bool parseForm(std::string_view text, char decimalSeparator, NumberForm& form) {
 } // namespace
 
 NumberReading readNumber(std::string_view text, char decimalSeparator) {
+    // Most stored numbers are a few digits: up to 15 of them are the integer exactly.
+    if (!text.empty() && text.size() <= 15) {
+        double whole = 0;
+        bool digitsOnly = true;
+        for (const char c : text) {
+            if (!isDigit(c)) {
+                digitsOnly = false;
+                break;
+            }
+            whole = whole * 10 + (c - '0');
+        }
+        if (digitsOnly)
+            return {NumberStatus::Ok, whole};
+    }
     NumberForm form;
     if (!parseForm(text, decimalSeparator, form))
         return {NumberStatus::TypeMismatch, 0};

@@ -52,7 +52,7 @@ const std::vector<UserWork>& works() {
 }
 
 // The document and the lines of a run of every user, each in a report of his own whose part
-// the run takes in (through MessagePack, as a run's processes hand it over), or all in the
+// the run takes in (packed and unpacked, as a run's processes hand it over), or all in the
 // run's own report; the run's own entries around them.
 struct Written {
     std::string out, err;
@@ -76,8 +76,7 @@ Written run(bool json, bool inParts) {
         Json part = child.part();
         part["lines"] = lines.str();
         part["errorLines"] = errorLines.str();
-        const std::vector<std::uint8_t> bytes = Json::to_msgpack(part);
-        report.absorb(Json::from_msgpack(bytes));
+        report.absorb(Report::unpacked(Report::packed(std::move(part))));
     }
     report.error("user-folder", "after the users");
     report.sayCounts([](const char*, const char* text) { return std::string(text); }, true);
@@ -104,6 +103,65 @@ TEST(ReportParts, TheDocumentFromPartsIsTheOneOfAReportThatRanEveryUser) {
         EXPECT_EQ(doc["counts"]["failed"], 3);
         EXPECT_EQ(doc["users"][1]["findings"][1]["stored"], "\xC3\xA9t\xC3\xA9 \x01 \xEF\xBF\xBD tab\there");
     }
+}
+
+// What a process that stopped half-way hands over is no part: each cut of a packed part, and
+// a part with a byte changed in its lengths, unpacks as discarded, never as a part that says less.
+TEST(ReportParts, BytesThatAreNoWholePartAreDiscarded) {
+    std::ostringstream lines, errorLines;
+    Report child(true, "check", lines, errorLines);
+    works()[0](child);
+    works()[1](child);
+    Json part = child.part();
+    part["lines"] = "U0 line\n";
+    part["errorLines"] = lines.str() + errorLines.str();
+    const std::string bytes = Report::packed(part);
+    const Json whole = Report::unpacked(bytes);
+    ASSERT_FALSE(whole.is_discarded());
+    EXPECT_EQ(whole, part);
+    for (std::size_t cut = 0; cut < bytes.size(); ++cut)
+        EXPECT_TRUE(Report::unpacked(std::string_view(bytes).substr(0, cut)).is_discarded()) << cut;
+    EXPECT_TRUE(Report::unpacked(bytes + "x").is_discarded());
+    std::string longer = bytes;
+    longer[0] = static_cast<char>(0xFF); // a head longer than the bytes
+    EXPECT_TRUE(Report::unpacked(longer).is_discarded());
+}
+
+// The error stream writes at once whatever it is given: a report's lines reach it a line at a
+// time (one write each, not a write a character), and escaped as a terminal must see them.
+class CountedWrites : public std::streambuf {
+  public:
+    int writes = 0;
+    std::string text;
+
+  protected:
+    int_type overflow(int_type c) override {
+        ++writes;
+        text += static_cast<char>(c);
+        return c;
+    }
+    std::streamsize xsputn(const char* s, std::streamsize n) override {
+        ++writes;
+        text.append(s, static_cast<std::size_t>(n));
+        return n;
+    }
+};
+
+TEST(ReportParts, EachLineReachesTheErrorStreamInOneWrite) {
+    CountedWrites counted;
+    std::ostream err(&counted);
+    std::ostringstream out;
+    {
+        Report report(true, "check", out, err); // the lines for people go to the error stream
+        report.say() << "U0 : \xC3\xA9t\xC3\xA9, " << 42 << " values\n";
+        report.say() << "U1 \x1B[2J \xFF" << "\n";
+        report.error("var.ini", "U2 could not be read");
+        report.say() << "no end of line";
+        report.finish(0);
+    }
+    EXPECT_EQ(counted.text, "U0 : \xC3\xA9t\xC3\xA9, 42 values\nU1 \\x1B[2J \\xFF\nzarvel-vars: U2 could not be read\n"
+                            "no end of line");
+    EXPECT_EQ(counted.writes, 4);
 }
 
 } // namespace

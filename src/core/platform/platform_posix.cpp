@@ -305,25 +305,31 @@ ReadResult readRegularFile(const std::string& utf8Path) {
         return result;
     }
     // One read into a buffer of the file's size; a file that grows meanwhile is read on,
-    // up to the limit.
+    // up to the limit. Once the buffer is full, the next read goes to a small probe, so
+    // that a file of the size it said costs no larger buffer.
     std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
     std::size_t used = 0;
+    char probe[512];
     for (;;) {
-        if (used == bytes.size()) {
-            if (used >= kMaxFileBytes) {
-                char probe;
-                const ssize_t more = ::read(fd, &probe, 1);
-                if (more > 0) {
-                    ::close(fd);
-                    result.status = ReadStatus::TooLarge;
-                    result.size = kMaxFileBytes + 1;
-                    return result;
-                }
-                break;
+        const bool full = used == bytes.size();
+        if (full && used >= kMaxFileBytes) {
+            char one;
+            const ssize_t more = ::read(fd, &one, 1);
+            if (more > 0) {
+                ::close(fd);
+                result.status = ReadStatus::TooLarge;
+                result.size = kMaxFileBytes + 1;
+                return result;
             }
-            bytes.resize(std::min<std::size_t>(bytes.size() + 65536, kMaxFileBytes));
+            break;
         }
-        const ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
+        const std::size_t room = full ? std::min(sizeof probe, kMaxFileBytes - used) : bytes.size() - used;
+        const ssize_t n = ::read(fd, full ? probe : bytes.data() + used, room);
+        if (n > 0 && full) {
+            // It grew meanwhile: read on, up to the limit.
+            bytes.resize(std::min<std::size_t>(bytes.size() + 65536, kMaxFileBytes));
+            std::copy(probe, probe + n, bytes.data() + used);
+        }
         if (n < 0) {
             if (errno == EINTR)
                 continue;
