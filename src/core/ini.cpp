@@ -599,12 +599,105 @@ IniDocument::Value IniDocument::readValue(std::string_view section, std::string_
     return cutValue(uncutValue(section, key));
 }
 
-IniDocument::SectionReader IniDocument::section(std::string_view name) const {
-    return SectionReader(*this, findSection(name));
+namespace {
+
+bool isAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-IniDocument::Value IniDocument::SectionReader::readValue(std::string_view key) const {
-    return doc_.cutValue(doc_.uncutValue(section_, key));
+char lowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+std::size_t loweredHash(std::string_view name) {
+    std::size_t h = 0xcbf29ce484222325ULL;
+    for (const char c : name)
+        h = (h ^ static_cast<unsigned char>(lowerAscii(c))) * 0x100000001b3ULL;
+    return h ^ (h >> 29);
+}
+
+bool sameLowered(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (lowerAscii(a[i]) != lowerAscii(b[i]))
+            return false;
+    return true;
+}
+
+} // namespace
+
+std::vector<IniDocument::Value> IniDocument::readValues(std::string_view section,
+                                                        std::span<const std::string_view> keys) const {
+    std::vector<Value> values(keys.size());
+    std::string sectionBytes;
+    const Index s = find(kNone, plainName(section, sectionBytes));
+    if (s == kNone)
+        return values;
+    // Keys given with a character beyond ASCII, or blanks around them, are read one by one.
+    std::vector<std::string_view> names(keys.size());
+    bool plain = true;
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        names[k] = trimBlanks(keys[k]);
+        plain = plain && isAscii(keys[k]) && !names[k].empty();
+    }
+    if (!plain) {
+        for (std::size_t k = 0; k < keys.size(); ++k)
+            values[k] = readValue(section, keys[k]);
+        return values;
+    }
+    // The keys by their ASCII letters' case aside; each one's first in the list.
+    std::size_t size = 16;
+    while (size < 2 * keys.size())
+        size *= 2;
+    constexpr std::uint32_t kFree = ~std::uint32_t{0};
+    std::vector<std::uint32_t> table(size, kFree);
+    std::vector<std::uint32_t> first(keys.size());
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        std::size_t i = loweredHash(names[k]) & (size - 1);
+        while (table[i] != kFree && !sameLowered(names[table[i]], names[k]))
+            i = (i + 1) & (size - 1);
+        if (table[i] == kFree)
+            table[i] = static_cast<std::uint32_t>(k);
+        first[k] = table[i];
+    }
+    // The section's lines in order, as its index would take them: the first line of a name
+    // is the one a read finds.
+    std::vector<bool> found(keys.size(), false);
+    std::vector<std::string_view> uncut(keys.size());
+    std::size_t left = 0;
+    for (std::size_t k = 0; k < keys.size(); ++k)
+        left += first[k] == k;
+    for (Index id = next(sections_[s].header); id != kNone && left > 0; id = next(id)) {
+        const ParsedLine p = parseLine(text(id));
+        if (p.kind == LineKind::Header)
+            break;
+        if (p.kind != LineKind::Key)
+            continue;
+        const auto take = [&](std::size_t k) {
+            if (found[k])
+                return;
+            found[k] = true;
+            uncut[k] = p.value;
+            --left;
+        };
+        if (isAscii(p.name)) {
+            std::size_t i = loweredHash(p.name) & (size - 1);
+            while (table[i] != kFree && !sameLowered(names[table[i]], p.name))
+                i = (i + 1) & (size - 1);
+            if (table[i] != kFree)
+                take(table[i]);
+            continue;
+        }
+        // A name beyond ASCII that the file's rules may still take for a key's.
+        for (std::size_t k = 0; k < keys.size(); ++k)
+            if (first[k] == k && !found[k] && sameIniName(p.name, names[k], nameText()))
+                take(k);
+    }
+    for (std::size_t k = 0; k < keys.size(); ++k)
+        if (found[first[k]])
+            values[k] = cutValue(uncut[first[k]]);
+    return values;
 }
 
 std::vector<std::string> IniDocument::sections() const {

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,19 +63,9 @@ class IniDocument {
         std::size_t length = 0;
     };
     Value readValue(std::string_view section, std::string_view key) const;
-    // The keys of one section, read as readValue reads them, the section looked up once (a
-    // load reads a module's whole catalog so). Valid while the document is not written.
-    class SectionReader {
-      public:
-        Value readValue(std::string_view key) const;
-
-      private:
-        friend class IniDocument;
-        SectionReader(const IniDocument& doc, std::uint32_t section) : doc_(doc), section_(section) {}
-        const IniDocument& doc_;
-        std::uint32_t section_; // kNone: no such section
-    };
-    SectionReader section(std::string_view name) const;
+    // The values of keys in section, each as readValue gives it, from one walk of the
+    // section's lines (a load reads a module's whole catalog so, for every user of an office).
+    std::vector<Value> readValues(std::string_view section, std::span<const std::string_view> keys) const;
     // The names of the sections, and the keys of the first section of a name, in file order,
     // each name once (as reads find them).
     std::vector<std::string> sections() const;

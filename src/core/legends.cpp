@@ -4,7 +4,9 @@
 #include "core/languages.h"
 #include "core/platform/platform.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -97,32 +99,42 @@ int LegendTable::loadFromBytes(std::string_view bytes, UserQuestions& questions)
     return load(std::string(bytes), questions);
 }
 
+namespace {
+
+// Where the line that starts at start ends: its first CR or LF, or the end. The LF by one
+// vectorised search, then a CR before it by another (find_first_of tries each byte against
+// the set, a search a byte).
+std::size_t lineEndFrom(std::string_view bytes, std::size_t start) {
+    const std::string_view rest = bytes.substr(start);
+    const void* lf = std::memchr(rest.data(), '\n', rest.size());
+    const std::size_t upTo = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - rest.data()) : rest.size();
+    const void* cr = std::memchr(rest.data(), '\r', upTo);
+    return start + (cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - rest.data()) : upTo);
+}
+
+} // namespace
+
 int LegendTable::load(std::string bytes, UserQuestions& questions) {
-    // Two passes over the lines: one counts them, so that the starts are kept in a table
-    // of exactly their number.
-    const auto eachLineStart = [&bytes](auto&& use) {
-        std::size_t start = 0;
-        while (start < bytes.size()) {
-            use(start);
-            std::size_t end = bytes.find_first_of("\r\n", start);
-            if (end == std::string::npos)
-                break;
-            if (bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n')
-                ++end;
-            start = end + 1;
-        }
-    };
-    std::size_t count = 0;
-    eachLineStart([&count](std::size_t) { ++count; });
-    if (count == 0 || bytes.size() > UINT32_MAX) {
+    if (bytes.empty() || bytes.size() > UINT32_MAX) {
         bytes_.clear();
         starts_.assign(1, 0);
         loadFault_ = UserQuestions::LegendFault::Unreadable;
         return loadFailed(questions, filePath_, *loadFault_);
     }
+    // A line starts after each CR LF, lone CR or lone LF; the table is made at the size of
+    // the most lines the file can hold.
     std::vector<std::uint32_t> starts;
-    starts.reserve(count);
-    eachLineStart([&starts](std::size_t start) { starts.push_back(static_cast<std::uint32_t>(start)); });
+    starts.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) +
+                   static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\r')) + 1);
+    for (std::size_t start = 0; start < bytes.size();) {
+        starts.push_back(static_cast<std::uint32_t>(start));
+        std::size_t end = lineEndFrom(bytes, start);
+        if (end == bytes.size())
+            break;
+        if (bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n')
+            ++end;
+        start = end + 1;
+    }
     bytes_ = std::move(bytes);
     starts_ = std::move(starts);
     return size();
@@ -130,8 +142,7 @@ int LegendTable::load(std::string bytes, UserQuestions& questions) {
 
 std::string_view LegendTable::line(int n) const {
     const std::size_t start = starts_[static_cast<std::size_t>(n - 1)];
-    const std::size_t end = bytes_.find_first_of("\r\n", start);
-    return std::string_view(bytes_).substr(start, end == std::string::npos ? std::string::npos : end - start);
+    return std::string_view(bytes_).substr(start, lineEndFrom(bytes_, start) - start);
 }
 
 LegendRecord LegendTable::record(int n) const {

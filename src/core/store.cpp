@@ -210,11 +210,17 @@ Problem loadFrom(VariableStore& store, const ModuleInfo& module, const IniFile& 
         read->clear();
         read->reserve(module.catalog.size());
     }
-    const IniDocument::SectionReader ini = varIni.doc.section(module.sectionRead);
+    // The catalog's keys read in one walk of the section.
+    std::vector<std::string_view> keys;
+    keys.reserve(module.catalog.size());
+    for (const CatalogEntry& entry : module.catalog)
+        keys.push_back(entry.key);
+    std::vector<IniDocument::Value> values = varIni.doc.readValues(module.sectionRead, keys);
     // A standard with a fault is no standard.
     const OfficeStandard* office = store.office && store.office->fault.empty() ? store.office.get() : nullptr;
-    for (const CatalogEntry& entry : module.catalog) {
-        IniDocument::Value value = ini.readValue(entry.key);
+    for (std::size_t k = 0; k < module.catalog.size(); ++k) {
+        const CatalogEntry& entry = module.catalog[k];
+        IniDocument::Value value = std::move(values[k]);
         if (const StandardValue* given = office ? office->find(module.sectionRead, entry.key) : nullptr;
             given && (given->locked || value.text.empty())) {
             store.set(module.sectionRead, entry.key, Slot::text(given->value));

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -43,6 +44,35 @@ TEST_P(IniRead, File) {
     test::writeBytes(dir.file("var.ini"), c.file);
     EXPECT_EQ(ReadIniText(dir.file("var.ini"), c.section, c.key), c.expected);
     EXPECT_EQ(IniDocument::load(dir.file("var.ini")).read(c.section, c.key), c.expected);
+}
+
+// A module's load reads its whole catalog in one walk of the section: every key as a read of
+// it alone gives it, in the file as read, after writes that added and changed lines, and in
+// the Unicode encodings.
+void expectManyAsOne(const IniDocument& doc, const std::string& section, const std::vector<std::string_view>& keys) {
+    const std::vector<IniDocument::Value> many = doc.readValues(section, keys);
+    ASSERT_EQ(many.size(), keys.size());
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        const IniDocument::Value one = doc.readValue(section, keys[k]);
+        EXPECT_EQ(many[k].text, one.text) << "[" << section << "] " << keys[k];
+        EXPECT_EQ(many[k].length, one.length) << "[" << section << "] " << keys[k];
+    }
+}
+
+TEST_P(IniRead, ManyKeysAtOnce) {
+    const ReadCase& c = GetParam();
+    std::string upper = c.key;
+    for (char& ch : upper)
+        ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    const std::vector<std::string_view> keys = {c.key, "k", upper, "a", "K", "b", "j", "m", "missing", c.key};
+    for (const std::string& bytes : {c.file, "\xEF\xBB\xBF" + c.file}) {
+        IniDocument doc = IniDocument::fromBytes(bytes);
+        expectManyAsOne(doc, c.section, keys);
+        doc.write(c.section, "added", "1");
+        doc.write(c.section, "k", "written");
+        expectManyAsOne(doc, c.section, keys);
+        expectManyAsOne(doc, c.section, {"added", "k", " added\t", "\xC3\xA9l\xC3\xA9ment"});
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, IniRead, testing::ValuesIn(kReadCases),
@@ -511,6 +541,33 @@ TEST(IniRobust, RandomBytes) {
         const IniDocument reread = IniDocument::fromBytes(doc.bytes());
         EXPECT_EQ(reread.read("var_arm", "KEY"), "value");
         EXPECT_EQ(reread.read("var_arm", "other"), "2");
+    }
+}
+
+// The walk that reads many keys at once agrees with a read of each on files of names that
+// differ by case, by letters beyond ASCII that fold (\xC9, the Kelvin sign), by blanks, in
+// repeated sections and repeated keys.
+TEST(IniRobust, ManyKeysAtOnceOnRandomFiles) {
+    const std::vector<std::string> names = {"k", "K", "kk", " k", "\xE2\x84\xAA", "\xC3\xA9", "\xC3\x89",
+                                            "\xE9", "\xC9", "a", "A", "key", "KEY", "Key ", "\xCE\xA3"};
+    const std::vector<std::string> lines = {"[S]", "[s]", "[T]", " [ S ]", ";k=0", "", "junk", "=x"};
+    std::mt19937 random(99);
+    for (int round = 0; round < 300; ++round) {
+        std::string file = round % 3 == 0 ? "\xEF\xBB\xBF" : "";
+        for (int i = 0; i < 30; ++i) {
+            if (random() % 4 == 0)
+                file += lines[random() % lines.size()];
+            else
+                file += names[random() % names.size()] + "=" + std::to_string(i);
+            file += random() % 5 == 0 ? "\n" : "\r\n";
+        }
+        IniDocument doc = IniDocument::fromBytes(file);
+        const std::vector<std::string_view> keys = {"k", "K", "kk", "a", "key", "KEY", "none", "k"};
+        for (const char* section : {"S", "s", "T", "U"})
+            expectManyAsOne(doc, section, keys);
+        doc.write("S", "kk", "w");
+        doc.write("S", "new", "n");
+        expectManyAsOne(doc, "S", {"kk", "new", "k", "KK"});
     }
 }
 
