@@ -48,24 +48,19 @@ int checkModules(const Request& request, Report& report, UserRun& run) {
             for (Finding& f : lockedFindings(*editor, *run.office, run.varIni().doc, run.legends(), run.tr))
                 findings.push_back(std::move(f));
         }
-        for (const Finding& f : findings) {
+        for (Finding& f : findings) {
             found = true;
+            std::string message = describeFinding(f, run.tr);
             if (std::ostream* out = report.lines())
-                *out << editor->keyword << " [" << tables.module->sectionRead << "] "
-                     << describeFinding(f, run.tr) << "\n";
-            report.add("findings", {{"user", run.env.currentUser},
-                                    {"module", editor->keyword},
-                                    {"section", tables.module->sectionRead},
-                                    {"key", f.key},
-                                    {"control", f.control},
-                                    {"tab", f.tab},
-                                    {"caption", f.caption},
-                                    {"shown", f.shown},
-                                    {"finding", findingKindName(f.kind)},
-                                    {"stored", f.stored},
-                                    {"result", f.result ? Json(*f.result) : Json(nullptr)},
-                                    {"offered", f.offered ? Json(*f.offered) : Json(nullptr)},
-                                    {"message", describeFinding(f, run.tr)}});
+                *out << editor->keyword << " [" << tables.module->sectionRead << "] " << message << "\n";
+            report.add("findings",
+                       jsonObject("user", run.env.currentUser, "module", std::string(editor->keyword), "section",
+                                  std::string(tables.module->sectionRead), "key", f.key, "control", f.control,
+                                  "tab", std::move(f.tab), "caption", std::move(f.caption), "shown", f.shown,
+                                  "finding", findingKindName(f.kind), "stored", std::move(f.stored), "result",
+                                  f.result ? Json(std::move(*f.result)) : Json(nullptr), "offered",
+                                  f.offered ? Json(std::move(*f.offered)) : Json(nullptr), "message",
+                                  std::move(message)));
         }
     }
     if (!found && status == kDone) {

@@ -11,11 +11,32 @@
 #include <streambuf>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace zarvel::app::cli {
 
 using Json = nlohmann::ordered_json;
+
+// A JSON object of these members, in this order (each name given once): made at once,
+// without looking each name up among those before it as a member added by name is.
+template <typename... Members>
+Json jsonObject(Members&&... members) {
+    static_assert(sizeof...(members) % 2 == 0, "names and values in pairs");
+    Json object(Json::value_t::object);
+    auto& list = static_cast<Json::object_t::Container&>(object.get_ref<Json::object_t&>());
+    list.reserve(sizeof...(members) / 2);
+    const auto add = [&list](auto&& self, auto&& name, auto&& value, auto&&... rest) -> void {
+        list.emplace_back(std::piecewise_construct, std::forward_as_tuple(std::forward<decltype(name)>(name)),
+                          std::forward_as_tuple(std::forward<decltype(value)>(value)));
+        if constexpr (sizeof...(rest) > 0)
+            self(self, std::forward<decltype(rest)>(rest)...);
+    };
+    if constexpr (sizeof...(members) > 0)
+        add(add, std::forward<Members>(members)...);
+    return object;
+}
 
 // The exit statuses, one meaning each (a run over several users ends with the worst).
 inline constexpr int kDone = 0;   // done, or nothing found

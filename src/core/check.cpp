@@ -259,7 +259,7 @@ std::vector<Finding> findingsOf(const CheckPlan& plan, const EditorPlaces& place
         const std::string& stored = values.text(i);
         if (stored.empty())
             continue;
-        const Slot& slot = store.slot(module.sectionRead, row.key);
+        const Slot& slot = store.slotNear(plan.entryOfRow(i), module.sectionRead, row.key);
         bool outsideList = false;
         switch (row.step) {
         case LoadStep::Text: {

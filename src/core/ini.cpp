@@ -635,68 +635,69 @@ std::vector<IniDocument::Value> IniDocument::readValues(std::string_view section
     if (s == kNone)
         return values;
     // Keys given with a character beyond ASCII, or blanks around them, are read one by one.
-    std::vector<std::string_view> names(keys.size());
-    bool plain = true;
+    struct Key {
+        std::string_view name;
+        std::uint32_t first = 0; // the first key of its name in the list
+        bool found = false;
+        std::string_view uncut;
+    };
+    std::vector<Key> list(keys.size());
     for (std::size_t k = 0; k < keys.size(); ++k) {
-        names[k] = trimBlanks(keys[k]);
-        plain = plain && isAscii(keys[k]) && !names[k].empty();
+        list[k].name = keys[k];
+        if (keys[k].empty() || !isAscii(keys[k]) || trimBlanks(keys[k]).size() != keys[k].size()) {
+            for (std::size_t j = 0; j < keys.size(); ++j)
+                values[j] = readValue(section, keys[j]);
+            return values;
+        }
     }
-    if (!plain) {
-        for (std::size_t k = 0; k < keys.size(); ++k)
-            values[k] = readValue(section, keys[k]);
-        return values;
-    }
-    // The keys by their ASCII letters' case aside; each one's first in the list.
+    // The keys by their ASCII letters' case aside.
     std::size_t size = 16;
     while (size < 2 * keys.size())
         size *= 2;
     constexpr std::uint32_t kFree = ~std::uint32_t{0};
     std::vector<std::uint32_t> table(size, kFree);
-    std::vector<std::uint32_t> first(keys.size());
+    std::size_t left = 0;
     for (std::size_t k = 0; k < keys.size(); ++k) {
-        std::size_t i = loweredHash(names[k]) & (size - 1);
-        while (table[i] != kFree && !sameLowered(names[table[i]], names[k]))
+        std::size_t i = loweredHash(list[k].name) & (size - 1);
+        while (table[i] != kFree && !sameLowered(list[table[i]].name, list[k].name))
             i = (i + 1) & (size - 1);
-        if (table[i] == kFree)
+        if (table[i] == kFree) {
             table[i] = static_cast<std::uint32_t>(k);
-        first[k] = table[i];
+            ++left;
+        }
+        list[k].first = table[i];
     }
     // The section's lines in order, as its index would take them: the first line of a name
     // is the one a read finds.
-    std::vector<bool> found(keys.size(), false);
-    std::vector<std::string_view> uncut(keys.size());
-    std::size_t left = 0;
-    for (std::size_t k = 0; k < keys.size(); ++k)
-        left += first[k] == k;
     for (Index id = next(sections_[s].header); id != kNone && left > 0; id = next(id)) {
         const ParsedLine p = parseLine(text(id));
         if (p.kind == LineKind::Header)
             break;
         if (p.kind != LineKind::Key)
             continue;
-        const auto take = [&](std::size_t k) {
-            if (found[k])
+        const auto take = [&](Key& key) {
+            if (key.found)
                 return;
-            found[k] = true;
-            uncut[k] = p.value;
+            key.found = true;
+            key.uncut = p.value;
             --left;
         };
         if (isAscii(p.name)) {
             std::size_t i = loweredHash(p.name) & (size - 1);
-            while (table[i] != kFree && !sameLowered(names[table[i]], p.name))
+            while (table[i] != kFree && !sameLowered(list[table[i]].name, p.name))
                 i = (i + 1) & (size - 1);
             if (table[i] != kFree)
-                take(table[i]);
+                take(list[table[i]]);
             continue;
         }
         // A name beyond ASCII that the file's rules may still take for a key's.
         for (std::size_t k = 0; k < keys.size(); ++k)
-            if (first[k] == k && !found[k] && sameIniName(p.name, names[k], nameText()))
-                take(k);
+            if (list[k].first == k && !list[k].found && sameIniName(p.name, list[k].name, nameText()))
+                take(list[k]);
     }
     for (std::size_t k = 0; k < keys.size(); ++k)
-        if (found[first[k]])
-            values[k] = cutValue(uncut[first[k]]);
+        if (const Key& first = list[list[k].first]; first.found)
+            values[k] = cutValue(first.uncut);
     return values;
 }
 

@@ -139,6 +139,19 @@ const Slot& VariableStore::slot(std::string_view section, std::string_view key) 
     return place == kFree ? kUnset : slots_[place];
 }
 
+const Slot& VariableStore::slotNear(std::size_t place, std::string_view section, std::string_view key) const {
+    if (place < nameOf_.size()) {
+        const Name& name = nameOf_[place];
+        if (name.size == section.size() + 1 + key.size()) {
+            const std::string_view folded = std::string_view(names_).substr(name.begin, name.size);
+            if (folded[section.size()] == '\n' && foldedEquals(section, folded.substr(0, section.size())) &&
+                foldedEquals(key, folded.substr(section.size() + 1)))
+                return slots_[place];
+        }
+    }
+    return slot(section, key);
+}
+
 void VariableStore::set(std::string_view section, std::string_view key, Slot value) {
     // A load sets a whole section's keys one after the other: the section's part of the
     // hash is kept from the last one.

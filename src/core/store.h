@@ -52,6 +52,9 @@ class VariableStore {
     // Slots are addressed by the module's section as read and the key, without regard
     // to case.
     const Slot& slot(std::string_view section, std::string_view key) const;
+    // The same, looked at first in the place-th slot set (a module's load sets its catalog's
+    // keys in order, so that the check finds its key by the catalog's place at once).
+    const Slot& slotNear(std::size_t place, std::string_view section, std::string_view key) const;
     void set(std::string_view section, std::string_view key, Slot value);
 
     // Why the last load of a module (by its section as read) could not read var.ini: the
