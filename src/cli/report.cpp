@@ -168,17 +168,12 @@ namespace {
 constexpr auto kReplace = Json::error_handler_t::replace;
 
 // A value's text in the document at that depth (two spaces a level): as it dumps alone, each
-// line after the first indented. No string of a dump holds a line break of its own (it is
-// written \n), so every line break is one of the layout.
+// line after the first indented, written so at once by the library's own writer.
 std::string dumpedAt(const Json& value, std::size_t depth) {
-    std::string text = value.dump(2, ' ', false, kReplace);
-    const std::string indent(2 * depth, ' ');
     std::string out;
-    out.reserve(text.size() + text.size() / 8);
-    std::size_t from = 0;
-    for (std::size_t at; (at = text.find('\n', from)) != std::string::npos; from = at + 1)
-        out.append(text, from, at + 1 - from).append(indent);
-    out.append(text, from, std::string::npos);
+    nlohmann::detail::serializer<Json> writer(nlohmann::detail::output_adapter<char, std::string>(out), ' ',
+                                              kReplace);
+    writer.dump(value, true, false, 2, static_cast<unsigned int>(2 * depth));
     return out;
 }
 

@@ -507,29 +507,43 @@ void IniDocument::buildIndex() {
     slots_.clear();
     used_ = 0;
     tail_ = kNone;
-    // Only the headers here, in one pass over the lines: lines before the first header, and
-    // under a repeated header, belong to no section that a name can reach. The index is
-    // made at once at the size of the most headers the file can hold (no more "[" than
-    // lines), so that it never grows while the lines are read.
+    // Only the headers here: lines before the first header, and under a repeated header,
+    // belong to no section that a name can reach. A header is a line whose first byte but
+    // blanks is "[": each "[" of the text is found by one vectorised search, and taken when
+    // only blanks stand between it and the start of its line. The index is made at once at
+    // the size of the most headers the file can hold (no more than its "["), so that it
+    // never grows while the headers are read.
     const std::size_t n = source_.size();
+    const std::string_view text(source_);
     const auto brackets = static_cast<std::size_t>(std::count(source_.begin(), source_.end(), '['));
-    const auto lines = static_cast<std::size_t>(std::count(source_.begin(), source_.end(), '\n')) + 1;
-    const std::size_t most = std::min(brackets, lines);
-    reserveSlots(most + 64);
-    sections_.reserve(most + 16); // room for the sections that writes add
-    for (std::size_t at = 0; at < n;) {
-        const std::size_t end = lineEnd(static_cast<Index>(at));
-        tail_ = static_cast<Index>(at);
-        std::size_t first = at;
-        while (first < end && isBlank(source_[first]))
-            ++first;
-        if (first < end && source_[first] == '[' &&
-            remember(kNone, parseLine(std::string_view(source_).substr(at, end - at)).name,
-                     static_cast<Index>(sections_.size())))
-            sections_.push_back(Section{static_cast<Index>(at), static_cast<Index>(at), false});
-        if (end >= n)
+    reserveSlots(brackets + 64);
+    sections_.reserve(brackets + 16); // room for the sections that writes add
+    for (std::size_t from = 0; brackets > 0 && from < n;) {
+        const void* found = std::memchr(source_.data() + from, '[', n - from);
+        if (!found)
             break;
-        at = end + (source_[end] == '\r' && end + 1 < n && source_[end + 1] == '\n' ? 2 : 1);
+        const auto bracket = static_cast<std::size_t>(static_cast<const char*>(found) - source_.data());
+        std::size_t start = bracket;
+        while (start > 0 && isBlank(text[start - 1]))
+            --start;
+        if (start > 0 && text[start - 1] != '\r' && text[start - 1] != '\n') {
+            from = bracket + 1; // a "[" inside a line
+            continue;
+        }
+        const std::size_t end = lineEnd(static_cast<Index>(start));
+        if (remember(kNone, parseLine(text.substr(start, end - start)).name, static_cast<Index>(sections_.size())))
+            sections_.push_back(Section{static_cast<Index>(start), static_cast<Index>(start), false});
+        from = end;
+    }
+    // The last line: the one after the last line break but one that ends the text.
+    if (n > 0) {
+        std::size_t last = n;
+        if (last >= 2 && text[last - 2] == '\r' && text[last - 1] == '\n')
+            last -= 2;
+        else if (text[last - 1] == '\r' || text[last - 1] == '\n')
+            last -= 1;
+        const std::size_t lastBreak = text.substr(0, last).find_last_of("\r\n");
+        tail_ = static_cast<Index>(lastBreak == std::string_view::npos ? 0 : lastBreak + 1);
     }
 }
 
@@ -601,18 +615,21 @@ IniDocument::Value IniDocument::readValue(std::string_view section, std::string_
 
 namespace {
 
-bool isAscii(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 char lowerAscii(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-std::size_t loweredHash(std::string_view name) {
+// The hash of an ASCII name with its letters' case aside; nullopt for a name with a byte
+// beyond ASCII.
+std::optional<std::size_t> loweredHash(std::string_view name) {
     std::size_t h = 0xcbf29ce484222325ULL;
-    for (const char c : name)
+    unsigned char any = 0;
+    for (const char c : name) {
+        any |= static_cast<unsigned char>(c);
         h = (h ^ static_cast<unsigned char>(lowerAscii(c))) * 0x100000001b3ULL;
+    }
+    if (any >= 0x80)
+        return std::nullopt;
     return h ^ (h >> 29);
 }
 
@@ -641,24 +658,23 @@ std::vector<IniDocument::Value> IniDocument::readValues(std::string_view section
         bool found = false;
         std::string_view uncut;
     };
-    std::vector<Key> list(keys.size());
-    for (std::size_t k = 0; k < keys.size(); ++k) {
-        list[k].name = keys[k];
-        if (keys[k].empty() || !isAscii(keys[k]) || trimBlanks(keys[k]).size() != keys[k].size()) {
-            for (std::size_t j = 0; j < keys.size(); ++j)
-                values[j] = readValue(section, keys[j]);
-            return values;
-        }
-    }
     // The keys by their ASCII letters' case aside.
     std::size_t size = 16;
     while (size < 2 * keys.size())
         size *= 2;
     constexpr std::uint32_t kFree = ~std::uint32_t{0};
     std::vector<std::uint32_t> table(size, kFree);
+    std::vector<Key> list(keys.size());
     std::size_t left = 0;
     for (std::size_t k = 0; k < keys.size(); ++k) {
-        std::size_t i = loweredHash(list[k].name) & (size - 1);
+        list[k].name = keys[k];
+        const std::optional<std::size_t> hash = loweredHash(keys[k]);
+        if (!hash || keys[k].empty() || isBlank(keys[k].front()) || isBlank(keys[k].back())) {
+            for (std::size_t j = 0; j < keys.size(); ++j)
+                values[j] = readValue(section, keys[j]);
+            return values;
+        }
+        std::size_t i = *hash & (size - 1);
         while (table[i] != kFree && !sameLowered(list[table[i]].name, list[k].name))
             i = (i + 1) & (size - 1);
         if (table[i] == kFree) {
@@ -682,8 +698,8 @@ std::vector<IniDocument::Value> IniDocument::readValues(std::string_view section
             key.uncut = p.value;
             --left;
         };
-        if (isAscii(p.name)) {
-            std::size_t i = loweredHash(p.name) & (size - 1);
+        if (const std::optional<std::size_t> hash = loweredHash(p.name)) {
+            std::size_t i = *hash & (size - 1);
             while (table[i] != kFree && !sameLowered(list[table[i]].name, p.name))
                 i = (i + 1) & (size - 1);
             if (table[i] != kFree)
