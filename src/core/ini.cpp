@@ -1,6 +1,7 @@
 #include "core/ini.h"
 
 #include "core/encoding.h"
+#include "core/name_hash.h"
 #include "core/platform/platform.h"
 
 #include <algorithm>
@@ -622,15 +623,11 @@ char lowerAscii(char c) {
 // The hash of an ASCII name with its letters' case aside; nullopt for a name with a byte
 // beyond ASCII.
 std::optional<std::size_t> loweredHash(std::string_view name) {
-    std::size_t h = 0xcbf29ce484222325ULL;
-    unsigned char any = 0;
-    for (const char c : name) {
-        any |= static_cast<unsigned char>(c);
-        h = (h ^ static_cast<unsigned char>(lowerAscii(c))) * 0x100000001b3ULL;
-    }
-    if (any >= 0x80)
+    std::uint64_t any = 0;
+    const std::size_t h = addFoldedAscii(kNameHashStart, name, any);
+    if (any & 0x8080808080808080ULL)
         return std::nullopt;
-    return h ^ (h >> 29);
+    return spreadNameHash(h);
 }
 
 bool sameLowered(std::string_view a, std::string_view b) {

@@ -70,16 +70,14 @@ std::string slotName(std::string_view section, std::string_view key) {
     return name;
 }
 
-constexpr auto kFold = [](char c) { return asciiLower(c); };
-
 // The hash of the folded bytes of "section\n": a slot's hash goes on with its key.
 std::size_t sectionHash(std::string_view section) {
-    return addToNameHash(addToNameHash(kNameHashStart, section, kFold), "\n");
+    return addFoldedAscii(addFoldedAscii(kNameHashStart, section), "\n");
 }
 
 // The hash of the folded bytes of "section\nkey".
 std::size_t slotHash(std::size_t sectionPart, std::string_view key) {
-    return spreadNameHash(addToNameHash(sectionPart, key, kFold));
+    return spreadNameHash(addFoldedAscii(sectionPart, key));
 }
 std::size_t slotHash(std::string_view section, std::string_view key) {
     return slotHash(sectionHash(section), key);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 
 namespace zarvel {
 namespace {
@@ -41,6 +42,27 @@ TEST(VariableStore, SlotsAreFoundWithoutRegardToCase) {
     store.set("Var_treil", "layere", Slot::text("Sup"));
     EXPECT_EQ(store.slot("VAR_TREIL", "LAYERE").render('.'), "Sup");
     EXPECT_TRUE(store.slot("Var_treil", "other").isUnset());
+}
+
+// A store's names are told apart as their ASCII letters' case aside, and nothing else: each
+// byte at each place of a chunk of the hash, a capital found as its small letter and no
+// other byte taken for another (the "@" and "`" of the case bit, bytes beyond ASCII).
+TEST(VariableStore, NamesDifferByTheCaseOfAsciiLettersOnly) {
+    for (int b = 1; b < 256; ++b)
+        for (std::size_t at = 0; at < 11; ++at) {
+            std::string key = "k_0123456789";
+            key[at] = static_cast<char>(b);
+            const char lower = b >= 'A' && b <= 'Z' ? static_cast<char>(b + 32) : static_cast<char>(b);
+            std::string folded = key;
+            folded[at] = lower;
+            std::string other = key;
+            other[at] = static_cast<char>(b ^ 0x20);
+            VariableStore store;
+            store.set("Sec", key, Slot::text("v"));
+            EXPECT_EQ(store.slot("sEC", folded).render('.'), "v") << b << " at " << at;
+            if (lower == static_cast<char>(b) && !(b >= 'a' && b <= 'z'))
+                EXPECT_TRUE(store.slot("Sec", other).isUnset()) << b << " at " << at;
+        }
 }
 
 constexpr CatalogEntry kCatalog[] = {
