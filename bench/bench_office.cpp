@@ -37,13 +37,15 @@ using namespace bench;
 
 // The aims: --check within 10 times its plain read, a save within 1.3 times its floor. The
 // bounds that fail a run: twice the aim for the save (measured 1.0 to 1.25 on a two-core
-// machine's disk); for --check twice what it is on one processor (about 20 to 22 at 10, 100
-// and 1,000 users: the seven editors' load and check of each user, some four fifths of the
-// users' processes' time, the run's own work beside it), so that it cannot become slower
-// unseen while the aim is not met everywhere. The users are checked by one process a
-// processor (at most 8): measured on a 15-processor machine, about 20 at 10 users (the run's
-// start, not the users), 8 at 100, 5 at 1,000; restricted to two processors, 17 to 23 at 10,
-// 13 at 100, 11 to 12 at 1,000 (the aim not met there); on one, as with one process.
+// machine's disk); for --check about twice what it is in one process on one processor, so
+// that it cannot become slower unseen while the aim is not met everywhere. Measured on a
+// 15-processor machine: in one process (ZARVEL_JOBS=1) 13 to 21 at 10 users, 11 to 14 at
+// 100, 11 to 12 at 1,000 (some 85 microseconds of work and 20 of the system's a user
+// against a floor of 9); with its processes (one for each 25 users, one a processor, at
+// most 8) 16 to 18 at 10 users, 6 to 7 at 100, 3 at 1,000; restricted to two processors,
+// 15 to 20 at 10 users, 9.3 to 10.4 at 100, 8 to 9.6 at 1,000. At 10 users the run's start
+// is most of it (its process, the legend file, the office standard, the command line's
+// parse), not the users: the aim is not met there.
 constexpr double kCheckAim = 10.0;
 constexpr double kCheckBound = 40.0;
 constexpr double kWriteAim = 1.3;

@@ -108,8 +108,9 @@ UserFolders userFolders(const Environment& env) {
 }
 
 // How many processes check an office's users at once: ZARVEL_JOBS when it is a number
-// from 1 to 64, else one a processor this process may use, at most 8.
-std::size_t userProcesses() {
+// from 1 to 64, else one a processor this process may use, at most 8, and no more than one
+// for each 25 users (a process costs its start as some users' checks do).
+std::size_t userProcesses(std::size_t users) {
     if (const char* given = std::getenv("ZARVEL_JOBS"); given && *given) {
         std::size_t jobs = 0;
         const char* end = given + std::strlen(given);
@@ -117,7 +118,9 @@ std::size_t userProcesses() {
             error == std::errc() && at == end && jobs >= 1 && jobs <= 64)
             return jobs;
     }
-    return std::clamp<std::size_t>(platform::usableProcessors(), 1, 8);
+    constexpr std::size_t kUsersAProcess = 25;
+    return std::clamp<std::size_t>(std::min(platform::usableProcessors(), (users + kUsersAProcess - 1) / kUsersAProcess),
+                                   1, 8);
 }
 
 } // namespace
@@ -433,12 +436,11 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
     // processor (ZARVEL_JOBS says how many). Every other run does its users one after the
     // other: users may share one var.ini, and their saves are made in their order.
     const bool readsOnly = request.mode == Request::Mode::Check || request.mode == Request::Mode::Against;
-    const std::size_t processes = readsOnly ? userProcesses() : 1;
     const auto runUsers = [&](const std::vector<std::string>& names) {
         platform::runEachAnswering(
             names.size(), [&](std::size_t i) { return userPart(names[i]); }, request.userTimeout,
             [&](std::size_t i, std::optional<std::string> got, bool answered) { absorbUser(names[i], got, answered); },
-            processes);
+            readsOnly ? userProcesses(names.size()) : 1);
     };
     if (request.allUsers) {
         // Every sub-folder is run, or named with the reason it is not.

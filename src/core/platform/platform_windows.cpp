@@ -240,25 +240,32 @@ ReadResult readRegularFile(const std::string& utf8Path) {
         result.size = static_cast<std::uint64_t>(size.QuadPart);
         return result;
     }
+    // Once the buffer is full, the next read goes to a small probe, so that a file of the
+    // size it said costs no larger buffer; a file that grows meanwhile is read on.
     std::string bytes(static_cast<std::size_t>(size.QuadPart), '\0');
     std::size_t used = 0;
+    char probe[512];
     for (;;) {
-        if (used == bytes.size()) {
-            if (used >= kMaxFileBytes) {
-                char probe;
-                DWORD more = 0;
-                if (ReadFile(h, &probe, 1, &more, nullptr) && more > 0) {
-                    CloseHandle(h);
-                    result.status = ReadStatus::TooLarge;
-                    result.size = kMaxFileBytes + 1;
-                    return result;
-                }
-                break;
+        const bool full = used == bytes.size();
+        if (full && used >= kMaxFileBytes) {
+            char one;
+            DWORD more = 0;
+            if (ReadFile(h, &one, 1, &more, nullptr) && more > 0) {
+                CloseHandle(h);
+                result.status = ReadStatus::TooLarge;
+                result.size = kMaxFileBytes + 1;
+                return result;
             }
-            bytes.resize(std::min<std::size_t>(bytes.size() + 65536, kMaxFileBytes));
+            break;
         }
+        const std::size_t room = full ? std::min(sizeof probe, kMaxFileBytes - used) : bytes.size() - used;
         DWORD n = 0;
-        if (!ReadFile(h, bytes.data() + used, static_cast<DWORD>(bytes.size() - used), &n, nullptr)) {
+        const bool read = ReadFile(h, full ? probe : bytes.data() + used, static_cast<DWORD>(room), &n, nullptr);
+        if (read && n > 0 && full) {
+            bytes.resize(std::min<std::size_t>(bytes.size() + 65536, kMaxFileBytes));
+            std::copy(probe, probe + n, bytes.data() + used);
+        }
+        if (!read) {
             const DWORD error = GetLastError();
             CloseHandle(h);
             result.status = ReadStatus::Failed;
