@@ -1,6 +1,7 @@
 #include "core/ini.h"
 
 #include "core/encoding.h"
+#include "core/line_break.h"
 #include "core/name_hash.h"
 #include "core/platform/platform.h"
 
@@ -351,15 +352,7 @@ std::string IniDocument::fromPlain(std::string_view text) const {
 }
 
 IniDocument::Index IniDocument::lineEnd(Index loaded) const {
-    // The first CR or LF: the LF by one vectorised search, then a CR before it by another
-    // (a CR alone ends a line too). Not find_first_of, which tries each byte against the set.
-    const char* const begin = source_.data() + loaded;
-    const std::size_t rest = source_.size() - loaded;
-    const void* lf = std::memchr(begin, '\n', rest);
-    const std::size_t upTo = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - begin) : rest;
-    const void* cr = std::memchr(begin, '\r', upTo);
-    const std::size_t end = cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - begin) : upTo;
-    return static_cast<Index>(loaded + end);
+    return static_cast<Index>(loaded + firstLineBreak(source_.data() + loaded, source_.size() - loaded));
 }
 
 // The loaded line after the one starting at loaded, or kNone.

@@ -2,6 +2,7 @@
 
 #include "core/encoding.h"
 #include "core/languages.h"
+#include "core/line_break.h"
 #include "core/platform/platform.h"
 
 #include <algorithm>
@@ -101,15 +102,9 @@ int LegendTable::loadFromBytes(std::string_view bytes, UserQuestions& questions)
 
 namespace {
 
-// Where the line that starts at start ends: its first CR or LF, or the end. The LF by one
-// vectorised search, then a CR before it by another (find_first_of tries each byte against
-// the set, a search a byte).
+// Where the line that starts at start ends: its first CR or LF, or the end.
 std::size_t lineEndFrom(std::string_view bytes, std::size_t start) {
-    const std::string_view rest = bytes.substr(start);
-    const void* lf = std::memchr(rest.data(), '\n', rest.size());
-    const std::size_t upTo = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - rest.data()) : rest.size();
-    const void* cr = std::memchr(rest.data(), '\r', upTo);
-    return start + (cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - rest.data()) : upTo);
+    return start + firstLineBreak(bytes.data() + start, bytes.size() - start);
 }
 
 } // namespace

@@ -38,7 +38,11 @@ inline std::size_t addFoldedAscii(std::size_t h, std::string_view text, std::uin
     for (std::size_t n = text.size(); n > 0;) {
         const std::size_t take = n < 8 ? n : 8;
         std::uint64_t x = 0;
-        std::memcpy(&x, p, take);
+        if (take == 8)
+            std::memcpy(&x, p, 8);
+        else
+            for (std::size_t i = 0; i < take; ++i)
+                x |= std::uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
         any |= x;
         // A byte from 'A' to 'Z' (below 0x80) gets 0x20: with its high bit cleared, adding
         // 0x3F sets it from 'A' up, adding 0x25 from past 'Z' up, no carry leaving the byte.
