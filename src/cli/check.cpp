@@ -37,8 +37,8 @@ int checkModules(const Request& request, Report& report, UserRun& run) {
         store.env = run.env;
         store.office = run.office;
         loadModuleVariables(store, *tables.module, run.varIni(), read);
-        std::vector<Finding> findings = checkEditor(editor->checkPlan(), editor->places(), run.legends(), store, read,
-                                                    run.varIni().doc, run.separator, run.tr);
+        std::vector<Finding> findings = checkEditor(editor->checkPlan(), editor->places(), run.legends(),
+                                                    store, read, run.varIni().doc, run.separator, run.tr);
         // A key the office standard locks is the standard's, whatever var.ini holds: what
         // var.ini holds otherwise is said once, as such.
         if (run.office) {
@@ -54,10 +54,11 @@ int checkModules(const Request& request, Report& report, UserRun& run) {
             if (std::ostream* out = report.lines())
                 *out << editor->keyword << " [" << tables.module->sectionRead << "] " << message << "\n";
             report.add("findings",
-                       jsonObject("user", run.env.currentUser, "module", std::string(editor->keyword), "section",
-                                  std::string(tables.module->sectionRead), "key", f.key, "control", f.control,
-                                  "tab", std::move(f.tab), "caption", std::move(f.caption), "shown", f.shown,
-                                  "finding", findingKindName(f.kind), "stored", std::move(f.stored), "result",
+                       jsonObject("user", run.env.currentUser, "module", std::string(editor->keyword),
+                                  "section", std::string(tables.module->sectionRead), "key", f.key, "control",
+                                  f.control, "tab", std::move(f.tab), "caption", std::move(f.caption),
+                                  "shown", f.shown, "finding", findingKindName(f.kind), "stored",
+                                  std::move(f.stored), "result",
                                   f.result ? Json(std::move(*f.result)) : Json(nullptr), "offered",
                                   f.offered ? Json(std::move(*f.offered)) : Json(nullptr), "message",
                                   std::move(message)));

@@ -119,8 +119,8 @@ std::size_t userProcesses(std::size_t users) {
             return jobs;
     }
     constexpr std::size_t kUsersAProcess = 25;
-    return std::clamp<std::size_t>(std::min(platform::usableProcessors(), (users + kUsersAProcess - 1) / kUsersAProcess),
-                                   1, 8);
+    return std::clamp<std::size_t>(
+        std::min(platform::usableProcessors(), (users + kUsersAProcess - 1) / kUsersAProcess), 1, 8);
 }
 
 } // namespace
@@ -439,7 +439,9 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
     const auto runUsers = [&](const std::vector<std::string>& names) {
         platform::runEachAnswering(
             names.size(), [&](std::size_t i) { return userPart(names[i]); }, request.userTimeout,
-            [&](std::size_t i, std::optional<std::string> got, bool answered) { absorbUser(names[i], got, answered); },
+            [&](std::size_t i, std::optional<std::string> got, bool answered) {
+                absorbUser(names[i], got, answered);
+            },
             readsOnly ? userProcesses(names.size()) : 1);
     };
     if (request.allUsers) {

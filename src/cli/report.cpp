@@ -240,8 +240,7 @@ std::optional<std::uint64_t> takeLength(std::string_view& bytes) {
 }
 
 // The texts of a part, each where it stands in the part: a user's text, an error, the lines.
-template <typename Visit>
-void eachText(Json& part, Visit&& visit) {
+template <typename Visit> void eachText(Json& part, Visit&& visit) {
     if (const auto users = part.find("users"); users != part.end() && users->is_array())
         for (Json& entry : *users)
             if (const auto text = entry.find("text"); text != entry.end())

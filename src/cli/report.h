@@ -21,8 +21,7 @@ using Json = nlohmann::ordered_json;
 
 // A JSON object of these members, in this order (each name given once): made at once,
 // without looking each name up among those before it as a member added by name is.
-template <typename... Members>
-Json jsonObject(Members&&... members) {
+template <typename... Members> Json jsonObject(Members&&... members) {
     static_assert(sizeof...(members) % 2 == 0, "names and values in pairs");
     Json object(Json::value_t::object);
     auto& list = static_cast<Json::object_t::Container&>(object.get_ref<Json::object_t&>());

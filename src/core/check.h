@@ -90,9 +90,6 @@ KeyPlace keyPlace(const EditorPlaces& places, const LegendTable& legends, std::s
 // shown: kept off the window (Text4).
 std::string describePlace(const KeyPlace& place, const Translator& translate);
 
-// The findings for one editor, in the order of its load, then the cut values in the order
-// of its catalog. var.ini is the file as read; store holds the module as its load reads it.
-// Captions and tab titles come from legends (design captions where a legend is empty).
 // What the check reads of an editor's tables, the same for every user: which box each load
 // row fills, each box's rule, which boxes make an unquoted line, which catalog entry each row
 // reads. An editor's description holds its own, made once, for runs over many users.
@@ -122,12 +119,15 @@ class CheckPlan {
     Box& named(std::string_view name);
 
     const EditorTables& tables_;
-    std::vector<Box> boxes_;             // open addressing, at most half full
+    std::vector<Box> boxes_;              // open addressing, at most half full
     std::vector<std::uint32_t> rowBox_;   // by load row
     std::vector<std::uint32_t> rowEntry_; // by load row
     const BoxRule* looseRule_ = nullptr;
 };
 
+// The findings for one editor, in the order of its load, then the cut values in the order
+// of its catalog. var.ini is the file as read; store holds the module as its load reads it.
+// Captions and tab titles come from legends (design captions where a legend is empty).
 std::vector<Finding> checkEditor(const EditorTables& tables, const EditorPlaces& places,
                                  const LegendTable& legends, const VariableStore& store,
                                  const IniDocument& varIni, char decimalSeparator,

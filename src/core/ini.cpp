@@ -525,7 +525,8 @@ void IniDocument::buildIndex() {
             continue;
         }
         const std::size_t end = lineEnd(static_cast<Index>(start));
-        if (remember(kNone, parseLine(text.substr(start, end - start)).name, static_cast<Index>(sections_.size())))
+        if (remember(kNone, parseLine(text.substr(start, end - start)).name,
+                     static_cast<Index>(sections_.size())))
             sections_.push_back(Section{static_cast<Index>(start), static_cast<Index>(start), false});
         from = end;
     }

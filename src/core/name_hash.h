@@ -47,7 +47,8 @@ inline std::size_t addFoldedAscii(std::size_t h, std::string_view text, std::uin
         // A byte from 'A' to 'Z' (below 0x80) gets 0x20: with its high bit cleared, adding
         // 0x3F sets it from 'A' up, adding 0x25 from past 'Z' up, no carry leaving the byte.
         const std::uint64_t low = x & ~kHigh;
-        const std::uint64_t capital = (low + 0x3F3F3F3F3F3F3F3FULL) & ~(low + 0x2525252525252525ULL) & ~x & kHigh;
+        const std::uint64_t capital =
+            (low + 0x3F3F3F3F3F3F3F3FULL) & ~(low + 0x2525252525252525ULL) & ~x & kHigh;
         x |= capital >> 2;
         h = (h ^ x) * 0x9E3779B97F4A7C15ULL;
         h ^= h >> 29;

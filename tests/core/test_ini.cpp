@@ -49,7 +49,8 @@ TEST_P(IniRead, File) {
 // A module's load reads its whole catalog in one walk of the section: every key as a read of
 // it alone gives it, in the file as read, after writes that added and changed lines, and in
 // the Unicode encodings.
-void expectManyAsOne(const IniDocument& doc, const std::string& section, const std::vector<std::string_view>& keys) {
+void expectManyAsOne(const IniDocument& doc, const std::string& section,
+                     const std::vector<std::string_view>& keys) {
     const std::vector<IniDocument::Value> many = doc.readValues(section, keys);
     ASSERT_EQ(many.size(), keys.size());
     for (std::size_t k = 0; k < keys.size(); ++k) {
@@ -548,8 +549,9 @@ TEST(IniRobust, RandomBytes) {
 // differ by case, by letters beyond ASCII that fold (\xC9, the Kelvin sign), by blanks, in
 // repeated sections and repeated keys.
 TEST(IniRobust, ManyKeysAtOnceOnRandomFiles) {
-    const std::vector<std::string> names = {"k", "K", "kk", " k", "\xE2\x84\xAA", "\xC3\xA9", "\xC3\x89",
-                                            "\xE9", "\xC9", "a", "A", "key", "KEY", "Key ", "\xCE\xA3"};
+    const std::vector<std::string> names = {"k",        "K",        "kk",   " k",   "\xE2\x84\xAA",
+                                            "\xC3\xA9", "\xC3\x89", "\xE9", "\xC9", "a",
+                                            "A",        "key",      "KEY",  "Key ", "\xCE\xA3"};
     const std::vector<std::string> lines = {"[S]", "[s]", "[T]", " [ S ]", ";k=0", "", "junk", "=x"};
     std::mt19937 random(99);
     for (int round = 0; round < 300; ++round) {

@@ -154,13 +154,15 @@ TEST(ReportParts, EachLineReachesTheErrorStreamInOneWrite) {
     {
         Report report(true, "check", out, err); // the lines for people go to the error stream
         report.say() << "U0 : \xC3\xA9t\xC3\xA9, " << 42 << " values\n";
-        report.say() << "U1 \x1B[2J \xFF" << "\n";
+        report.say() << "U1 \x1B[2J \xFF"
+                     << "\n";
         report.error("var.ini", "U2 could not be read");
         report.say() << "no end of line";
         report.finish(0);
     }
-    EXPECT_EQ(counted.text, "U0 : \xC3\xA9t\xC3\xA9, 42 values\nU1 \\x1B[2J \\xFF\nzarvel-vars: U2 could not be read\n"
-                            "no end of line");
+    EXPECT_EQ(counted.text,
+              "U0 : \xC3\xA9t\xC3\xA9, 42 values\nU1 \\x1B[2J \\xFF\nzarvel-vars: U2 could not be read\n"
+              "no end of line");
     EXPECT_EQ(counted.writes, 4);
 }
 

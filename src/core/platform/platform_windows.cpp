@@ -260,7 +260,8 @@ ReadResult readRegularFile(const std::string& utf8Path) {
         }
         const std::size_t room = full ? std::min(sizeof probe, kMaxFileBytes - used) : bytes.size() - used;
         DWORD n = 0;
-        const bool read = ReadFile(h, full ? probe : bytes.data() + used, static_cast<DWORD>(room), &n, nullptr);
+        const bool read =
+            ReadFile(h, full ? probe : bytes.data() + used, static_cast<DWORD>(room), &n, nullptr);
         if (read && n > 0 && full) {
             bytes.resize(std::min<std::size_t>(bytes.size() + 65536, kMaxFileBytes));
             std::copy(probe, probe + n, bytes.data() + used);
