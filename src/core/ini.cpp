@@ -2,6 +2,7 @@
 
 #include "core/encoding.h"
 #include "core/line_break.h"
+#include "core/module.h"
 #include "core/name_hash.h"
 #include "core/platform/platform.h"
 
@@ -610,10 +611,6 @@ IniDocument::Value IniDocument::readValue(std::string_view section, std::string_
 
 namespace {
 
-char lowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 // The hash of an ASCII name with its letters' case aside; nullopt for a name with a byte
 // beyond ASCII.
 std::optional<std::size_t> loweredHash(std::string_view name) {
@@ -628,7 +625,7 @@ bool sameLowered(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
         return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (lowerAscii(a[i]) != lowerAscii(b[i]))
+        if (asciiLower(a[i]) != asciiLower(b[i]))
             return false;
     return true;
 }

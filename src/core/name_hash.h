@@ -11,16 +11,10 @@ namespace zarvel {
 
 inline constexpr std::size_t kNameHashStart = 0xcbf29ce484222325ULL;
 
-// Each byte as it is.
-struct SameByte {
-    constexpr char operator()(char c) const { return c; }
-};
-
-// h with the bytes of text added, each as fold gives it.
-template <typename Fold = SameByte>
-constexpr std::size_t addToNameHash(std::size_t h, std::string_view text, Fold fold = {}) {
+// h with the bytes of text added, each as it is.
+constexpr std::size_t addToNameHash(std::size_t h, std::string_view text) {
     for (char c : text)
-        h = (h ^ static_cast<unsigned char>(fold(c))) * 0x100000001b3ULL;
+        h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
     return h;
 }
 
